@@ -1,0 +1,33 @@
+// The file-system calls of the engine, in one narrow place so that tests can
+// inject the failures that can't be caused for real.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+
+struct FolderEntry {
+    QByteArray name;          // exact bytes
+    bool isPlainFile = false; // a regular file, or a symbolic link to one
+};
+
+// Every call returns 0 on success or an errno value. Names are single path
+// components inside folder; nothing here follows a name out of its folder.
+class FileOperations
+{
+public:
+    virtual ~FileOperations() = default;
+
+    // Every entry of the folder but "." and "..", in directory order.
+    virtual int readFolder(const QByteArray &folder, QList<FolderEntry> &entries);
+
+    // Renames in place; fails with EEXIST when `to` exists, never replacing it.
+    virtual int renameNoReplace(const QByteArray &folder, const QByteArray &from, const QByteArray &to);
+
+    // Renames in place, atomically replacing a file named exactly `to`.
+    virtual int renameReplace(const QByteArray &folder, const QByteArray &from, const QByteArray &to);
+
+    virtual int removeFile(const QByteArray &folder, const QByteArray &name);
+
+    // The operations of the real file system.
+    static FileOperations &system();
+};

@@ -1,0 +1,77 @@
+// The records of one rename run: its inputs, one planned change per entry, and its outcome.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// One entry of the visible file list.
+struct FileEntry {
+    QString strFileName;   // the name as listed, without folder
+    bool blnSelected = false;
+    QByteArray nativeName; // the exact bytes on disk; empty means strFileName in UTF-8
+
+    QByteArray NativeName() const { return nativeName.isEmpty() ? strFileName.toUtf8() : nativeName; }
+};
+
+// The inputs of one run, read once when it starts.
+struct RenameJob {
+    int intRenamingType = -1; // -1 (none chosen) or 0..4, see RenamingType
+    QString strNewName;
+    QString strNewExtension;
+    QString strStartNumber;
+    bool blnPadNumbers = true;
+    bool blnRememberStartNumber = false;
+    bool blnDontOverwrite = true;
+    bool blnFilterOn = false;
+    QString strFilterExtension;
+    QString strFolder;
+    QList<FileEntry> colEntries;
+};
+
+namespace RenamingType {
+constexpr int None = -1;
+constexpr int NameAndExtension = 0;
+constexpr int NameOnly = 1;
+constexpr int ExtensionOnly = 2;
+constexpr int Prefix = 3;
+constexpr int Suffix = 4;
+}
+
+// The placeholder the new-extension box shows until an extension is typed or chosen.
+inline const QString kNewExtensionPlaceholder = QStringLiteral("Choose or Type the File Extension");
+
+// One selected entry's change: planned first, then carried out or failed.
+// Shared by the run, the command line's report and any preview.
+struct RenameChange {
+    enum class Status {
+        Planned,   // computed, not yet carried out
+        Unchanged, // the new name is the current name: nothing to do
+        Renamed,   // carried out
+        Failed,    // skipped: the file keeps its old name; see reason
+    };
+
+    int index = -1;         // position in the job's entry list
+    QByteArray from;        // current name, exact bytes
+    QByteArray to;          // new name, exact bytes (empty when no name could be made)
+    QByteArray replaces;    // name of a listed file this change replaces, if any
+    Status status = Status::Planned;
+    QString reason;         // why it failed, for the user
+
+    static QString displayName(const QByteArray &native) { return QString::fromUtf8(native); }
+};
+
+// What the run hands back to the window, and what it did.
+struct RenameOutcome {
+    QString strFilterExtensionAfter;
+    QString strStartNumberAfter;
+    QList<RenameChange> changes; // one per selected entry, in list order
+
+    bool anyFailed() const
+    {
+        for (const RenameChange &c : changes)
+            if (c.status == RenameChange::Status::Failed)
+                return true;
+        return false;
+    }
+};

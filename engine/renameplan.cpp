@@ -1,0 +1,175 @@
+#include "renameplan.h"
+
+#include "folderindex.h"
+#include "namehelpers.h"
+
+#include <QFile>
+#include <QHash>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+
+namespace {
+
+bool countsUp(int type)
+{
+    return type == RenamingType::None || type == RenamingType::NameAndExtension || type == RenamingType::NameOnly
+        || type == RenamingType::ExtensionOnly;
+}
+
+// Snapshot of the folder: selected entries are held by the run, other listed
+// plain files may be replaced, everything else only ever gets avoided.
+FolderIndex indexFolder(const RenameJob &job, const QList<FolderEntry> &entries)
+{
+    QHash<QByteArray, bool> listed; // exact name -> selected
+    listed.reserve(job.colEntries.size());
+    for (const FileEntry &entry : job.colEntries)
+        listed.insert(entry.NativeName(), entry.blnSelected);
+
+    FolderIndex index;
+    for (const FolderEntry &entry : entries) {
+        FolderIndex::Holder holder = FolderIndex::Holder::Other;
+        const auto it = listed.constFind(entry.name);
+        if (entry.isPlainFile && !entry.name.startsWith('.') && it != listed.cend())
+            holder = it.value() ? FolderIndex::Holder::RunFile : FolderIndex::Holder::ListedFile;
+        index.add(entry.name, holder);
+    }
+    return index;
+}
+
+// Empty, "." and ".." name no file of their own.
+bool isValidName(const QByteArray &name)
+{
+    return !name.isEmpty() && name != "." && name != "..";
+}
+
+// Replace mode may take the name of exactly one listed plain file that this
+// run does not rename; any other holder is avoided like in don't-overwrite mode.
+QByteArray replaceableHolder(const QList<FolderIndex::Entry> &holders)
+{
+    if (holders.size() == 1 && holders.first().holder == FolderIndex::Holder::ListedFile)
+        return holders.first().name;
+    return QByteArray();
+}
+
+// A taken name gets one "_" before its last dot until no entry holds it.
+QByteArray freeName(const FolderIndex &index, QByteArray name, const QByteArray &self)
+{
+    while (index.isTaken(name, self) && name.size() <= NAME_MAX)
+        name = InsertUnderscore(name);
+    return name;
+}
+
+QString describeError(int error)
+{
+    switch (error) {
+    case ENOENT:
+        return FailureReason::kVanished;
+    case EEXIST:
+    case ENOTEMPTY:
+        return FailureReason::kTargetAppeared;
+    case ENAMETOOLONG:
+        return FailureReason::kTooLong;
+    default:
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+}
+
+} // namespace
+
+RenamePlan PlanRename(const RenameJob &job, FileOperations &operations)
+{
+    RenamePlan plan;
+    const qint64 n = job.colEntries.size();
+
+    QList<FolderEntry> entries;
+    const int readError = operations.readFolder(QFile::encodeName(job.strFolder), entries);
+    FolderIndex index = indexFolder(job, entries);
+    entries.clear();
+
+    QString counter = job.strStartNumber;
+    for (qsizetype i = 0; i < job.colEntries.size(); ++i) {
+        const FileEntry &entry = job.colEntries[i];
+        if (!entry.blnSelected)
+            continue;
+
+        RenameChange change;
+        change.index = int(i);
+        change.from = entry.NativeName();
+        const QByteArray composed = ComposeNewName(job, change.from, counter, n);
+
+        if (readError != 0) {
+            change.status = RenameChange::Status::Failed;
+            change.reason = FailureReason::kFolderUnreadable;
+        } else if (!index.contains(change.from)) {
+            change.status = RenameChange::Status::Failed;
+            change.reason = FailureReason::kVanished;
+        } else if (!isValidName(composed)) {
+            change.status = RenameChange::Status::Failed;
+            change.reason = FailureReason::kInvalidName;
+        } else {
+            QByteArray target = composed;
+            const QList<FolderIndex::Entry> holders = index.holders(target, change.from);
+            if (!holders.isEmpty()) {
+                change.replaces = job.blnDontOverwrite ? QByteArray() : replaceableHolder(holders);
+                if (change.replaces.isEmpty())
+                    target = freeName(index, target, change.from);
+            }
+            change.to = target;
+            if (target.size() > NAME_MAX) {
+                change.status = RenameChange::Status::Failed;
+                change.reason = FailureReason::kTooLong;
+                change.replaces.clear();
+            } else if (target == change.from) {
+                change.status = RenameChange::Status::Unchanged;
+            } else {
+                index.remove(change.from);
+                if (!change.replaces.isEmpty())
+                    index.remove(change.replaces);
+                index.add(target, FolderIndex::Holder::RunFile);
+            }
+        }
+        plan.changes.append(std::move(change));
+
+        // A failed file still uses up its number.
+        if (countsUp(job.intRenamingType)) {
+            if (const std::optional<QString> next = NextCounterText(counter))
+                counter = *next;
+        }
+    }
+    plan.counterAfter = counter;
+    return plan;
+}
+
+void ApplyRenamePlan(const RenameJob &job, RenamePlan &plan, FileOperations &operations,
+                     const std::function<void(qsizetype entryIndex)> &progress)
+{
+    const QByteArray folder = QFile::encodeName(job.strFolder);
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < job.colEntries.size(); ++i) {
+        if (next < plan.changes.size() && plan.changes[next].index == i) {
+            RenameChange &change = plan.changes[next++];
+            if (change.status == RenameChange::Status::Planned) {
+                int error = 0;
+                if (change.replaces == change.to) {
+                    // The file in the way has exactly the new name: swap it out atomically.
+                    error = operations.renameReplace(folder, change.from, change.to);
+                } else {
+                    // 1. Take the new name only if nothing holds it exactly.
+                    // 2. Then remove the listed file that held it in another letter case.
+                    error = operations.renameNoReplace(folder, change.from, change.to);
+                    if (error == 0 && !change.replaces.isEmpty())
+                        operations.removeFile(folder, change.replaces);
+                }
+                if (error == 0) {
+                    change.status = RenameChange::Status::Renamed;
+                } else {
+                    change.status = RenameChange::Status::Failed;
+                    change.reason = describeError(error);
+                }
+            }
+        }
+        if (progress)
+            progress(i);
+    }
+}

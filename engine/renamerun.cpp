@@ -1,0 +1,34 @@
+#include "renamerun.h"
+
+#include "renameplan.h"
+#include "renamevalidation.h"
+
+QString FilterExtensionAfter(const RenameJob &job)
+{
+    const int type = job.intRenamingType;
+    const bool followsExtension = type == RenamingType::None || type == RenamingType::NameAndExtension
+        || type == RenamingType::ExtensionOnly;
+    if (followsExtension && job.blnFilterOn && job.strNewExtension != job.strFilterExtension)
+        return job.strNewExtension;
+    return job.strFilterExtension;
+}
+
+std::optional<RenameOutcome> RenameNow(const RenameJob &job, RenameObserver &observer, FileOperations &operations)
+{
+    if (const std::optional<QString> message = ValidateRenameJob(job)) {
+        observer.refused(*message);
+        return std::nullopt;
+    }
+
+    RenamePlan plan = PlanRename(job, operations);
+    const double n = double(job.colEntries.size());
+    ApplyRenamePlan(job, plan, operations, [&](qsizetype i) {
+        observer.progressChanged(float((double(i) + 1.0) / n * 100.0));
+    });
+
+    RenameOutcome outcome;
+    outcome.strFilterExtensionAfter = FilterExtensionAfter(job);
+    outcome.strStartNumberAfter = job.blnRememberStartNumber ? plan.counterAfter : job.strStartNumber;
+    outcome.changes = std::move(plan.changes);
+    return outcome;
+}
