@@ -206,7 +206,7 @@ int runRename(const QStringList &arguments, FILE *out, FILE *err)
     job.strFolder = folderInfo.absoluteFilePath();
 
     const QString pattern = job.blnFilterOn ? QStringLiteral("*.") + job.strFilterExtension : QStringLiteral("*.*");
-    FolderListing listing = ListFolder(job.strFolder, pattern);
+    FolderListing listing = ListFolder(job.strFolder, pattern, FileOperations::system(), true);
     if (listing.error != 0)
         throw UsageError(QStringLiteral("cannot read the folder \"%1\": %2")
                              .arg(job.strFolder, QString::fromLocal8Bit(std::strerror(listing.error))));
@@ -227,14 +227,14 @@ int runRename(const QStringList &arguments, FILE *out, FILE *err)
             write(err, *message + u'\n');
             return ExitCode::kRefused;
         }
-        RenamePlan plan = PlanRename(job);
+        RenamePlan plan = PlanRename(job, FileOperations::system(), &listing.snapshot);
         changes = std::move(plan.changes);
         filterAfter = FilterExtensionAfter(job);
         startAfter = job.blnRememberStartNumber ? plan.counterAfter : job.strStartNumber;
         done = RenameChange::Status::Planned;
     } else {
         SilentObserver observer;
-        std::optional<RenameOutcome> outcome = RenameNow(job, observer);
+        std::optional<RenameOutcome> outcome = RenameNow(job, observer, FileOperations::system(), &listing.snapshot);
         if (!outcome) {
             write(err, observer.refusal + u'\n');
             return ExitCode::kRefused;

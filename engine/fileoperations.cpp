@@ -9,13 +9,6 @@
 
 namespace {
 
-QByteArray joinPath(const QByteArray &folder, const QByteArray &name)
-{
-    if (folder.endsWith('/'))
-        return folder + name;
-    return folder + '/' + name;
-}
-
 bool isRegularThroughLink(int dirFd, const char *name)
 {
     struct stat st;
@@ -57,22 +50,33 @@ int FileOperations::readFolder(const QByteArray &folder, QList<FolderEntry> &ent
     return readError;
 }
 
-int FileOperations::renameNoReplace(const QByteArray &folder, const QByteArray &from, const QByteArray &to)
+int FileOperations::openFolder(const QByteArray &folder, int &folderFd)
 {
-    const QByteArray source = joinPath(folder, from);
-    const QByteArray target = joinPath(folder, to);
-    if (renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+    folderFd = open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return folderFd < 0 ? errno : 0;
+}
+
+void FileOperations::closeFolder(int folderFd)
+{
+    close(folderFd);
+}
+
+int FileOperations::renameNoReplace(int folderFd, const QByteArray &from, const QByteArray &to)
+{
+    const char *source = from.constData();
+    const char *target = to.constData();
+    if (renameat2(folderFd, source, folderFd, target, RENAME_NOREPLACE) == 0)
         return 0;
     if (errno != EINVAL && errno != ENOSYS)
         return errno;
 
     // The file system can't refuse to replace by itself: a hard link fails when
     // the target exists, so link then unlink keeps the no-replace promise.
-    if (link(source.constData(), target.constData()) == 0) {
-        if (unlink(source.constData()) == 0)
+    if (linkat(folderFd, source, folderFd, target, 0) == 0) {
+        if (unlinkat(folderFd, source, 0) == 0)
             return 0;
         const int error = errno;
-        unlink(target.constData());
+        unlinkat(folderFd, target, 0);
         return error;
     }
     if (errno == EEXIST || errno == ENOENT || errno == ENAMETOOLONG)
@@ -80,21 +84,19 @@ int FileOperations::renameNoReplace(const QByteArray &folder, const QByteArray &
 
     // No hard links either (FAT and the like): check, then rename.
     struct stat st;
-    if (lstat(target.constData(), &st) == 0)
+    if (fstatat(folderFd, target, &st, AT_SYMLINK_NOFOLLOW) == 0)
         return EEXIST;
-    return rename(source.constData(), target.constData()) == 0 ? 0 : errno;
+    return renameat(folderFd, source, folderFd, target) == 0 ? 0 : errno;
 }
 
-int FileOperations::renameReplace(const QByteArray &folder, const QByteArray &from, const QByteArray &to)
+int FileOperations::renameReplace(int folderFd, const QByteArray &from, const QByteArray &to)
 {
-    const QByteArray source = joinPath(folder, from);
-    const QByteArray target = joinPath(folder, to);
-    return rename(source.constData(), target.constData()) == 0 ? 0 : errno;
+    return renameat(folderFd, from.constData(), folderFd, to.constData()) == 0 ? 0 : errno;
 }
 
-int FileOperations::removeFile(const QByteArray &folder, const QByteArray &name)
+int FileOperations::removeFile(int folderFd, const QByteArray &name)
 {
-    return unlink(joinPath(folder, name).constData()) == 0 ? 0 : errno;
+    return unlinkat(folderFd, name.constData(), 0) == 0 ? 0 : errno;
 }
 
 FileOperations &FileOperations::system()

@@ -20,13 +20,18 @@ public:
     // Every entry of the folder but "." and "..", in directory order.
     virtual int readFolder(const QByteArray &folder, QList<FolderEntry> &entries);
 
+    // Opens the folder for the calls below, which name entries relative to it
+    // (one path lookup per run instead of one per file).
+    virtual int openFolder(const QByteArray &folder, int &folderFd);
+    virtual void closeFolder(int folderFd);
+
     // Renames in place; fails with EEXIST when `to` exists, never replacing it.
-    virtual int renameNoReplace(const QByteArray &folder, const QByteArray &from, const QByteArray &to);
+    virtual int renameNoReplace(int folderFd, const QByteArray &from, const QByteArray &to);
 
     // Renames in place, atomically replacing a file named exactly `to`.
-    virtual int renameReplace(const QByteArray &folder, const QByteArray &from, const QByteArray &to);
+    virtual int renameReplace(int folderFd, const QByteArray &from, const QByteArray &to);
 
-    virtual int removeFile(const QByteArray &folder, const QByteArray &name);
+    virtual int removeFile(int folderFd, const QByteArray &name);
 
     // The operations of the real file system.
     static FileOperations &system();

@@ -3,17 +3,18 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
 #include <QList>
+#include <vector>
 
 class FolderIndex
 {
 public:
     // Who holds a name. Only a ListedFile may ever be replaced by a run.
-    enum class Holder {
+    enum class Holder : quint8 {
         ListedFile, // a plain file of the list that this run does not rename
         RunFile,    // a file this run renames, before or after its rename
-        Other,      // anything else: folders, dot-files, unlisted or special entries
+        PlainFile,  // a plain file the list doesn't show (another pattern, or new)
+        Other,      // anything else: folders, dot-files, special entries
     };
 
     struct Entry {
@@ -21,9 +22,12 @@ public:
         Holder holder;
     };
 
+    void reserve(qsizetype count);
     void add(const QByteArray &name, Holder holder);
     void remove(const QByteArray &name);
     bool contains(const QByteArray &name) const; // exact bytes
+    // Changes the holder of the entry named exactly `name` when it is `from`.
+    void changeHolder(const QByteArray &name, Holder from, Holder to);
 
     // The entries whose names equal `name` with letter case ignored, except
     // the entry named exactly `self` (a file never takes its own name).
@@ -35,5 +39,22 @@ public:
     static QByteArray fold(const QByteArray &name);
 
 private:
-    QHash<QByteArray, QList<Entry>> m_byFolded;
+    struct Slot {
+        QByteArray name;
+        quint64 hash;
+        Holder holder;
+        bool alive;
+    };
+
+    static quint64 foldedHash(const QByteArray &name);
+    static bool sameFolded(const QByteArray &a, const QByteArray &b);
+    void grow();
+    // Calls visit(slot) for every live slot whose name folds like `name`;
+    // stops when visit returns true. Returns whether it stopped.
+    template<typename Visit>
+    bool forEachFolded(const QByteArray &name, Visit visit) const;
+
+    std::vector<Slot> m_slots;    // append-only; removed names are marked dead
+    std::vector<quint32> m_table; // open addressing over m_slots; kEmpty marks a free cell
+    static constexpr quint32 kEmpty = 0xffffffffu;
 };

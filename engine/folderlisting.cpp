@@ -5,6 +5,7 @@
 #include <QFile>
 #include <algorithm>
 #include <numeric>
+#include <vector>
 
 namespace {
 
@@ -13,66 +14,57 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-// Compares two case-folded names; digit runs by value, then by length.
-int compareFolded(QStringView a, QStringView b)
+// A byte string whose plain byte order is the name order: UTF-16 code units
+// big-endian, and each digit run as a marker that sorts like a digit, its
+// length without leading zeros, its digits and its count of leading zeros.
+QByteArray sortKey(QStringView folded)
 {
-    qsizetype i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        if (isDigit(a[i]) && isDigit(b[j])) {
-            qsizetype ei = i, ej = j;
-            while (ei < a.size() && isDigit(a[ei]))
-                ++ei;
-            while (ej < b.size() && isDigit(b[ej]))
-                ++ej;
-            qsizetype si = i, sj = j;
-            while (si < ei - 1 && a[si] == u'0')
-                ++si;
-            while (sj < ej - 1 && b[sj] == u'0')
-                ++sj;
-            const qsizetype li = ei - si, lj = ej - sj;
-            if (li != lj)
-                return li < lj ? -1 : 1;
-            if (const int c = a.mid(si, li).compare(b.mid(sj, lj)); c != 0)
-                return c;
-            // Same value: fewer leading zeros first.
-            if ((ei - i) != (ej - j))
-                return (ei - i) < (ej - j) ? -1 : 1;
-            i = ei;
-            j = ej;
+    QByteArray key;
+    key.reserve(folded.size() * 2 + 8);
+    for (qsizetype i = 0; i < folded.size();) {
+        const QChar c = folded[i];
+        if (!isDigit(c)) {
+            key.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
+            ++i;
             continue;
         }
-        if (a[i] != b[j])
-            return a[i] < b[j] ? -1 : 1;
-        ++i;
-        ++j;
+        qsizetype end = i;
+        while (end < folded.size() && isDigit(folded[end]))
+            ++end;
+        qsizetype significant = i;
+        while (significant < end - 1 && folded[significant] == u'0')
+            ++significant;
+        const qsizetype length = end - significant;
+        key.append('\0').append('0');
+        key.append(char((length >> 8) & 0xff)).append(char(length & 0xff));
+        for (qsizetype d = significant; d < end; ++d)
+            key.append(char(folded[d].unicode()));
+        key.append(char(std::min<qsizetype>(significant - i, 255)));
+        i = end;
     }
-    if (i < a.size())
-        return 1;
-    if (j < b.size())
-        return -1;
-    return 0;
+    return key;
 }
 
 } // namespace
 
 int CompareNames(const QString &a, const QString &b)
 {
-    if (const int c = compareFolded(a.toCaseFolded(), b.toCaseFolded()); c != 0)
+    if (const int c = sortKey(a.toCaseFolded()).compare(sortKey(b.toCaseFolded())); c != 0)
         return c;
     return a.compare(b);
 }
 
 void SortByName(QList<ListedFile> &files)
 {
-    // Fold once per name, not once per comparison.
-    QList<QString> folded;
-    folded.reserve(files.size());
+    // One key per name, so each comparison is a plain byte comparison.
+    std::vector<QByteArray> keys;
+    keys.reserve(size_t(files.size()));
     for (const ListedFile &f : files)
-        folded.append(f.displayName.toCaseFolded());
-    QList<qsizetype> order(files.size());
+        keys.push_back(sortKey(f.displayName.toCaseFolded()));
+    std::vector<qsizetype> order(size_t(files.size()));
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [&](qsizetype x, qsizetype y) {
-        if (const int c = compareFolded(folded[x], folded[y]); c != 0)
+        if (const int c = keys[size_t(x)].compare(keys[size_t(y)]); c != 0)
             return c < 0;
         if (const int c = files[x].displayName.compare(files[y].displayName); c != 0)
             return c < 0;
@@ -85,13 +77,16 @@ void SortByName(QList<ListedFile> &files)
     files = std::move(sorted);
 }
 
-FolderListing ListFolder(const QString &folder, const QString &pattern, FileOperations &operations)
+FolderListing ListFolder(const QString &folder, const QString &pattern, FileOperations &operations,
+                         bool keepSnapshot)
 {
     FolderListing listing;
     QList<FolderEntry> entries;
     listing.error = operations.readFolder(QFile::encodeName(folder), entries);
     if (listing.error != 0)
         return listing;
+    if (keepSnapshot)
+        listing.snapshot = entries;
 
     const WildcardPattern matcher(pattern);
     listing.files.reserve(entries.size());

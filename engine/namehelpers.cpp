@@ -43,8 +43,8 @@ std::pair<QByteArray, QByteArray> SplitAtLastDot(const QByteArray &name)
 
 std::optional<QString> NextCounterText(const QString &counter)
 {
-    const std::optional<qint64> value = ConvertToInt16(counter);
-    if (!value || *value + 1 > 32767)
+    const std::optional<qint64> value = ConvertToInt32(counter);
+    if (!value || *value + 1 > kCounterMaximum)
         return std::nullopt;
     return QString::number(*value + 1);
 }

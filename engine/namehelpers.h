@@ -19,8 +19,8 @@ QString PadNumber(const QString &text, qint64 n);
 std::pair<QString, QString> SplitAtLastDot(const QString &name);
 std::pair<QByteArray, QByteArray> SplitAtLastDot(const QByteArray &name);
 
-// The counter value after C, in plain decimal; none when C is not a 16-bit
-// number or the next value would pass 32767.
+// The counter value after C, in plain decimal; none when C is not a number
+// of the starting-number box's 32-bit range or the next value would leave it.
 std::optional<QString> NextCounterText(const QString &counter);
 
 // The new file name of one entry, without folder. The byte form keeps the

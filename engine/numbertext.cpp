@@ -51,10 +51,5 @@ std::optional<qint64> ConvertToWholeNumber(const QString &text, qint64 minimum, 
 
 std::optional<qint64> ConvertToInt32(const QString &text)
 {
-    return ConvertToWholeNumber(text, -2147483648LL, 2147483647LL);
-}
-
-std::optional<qint64> ConvertToInt16(const QString &text)
-{
-    return ConvertToWholeNumber(text, -32768, 32767);
+    return ConvertToWholeNumber(text, kCounterMinimum, kCounterMaximum);
 }

@@ -11,7 +11,8 @@
 // or a result outside the range, gives no value.
 std::optional<qint64> ConvertToWholeNumber(const QString &text, qint64 minimum, qint64 maximum);
 
-// The two ranges the program uses: the box accepts 32-bit numbers, the run's
-// counter counts in 16 bits.
+// The starting-number box and the run's counter share one 32-bit range, so
+// every number the box accepts can also be counted up from.
+constexpr qint64 kCounterMinimum = -2147483648LL;
+constexpr qint64 kCounterMaximum = 2147483647LL;
 std::optional<qint64> ConvertToInt32(const QString &text);
-std::optional<qint64> ConvertToInt16(const QString &text);

@@ -21,19 +21,16 @@ bool countsUp(int type)
 // plain files may be replaced, everything else only ever gets avoided.
 FolderIndex indexFolder(const RenameJob &job, const QList<FolderEntry> &entries)
 {
-    QHash<QByteArray, bool> listed; // exact name -> selected
-    listed.reserve(job.colEntries.size());
-    for (const FileEntry &entry : job.colEntries)
-        listed.insert(entry.NativeName(), entry.blnSelected);
-
     FolderIndex index;
+    index.reserve(entries.size() + 16);
     for (const FolderEntry &entry : entries) {
-        FolderIndex::Holder holder = FolderIndex::Holder::Other;
-        const auto it = listed.constFind(entry.name);
-        if (entry.isPlainFile && !entry.name.startsWith('.') && it != listed.cend())
-            holder = it.value() ? FolderIndex::Holder::RunFile : FolderIndex::Holder::ListedFile;
-        index.add(entry.name, holder);
+        const bool plain = entry.isPlainFile && !entry.name.startsWith('.');
+        index.add(entry.name, plain ? FolderIndex::Holder::PlainFile : FolderIndex::Holder::Other);
     }
+    // Only a name that is still a plain file counts as the listed entry.
+    for (const FileEntry &entry : job.colEntries)
+        index.changeHolder(entry.NativeName(), FolderIndex::Holder::PlainFile,
+                           entry.blnSelected ? FolderIndex::Holder::RunFile : FolderIndex::Holder::ListedFile);
     return index;
 }
 
@@ -77,15 +74,16 @@ QString describeError(int error)
 
 } // namespace
 
-RenamePlan PlanRename(const RenameJob &job, FileOperations &operations)
+RenamePlan PlanRename(const RenameJob &job, FileOperations &operations, const QList<FolderEntry> *snapshot)
 {
     RenamePlan plan;
     const qint64 n = job.colEntries.size();
 
     QList<FolderEntry> entries;
-    const int readError = operations.readFolder(QFile::encodeName(job.strFolder), entries);
-    FolderIndex index = indexFolder(job, entries);
+    const int readError = snapshot ? 0 : operations.readFolder(QFile::encodeName(job.strFolder), entries);
+    FolderIndex index = indexFolder(job, snapshot ? *snapshot : entries);
     entries.clear();
+    plan.changes.reserve(job.colEntries.size());
 
     QString counter = job.strStartNumber;
     for (qsizetype i = 0; i < job.colEntries.size(); ++i) {
@@ -109,9 +107,8 @@ RenamePlan PlanRename(const RenameJob &job, FileOperations &operations)
             change.reason = FailureReason::kInvalidName;
         } else {
             QByteArray target = composed;
-            const QList<FolderIndex::Entry> holders = index.holders(target, change.from);
-            if (!holders.isEmpty()) {
-                change.replaces = job.blnDontOverwrite ? QByteArray() : replaceableHolder(holders);
+            if (index.isTaken(target, change.from)) {
+                change.replaces = job.blnDontOverwrite ? QByteArray() : replaceableHolder(index.holders(target, change.from));
                 if (change.replaces.isEmpty())
                     target = freeName(index, target, change.from);
             }
@@ -144,14 +141,17 @@ RenamePlan PlanRename(const RenameJob &job, FileOperations &operations)
 void ApplyRenamePlan(const RenameJob &job, RenamePlan &plan, FileOperations &operations,
                      const std::function<void(qsizetype entryIndex)> &progress)
 {
-    const QByteArray folder = QFile::encodeName(job.strFolder);
+    int folder = -1;
+    const int openError = operations.openFolder(QFile::encodeName(job.strFolder), folder);
     qsizetype next = 0;
     for (qsizetype i = 0; i < job.colEntries.size(); ++i) {
         if (next < plan.changes.size() && plan.changes[next].index == i) {
             RenameChange &change = plan.changes[next++];
             if (change.status == RenameChange::Status::Planned) {
-                int error = 0;
-                if (change.replaces == change.to) {
+                int error = openError;
+                if (error != 0) {
+                    // Nothing can be renamed; every planned file says why.
+                } else if (change.replaces == change.to) {
                     // The file in the way has exactly the new name: swap it out atomically.
                     error = operations.renameReplace(folder, change.from, change.to);
                 } else {
@@ -172,4 +172,6 @@ void ApplyRenamePlan(const RenameJob &job, RenamePlan &plan, FileOperations &ope
         if (progress)
             progress(i);
     }
+    if (openError == 0)
+        operations.closeFolder(folder);
 }

@@ -15,7 +15,9 @@ struct RenamePlan {
 // Walks the entries in list order exactly as the run does (counter, zero fill,
 // freeing a taken name) and touches nothing. Cost: one folder read, O(1) per
 // entry for each name it tries.
-RenamePlan PlanRename(const RenameJob &job, FileOperations &operations = FileOperations::system());
+// `snapshot`, when given, stands for the folder's entries read just now.
+RenamePlan PlanRename(const RenameJob &job, FileOperations &operations = FileOperations::system(),
+                      const QList<FolderEntry> *snapshot = nullptr);
 
 // Carries out the planned changes in order. A change that fails is marked
 // Failed with its reason and its file keeps its old name; the rest go on.

@@ -13,14 +13,15 @@ QString FilterExtensionAfter(const RenameJob &job)
     return job.strFilterExtension;
 }
 
-std::optional<RenameOutcome> RenameNow(const RenameJob &job, RenameObserver &observer, FileOperations &operations)
+std::optional<RenameOutcome> RenameNow(const RenameJob &job, RenameObserver &observer, FileOperations &operations,
+                                       const QList<FolderEntry> *snapshot)
 {
     if (const std::optional<QString> message = ValidateRenameJob(job)) {
         observer.refused(*message);
         return std::nullopt;
     }
 
-    RenamePlan plan = PlanRename(job, operations);
+    RenamePlan plan = PlanRename(job, operations, snapshot);
     const double n = double(job.colEntries.size());
     ApplyRenamePlan(job, plan, operations, [&](qsizetype i) {
         observer.progressChanged(float((double(i) + 1.0) / n * 100.0));

@@ -21,8 +21,10 @@ public:
 // the message and no file changed); otherwise the outcome, whose changes tell
 // which files were renamed and which failed and why. Files that fail keep
 // their old names and contents. Cost: linear in the number of entries.
+// `snapshot`, when given, stands for the folder's entries read just now.
 std::optional<RenameOutcome> RenameNow(const RenameJob &job, RenameObserver &observer,
-                                       FileOperations &operations = FileOperations::system());
+                                       FileOperations &operations = FileOperations::system(),
+                                       const QList<FolderEntry> *snapshot = nullptr);
 
 // The filter text after a run: it follows the new extension for the types
 // that change extensions (and for no type chosen) when the filter is on.

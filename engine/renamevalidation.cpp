@@ -93,10 +93,10 @@ std::optional<QString> checkCounter(const RenameJob &job)
             ++selected;
     if (selected == 0)
         return std::nullopt;
-    const std::optional<qint64> start = ConvertToInt16(job.strStartNumber);
+    const std::optional<qint64> start = ConvertToInt32(job.strStartNumber);
     if (!start)
         return RefusalMessage::kStartingNumberNotANumber;
-    if (*start + selected - 1 > 32767)
+    if (*start + selected - 1 > kCounterMaximum)
         return RefusalMessage::kStartingNumberTooLarge;
     return std::nullopt;
 }

@@ -24,16 +24,16 @@ TEST(PadNumber, WidthFollowsTheEntryCount)
         EXPECT_EQ(PadNumber(QString::fromUtf8(c.text), c.n), QString::fromUtf8(c.expected)) << c.text << " n=" << c.n;
 }
 
-TEST(NextCounterText, CountsInSixteenBits)
+TEST(NextCounterText, CountsInTheBoxRange)
 {
     struct Case {
         const char *counter;
         const char *next; // nullptr: cannot count
     };
     const Case cases[] = {
-        {"007", "8"}, {"1", "2"}, {" 41 ", "42"}, {"-1", "0"}, {"-32768", "-32767"}, {"32766", "32767"},
+        {"007", "8"}, {"1", "2"}, {" 41 ", "42"}, {"-1", "0"}, {"-2147483648", "-2147483647"}, {"32767", "32768"}, {"40000", "40001"},
         {"1.5", "3"}, {"2.5", "3"}, {"0.49", "1"}, {"+4", "5"},
-        {"32767", nullptr}, {"40000", nullptr}, {" ", nullptr}, {"", nullptr}, {"12a", nullptr}, {"1,000", nullptr},
+        {"2147483647", nullptr}, {"2147483648", nullptr}, {" ", nullptr}, {"", nullptr}, {"12a", nullptr}, {"1,000", nullptr},
     };
     for (const Case &c : cases) {
         const std::optional<QString> next = NextCounterText(QString::fromUtf8(c.counter));

@@ -367,7 +367,7 @@ TEST(RenameRun, RefusedJobsTouchNothing)
         {"slash in suffix", 4, "/x", "", "1", RefusalMessage::kUnsafeSuffix},
         {"blank counter", 1, "Trip", "", " ", RefusalMessage::kStartingNumberNotANumber},
         {"letters as counter", 0, "Trip", "jpg", "abc", RefusalMessage::kStartingNumberNotANumber},
-        {"counter past 32767", 1, "Trip", "", "32766", RefusalMessage::kStartingNumberTooLarge},
+        {"counter past the range", 1, "Trip", "", "2147483646", RefusalMessage::kStartingNumberTooLarge},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
@@ -394,10 +394,10 @@ TEST(RenameRun, CounterLimitCountsSelectedFilesOnly)
     TempFolder folder;
     folder.addFiles({"a.png", "b.png", "c.png"});
     RenameJob job = jobFor(folder, 1);
-    job.strStartNumber = QStringLiteral("32766");
+    job.strStartNumber = QStringLiteral("2147483646");
     selectOnly(job, {0, 2});
     run(job);
-    EXPECT_EQ(folder.names(), (QList<QByteArray>{"Trip32766.png", "Trip32767.png", "b.png"}));
+    EXPECT_EQ(folder.names(), (QList<QByteArray>{"Trip2147483646.png", "Trip2147483647.png", "b.png"}));
 }
 
 TEST(RenameRun, ProgressAfterEveryEntry)
@@ -434,7 +434,7 @@ class FailingOperations : public FileOperations
 {
 public:
     explicit FailingOperations(QByteArray failing) : m_failing(std::move(failing)) {}
-    int renameNoReplace(const QByteArray &folder, const QByteArray &from, const QByteArray &to) override
+    int renameNoReplace(int folder, const QByteArray &from, const QByteArray &to) override
     {
         return from == m_failing ? EIO : FileOperations::renameNoReplace(folder, from, to);
     }
