@@ -1,6 +1,7 @@
 #include "commandline.h"
 
 #include "folderlisting.h"
+#include "relabel.h"
 #include "renameplan.h"
 #include "renamerun.h"
 #include "renamevalidation.h"
@@ -258,6 +259,20 @@ int runRename(const QStringList &arguments, FILE *out, FILE *err)
     return ExitCode::kDone;
 }
 
+int runRelabel(const QStringList &arguments, FILE *out, FILE *err)
+{
+    const auto request = ParseRelabelArguments(arguments);
+    if (const QString *usage = std::get_if<QString>(&request))
+        throw UsageError(*usage);
+    const auto result = RelabelExecutable(std::get<RelabelRequest>(request));
+    if (const QString *refusal = std::get_if<QString>(&result)) {
+        write(err, QStringLiteral("renamer relabel: ") + *refusal + QStringLiteral(". Nothing was written.\n"));
+        return ExitCode::kRefused;
+    }
+    write(out, RelabelSummary(std::get<RelabelRequest>(request).outputPath, std::get<VersionRecord>(result)));
+    return ExitCode::kDone;
+}
+
 } // namespace
 
 QString CommandLineHelp()
@@ -266,6 +281,10 @@ QString CommandLineHelp()
         "Usage:\n"
         "  renamer                          start the program's window\n"
         "  renamer rename FOLDER [options]  rename FOLDER's listed files in one run\n"
+        "  renamer relabel INPUT OUTPUT [--product T] [--company T] [--website T]\n"
+        "                  [--file-version A.B.C.D]\n"
+        "                                   write a copy of the executable INPUT to OUTPUT\n"
+        "                                   with other values in its version record\n"
         "  renamer --help                   show this text\n"
         "  renamer --version                show the product name and version\n"
         "\n"
@@ -289,8 +308,8 @@ QString CommandLineHelp()
         "  --dry-run         print what would be renamed and touch nothing\n"
         "  --json            print the outcome as one JSON object\n"
         "\n"
-        "Exit codes: 0 done, 1 run refused (message on standard error), 2 usage error,\n"
-        "3 some files could not be renamed (they keep their old names).\n");
+        "Exit codes: 0 done, 1 run or relabel refused (message on standard error),\n"
+        "2 usage error, 3 some files could not be renamed (they keep their old names).\n");
 }
 
 bool IsCommandLineRequest(const QStringList &arguments)
@@ -312,6 +331,8 @@ int RunCommandLine(const QStringList &arguments, const QString &versionText, FIL
         }
         if (command == QLatin1String("rename"))
             return runRename(arguments, out, err);
+        if (command == QLatin1String("relabel"))
+            return runRelabel(arguments.mid(1), out, err);
         throw UsageError(QStringLiteral("unknown command \"%1\"").arg(command));
     } catch (const UsageError &error) {
         write(err, QStringLiteral("renamer: ") + error.text + QStringLiteral("\nTry \"renamer --help\".\n"));

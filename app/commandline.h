@@ -1,4 +1,4 @@
-// The program without a window: "renamer rename", "--help" and "--version".
+// The program without a window: "renamer rename", "relabel", "--help" and "--version".
 #pragma once
 
 #include <QStringList>

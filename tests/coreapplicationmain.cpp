@@ -1,0 +1,11 @@
+// GoogleTest entry point for tests that need a QCoreApplication (the
+// program's folder, child processes).
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
