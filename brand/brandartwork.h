@@ -1,0 +1,14 @@
+// The product's own artwork, drawn in code so that a re-labelled program
+// shows its own name in it.
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+// The splash picture: the product name over a picture of files being renamed.
+// A name too long for the width is drawn smaller, then elided.
+QPixmap SplashPicture(const QString &productName, QSize size, qreal devicePixelRatio);
+
+// The strip across the top of the About box: the same backdrop and picture, no text.
+QPixmap AboutPictureStrip(QSize size, qreal devicePixelRatio);

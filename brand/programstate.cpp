@@ -1,0 +1,3 @@
+#include "programstate.h"
+
+bool blnQuitPending = false;
