@@ -119,8 +119,10 @@ bool RtfDocumentBuilder::read(QByteArrayView rtf)
     m_cursor = QTextCursor(&m_document);
 
     RtfTokenizer tokenizer(rtf);
-    for (RtfToken token = tokenizer.next(); token.kind != RtfToken::Kind::End && !m_finished;
-         token = tokenizer.next()) {
+    while (!m_finished) {
+        RtfToken token = tokenizer.next();
+        if (token.kind == RtfToken::Kind::End)
+            break;
         if (token.kind == RtfToken::Kind::BinaryData && token.truncated)
             m_damaged = true;
         if (m_skippedDepth > 0) {
@@ -172,6 +174,10 @@ bool RtfDocumentBuilder::read(QByteArrayView rtf)
         m_damaged = true; // cut short: show what was read
         finishDocument();
     }
+    // Writers may end the file with line ends or a NUL; anything else after
+    // the document's group means the braces did not match.
+    if (tokenizer.rest().find_first_not_of(std::string_view("\r\n\t \0", 5)) != std::string_view::npos)
+        m_damaged = true;
     return !m_damaged;
 }
 

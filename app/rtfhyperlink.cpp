@@ -62,10 +62,10 @@ QString HyperlinkTarget(const QString &instruction)
         break;
     }
 
-    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    const QUrl url(address.trimmed());
     static const QStringList followable = {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto"),
                                            QStringLiteral("file")};
     if (!url.isValid() || !followable.contains(url.scheme().toLower()))
         return {};
-    return url.toString();
+    return url.toString(QUrl::FullyEncoded);
 }

@@ -21,7 +21,7 @@ bool startsWithRtfHeader(QByteArrayView input)
 
 QString plainText(QByteArrayView input)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(input);
     if (utf8.hasError())
         text = RtfCodePages::Decode(input, RtfCodePages::kWindowsWestern);

@@ -39,6 +39,9 @@ public:
 
     RtfToken next();
 
+    // The input not read yet.
+    std::string_view rest() const { return m_input.substr(m_position); }
+
 private:
     RtfToken readControl();
     RtfToken readControlWord();
