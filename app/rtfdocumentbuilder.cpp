@@ -1,6 +1,7 @@
 #include "rtfdocumentbuilder.h"
 
 #include "rtfcodepages.h"
+#include "rtfcontrolwords.h"
 #include "rtfhyperlink.h"
 #include "rtfreader.h"
 
@@ -8,84 +9,10 @@
 #include <QTextBlockFormat>
 #include <QTextDocument>
 #include <algorithm>
-#include <unordered_map>
 
 namespace {
 
-enum class Action {
-    // destinations
-    FontTable, ColorTable, Field, FieldInstruction, FieldResult, SkipDestination,
-    // document and font table
-    Ansi, Mac, Pc, Pca, AnsiCodePage, DefaultFont, Font, FontCharset, FontCodePage, Red, Green, Blue,
-    // characters
-    Plain, Bold, Italic, Underline, UnderlineNone, Strike, Hidden, FontSize, Color, Highlight, Background,
-    Superscript, Subscript, NoSuperSub,
-    // paragraphs
-    Pard, AlignLeft, AlignCenter, AlignRight, AlignJustify, LeftIndent, RightIndent, FirstIndent,
-    SpaceBefore, SpaceAfter, LineSpacing, LineMultiple, TabStop, TabRight, TabCenter, TabDecimal, InTable,
-    // text
-    Paragraph, Character, Unicode, UnicodeSkip, Cell, Row, RowDefaults, CellEdge,
-};
-
-struct Word {
-    Action action;
-    char16_t character = 0; // Action::Character
-};
-
-const std::unordered_map<std::string_view, Word> &words()
-{
-    static const std::unordered_map<std::string_view, Word> table = [] {
-        std::unordered_map<std::string_view, Word> t = {
-            {"fonttbl", {Action::FontTable}}, {"colortbl", {Action::ColorTable}},
-            {"field", {Action::Field}}, {"fldinst", {Action::FieldInstruction}}, {"fldrslt", {Action::FieldResult}},
-            {"ansi", {Action::Ansi}}, {"mac", {Action::Mac}}, {"pc", {Action::Pc}}, {"pca", {Action::Pca}},
-            {"ansicpg", {Action::AnsiCodePage}}, {"deff", {Action::DefaultFont}}, {"f", {Action::Font}},
-            {"fcharset", {Action::FontCharset}}, {"cpg", {Action::FontCodePage}},
-            {"red", {Action::Red}}, {"green", {Action::Green}}, {"blue", {Action::Blue}},
-            {"plain", {Action::Plain}}, {"b", {Action::Bold}}, {"i", {Action::Italic}},
-            {"ulnone", {Action::UnderlineNone}}, {"strike", {Action::Strike}}, {"striked", {Action::Strike}},
-            {"v", {Action::Hidden}}, {"fs", {Action::FontSize}}, {"cf", {Action::Color}},
-            {"highlight", {Action::Highlight}}, {"cb", {Action::Background}}, {"chcbpat", {Action::Background}},
-            {"super", {Action::Superscript}}, {"sub", {Action::Subscript}}, {"nosupersub", {Action::NoSuperSub}},
-            {"pard", {Action::Pard}}, {"ql", {Action::AlignLeft}}, {"qc", {Action::AlignCenter}},
-            {"qr", {Action::AlignRight}}, {"qj", {Action::AlignJustify}}, {"qd", {Action::AlignJustify}},
-            {"li", {Action::LeftIndent}}, {"lin", {Action::LeftIndent}}, {"ri", {Action::RightIndent}},
-            {"rin", {Action::RightIndent}}, {"fi", {Action::FirstIndent}}, {"sb", {Action::SpaceBefore}},
-            {"sa", {Action::SpaceAfter}}, {"sl", {Action::LineSpacing}}, {"slmult", {Action::LineMultiple}},
-            {"tx", {Action::TabStop}}, {"tqr", {Action::TabRight}}, {"tqc", {Action::TabCenter}},
-            {"tqdec", {Action::TabDecimal}}, {"intbl", {Action::InTable}},
-            {"par", {Action::Paragraph}}, {"sect", {Action::Paragraph}}, {"page", {Action::Paragraph}},
-            {"u", {Action::Unicode}}, {"uc", {Action::UnicodeSkip}},
-            {"cell", {Action::Cell}}, {"nestcell", {Action::Cell}}, {"row", {Action::Row}},
-            {"nestrow", {Action::Row}}, {"trowd", {Action::RowDefaults}}, {"cellx", {Action::CellEdge}},
-            {"tab", {Action::Character, u'\t'}}, {"line", {Action::Character, u'\u2028'}},
-            {"emdash", {Action::Character, u'\u2014'}}, {"endash", {Action::Character, u'\u2013'}},
-            {"emspace", {Action::Character, u'\u2003'}}, {"enspace", {Action::Character, u'\u2002'}},
-            {"qmspace", {Action::Character, u'\u2005'}}, {"bullet", {Action::Character, u'\u2022'}},
-            {"lquote", {Action::Character, u'\u2018'}}, {"rquote", {Action::Character, u'\u2019'}},
-            {"ldblquote", {Action::Character, u'\u201C'}}, {"rdblquote", {Action::Character, u'\u201D'}},
-            {"zwj", {Action::Character, u'\u200D'}}, {"zwnj", {Action::Character, u'\u200C'}},
-            {"ltrmark", {Action::Character, u'\u200E'}}, {"rtlmark", {Action::Character, u'\u200F'}},
-        };
-        for (const char *underline : {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave", "ulldash",
-                                      "ulth", "ulthd", "ulthdash", "ulthdashd", "ulthdashdd", "ulthldash",
-                                      "ululdbwave", "ulw", "ulwave"})
-            t.emplace(underline, Word{Action::Underline});
-        // Destinations that hold nothing the reader shows.
-        for (const char *skipped :
-             {"aftncn", "aftnsep", "aftnsepc", "annotation", "atnauthor", "atnid", "author", "background", "bkmkend",
-              "bkmkstart", "buptim", "category", "colorschememapping", "comment", "company", "creatim", "datafield",
-              "datastore", "do", "doccomm", "docvar", "falt", "filetbl", "footer", "footerf", "footerl", "footerr",
-              "footnote", "ftncn", "ftnsep", "ftnsepc", "generator", "header", "headerf", "headerl", "headerr",
-              "hlinkbase", "info", "keywords", "latentstyles", "listoverridetable", "listtable", "manager",
-              "nonshppict", "object", "objdata", "operator", "panose", "pgdsctbl", "pict", "pn", "printim",
-              "private", "revtbl", "revtim", "rsidtbl", "rxe", "shp", "shpinst", "shppict", "stylesheet", "subject",
-              "tc", "template", "themedata", "title", "txe", "userprops", "xe", "xmlnstbl"})
-            t.emplace(skipped, Word{Action::SkipDestination});
-        return t;
-    }();
-    return table;
-}
+using Action = RtfControlWord::Action;
 
 constexpr int kMaxTwips = 22 * 1440;
 
@@ -201,7 +128,7 @@ void RtfDocumentBuilder::closeGroup()
     m_skipCount = 0;
     m_starPending = false;
     if (state().destination == Destination::FontTable)
-        m_fontEntry = -1;
+        finishFontEntry();
     if (m_groups.size() == 1) {
         finishDocument();
         m_finished = true; // whatever follows the document's group is not part of it
@@ -215,16 +142,15 @@ void RtfDocumentBuilder::handleWord(const RtfToken &token)
 {
     flushBytes();
     const bool starred = std::exchange(m_starPending, false);
-    const auto found = words().find(token.word);
-    const bool isFieldInstruction = found != words().end() && found->second.action == Action::FieldInstruction;
-    if (starred && !isFieldInstruction) {
+    const RtfControlWord *found = FindRtfControlWord(token.word);
+    if (starred && !(found && found->action == Action::FieldInstruction)) {
         state().destination = Destination::Skip;
         return;
     }
-    if (found == words().end())
+    if (!found)
         return;
 
-    const Word &word = found->second;
+    const RtfControlWord &word = *found;
     const int32_t parameter = token.parameter;
     GroupState &group = state();
     CharacterState &character = group.character;
@@ -485,8 +411,12 @@ void RtfDocumentBuilder::handleUnicode(int32_t value)
     m_skipCount = state().unicodeSkip;
     // Values above 32767 are written as negative 16-bit numbers.
     const int64_t codePoint = value < 0 ? int64_t(value) + 65536 : int64_t(value);
-    if (codePoint <= 0)
+    if (codePoint == 0)
         return;
+    if (codePoint < 0 || codePoint > 0x10FFFF) {
+        deliverCharacter(u'\uFFFD');
+        return;
+    }
     if (codePoint >= 0xD800 && codePoint <= 0xDBFF) {
         resolveLoneSurrogate();
         m_highSurrogate = char16_t(codePoint);
@@ -499,10 +429,6 @@ void RtfDocumentBuilder::handleUnicode(int32_t value)
             const QChar pair[2] = {QChar(std::exchange(m_highSurrogate, char16_t(0))), QChar(char16_t(codePoint))};
             deliver(QString(pair, 2));
         }
-        return;
-    }
-    if (codePoint > 0x10FFFF) {
-        deliverCharacter(u'\uFFFD');
         return;
     }
     const char32_t ucs4 = char32_t(codePoint);
@@ -566,22 +492,33 @@ void RtfDocumentBuilder::deliver(const QString &text)
 
 void RtfDocumentBuilder::insertBody(const QString &text)
 {
-    if (state().character.hidden)
+    if (state().character.hidden || m_finished)
         return;
     QString shown;
     shown.reserve(text.size() + m_pendingCellTabs);
     for (const QChar c : text)
         if (c.unicode() >= 0x20 || c == u'\t')
             shown += c;
+    if (m_pendingCellTabs > 0)
+        shown.prepend(QString(std::exchange(m_pendingCellTabs, 0), u'\t'));
+    if (m_characters + shown.size() > RtfLimits::kMaxCharacters) {
+        shown.truncate(RtfLimits::kMaxCharacters - m_characters);
+        stopAtLimit();
+    }
     if (shown.isEmpty())
         return;
+    m_characters += shown.size();
     if (m_blockPending) {
         m_cursor.insertBlock();
         m_blockPending = false;
     }
-    if (m_pendingCellTabs > 0)
-        shown.prepend(QString(std::exchange(m_pendingCellTabs, 0), u'\t'));
     m_cursor.insertText(shown, charFormat());
+}
+
+void RtfDocumentBuilder::stopAtLimit()
+{
+    m_damaged = true;
+    m_finished = true;
 }
 
 void RtfDocumentBuilder::addToFontTable(const QString &text)
@@ -590,16 +527,22 @@ void RtfDocumentBuilder::addToFontTable(const QString &text)
         if (m_fontEntry < 0 || !m_fonts.contains(m_fontEntry))
             return;
         Font &font = m_fonts[m_fontEntry];
-        if (c == u';') {
-            font.name = font.name.trimmed();
-            // Wingdings says it is a symbol font, but its glyphs are not Symbol's.
-            if (font.codePage == RtfCodePages::kSymbol && font.name.startsWith(QLatin1String("Wingdings")))
-                font.codePage = RtfCodePages::kWingdings;
-            m_fontEntry = -1;
-        } else if (font.name.size() < 128) {
+        if (c == u';')
+            finishFontEntry();
+        else if (font.name.size() < 128)
             font.name += c;
-        }
     }
+}
+
+void RtfDocumentBuilder::finishFontEntry()
+{
+    const auto it = m_fonts.find(std::exchange(m_fontEntry, -1));
+    if (it == m_fonts.end())
+        return;
+    it->name = it->name.trimmed();
+    // Wingdings says it is a symbol font, but its glyphs are not Symbol's.
+    if (it->codePage == RtfCodePages::kSymbol && it->name.startsWith(QLatin1String("Wingdings")))
+        it->codePage = RtfCodePages::kWingdings;
 }
 
 void RtfDocumentBuilder::addToColorTable(const QString &text)
@@ -619,6 +562,10 @@ void RtfDocumentBuilder::endParagraph(bool endsRow)
 {
     flushBytes();
     resolveLoneSurrogate();
+    if (m_finished)
+        return;
+    if (++m_paragraphs >= RtfLimits::kMaxParagraphs)
+        stopAtLimit();
     if (m_blockPending)
         m_cursor.insertBlock();
     m_cursor.setBlockFormat(blockFormat(endsRow || state().paragraph.inTable));

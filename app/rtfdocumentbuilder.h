@@ -81,9 +81,11 @@ private:
     void resolveLoneSurrogate();
     void insertBody(const QString &text);
     void addToFontTable(const QString &text);
+    void finishFontEntry();
     void addToColorTable(const QString &text);
     void endParagraph(bool endsRow);
     void finishDocument();
+    void stopAtLimit();
 
     int currentCodePage() const;
     QTextCharFormat charFormat() const;
@@ -99,6 +101,8 @@ private:
     int m_skippedDepth = 0; // groups opened beyond the depth limit, skipped whole
     bool m_damaged = false;
     bool m_finished = false;
+    int m_paragraphs = 0;
+    qsizetype m_characters = 0;
 
     int m_documentCodePage;
     int m_defaultFont = 0;

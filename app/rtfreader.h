@@ -13,6 +13,10 @@ namespace RtfLimits {
 constexpr int kMaxGroupDepth = 256;
 // Input beyond this many bytes is not read.
 constexpr qsizetype kMaxInputBytes = 32 * 1024 * 1024;
+// Reading stops once the document holds this many paragraphs or characters,
+// which keeps its memory and layout time within what a viewer can afford.
+constexpr int kMaxParagraphs = 100000;
+constexpr qsizetype kMaxCharacters = 4 * 1024 * 1024;
 // \binN data is skipped, never stored; a count past the end of the input ends
 // the read. Numeric parameters saturate at +-2147483647, and each property
 // clamps further to a sensible range: font sizes 1 to 1638 points, indents,
@@ -45,7 +49,8 @@ constexpr int kMaxTabStops = 64;
 // above. Otherwise returns false and the document holds all the text that
 // could be read: input that does not start with "{\rtf" shows as plain text
 // (UTF-8, or Windows-1252 when it is not UTF-8); truncated input, unbalanced
-// braces and groups nested too deep show what came before or around them.
+// braces and groups nested too deep show what came before or around them;
+// a document past the paragraph or character limit shows its beginning.
 // Never throws.
 bool ReadRtf(const QByteArray &rtf, QTextDocument &document);
 

@@ -287,6 +287,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"ManyFields", "{\\rtf1 " + repeated("{\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt ", 100)
                                      + "link",
                    u"link"_qs},
+        BrokenCase{"PastTheParagraphLimit", "{\\rtf1 first" + repeated("\\par x", RtfLimits::kMaxParagraphs + 10) + "}",
+                   u"first"_qs},
         BrokenCase{"TextAfterTheDocument", R"({\rtf1 inside}outside)", u"inside"_qs},
         BrokenCase{"RandomGarbage", randomGarbage(), u"start"_qs}),
     [](const testing::TestParamInfo<BrokenCase> &info) { return std::string(info.param.name); });
