@@ -5,6 +5,8 @@
 #include <QFile>
 #include <algorithm>
 #include <numeric>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -14,57 +16,79 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-// A byte string whose plain byte order is the name order: UTF-16 code units
-// big-endian, and each digit run as a marker that sorts like a digit, its
-// length without leading zeros, its digits and its count of leading zeros.
-QByteArray sortKey(QStringView folded)
+// Appends a byte string whose plain byte order is the name order: each
+// character case-folded and written as UTF-8 (which keeps the order of the
+// values), and each digit run as "0", its length without leading zeros, its
+// digits and its count of leading zeros. Outside digit runs no "0" to "9" byte
+// occurs, so a run sorts exactly where a digit would.
+void appendSortKey(std::string &key, QStringView name)
 {
-    QByteArray key;
-    key.reserve(folded.size() * 2 + 8);
-    for (qsizetype i = 0; i < folded.size();) {
-        const QChar c = folded[i];
-        if (!isDigit(c)) {
-            key.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
+    for (qsizetype i = 0; i < name.size();) {
+        const char16_t raw = name[i].unicode();
+        const char16_t c = raw < 0x80 ? char16_t((raw >= u'A' && raw <= u'Z') ? raw + 32 : raw)
+                                       : name[i].toCaseFolded().unicode();
+        if (!isDigit(QChar(c))) {
+            if (c < 0x80) {
+                key.push_back(char(c));
+            } else if (c < 0x800) {
+                key.push_back(char(0xC0 | (c >> 6)));
+                key.push_back(char(0x80 | (c & 0x3F)));
+            } else {
+                key.push_back(char(0xE0 | (c >> 12)));
+                key.push_back(char(0x80 | ((c >> 6) & 0x3F)));
+                key.push_back(char(0x80 | (c & 0x3F)));
+            }
             ++i;
             continue;
         }
         qsizetype end = i;
-        while (end < folded.size() && isDigit(folded[end]))
+        while (end < name.size() && isDigit(name[end]))
             ++end;
         qsizetype significant = i;
-        while (significant < end - 1 && folded[significant] == u'0')
+        while (significant < end - 1 && name[significant] == u'0')
             ++significant;
         const qsizetype length = end - significant;
-        key.append('\0').append('0');
-        key.append(char((length >> 8) & 0xff)).append(char(length & 0xff));
+        key.push_back('0');
+        key.push_back(char((length >> 8) & 0xff));
+        key.push_back(char(length & 0xff));
         for (qsizetype d = significant; d < end; ++d)
-            key.append(char(folded[d].unicode()));
-        key.append(char(std::min<qsizetype>(significant - i, 255)));
+            key.push_back(char(name[d].unicode()));
+        key.push_back(char(std::min<qsizetype>(significant - i, 255)));
         i = end;
     }
-    return key;
 }
 
 } // namespace
 
 int CompareNames(const QString &a, const QString &b)
 {
-    if (const int c = sortKey(a.toCaseFolded()).compare(sortKey(b.toCaseFolded())); c != 0)
-        return c;
+    std::string keyA, keyB;
+    appendSortKey(keyA, a);
+    appendSortKey(keyB, b);
+    if (const int c = keyA.compare(keyB); c != 0)
+        return c < 0 ? -1 : 1;
     return a.compare(b);
 }
 
 void SortByName(QList<ListedFile> &files)
 {
-    // One key per name, so each comparison is a plain byte comparison.
-    std::vector<QByteArray> keys;
-    keys.reserve(size_t(files.size()));
-    for (const ListedFile &f : files)
-        keys.push_back(sortKey(f.displayName.toCaseFolded()));
+    // All keys in one buffer, made once, so each comparison is one memcmp.
+    std::string keys;
+    keys.reserve(size_t(files.size()) * 16);
+    std::vector<std::pair<quint32, quint32>> spans; // offset, length
+    spans.reserve(size_t(files.size()));
+    for (const ListedFile &f : files) {
+        const size_t offset = keys.size();
+        appendSortKey(keys, f.displayName);
+        spans.emplace_back(quint32(offset), quint32(keys.size() - offset));
+    }
+    const auto key = [&](qsizetype i) {
+        return std::string_view(keys).substr(spans[size_t(i)].first, spans[size_t(i)].second);
+    };
     std::vector<qsizetype> order(size_t(files.size()));
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [&](qsizetype x, qsizetype y) {
-        if (const int c = keys[size_t(x)].compare(keys[size_t(y)]); c != 0)
+        if (const int c = key(x).compare(key(y)); c != 0)
             return c < 0;
         if (const int c = files[x].displayName.compare(files[y].displayName); c != 0)
             return c < 0;

@@ -14,69 +14,50 @@ bool isUnsafe(const QString &text)
     return text.contains(u'/') || text.contains(QChar(u'\0'));
 }
 
-// Missing inputs, in the order the user is asked for them.
-std::optional<QString> checkMissingInputs(const RenameJob &job)
+// The inputs a renaming type uses, and what the user is told about its name field.
+struct TypeInputs {
+    bool name;
+    bool extension;
+    bool startNumber;
+    const QString *missingName;
+    const QString *unsafeName;
+};
+
+TypeInputs inputsOf(int type)
 {
-    switch (job.intRenamingType) {
+    switch (type) {
     case RenamingType::NameAndExtension:
-        if (isBlankName(job.strNewName))
-            return RefusalMessage::kFileName;
-        if (job.strNewExtension == kNewExtensionPlaceholder)
-            return RefusalMessage::kFileExtension;
-        if (job.strStartNumber.isEmpty())
-            return RefusalMessage::kStartingNumber;
-        break;
-    case RenamingType::NameOnly:
-    case RenamingType::None:
-        if (isBlankName(job.strNewName))
-            return RefusalMessage::kFileName;
-        if (job.strStartNumber.isEmpty())
-            return RefusalMessage::kStartingNumber;
-        break;
+        return {true, true, true, &RefusalMessage::kFileName, &RefusalMessage::kUnsafeFileName};
     case RenamingType::ExtensionOnly:
-        if (job.strNewExtension == kNewExtensionPlaceholder)
-            return RefusalMessage::kFileExtension;
-        break;
+        return {false, true, false, nullptr, nullptr};
     case RenamingType::Prefix:
-        if (isBlankName(job.strNewName))
-            return RefusalMessage::kPrefix;
-        break;
+        return {true, false, false, &RefusalMessage::kPrefix, &RefusalMessage::kUnsafePrefix};
     case RenamingType::Suffix:
-        if (isBlankName(job.strNewName))
-            return RefusalMessage::kSuffix;
-        break;
+        return {true, false, false, &RefusalMessage::kSuffix, &RefusalMessage::kUnsafeSuffix};
+    default: // name only, and no type chosen
+        return {true, false, true, &RefusalMessage::kFileName, &RefusalMessage::kUnsafeFileName};
     }
+}
+
+// Missing inputs, in the order the user is asked for them.
+std::optional<QString> checkMissingInputs(const RenameJob &job, const TypeInputs &inputs)
+{
+    if (inputs.name && isBlankName(job.strNewName))
+        return *inputs.missingName;
+    if (inputs.extension && job.strNewExtension == kNewExtensionPlaceholder)
+        return RefusalMessage::kFileExtension;
+    if (inputs.startNumber && job.strStartNumber.isEmpty())
+        return RefusalMessage::kStartingNumber;
     return std::nullopt;
 }
 
 // A "/" would move the file out of its folder; a NUL would cut the name short.
-std::optional<QString> checkUnsafeCharacters(const RenameJob &job)
+std::optional<QString> checkUnsafeCharacters(const RenameJob &job, const TypeInputs &inputs)
 {
-    switch (job.intRenamingType) {
-    case RenamingType::NameAndExtension:
-        if (isUnsafe(job.strNewName))
-            return RefusalMessage::kUnsafeFileName;
-        if (isUnsafe(job.strNewExtension))
-            return RefusalMessage::kUnsafeExtension;
-        break;
-    case RenamingType::NameOnly:
-    case RenamingType::None:
-        if (isUnsafe(job.strNewName))
-            return RefusalMessage::kUnsafeFileName;
-        break;
-    case RenamingType::ExtensionOnly:
-        if (isUnsafe(job.strNewExtension))
-            return RefusalMessage::kUnsafeExtension;
-        break;
-    case RenamingType::Prefix:
-        if (isUnsafe(job.strNewName))
-            return RefusalMessage::kUnsafePrefix;
-        break;
-    case RenamingType::Suffix:
-        if (isUnsafe(job.strNewName))
-            return RefusalMessage::kUnsafeSuffix;
-        break;
-    }
+    if (inputs.name && isUnsafe(job.strNewName))
+        return *inputs.unsafeName;
+    if (inputs.extension && isUnsafe(job.strNewExtension))
+        return RefusalMessage::kUnsafeExtension;
     return std::nullopt;
 }
 
@@ -105,9 +86,10 @@ std::optional<QString> checkCounter(const RenameJob &job)
 
 std::optional<QString> ValidateRenameJob(const RenameJob &job)
 {
-    if (auto message = checkMissingInputs(job))
+    const TypeInputs inputs = inputsOf(job.intRenamingType);
+    if (auto message = checkMissingInputs(job, inputs))
         return message;
-    if (auto message = checkUnsafeCharacters(job))
+    if (auto message = checkUnsafeCharacters(job, inputs))
         return message;
     return checkCounter(job);
 }

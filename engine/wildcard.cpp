@@ -17,12 +17,22 @@ bool WildcardPattern::matches(const QString &name) const
 {
     if (m_matchesAll)
         return true;
-    const QString folded = name.toCaseFolded();
     for (const QString &p : m_folded)
-        if (matchOne(p, folded))
+        if (matchOne(p, name))
             return true;
     return false;
 }
+
+namespace {
+
+QChar fold(QChar c)
+{
+    if (c.unicode() < 0x80)
+        return (c >= u'A' && c <= u'Z') ? QChar(c.unicode() + 32) : c;
+    return c.toCaseFolded();
+}
+
+} // namespace
 
 // Iterative glob match with one backtrack point for the last "*": linear in
 // practice and never recursive, so long names can't blow the stack.
@@ -30,7 +40,7 @@ bool WildcardPattern::matchOne(QStringView pattern, QStringView name)
 {
     qsizetype p = 0, n = 0, starP = -1, starN = 0;
     while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == u'?' || pattern[p] == name[n])) {
+        if (p < pattern.size() && (pattern[p] == u'?' || pattern[p] == fold(name[n]))) {
             ++p;
             ++n;
         } else if (p < pattern.size() && pattern[p] == u'*') {

@@ -14,6 +14,7 @@ public:
     QString text() const { return m_text; }
 
 private:
+    // `pattern` is case-folded; `name` is folded one character at a time.
     static bool matchOne(QStringView pattern, QStringView name);
 
     QString m_text;

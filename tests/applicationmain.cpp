@@ -1,11 +1,11 @@
-// GoogleTest entry point for tests of windows: a QApplication, on the
-// offscreen platform unless the environment chooses another.
+// GoogleTest entry point for widget tests: a QApplication on the offscreen
+// platform unless another one is asked for.
 #include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);

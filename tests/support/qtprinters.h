@@ -1,6 +1,7 @@
-// Readable GoogleTest failure output for Qt's text types.
+// Readable test failure output for Qt strings.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <ostream>
@@ -10,12 +11,12 @@ inline void PrintTo(const QString &text, std::ostream *out)
     *out << '"' << text.toStdString() << '"';
 }
 
+inline void PrintTo(const QByteArray &bytes, std::ostream *out)
+{
+    *out << '"' << bytes.toStdString() << '"';
+}
+
 inline void PrintTo(const QStringList &list, std::ostream *out)
 {
-    *out << '{';
-    for (qsizetype i = 0; i < list.size(); ++i) {
-        *out << (i ? ", " : "");
-        PrintTo(list[i], out);
-    }
-    *out << '}';
+    *out << '[' << list.join(QStringLiteral(", ")).toStdString() << ']';
 }
