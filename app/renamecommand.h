@@ -1,0 +1,10 @@
+// "renamer rename FOLDER [options]": one run over a folder's listed files.
+#pragma once
+
+#include <QStringList>
+#include <cstdio>
+
+// Lists FOLDER as the file list would, runs the rename and prints one line per
+// renamed file (or a JSON object), failures on `err`. Returns the exit code;
+// throws UsageError for wrong arguments. `arguments` starts with "rename".
+int RunRenameCommand(const QStringList &arguments, FILE *out, FILE *err);
