@@ -37,7 +37,8 @@ TEST(SetTopMost, ChangesOnlyTheLayerAndBringsAVisibleWindowForward)
         EXPECT_EQ(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint), c.onTop);
         EXPECT_EQ(window.geometry(), QRect(120, 140, 300, 200));
         EXPECT_EQ(window.isVisible(), c.visible);
-        if (c.visible)
+        if (c.visible) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        }
     }
 }
