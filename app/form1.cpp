@@ -133,7 +133,6 @@ Form1::Form1(SettingsAccess &settings, const BrandProfile &profile, Hooks hooks,
     QFont verdana(QStringLiteral("Verdana"));
     verdana.setPointSizeF(8.25);
     setFont(verdana);
-    setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     createMenus();
     createControls();
     connectFileSelection();

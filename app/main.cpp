@@ -1,4 +1,5 @@
 // Entry point: the command line when arguments are given, else the program's window.
+#include "brandartwork.h"
 #include "brandprofile.h"
 #include "commandline.h"
 #include "form1.h"
@@ -32,6 +33,7 @@ int runWindow(int argc, char *argv[])
     // The program ends by its own steps (closing the main window, or the
     // browser window after it), never because some window was the last.
     application.setQuitOnLastWindowClosed(false);
+    application.setWindowIcon(ProgramIcon());
 
     // Made by the splash's hand-over, once its load has filled the brand profile.
     std::unique_ptr<SettingsStore> settings;

@@ -153,3 +153,25 @@ QPixmap AboutPictureStrip(QSize size, qreal devicePixelRatio)
                                     motifWidth, area.height() * 0.76));
     return pixmap;
 }
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath rounded;
+        rounded.addRoundedRect(QRectF(0, 0, side, side), side * 0.18, side * 0.18);
+        painter.setClipPath(rounded);
+        drawBackdrop(painter, QRectF(0, 0, side, side));
+        // One renamed file with its new name line, big enough to read at 16 pixels.
+        const qreal sheetHeight = side * 0.64;
+        const QRectF sheet((side - sheetHeight * 0.75) / 2, side * 0.18, sheetHeight * 0.75, sheetHeight);
+        drawFile(painter, sheet, QColor(255, 255, 255, 235), kAccent.darker(110), 0.7);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}

@@ -2,6 +2,7 @@
 // shows its own name in it.
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -9,6 +10,9 @@
 // The splash picture: the product name over a picture of files being renamed.
 // A name too long for the width is drawn smaller, then elided.
 QPixmap SplashPicture(const QString &productName, QSize size, qreal devicePixelRatio);
+
+// The icon of every window of the program.
+QIcon ProgramIcon();
 
 // The strip across the top of the About box: the same backdrop and picture, no text.
 QPixmap AboutPictureStrip(QSize size, qreal devicePixelRatio);
