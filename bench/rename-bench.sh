@@ -32,14 +32,16 @@ measure() { # COUNT COMMAND...
     while [ "$i" -lt "$REPEATS" ]; do
         make_files "$WORK/d" "$count"
         sync
-        /usr/bin/time -f "%e %M" -o "$WORK/time" sh -c "$*" > /dev/null 2>"$WORK/err" || { cat "$WORK/err"; exit 1; }
-        results="$results$(cat "$WORK/time")
+        start=$(date +%s%N)
+        /usr/bin/time -f "%M" -o "$WORK/time" sh -c "$*" > /dev/null 2>"$WORK/err" || { cat "$WORK/err"; exit 1; }
+        end=$(date +%s%N)
+        results="$results$(( (end - start) / 1000 )) $(cat "$WORK/time")
 "
         i=$((i + 1))
     done
     printf '%s' "$results" | sort -n | awk -v n="$REPEATS" '
-        { t[NR] = $1; if ($2 > m) m = $2 }
-        END { printf "%s %d\n", t[int((n + 1) / 2)], m }'
+        { t[NR] = $1 / 1e6; if ($2 > m) m = $2 }
+        END { printf "%.4f %d\n", t[int((n + 1) / 2)], m }'
 }
 
 have_perl_rename=no
