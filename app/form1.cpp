@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "checkboxstate.h"
 #include "folderlistwidget.h"
 #include "messagebox.h"
 #include "renamerun.h"
@@ -28,23 +29,12 @@
 
 namespace {
 
-// Check boxes hold 0 (off), 1 (on) or 2 (greyed); Qt orders the last two the other way.
-Qt::CheckState toQtState(int state)
-{
-    return state == 1 ? Qt::Checked : state == 2 ? Qt::PartiallyChecked : Qt::Unchecked;
-}
-
-int fromQtState(int qtState)
-{
-    return qtState == Qt::Checked ? 1 : qtState == Qt::PartiallyChecked ? 2 : 0;
-}
-
 void setCheckState(QCheckBox *box, int state)
 {
     const QSignalBlocker blocker(box);
     if (state == 2)
         box->setTristate(true);
-    box->setCheckState(toQtState(state));
+    box->setCheckState(CheckStateFromStored(state));
 }
 
 template<typename Widget>
@@ -266,7 +256,7 @@ void Form1::connectFileSelection()
     });
     connect(Dir1, &FolderListWidget::folderOpened, this, [this](const QString &path) { m_selection.setDirPath(path); });
     connect(Check1, &QCheckBox::stateChanged, this, [this](int state) {
-        if (!m_selection.setFilterState(fromQtState(state)))
+        if (!m_selection.setFilterState(StoredFromCheckState(state)))
             showFileSelection();
     });
     connect(Combo2, &QComboBox::editTextChanged, this, [this](const QString &text) { m_selection.setFilterText(text); });
@@ -291,11 +281,11 @@ void Form1::connectRenamingOptions()
     connect(Combo1, &QComboBox::activated, this,
             [this](int index) { m_options.chooseNewExtension(Combo1->itemText(index)); });
     connect(Text2, &QLineEdit::textChanged, this, [this](const QString &text) { m_options.setStartNumber(text); });
-    connect(Check2, &QCheckBox::stateChanged, this, [this](int state) { m_options.setPadState(fromQtState(state)); });
+    connect(Check2, &QCheckBox::stateChanged, this, [this](int state) { m_options.setPadState(StoredFromCheckState(state)); });
     connect(Check3, &QCheckBox::stateChanged, this,
-            [this](int state) { m_options.setRememberState(fromQtState(state)); });
+            [this](int state) { m_options.setRememberState(StoredFromCheckState(state)); });
     connect(Check4, &QCheckBox::stateChanged, this,
-            [this](int state) { m_options.setDontOverwriteState(fromQtState(state)); });
+            [this](int state) { m_options.setDontOverwriteState(StoredFromCheckState(state)); });
     connect(&m_options, &RenamingOptionsPanel::changed, this, &Form1::showRenamingOptions);
 }
 

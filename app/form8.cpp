@@ -1,5 +1,6 @@
 #include "form8.h"
 
+#include "checkboxstate.h"
 #include "namehelpers.h"
 #include "ontop.h"
 #include "rtfreader.h"
@@ -17,31 +18,6 @@
 namespace {
 
 const QString kHelpFileName = QStringLiteral("Help.rtf");
-
-// The stored state of the box: 0 unchecked, 1 checked, 2 greyed.
-Qt::CheckState checkStateFromStored(int state)
-{
-    switch (state) {
-    case 0:
-        return Qt::Unchecked;
-    case 2:
-        return Qt::PartiallyChecked;
-    default:
-        return Qt::Checked;
-    }
-}
-
-int storedFromCheckState(int state)
-{
-    switch (state) {
-    case Qt::Unchecked:
-        return 0;
-    case Qt::PartiallyChecked:
-        return 2;
-    default:
-        return 1;
-    }
-}
 
 // The file FileExists found, which may differ from the asked name in letter
 // case: the exact name when it is a file, else the first match by name.
@@ -125,13 +101,13 @@ bool Form8::Load()
     SetTopMost(this, true);
 
     if (const std::optional<int> state = StoredCheckState(m_settings.GetSetting(SettingKeys::showHelp)))
-        m_check1->setCheckState(checkStateFromStored(*state));
+        m_check1->setCheckState(CheckStateFromStored(*state));
     return true;
 }
 
 void Form8::storeShowAtStartup(int state)
 {
-    m_settings.SaveSetting(SettingKeys::showHelp, QString::number(storedFromCheckState(state)));
+    m_settings.SaveSetting(SettingKeys::showHelp, QString::number(StoredFromCheckState(state)));
 }
 
 void Form8::openLink(const QUrl &url)
