@@ -65,11 +65,6 @@ QString CommandLineHelp()
         "2 usage error, 3 some files could not be renamed (they keep their old names).\n");
 }
 
-bool IsCommandLineRequest(const QStringList &arguments)
-{
-    return !arguments.isEmpty();
-}
-
 int RunCommandLine(const QStringList &arguments, const QString &versionText, FILE *out, FILE *err)
 {
     const QString command = arguments.value(0);

@@ -12,10 +12,6 @@ constexpr int kUsage = 2;
 constexpr int kSomeFailed = 3;
 }
 
-// True when the arguments (without the program name) ask for the command
-// line rather than the window.
-bool IsCommandLineRequest(const QStringList &arguments);
-
 // Runs a command-line request and returns the exit code. `arguments` excludes
 // the program name; `versionText` is what "--version" prints.
 int RunCommandLine(const QStringList &arguments, const QString &versionText, FILE *out, FILE *err);
