@@ -72,6 +72,20 @@ QString describeError(int error)
     }
 }
 
+// Carries out one planned change in the open folder; returns 0 or an errno value.
+int applyChange(FileOperations &operations, int folder, const RenameChange &change)
+{
+    // The file in the way has exactly the new name: swap it out atomically.
+    if (change.replaces == change.to)
+        return operations.renameReplace(folder, change.from, change.to);
+    // 1. Take the new name only if nothing holds it exactly.
+    // 2. Then remove the listed file that held it in another letter case.
+    const int error = operations.renameNoReplace(folder, change.from, change.to);
+    if (error == 0 && !change.replaces.isEmpty())
+        operations.removeFile(folder, change.replaces);
+    return error;
+}
+
 } // namespace
 
 RenamePlan PlanRename(const RenameJob &job, FileOperations &operations, const QList<FolderEntry> *snapshot)
@@ -148,25 +162,10 @@ void ApplyRenamePlan(const RenameJob &job, RenamePlan &plan, FileOperations &ope
         if (next < plan.changes.size() && plan.changes[next].index == i) {
             RenameChange &change = plan.changes[next++];
             if (change.status == RenameChange::Status::Planned) {
-                int error = openError;
-                if (error != 0) {
-                    // Nothing can be renamed; every planned file says why.
-                } else if (change.replaces == change.to) {
-                    // The file in the way has exactly the new name: swap it out atomically.
-                    error = operations.renameReplace(folder, change.from, change.to);
-                } else {
-                    // 1. Take the new name only if nothing holds it exactly.
-                    // 2. Then remove the listed file that held it in another letter case.
-                    error = operations.renameNoReplace(folder, change.from, change.to);
-                    if (error == 0 && !change.replaces.isEmpty())
-                        operations.removeFile(folder, change.replaces);
-                }
-                if (error == 0) {
-                    change.status = RenameChange::Status::Renamed;
-                } else {
-                    change.status = RenameChange::Status::Failed;
-                    change.reason = describeError(error);
-                }
+                const int error = openError != 0 ? openError : applyChange(operations, folder, change);
+                change.status = error == 0 ? RenameChange::Status::Renamed : RenameChange::Status::Failed;
+                if (error != 0)
+                    change.reason = openError != 0 ? FailureReason::kFolderUnreadable : describeError(error);
             }
         }
         if (progress)
