@@ -3,21 +3,6 @@
 #include "settingkeys.h"
 
 #include <QDir>
-#include <QFile>
-#include <dirent.h>
-
-namespace {
-
-bool canList(const QString &folder)
-{
-    DIR *dir = opendir(QFile::encodeName(folder).constData());
-    if (!dir)
-        return false;
-    closedir(dir);
-    return true;
-}
-
-} // namespace
 
 QStringList FileSelectionPanel::filterChoices()
 {
@@ -33,10 +18,8 @@ FileSelectionPanel::FileSelectionPanel(SettingsAccess &settings, DriveList drive
 {
     const QString start = QDir::cleanPath(QDir(startFolder).absolutePath());
     m_drive = m_drives.indexOfPath(start);
-    if (canList(start)) {
+    if (m_files.setPath(start))
         m_dirPath = start;
-        m_files.setPath(start);
-    }
 }
 
 QString FileSelectionPanel::driveText() const
@@ -54,16 +37,13 @@ bool FileSelectionPanel::setDrive(const QString &text)
 
     // A drive whose current folder has gone falls back to its root; a drive
     // that can't be read at all is refused, and the lists stay where they were.
-    const QString root = m_drives.drives()[drive].mountPoint;
-    QString folder = m_drives.currentFolder(drive);
-    if (!canList(folder))
-        folder = root;
-    if (!canList(folder))
-        return false;
-
+    const int previous = m_drive;
     m_drive = drive;
+    if (!setDirPath(m_drives.currentFolder(drive)) && !setDirPath(m_drives.drives()[drive].mountPoint)) {
+        m_drive = previous;
+        return false;
+    }
     emit driveChanged(drive);
-    setDirPath(folder);
     m_settings.SaveSetting(SettingKeys::Drive, driveText());
     return true;
 }
@@ -75,7 +55,7 @@ bool FileSelectionPanel::setDirPath(const QString &path)
     const QString folder = QDir::cleanPath(QDir(path).absolutePath());
     if (folder == m_dirPath)
         return true;
-    if (!canList(folder) || !m_files.setPath(folder))
+    if (!m_files.setPath(folder))
         return false;
     m_dirPath = folder;
     m_drives.rememberFolder(folder);
