@@ -1,6 +1,6 @@
 // Times the file list model opening a folder (read, filter, sort). Prints the
 // count and the milliseconds it took, the same way the C baseline does.
-#include "filelistmodel.h"
+#include "models/filelistmodel.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

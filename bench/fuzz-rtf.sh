@@ -1,7 +1,7 @@
 #!/bin/sh
 # Fuzzes the RTF reader: builds its libFuzzer target with clang (address and
 # undefined-behaviour sanitizers) in a folder of its own, then runs it for a
-# bounded time over the seed corpus in tests/app/fuzz/corpus.
+# bounded time over the seed corpus in tests/rtf/fuzz/corpus.
 #
 #   bench/fuzz-rtf.sh [SECONDS] [BUILD_FOLDER]     defaults: 30, build/fuzz-rtf
 #
@@ -20,7 +20,7 @@ seconds=${1:-30}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${2:-$root/build/fuzz-rtf}
 clang=${CLANGXX:-clang++}
-fuzz="$root/tests/app/fuzz"
+fuzz="$root/tests/rtf/fuzz"
 
 cannot_build() {
     echo "fuzz-rtf: cannot build the fuzzer: $1" >&2

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes app/rtfcodepagetables.inc: the upper halves (0x80-0xFF) of the
+"""Writes src/rtf/rtfcodepagetables.inc: the upper halves (0x80-0xFF) of the
 single-byte code pages the RTF reader decodes, from Python's own codecs.
 Positions a code page leaves undefined become U+FFFD."""
 import codecs

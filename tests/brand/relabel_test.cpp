@@ -1,6 +1,6 @@
 // "renamer relabel" run as a process on built programs, and the relabelled or
 // damaged copies run as processes.
-#include "runprocess.h"
+#include "support/runprocess.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // The version record read back from a built program, and read from damaged bytes.
-#include "brandprofile.h"
-#include "elfnotes.h"
-#include "runprocess.h"
-#include "versionrecord.h"
+#include "brand/brandprofile.h"
+#include "brand/elfnotes.h"
+#include "support/runprocess.h"
+#include "brand/versionrecord.h"
 
 #include <QCoreApplication>
 #include <QFile>

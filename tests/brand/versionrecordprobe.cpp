@@ -1,6 +1,6 @@
 // Prints the running program's version record and brand profile, one "key=value" a line.
-#include "brandprofile.h"
-#include "versionrecord.h"
+#include "brand/brandprofile.h"
+#include "brand/versionrecord.h"
 
 #include <QCoreApplication>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // can check which keys a reaction stores and when.
 #pragma once
 
-#include "settingsaccess.h"
+#include "settings/settingsaccess.h"
 
 #include <QMap>
 #include <QStringList>

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
-#include "qtprinters.h"
+#include "support/qtprinters.h"
 #include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>

@@ -1,3 +1,0 @@
-#include "programstate.h"
-
-bool blnQuitPending = false;

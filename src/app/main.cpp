@@ -1,0 +1,68 @@
+// Entry point: the command line when arguments are given, else the program's window.
+#include "ui/brandartwork.h"
+#include "brand/brandprofile.h"
+#include "cli/commandline.h"
+#include "ui/mainwindow.h"
+#include "ui/splashscreen.h"
+#include "ui/programstate.h"
+#include "ui/programwindows.h"
+#include "settings/settingsstore.h"
+#include "brand/versionrecord.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+int runCommandLine(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    LoadBrandProfile();
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    const QString versionText
+        = g_brandProfile.strProductName + u' ' + ReadOwnVersionRecord().fileVersion.majorMinorText();
+    return RunCommandLine(arguments, versionText, stdout, stderr);
+}
+
+int runWindow(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    // The program ends by its own steps (closing the main window, or the
+    // browser window after it), never because some window was the last.
+    application.setQuitOnLastWindowClosed(false);
+    application.setWindowIcon(ProgramIcon());
+
+    // Made by the splash's hand-over, once its load has filled the brand profile.
+    std::unique_ptr<SettingsStore> settings;
+    std::unique_ptr<ProgramWindows> windows;
+    std::unique_ptr<MainWindow> mainWindow;
+    const auto createMainWindow = [&]() -> QWidget * {
+        settings = std::make_unique<SettingsStore>(g_brandProfile.strProductName);
+        windows = std::make_unique<ProgramWindows>(*settings, g_brandProfile, ReadOwnVersionRecord());
+        MainWindow::Hooks hooks;
+        hooks.openHelpViewer = [&windows] { windows->openHelpViewer(); };
+        hooks.openAboutBox = [&windows] { windows->openAboutBox(); };
+        hooks.setQuitPending = [] { blnQuitPending = true; };
+        mainWindow = std::make_unique<MainWindow>(*settings, g_brandProfile, hooks);
+        mainWindow->Load();
+        return mainWindow.get();
+    };
+
+    // Stays, hidden, until the program ends.
+    SplashScreen splash(createMainWindow);
+    splash.Load();
+    splash.show();
+    return application.exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc > 1)
+        return runCommandLine(argc, argv);
+    return runWindow(argc, argv);
+}

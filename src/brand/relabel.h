@@ -1,0 +1,39 @@
+// "renamer relabel": a copy of an executable with other values in its version record.
+#pragma once
+
+#include "brand/versionrecord.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <variant>
+
+// The values to change; an absent one keeps the input's value.
+struct RelabelValues {
+    std::optional<QString> productName;
+    std::optional<QString> companyName;
+    std::optional<QString> website;
+    std::optional<QString> fileVersion; // "A.B.C.D"; fewer parts are filled with zeros
+};
+
+struct RelabelRequest {
+    QString inputPath;
+    QString outputPath;
+    RelabelValues values;
+};
+
+// Parses the arguments that follow "relabel":
+// INPUT OUTPUT [--product T] [--company T] [--website T] [--file-version A.B.C.D].
+// Gives the request, or the usage error as a message.
+std::variant<RelabelRequest, QString> ParseRelabelArguments(const QStringList &arguments);
+
+// Writes a copy of the input executable whose version record holds the new
+// values, rewritten inside the record's fixed size so nothing else in the file
+// moves. The copy replaces the output atomically and is executable; the input
+// is only read. Gives the record the copy now holds, or why nothing was
+// written: a value that isn't valid text or doesn't fit, an input without a
+// readable record, an output that is the input, or a failed write.
+std::variant<VersionRecord, QString> RelabelExecutable(const RelabelRequest &request);
+
+// One line telling what a relabel wrote.
+QString RelabelSummary(const QString &outputPath, const VersionRecord &record);

@@ -1,0 +1,89 @@
+#include "cli/commandline.h"
+
+#include "cli/commandlineerror.h"
+#include "brand/relabel.h"
+#include "cli/renamecommand.h"
+
+namespace {
+
+int runRelabel(const QStringList &arguments, FILE *out, FILE *err)
+{
+    const auto request = ParseRelabelArguments(arguments);
+    if (const QString *usage = std::get_if<QString>(&request))
+        throw UsageError(*usage);
+    const auto result = RelabelExecutable(std::get<RelabelRequest>(request));
+    if (const QString *refusal = std::get_if<QString>(&result)) {
+        WriteText(err, QStringLiteral("renamer relabel: ") + *refusal + QStringLiteral(". Nothing was written.\n"));
+        return ExitCode::kRefused;
+    }
+    WriteText(out, RelabelSummary(std::get<RelabelRequest>(request).outputPath, std::get<VersionRecord>(result)));
+    return ExitCode::kDone;
+}
+
+} // namespace
+
+void WriteText(FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+}
+
+QString CommandLineHelp()
+{
+    return QStringLiteral(
+        "Usage:\n"
+        "  renamer                          start the program's window\n"
+        "  renamer rename FOLDER [options]  rename FOLDER's listed files in one run\n"
+        "  renamer relabel INPUT OUTPUT [--product T] [--company T] [--website T]\n"
+        "                  [--file-version A.B.C.D]\n"
+        "                                   write a copy of the executable INPUT to OUTPUT\n"
+        "                                   with other values in its version record\n"
+        "  renamer --help                   show this text\n"
+        "  renamer --version                show the product name and version\n"
+        "\n"
+        "Options of rename:\n"
+        "  --type both|name|ext|prefix|suffix|none\n"
+        "                    both: new name, counter and new extension; name: new name\n"
+        "                    and counter; ext: new extension; prefix, suffix: text added\n"
+        "                    before the name or before its extension (default none,\n"
+        "                    which renames like name)\n"
+        "  --name TEXT       new name, prefix or suffix (default empty)\n"
+        "  --ext TEXT        new extension, without the dot\n"
+        "  --start TEXT      starting number of the counter (default 1)\n"
+        "  --pad, --no-pad   fill the counter with zeros to a width set by the number\n"
+        "                    of listed files (default --pad)\n"
+        "  --remember        report the advanced starting number after the run\n"
+        "  --overwrite       replace a listed file that has the new name (by default\n"
+        "                    the new name gets underscores until it is free)\n"
+        "  --filter EXT      list only files ending in .EXT\n"
+        "  --select LIST     which listed files to rename: all (default), or 1-based\n"
+        "                    positions and ranges in name order, such as 2,5,7-9\n"
+        "  --dry-run         print what would be renamed and touch nothing\n"
+        "  --json            print the outcome as one JSON object\n"
+        "\n"
+        "Exit codes: 0 done, 1 run or relabel refused (message on standard error),\n"
+        "2 usage error, 3 some files could not be renamed (they keep their old names).\n");
+}
+
+int RunCommandLine(const QStringList &arguments, const QString &versionText, FILE *out, FILE *err)
+{
+    const QString command = arguments.value(0);
+    try {
+        if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
+            WriteText(out, CommandLineHelp());
+            return ExitCode::kDone;
+        }
+        if (command == QLatin1String("--version")) {
+            WriteText(out, versionText + u'\n');
+            return ExitCode::kDone;
+        }
+        if (command == QLatin1String("rename"))
+            return RunRenameCommand(arguments, out, err);
+        if (command == QLatin1String("relabel"))
+            return runRelabel(arguments.mid(1), out, err);
+        throw UsageError(QStringLiteral("unknown command \"%1\"").arg(command));
+    } catch (const UsageError &error) {
+        WriteText(err, QStringLiteral("renamer: ") + error.text + QStringLiteral("\nTry \"renamer --help\".\n"));
+        return ExitCode::kUsage;
+    }
+}

@@ -1,0 +1,127 @@
+#include "core/folderlisting.h"
+
+#include "core/wildcard.h"
+
+#include <QFile>
+#include <algorithm>
+#include <numeric>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Appends a byte string whose plain byte order is the name order: each
+// character case-folded and written as UTF-8 (which keeps the order of the
+// values), and each digit run as "0", its length without leading zeros, its
+// digits and its count of leading zeros. Outside digit runs no "0" to "9" byte
+// occurs, so a run sorts exactly where a digit would.
+void appendSortKey(std::string &key, QStringView name)
+{
+    for (qsizetype i = 0; i < name.size();) {
+        const char16_t raw = name[i].unicode();
+        const char16_t c = raw < 0x80 ? char16_t((raw >= u'A' && raw <= u'Z') ? raw + 32 : raw)
+                                       : name[i].toCaseFolded().unicode();
+        if (!isDigit(QChar(c))) {
+            if (c < 0x80) {
+                key.push_back(char(c));
+            } else if (c < 0x800) {
+                key.push_back(char(0xC0 | (c >> 6)));
+                key.push_back(char(0x80 | (c & 0x3F)));
+            } else {
+                key.push_back(char(0xE0 | (c >> 12)));
+                key.push_back(char(0x80 | ((c >> 6) & 0x3F)));
+                key.push_back(char(0x80 | (c & 0x3F)));
+            }
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < name.size() && isDigit(name[end]))
+            ++end;
+        qsizetype significant = i;
+        while (significant < end - 1 && name[significant] == u'0')
+            ++significant;
+        const qsizetype length = end - significant;
+        key.push_back('0');
+        key.push_back(char((length >> 8) & 0xff));
+        key.push_back(char(length & 0xff));
+        for (qsizetype d = significant; d < end; ++d)
+            key.push_back(char(name[d].unicode()));
+        key.push_back(char(std::min<qsizetype>(significant - i, 255)));
+        i = end;
+    }
+}
+
+} // namespace
+
+int CompareNames(const QString &a, const QString &b)
+{
+    std::string keyA, keyB;
+    appendSortKey(keyA, a);
+    appendSortKey(keyB, b);
+    if (const int c = keyA.compare(keyB); c != 0)
+        return c < 0 ? -1 : 1;
+    return a.compare(b);
+}
+
+void SortByName(QList<ListedFile> &files)
+{
+    // All keys in one buffer, made once, so each comparison is one memcmp.
+    std::string keys;
+    keys.reserve(size_t(files.size()) * 16);
+    std::vector<std::pair<quint32, quint32>> spans; // offset, length
+    spans.reserve(size_t(files.size()));
+    for (const ListedFile &f : files) {
+        const size_t offset = keys.size();
+        appendSortKey(keys, f.displayName);
+        spans.emplace_back(quint32(offset), quint32(keys.size() - offset));
+    }
+    const auto key = [&](qsizetype i) {
+        return std::string_view(keys).substr(spans[size_t(i)].first, spans[size_t(i)].second);
+    };
+    std::vector<qsizetype> order(size_t(files.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](qsizetype x, qsizetype y) {
+        if (const int c = key(x).compare(key(y)); c != 0)
+            return c < 0;
+        if (const int c = files[x].displayName.compare(files[y].displayName); c != 0)
+            return c < 0;
+        return files[x].nativeName < files[y].nativeName;
+    });
+    QList<ListedFile> sorted;
+    sorted.reserve(files.size());
+    for (qsizetype i : order)
+        sorted.append(std::move(files[i]));
+    files = std::move(sorted);
+}
+
+FolderListing ListFolder(const QString &folder, const QString &pattern, FileOperations &operations,
+                         bool keepSnapshot)
+{
+    FolderListing listing;
+    QList<FolderEntry> entries;
+    listing.error = operations.readFolder(QFile::encodeName(folder), entries);
+    if (listing.error != 0)
+        return listing;
+    if (keepSnapshot)
+        listing.snapshot = entries;
+
+    const WildcardPattern matcher(pattern);
+    listing.files.reserve(entries.size());
+    for (FolderEntry &entry : entries) {
+        if (!entry.isPlainFile || entry.name.startsWith('.'))
+            continue;
+        QString display = QString::fromUtf8(entry.name);
+        if (!matcher.matches(display))
+            continue;
+        listing.files.append(ListedFile{std::move(display), std::move(entry.name)});
+    }
+    SortByName(listing.files);
+    return listing;
+}

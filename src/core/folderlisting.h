@@ -1,0 +1,33 @@
+// Lists a folder the way the file list shows it: plain files only (regular
+// files and links to them, no dot-files), matching a wildcard pattern, in name
+// order with letter case ignored and digit runs compared by value.
+#pragma once
+
+#include "core/fileoperations.h"
+
+#include <QList>
+#include <QString>
+
+struct ListedFile {
+    QString displayName;  // the name as shown (invalid UTF-8 as replacement characters)
+    QByteArray nativeName; // the exact bytes on disk
+};
+
+struct FolderListing {
+    int error = 0; // errno of reading the folder, 0 when it was read
+    QList<ListedFile> files;
+    QList<FolderEntry> snapshot; // every entry of the folder, when asked for
+};
+
+// Cost: one folder read, O(n log n) comparisons.
+// With keepSnapshot the listing also keeps every entry it read, so a run that
+// starts right away can plan against it instead of reading the folder again.
+FolderListing ListFolder(const QString &folder, const QString &pattern,
+                         FileOperations &operations = FileOperations::system(), bool keepSnapshot = false);
+
+// Name order: negative, zero or positive. Letter case ignored, runs of digits
+// compared by value (IMG_2 before IMG_10); ties broken by the exact text.
+int CompareNames(const QString &a, const QString &b);
+
+// Sorts in name order.
+void SortByName(QList<ListedFile> &files);

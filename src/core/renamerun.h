@@ -1,0 +1,31 @@
+// "Rename Now": validate, plan, apply, and hand the outcome back to the caller.
+#pragma once
+
+#include "core/fileoperations.h"
+#include "core/renamejob.h"
+
+#include <optional>
+
+// How a run talks to whoever started it; the engine shows no window itself.
+class RenameObserver
+{
+public:
+    virtual ~RenameObserver() = default;
+    // The run was refused before any file was touched; show the message.
+    virtual void refused(const QString &message) = 0;
+    // Progress on a 0..100 scale, after every entry of the list.
+    virtual void progressChanged(float value) = 0;
+};
+
+// Runs one rename. Returns nothing when the job is refused (the observer got
+// the message and no file changed); otherwise the outcome, whose changes tell
+// which files were renamed and which failed and why. Files that fail keep
+// their old names and contents. Cost: linear in the number of entries.
+// `snapshot`, when given, stands for the folder's entries read just now.
+std::optional<RenameOutcome> RenameNow(const RenameJob &job, RenameObserver &observer,
+                                       FileOperations &operations = FileOperations::system(),
+                                       const QList<FolderEntry> *snapshot = nullptr);
+
+// The filter text after a run: it follows the new extension for the types
+// that change extensions (and for no type chosen) when the filter is on.
+QString FilterExtensionAfter(const RenameJob &job);

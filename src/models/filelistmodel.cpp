@@ -1,0 +1,85 @@
+#include "models/filelistmodel.h"
+
+FileListModel::FileListModel(QObject *parent)
+    : QAbstractListModel(parent)
+    , m_selection(this)
+{
+}
+
+bool FileListModel::setPath(const QString &path)
+{
+    FolderListing listing = ListFolder(path, m_pattern);
+    if (listing.error != 0)
+        return false;
+    const bool changed = path != m_path;
+    beginResetModel();
+    m_path = path;
+    m_files = std::move(listing.files);
+    endResetModel();
+    m_selection.clear();
+    if (changed)
+        emit pathChanged(m_path);
+    return true;
+}
+
+void FileListModel::setPattern(const QString &pattern, bool read)
+{
+    if (pattern == m_pattern)
+        return;
+    m_pattern = pattern;
+    emit patternChanged(m_pattern);
+    if (read)
+        refresh();
+}
+
+void FileListModel::refresh()
+{
+    read();
+}
+
+void FileListModel::read()
+{
+    FolderListing listing = m_path.isEmpty() ? FolderListing() : ListFolder(m_path, m_pattern);
+    beginResetModel();
+    m_files = std::move(listing.files);
+    endResetModel();
+    m_selection.clear();
+}
+
+bool FileListModel::Selected(int row) const
+{
+    return m_selection.isRowSelected(row);
+}
+
+void FileListModel::selectAll()
+{
+    if (m_files.isEmpty())
+        return;
+    m_selection.select(QItemSelection(index(0), index(int(m_files.size()) - 1)), QItemSelectionModel::Select);
+}
+
+QList<FileEntry> FileListModel::entries() const
+{
+    QList<FileEntry> result;
+    result.reserve(m_files.size());
+    for (const ListedFile &file : m_files)
+        result.append(FileEntry{file.displayName, false, file.nativeName});
+    for (const QItemSelectionRange &range : m_selection.selection())
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            result[row].blnSelected = true;
+    return result;
+}
+
+int FileListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_files.size());
+}
+
+QVariant FileListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_files.size())
+        return QVariant();
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+        return m_files[index.row()].displayName;
+    return QVariant();
+}

@@ -1,0 +1,57 @@
+// The file list: a folder's plain files matching a pattern, in name order, with
+// a selection. A model for a list view; it stays quick with 100,000 entries.
+#pragma once
+
+#include "core/folderlisting.h"
+#include "core/renamejob.h"
+
+#include <QAbstractListModel>
+#include <QItemSelectionModel>
+
+class FileListModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    explicit FileListModel(QObject *parent = nullptr);
+
+    QString path() const { return m_path; }
+    // Lists another folder. A folder that can't be read is refused: returns
+    // false and the list stays as it was.
+    bool setPath(const QString &path);
+
+    QString pattern() const { return m_pattern; }
+    // A new pattern reads the folder again unless the caller refreshes next.
+    void setPattern(const QString &pattern, bool read = true);
+
+    // Reads the folder again; the selection is cleared. A folder that has
+    // gone since gives an empty list. Cost: one folder read and a sort.
+    void refresh();
+
+    int ListCount() const { return int(m_files.size()); }
+    const ListedFile &file(int row) const { return m_files[row]; }
+    bool Selected(int row) const;
+    QItemSelectionModel *selectionModel() { return &m_selection; }
+
+    // Selects every entry as one range: O(1), whatever the length.
+    void selectAll();
+
+    // Every entry with its selection flag, top to bottom. Cost: O(n) plus the
+    // number of selected ranges.
+    QList<FileEntry> entries() const;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+signals:
+    void pathChanged(const QString &path);
+    void patternChanged(const QString &pattern);
+
+private:
+    void read();
+
+    QString m_path;
+    QString m_pattern = QStringLiteral("*.*");
+    QList<ListedFile> m_files;
+    QItemSelectionModel m_selection;
+};

@@ -1,0 +1,128 @@
+#include "models/fileselectionpanel.h"
+
+#include "settings/settingkeys.h"
+
+#include <QDir>
+
+QStringList FileSelectionPanel::filterChoices()
+{
+    return {QStringLiteral("jpg"), QStringLiteral("gif"), QStringLiteral("bmp"), QStringLiteral("txt"),
+            QStringLiteral("doc")};
+}
+
+FileSelectionPanel::FileSelectionPanel(SettingsAccess &settings, DriveList drives, const QString &startFolder,
+                                       QObject *parent)
+    : QObject(parent)
+    , m_settings(settings)
+    , m_drives(std::move(drives))
+{
+    const QString start = QDir::cleanPath(QDir(startFolder).absolutePath());
+    m_drive = m_drives.indexOfPath(start);
+    if (m_files.setPath(start))
+        m_dirPath = start;
+}
+
+QString FileSelectionPanel::driveText() const
+{
+    return m_drive >= 0 ? m_drives.drives()[m_drive].text() : QString();
+}
+
+bool FileSelectionPanel::setDrive(const QString &text)
+{
+    const int drive = m_drives.indexOfText(text);
+    if (drive < 0)
+        return false;
+    if (drive == m_drive)
+        return true;
+
+    // A drive whose current folder has gone falls back to its root; a drive
+    // that can't be read at all is refused, and the lists stay where they were.
+    const int previous = m_drive;
+    m_drive = drive;
+    if (!setDirPath(m_drives.currentFolder(drive)) && !setDirPath(m_drives.drives()[drive].mountPoint)) {
+        m_drive = previous;
+        return false;
+    }
+    emit driveChanged(drive);
+    m_settings.SaveSetting(SettingKeys::Drive, driveText());
+    return true;
+}
+
+bool FileSelectionPanel::setDirPath(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QString folder = QDir::cleanPath(QDir(path).absolutePath());
+    if (folder == m_dirPath)
+        return true;
+    if (!m_files.setPath(folder))
+        return false;
+    m_dirPath = folder;
+    m_drives.rememberFolder(folder);
+    emit dirPathChanged(folder);
+    m_settings.SaveSetting(SettingKeys::Dir, folder);
+    return true;
+}
+
+bool FileSelectionPanel::setFilterState(int state)
+{
+    if (state < 0 || state > 2)
+        return false;
+    if (state == m_filterState)
+        return true;
+    m_filterState = state;
+    emit filterStateChanged(state);
+    if (state == 0) {
+        m_files.setPattern(QStringLiteral("*.*"), false);
+        m_files.refresh();
+    } else if (state == 1) {
+        m_files.setPattern(filterPattern(), false);
+        m_files.refresh();
+    }
+    m_settings.SaveSetting(SettingKeys::Check1, QString::number(state));
+    return true;
+}
+
+void FileSelectionPanel::setFilterText(const QString &text)
+{
+    if (text == m_filterText)
+        return;
+    m_filterText = text;
+    emit filterTextChanged(text);
+    followFilter();
+}
+
+void FileSelectionPanel::chooseFilterText(const QString &text)
+{
+    setFilterText(text);
+    followFilter();
+    m_settings.SaveSetting(SettingKeys::Combo2, m_filterText);
+}
+
+void FileSelectionPanel::fillJob(RenameJob &job) const
+{
+    job.blnFilterOn = m_filterState == 1;
+    job.strFilterExtension = m_filterText;
+    job.strFolder = m_files.path();
+    job.colEntries = m_files.entries();
+}
+
+void FileSelectionPanel::applyRunOutcome(const QString &filterExtensionAfter)
+{
+    if (filterExtensionAfter != m_filterText)
+        setFilterText(filterExtensionAfter);
+    m_files.refresh();
+}
+
+QString FileSelectionPanel::filterPattern() const
+{
+    return QStringLiteral("*.") + m_filterText;
+}
+
+void FileSelectionPanel::followFilter()
+{
+    if (m_filterState != 1)
+        return;
+    m_files.setPattern(filterPattern(), false);
+    m_files.refresh();
+}

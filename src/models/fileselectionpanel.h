@@ -1,0 +1,74 @@
+// The file selection panel without widgets: drive, folder, file list and file
+// filter, their chained reactions and the settings each one stores.
+#pragma once
+
+#include "models/drivelist.h"
+#include "models/filelistmodel.h"
+#include "settings/settingsaccess.h"
+
+#include <QObject>
+
+class FileSelectionPanel : public QObject
+{
+    Q_OBJECT
+
+public:
+    static inline const QString kFilterPlaceholder = QStringLiteral("Choose or Type");
+    static QStringList filterChoices();
+
+    // Starts at the start folder's drive and folder, pattern "*.*", filter off.
+    FileSelectionPanel(SettingsAccess &settings, DriveList drives, const QString &startFolder,
+                       QObject *parent = nullptr);
+
+    // Drive list. Choosing another drive moves the folder list to that
+    // drive's current folder, then stores "Drive". Returns false, changing
+    // nothing, for a drive that isn't listed or whose folders can't be read.
+    const DriveList &driveList() const { return m_drives; }
+    int driveIndex() const { return m_drive; }
+    QString driveText() const;
+    bool setDrive(const QString &text);
+
+    // Folder list. Opening another folder moves the file list there, then
+    // stores "Dir". Returns false, changing nothing, for a folder that can't be read.
+    QString dirPath() const { return m_dirPath; }
+    bool setDirPath(const QString &path);
+
+    FileListModel *fileList() { return &m_files; }
+
+    // File filter check box: 0 off, 1 on, 2 greyed (does nothing). Returns
+    // false for any other state. A change sets the pattern and stores "Check1".
+    int filterState() const { return m_filterState; }
+    bool setFilterState(int state);
+
+    // Filter combo. Typing or setting the text follows the filter when it is
+    // on and stores nothing; choosing from the list also stores "Combo2".
+    QString filterText() const { return m_filterText; }
+    void setFilterText(const QString &text);
+    void chooseFilterText(const QString &text);
+
+    void selectAll() { m_files.selectAll(); }
+
+    // Fills the job's folder, entries (with their selection) and filter fields.
+    void fillJob(RenameJob &job) const;
+    // After a run: the filter text follows the run (storing nothing), then the
+    // list is read again with nothing selected.
+    void applyRunOutcome(const QString &filterExtensionAfter);
+
+signals:
+    void driveChanged(int index);
+    void dirPathChanged(const QString &path);
+    void filterStateChanged(int state);
+    void filterTextChanged(const QString &text);
+
+private:
+    QString filterPattern() const;
+    void followFilter();
+
+    SettingsAccess &m_settings;
+    DriveList m_drives;
+    int m_drive = -1;
+    QString m_dirPath;
+    FileListModel m_files;
+    int m_filterState = 0;
+    QString m_filterText = kFilterPlaceholder;
+};

@@ -1,0 +1,54 @@
+#include "settings/settingsstore.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+const QString kSection = QStringLiteral("Settings");
+
+// The longest file name most Linux file systems take, in bytes.
+constexpr qsizetype kMaxFileNameBytes = 255;
+
+QString settingPath(const QString &key)
+{
+    return kSection + u'/' + key;
+}
+
+} // namespace
+
+SettingsStore::SettingsStore(const QString &productName)
+{
+    const QString name = StoreName(productName);
+    m_filePath = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' + name + u'/' + name
+        + QStringLiteral(".conf");
+}
+
+QString SettingsStore::StoreName(const QString &productName)
+{
+    const QString fileName = productName + QStringLiteral(".conf");
+    if (productName.isEmpty() || productName == QLatin1String(".") || productName == QLatin1String("..")
+        || productName.contains(u'/') || productName.contains(QChar(u'\0'))
+        || fileName.toUtf8().size() > kMaxFileNameBytes)
+        return QStringLiteral("unnamed-product");
+    return productName;
+}
+
+QString SettingsStore::GetSetting(const QString &key, const QString &defaultValue) const
+{
+    // A fresh QSettings re-reads the file when it changed since the last look.
+    const QSettings settings(m_filePath, QSettings::IniFormat);
+    const QVariant value = settings.value(settingPath(key));
+    if (value.metaType() != QMetaType::fromType<QString>())
+        return defaultValue;
+    return value.toString();
+}
+
+void SettingsStore::SaveSetting(const QString &key, const QString &value)
+{
+    QSettings settings(m_filePath, QSettings::IniFormat);
+    settings.setValue(settingPath(key), value);
+    // sync() merges with what is on disk under a lock, so other running
+    // copies keep their keys.
+    settings.sync();
+}

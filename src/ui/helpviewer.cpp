@@ -1,0 +1,120 @@
+#include "ui/helpviewer.h"
+
+#include "models/checkboxstate.h"
+#include "core/namehelpers.h"
+#include "ui/ontop.h"
+#include "rtf/rtfreader.h"
+#include "ui/screenplacement.h"
+#include "models/storedvalue.h"
+#include "ui/twips.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QTextBrowser>
+#include <QUrl>
+
+namespace {
+
+const QString kHelpFileName = QStringLiteral("Help.rtf");
+
+// The file FileExists found, which may differ from the asked name in letter
+// case: the exact name when it is a file, else the first match by name.
+QString foundHelpFile(const QString &folder)
+{
+    const QDir dir(folder);
+    const QString exact = dir.filePath(kHelpFileName);
+    if (QFileInfo(exact).isFile())
+        return exact;
+    const QStringList matches = dir.entryList({kHelpFileName}, QDir::Files, QDir::Name);
+    return matches.isEmpty() ? exact : dir.filePath(matches.first());
+}
+
+// Replaces the document's content with the help file's. False, leaving the
+// document as it was, when the file can't be read. Damaged rich text shows
+// what the reader could make of it.
+bool loadHelpFile(const QString &path, QTextDocument &document)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray rtf = file.read(RtfLimits::kMaxInputBytes);
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    ReadRtf(rtf, document);
+    return true;
+}
+
+} // namespace
+
+HelpViewer::HelpViewer(SettingsAccess &settings, const BrandProfile &profile, const QString &helpFolder,
+             SkinWindowHook skinWindow)
+    // A tool window stays out of the taskbar on X11 desktops; without a
+    // parent it is still a window of its own.
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_settings(settings)
+    , m_profile(profile)
+    , m_helpFolder(helpFolder)
+    , m_skinWindow(std::move(skinWindow))
+    , m_rtf1(new QTextBrowser(this))
+    , m_check1(new QCheckBox(this))
+{
+    setObjectName(QStringLiteral("Form8"));
+    setWindowTitle(QStringLiteral("Readme/Help"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFixedSize(TwipsSize(10290, 7920));
+
+    m_rtf1->setObjectName(QStringLiteral("rtf1"));
+    m_rtf1->setGeometry(TwipsRect(0, 0, 10275, 7515));
+    m_rtf1->setReadOnly(true);
+    // Links never navigate inside the viewer; openLink decides what leaves it.
+    m_rtf1->setOpenLinks(false);
+    connect(m_rtf1, &QTextBrowser::anchorClicked, this, &HelpViewer::openLink);
+
+    m_check1->setObjectName(QStringLiteral("Check1"));
+    m_check1->setGeometry(TwipsRect(60, 7620, 1995, 255));
+    m_check1->setText(QStringLiteral("Show at Startup"));
+    m_check1->setChecked(true);
+    connect(m_check1, &QCheckBox::stateChanged, this, &HelpViewer::storeShowAtStartup);
+    // A stored greyed state shows as greyed; the user's click turns the box
+    // into a plain two-state box again.
+    connect(m_check1, &QCheckBox::clicked, m_check1, [this] { m_check1->setTristate(false); });
+
+    CenterOnScreen(this);
+}
+
+bool HelpViewer::Load()
+{
+    if (m_profile.blnUseSkin && m_skinWindow)
+        m_skinWindow(this);
+
+    if (!FileExists(m_helpFolder + u'/' + kHelpFileName)
+        || !loadHelpFile(foundHelpFile(m_helpFolder), *m_rtf1->document())) {
+        close();
+        return false;
+    }
+    // Reading leaves the cursor, and so the view, at the end of the text.
+    m_rtf1->moveCursor(QTextCursor::Start);
+
+    SetTopMost(this, true);
+
+    if (const std::optional<int> state = StoredCheckState(m_settings.GetSetting(SettingKeys::showHelp)))
+        m_check1->setCheckState(CheckStateFromStored(*state));
+    return true;
+}
+
+void HelpViewer::storeShowAtStartup(int state)
+{
+    m_settings.SaveSetting(SettingKeys::showHelp, QString::number(StoredFromCheckState(state)));
+}
+
+void HelpViewer::openLink(const QUrl &url)
+{
+    // The help file is outside input: only web and mail links leave the
+    // viewer, never local files or programs behind other schemes.
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto"))
+        QDesktopServices::openUrl(url);
+}

@@ -1,0 +1,10 @@
+#include "ui/messagebox.h"
+
+#include <QMessageBox>
+
+void ShowMessage(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("MsgBox"));
+    box.exec();
+}

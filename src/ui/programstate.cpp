@@ -1,0 +1,3 @@
+#include "ui/programstate.h"
+
+bool blnQuitPending = false;

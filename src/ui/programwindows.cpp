@@ -1,0 +1,62 @@
+#include "ui/programwindows.h"
+
+#include "ui/helpviewer.h"
+#include "ui/aboutdialog.h"
+
+namespace {
+
+void showInFront(QWidget *window)
+{
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+ProgramWindows::ProgramWindows(SettingsAccess &settings, const BrandProfile &profile, const VersionRecord &ownRecord,
+                               const QString &helpFolder, SkinWindowHook skinWindow)
+    : m_settings(settings)
+    , m_profile(profile)
+    , m_ownRecord(ownRecord)
+    , m_helpFolder(helpFolder)
+    , m_skinWindow(std::move(skinWindow))
+{
+}
+
+ProgramWindows::~ProgramWindows()
+{
+    delete m_helpViewer.data();
+    delete m_aboutBox.data();
+}
+
+void ProgramWindows::openHelpViewer()
+{
+    if (!m_helpViewer) {
+        auto *viewer = new HelpViewer(m_settings, m_profile, m_helpFolder, m_skinWindow);
+        if (!viewer->Load())
+            return; // it closed itself and goes away on its own
+        m_helpViewer = viewer;
+    }
+    showInFront(m_helpViewer);
+}
+
+void ProgramWindows::openAboutBox()
+{
+    if (!m_aboutBox) {
+        m_aboutBox = new AboutDialog(m_profile, m_ownRecord, m_skinWindow);
+        m_aboutBox->Load();
+    }
+    showInFront(m_aboutBox);
+}
+
+HelpViewer *ProgramWindows::helpViewer() const
+{
+    return m_helpViewer;
+}
+
+AboutDialog *ProgramWindows::aboutBox() const
+{
+    return m_aboutBox;
+}

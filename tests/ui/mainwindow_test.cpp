@@ -1,0 +1,234 @@
+// The main window on the offscreen platform: start-up restore, the panels'
+// controls, "Rename Now" on a real folder, and closing.
+#include "ui/mainwindow.h"
+#include "support/modaltexts.h"
+#include "settings/settingsstore.h"
+#include "support/tempfolder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kProduct = QStringLiteral("Form1 Test");
+
+// A window over a real folder with its settings in a temporary config folder.
+class Form1Test : public testing::Test
+{
+protected:
+    ~Form1Test() override { qunsetenv("XDG_CONFIG_HOME"); }
+
+    void store(const QString &key, const QString &value) { m_settings.SaveSetting(key, value); }
+    QString stored(const QString &key) const { return m_settings.GetSetting(key, QStringLiteral("<unset>")); }
+
+    std::unique_ptr<MainWindow> open()
+    {
+        BrandProfile profile;
+        profile.strProductName = kProduct;
+        profile.strCompanyName = QStringLiteral("Test Company");
+        profile.strWebsite = QStringLiteral("example.org");
+        profile.blnUseSkin = false;
+        profile.blnShowBanner = false;
+        MainWindow::Hooks hooks;
+        hooks.openHelpViewer = [this] { ++helpOpened; };
+        hooks.endProgram = [this] { ++ended; };
+        auto window = std::make_unique<MainWindow>(m_settings, profile, hooks, nullptr, folder.path());
+        window->Load();
+        window->show();
+        return window;
+    }
+
+    template<typename T>
+    static T *control(MainWindow &window, const char *name)
+    {
+        T *found = window.findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    static QStringList listed(MainWindow &window)
+    {
+        QStringList names;
+        auto *model = window.fileSelection().fileList();
+        for (int i = 0; i < model->ListCount(); ++i)
+            names.append(model->file(i).displayName);
+        return names;
+    }
+
+    TempFolder folder;
+    int helpOpened = 0;
+    int ended = 0;
+
+private:
+    QTemporaryDir m_config;
+    bool m_configSet = qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+    SettingsStore m_settings{kProduct};
+};
+
+} // namespace
+
+TEST_F(Form1Test, FirstStartWithAnEmptyStore)
+{
+    folder.addFiles({"a.jpg", "b.txt"});
+    auto window = open();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Form1 Test by Test Company"));
+    EXPECT_EQ(control<QPushButton>(*window, "Command2")->text(), QStringLiteral("Visit example.org"));
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(control<QLineEdit>(*window, "Text1")->text(), QString());
+    EXPECT_EQ(control<QLineEdit>(*window, "Text2")->text(), QStringLiteral("1"));
+    EXPECT_FALSE(control<QCheckBox>(*window, "Check1")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(*window, "Check2")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(*window, "Check3")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(*window, "Check4")->isChecked());
+    EXPECT_EQ(control<QComboBox>(*window, "Combo1")->currentText(), QStringLiteral("Choose or Type the File Extension"));
+    EXPECT_EQ(control<QComboBox>(*window, "Combo2")->currentText(), QStringLiteral("Choose or Type"));
+    EXPECT_EQ(control<QComboBox>(*window, "Combo3")->currentText(), QStringLiteral("Change only the file name"));
+    EXPECT_EQ(control<QComboBox>(*window, "Combo3")->currentIndex(), -1);
+    EXPECT_EQ(control<QLabel>(*window, "Label1")->text(), QStringLiteral("New Name:"));
+    EXPECT_EQ(listed(*window), (QStringList{"a.jpg", "b.txt"}));
+    EXPECT_EQ(helpOpened, 1);
+    // Only the don't-overwrite box changed from its design state.
+    EXPECT_EQ(stored(QStringLiteral("Check4")), QStringLiteral("1"));
+    for (const char *key : {"Check1", "Check2", "Check3", "Text1", "Text2", "Combo1", "Combo2", "Combo3", "Drive", "Dir"})
+        EXPECT_EQ(stored(QString::fromLatin1(key)), QStringLiteral("<unset>")) << key;
+}
+
+TEST_F(Form1Test, StartWithStoredValues)
+{
+    folder.addFiles({"a.jpg", "b.txt", "c.txt"});
+    store(QStringLiteral("Check1"), QStringLiteral("1"));
+    store(QStringLiteral("Combo2"), QStringLiteral("txt"));
+    store(QStringLiteral("Combo3"), QStringLiteral("3"));
+    store(QStringLiteral("Dir"), folder.path() + QStringLiteral("/deleted since"));
+    store(QStringLiteral("Drive"), QStringLiteral("/no/such/drive"));
+    store(QStringLiteral("Check2"), QStringLiteral("yes"));
+    store(QStringLiteral("Check3"), QStringLiteral("7"));
+    store(QStringLiteral("Text1"), QStringLiteral("Trip"));
+    store(QStringLiteral("showHelp"), QStringLiteral(" 1"));
+    auto window = open();
+
+    EXPECT_EQ(window->fileSelection().dirPath(), folder.path());
+    EXPECT_EQ(window->fileSelection().fileList()->pattern(), QStringLiteral("*.txt"));
+    EXPECT_EQ(listed(*window), (QStringList{"b.txt", "c.txt"}));
+    EXPECT_TRUE(control<QCheckBox>(*window, "Check1")->isChecked());
+    EXPECT_EQ(control<QComboBox>(*window, "Combo2")->currentText(), QStringLiteral("txt"));
+    EXPECT_EQ(control<QLabel>(*window, "Label1")->text(), QStringLiteral("New Prefix:"));
+    EXPECT_FALSE(control<QLineEdit>(*window, "Text2")->isEnabled());
+    EXPECT_TRUE(control<QCheckBox>(*window, "Check2")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(*window, "Check3")->isChecked());
+    EXPECT_EQ(control<QLineEdit>(*window, "Text1")->text(), QStringLiteral("Trip"));
+    EXPECT_EQ(stored(QStringLiteral("Combo3")), QStringLiteral("3"));
+    EXPECT_EQ(stored(QStringLiteral("Dir")), folder.path() + QStringLiteral("/deleted since"));
+    EXPECT_EQ(helpOpened, 0);
+}
+
+TEST_F(Form1Test, TypingInTheFilterFollowsButOnlyAListChoiceIsStored)
+{
+    folder.addFiles({"a.jpg", "b.gif", "c.txt"});
+    auto window = open();
+    QTest::mouseClick(control<QCheckBox>(*window, "Check1"), Qt::LeftButton);
+    EXPECT_EQ(stored(QStringLiteral("Check1")), QStringLiteral("1"));
+    EXPECT_TRUE(listed(*window).isEmpty());
+
+    QComboBox *combo = control<QComboBox>(*window, "Combo2");
+    combo->lineEdit()->clear();
+    QTest::keyClicks(combo->lineEdit(), QStringLiteral("gif"));
+    EXPECT_EQ(listed(*window), QStringList{"b.gif"});
+    EXPECT_EQ(stored(QStringLiteral("Combo2")), QStringLiteral("<unset>"));
+
+    // Choosing "jpg" from the list, as a click on the entry does.
+    combo->setCurrentIndex(0);
+    emit combo->activated(0);
+    EXPECT_EQ(listed(*window), QStringList{"a.jpg"});
+    EXPECT_EQ(stored(QStringLiteral("Combo2")), QStringLiteral("jpg"));
+}
+
+TEST_F(Form1Test, StartingNumberIsCheckedWhenAKeyIsReleased)
+{
+    auto window = open();
+    QLineEdit *box = control<QLineEdit>(*window, "Text2");
+    box->clear();
+    QTest::keyClicks(box, QStringLiteral("12"));
+    EXPECT_EQ(stored(QStringLiteral("Text2")), QStringLiteral("12"));
+    QTest::keyClicks(box, QStringLiteral("a"));
+    EXPECT_EQ(box->text(), QStringLiteral("1"));
+    EXPECT_EQ(stored(QStringLiteral("Text2")), QStringLiteral("12"));
+}
+
+TEST_F(Form1Test, RenameNowOnARealFolder)
+{
+    folder.addFiles({"holiday.jpeg", "b.gif", "c.txt"});
+    store(QStringLiteral("Check1"), QStringLiteral("1"));
+    store(QStringLiteral("Check3"), QStringLiteral("1"));
+    store(QStringLiteral("Combo2"), QStringLiteral("jpeg"));
+    auto window = open();
+    QTest::keyClicks(control<QLineEdit>(*window, "Text1"), QStringLiteral("Trip"));
+    QComboBox *type = control<QComboBox>(*window, "Combo3");
+    type->setCurrentIndex(0);
+    QComboBox *extension = control<QComboBox>(*window, "Combo1");
+    extension->lineEdit()->clear();
+    QTest::keyClicks(extension->lineEdit(), QStringLiteral("jpg"));
+    QTest::mouseClick(control<QPushButton>(*window, "Command4"), Qt::LeftButton);
+
+    ModalTexts messages;
+    QTest::mouseClick(control<QPushButton>(*window, "Command1"), Qt::LeftButton);
+    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_EQ(folder.names(), (QList<QByteArray>{"Trip001.jpg", "b.gif", "c.txt"}));
+    EXPECT_FLOAT_EQ(window->progressValue(), 100.0f);
+    EXPECT_EQ(control<QProgressBar>(*window, "ProgressBar1")->value(), 10000);
+    // The filter followed the new extension, the box kept the advanced number.
+    EXPECT_EQ(control<QComboBox>(*window, "Combo2")->currentText(), QStringLiteral("jpg"));
+    EXPECT_EQ(listed(*window), QStringList{"Trip001.jpg"});
+    EXPECT_FALSE(window->fileSelection().fileList()->Selected(0));
+    EXPECT_EQ(control<QLineEdit>(*window, "Text2")->text(), QStringLiteral("2"));
+    EXPECT_EQ(stored(QStringLiteral("Combo2")), QStringLiteral("jpeg"));
+}
+
+TEST_F(Form1Test, RefusalsAndFailuresAreShown)
+{
+    folder.addFiles({"a.txt"});
+    auto window = open();
+    control<QComboBox>(*window, "Combo3")->setCurrentIndex(3);
+    {
+        ModalTexts messages;
+        QTest::mouseClick(control<QPushButton>(*window, "Command1"), Qt::LeftButton);
+        EXPECT_EQ(messages.texts, QStringList{"You must enter prefix."});
+        EXPECT_EQ(messages.titles, QStringList{kProduct});
+    }
+    control<QComboBox>(*window, "Combo3")->setCurrentIndex(4);
+    control<QLineEdit>(*window, "Text1")->setText(QString(300, u'x'));
+    window->fileSelection().selectAll();
+    ModalTexts messages;
+    window->findChild<QAction *>(QStringLiteral("mnuFileItem0"))->trigger();
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("a.txt: The new name is too long.")));
+    EXPECT_EQ(folder.content("a.txt"), "a.txt");
+}
+
+TEST_F(Form1Test, ClosingStoresTheFilterButExitDoesNot)
+{
+    {
+        auto window = open();
+        QComboBox *combo = control<QComboBox>(*window, "Combo2");
+        combo->lineEdit()->clear();
+        QTest::keyClicks(combo->lineEdit(), QStringLiteral("png"));
+        window->findChild<QAction *>(QStringLiteral("mnuFileItem1"))->trigger();
+        EXPECT_EQ(ended, 1);
+        EXPECT_EQ(stored(QStringLiteral("Combo2")), QStringLiteral("<unset>"));
+    }
+    auto window = open();
+    QComboBox *combo = control<QComboBox>(*window, "Combo2");
+    combo->lineEdit()->clear();
+    QTest::keyClicks(combo->lineEdit(), QStringLiteral("png"));
+    window->close();
+    EXPECT_EQ(ended, 2);
+    EXPECT_EQ(stored(QStringLiteral("Combo2")), QStringLiteral("png"));
+}

@@ -1,0 +1,42 @@
+// Opening, reopening and closing the About box the way the main window's menu does.
+#include "ui/aboutdialog.h"
+#include "ui/programwindows.h"
+#include "support/recordingsettings.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+TEST(ProgramWindows, AboutBoxLoadsOnceWhileOpenAndAgainAfterClosing)
+{
+    RecordingSettings settings;
+    BrandProfile profile;
+    profile.strProductName = QStringLiteral("Acme Renamer");
+    profile.blnUseSkin = true;
+    const VersionRecord record{profile.strProductName, QStringLiteral("Acme Ltd"), QStringLiteral("acme.example"),
+                               {3, 12, 0, 0}};
+    int loads = 0; // the skin step ends every load
+    ProgramWindows windows(settings, profile, record, QString(), [&](QWidget *) { ++loads; });
+
+    windows.openAboutBox();
+    AboutDialog *box = windows.aboutBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("About Acme Renamer"));
+    EXPECT_EQ(box->findChild<QLabel *>(QStringLiteral("lblVersion"))->text(), QStringLiteral("3.12"));
+
+    box->hide(); // e.g. behind other windows, or minimised by the desktop
+    windows.openAboutBox();
+    EXPECT_EQ(windows.aboutBox(), box);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(loads, 1);
+
+    box->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(windows.aboutBox(), nullptr);
+
+    windows.openAboutBox();
+    ASSERT_NE(windows.aboutBox(), nullptr);
+    EXPECT_TRUE(windows.aboutBox()->isVisible());
+    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(settings.writes, QStringList());
+}

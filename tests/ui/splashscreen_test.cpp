@@ -1,0 +1,131 @@
+// The splash's load steps and its hand-over to the main window.
+#include "ui/brandartwork.h"
+#include "brand/brandprofile.h"
+#include "ui/splashscreen.h"
+#include "ui/programstate.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// The product name this test program was built with (tests/brand/CMakeLists.txt).
+const QString kProduct = QStringLiteral("Prüf-Renamer ✓");
+
+QTimer *timer2(const SplashScreen &splash)
+{
+    return splash.findChild<QTimer *>(QStringLiteral("Timer2"));
+}
+
+// A splash whose main window records what the splash had done when it was created.
+class SplashHandOver : public testing::Test
+{
+protected:
+    QWidget *createMainWindow()
+    {
+        ++m_created;
+        m_timerActiveAtCreation = timer2(m_splash)->isActive();
+        m_mainWindow = std::make_unique<QWidget>();
+        return m_mainWindow.get();
+    }
+
+    int m_created = 0;
+    bool m_timerActiveAtCreation = true;
+    std::unique_ptr<QWidget> m_mainWindow;
+    SplashScreen m_splash{[this] { return createMainWindow(); }};
+};
+
+} // namespace
+
+TEST(Splash, LoadSetsTheStartUpStateSkinsThenStartsTheTimer)
+{
+    blnQuitPending = true;
+    g_brandProfile = BrandProfile{};
+    SplashScreen *splashSeen = nullptr;
+    QString productAtSkin;
+    bool timerActiveAtSkin = true;
+    int skinCalls = 0;
+    SplashScreen splash([] { return nullptr; }, [&](QWidget *window) {
+        ++skinCalls;
+        splashSeen = qobject_cast<SplashScreen *>(window);
+        productAtSkin = g_brandProfile.strProductName;
+        timerActiveAtSkin = timer2(*splashSeen)->isActive();
+    });
+    ASSERT_FALSE(timer2(splash)->isActive());
+
+    splash.Load();
+
+    EXPECT_FALSE(blnQuitPending);
+    EXPECT_EQ(g_brandProfile.strProductName, kProduct);
+    if (g_brandProfile.blnUseSkin) {
+        EXPECT_EQ(skinCalls, 1);
+        EXPECT_EQ(splashSeen, &splash);
+        EXPECT_EQ(productAtSkin, kProduct);
+        EXPECT_FALSE(timerActiveAtSkin);
+    } else {
+        EXPECT_EQ(skinCalls, 0);
+    }
+    EXPECT_TRUE(timer2(splash)->isActive());
+    EXPECT_EQ(timer2(splash)->interval(), 2);
+    EXPECT_EQ(splash.intTemp, 0);
+    EXPECT_FALSE(splash.isVisible());
+
+    // Borderless, 7170 x 4770 twips, the picture filling it and naming the product.
+    EXPECT_EQ(splash.size(), QSize(478, 318));
+    EXPECT_TRUE(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(splash.windowType(), Qt::SplashScreen);
+    const auto *image1 = splash.findChild<QLabel *>(QStringLiteral("Image1"));
+    ASSERT_NE(image1, nullptr);
+    EXPECT_EQ(image1->geometry(), splash.rect());
+    EXPECT_FALSE(image1->pixmap().isNull());
+    EXPECT_EQ(image1->accessibleName(), kProduct);
+}
+
+TEST(Splash, PictureCarriesTheProductName)
+{
+    const QSize size(476, 316);
+    const QImage relabelled = SplashPicture(QStringLiteral("Acme Renamer"), size, 1).toImage();
+    EXPECT_EQ(relabelled, SplashPicture(QStringLiteral("Acme Renamer"), size, 1).toImage());
+    EXPECT_NE(relabelled, SplashPicture(QStringLiteral("Renamer"), size, 1).toImage());
+    EXPECT_NE(relabelled, SplashPicture(QString(), size, 1).toImage());
+}
+
+TEST_F(SplashHandOver, HandsOverOnThe75thTickNotThe74th)
+{
+    m_splash.Load();
+    m_splash.show();
+    for (int tick = 1; tick <= 74; ++tick)
+        m_splash.Timer2Tick();
+
+    EXPECT_EQ(m_splash.intTemp, 148);
+    EXPECT_EQ(m_created, 0);
+    EXPECT_TRUE(m_splash.isVisible());
+    EXPECT_TRUE(timer2(m_splash)->isActive());
+    EXPECT_EQ(m_splash.mainWindow(), nullptr);
+
+    m_splash.Timer2Tick();
+
+    EXPECT_EQ(m_splash.intTemp, 150);
+    EXPECT_EQ(m_created, 1);
+    EXPECT_FALSE(m_timerActiveAtCreation);
+    EXPECT_FALSE(timer2(m_splash)->isActive());
+    EXPECT_EQ(m_splash.mainWindow(), m_mainWindow.get());
+    EXPECT_TRUE(m_mainWindow->isVisible());
+    EXPECT_FALSE(m_splash.isVisible()); // hidden, not closed: it lives on
+}
+
+TEST_F(SplashHandOver, RealTimerHandsOverOnce)
+{
+    m_splash.Load();
+    m_splash.show();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m_created > 0; }, 10000));
+    QTest::qWait(50);
+
+    EXPECT_EQ(m_created, 1);
+    EXPECT_EQ(m_splash.intTemp, 150);
+    EXPECT_TRUE(m_mainWindow->isVisible());
+    EXPECT_FALSE(m_splash.isVisible());
+}
