@@ -1,13 +1,13 @@
 // Entry point: the command line when arguments are given, else the program's window.
-#include "ui/brandartwork.h"
 #include "brand/brandprofile.h"
+#include "brand/versionrecord.h"
 #include "cli/commandline.h"
+#include "settings/settingsstore.h"
+#include "ui/brandartwork.h"
 #include "ui/mainwindow.h"
-#include "ui/splashscreen.h"
 #include "ui/programstate.h"
 #include "ui/programwindows.h"
-#include "settings/settingsstore.h"
-#include "brand/versionrecord.h"
+#include "ui/splashscreen.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "brand/brandprofile.h"
 
-#include "brandbuildsettings.h"
 #include "brand/versionrecord.h"
+#include "brandbuildsettings.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,13 +4,14 @@
 
 #include <QString>
 
-struct BrandProfile {
+struct BrandProfile
+{
     QString strProductName; // the version record's product name, exactly as held
     QString strCompanyName; // the version record's company name
-    QString strWebsite;     // the version record's comments: the company's website
+    QString strWebsite; // the version record's comments: the company's website
     bool blnUseSkin = false;
     bool blnShowBanner = false;
-    QString strBannerURL;   // address of the page shown in the banner strip
+    QString strBannerURL; // address of the page shown in the banner strip
 };
 
 // The program's one profile. Empty texts and false flags until

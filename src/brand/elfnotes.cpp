@@ -10,7 +10,7 @@
 namespace {
 
 // Reads a plain value from possibly unaligned bytes.
-template <typename T>
+template<typename T>
 T readAt(const char *data)
 {
     T value;
@@ -52,7 +52,7 @@ constexpr std::uint64_t noteAlignment(std::uint64_t segmentAlignment)
     return segmentAlignment == 8 ? 8 : 4;
 }
 
-template <typename FileHeader, typename ProgramHeader>
+template<typename FileHeader, typename ProgramHeader>
 std::optional<NoteDescriptorLocation> findInFile(QByteArrayView file)
 {
     const auto fileSize = std::uint64_t(file.size());
@@ -68,8 +68,8 @@ std::optional<NoteDescriptorLocation> findInFile(QByteArrayView file)
         const auto segment = readAt<ProgramHeader>(file.data() + at);
         if (segment.p_type != PT_NOTE || segment.p_offset > fileSize || segment.p_filesz > fileSize - segment.p_offset)
             continue;
-        if (auto found = findInNoteSegment(file.data() + segment.p_offset, segment.p_filesz,
-                                           noteAlignment(segment.p_align))) {
+        if (auto found
+            = findInNoteSegment(file.data() + segment.p_offset, segment.p_filesz, noteAlignment(segment.p_align))) {
             found->offset += qsizetype(segment.p_offset);
             return found;
         }

@@ -5,7 +5,8 @@
 #include <optional>
 
 // Where a note's descriptor lies, in bytes from the start of the searched data.
-struct NoteDescriptorLocation {
+struct NoteDescriptorLocation
+{
     qsizetype offset = 0;
     qsizetype size = 0;
 };

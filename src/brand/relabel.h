@@ -9,14 +9,16 @@
 #include <variant>
 
 // The values to change; an absent one keeps the input's value.
-struct RelabelValues {
+struct RelabelValues
+{
     std::optional<QString> productName;
     std::optional<QString> companyName;
     std::optional<QString> website;
     std::optional<QString> fileVersion; // "A.B.C.D"; fewer parts are filled with zeros
 };
 
-struct RelabelRequest {
+struct RelabelRequest
+{
     QString inputPath;
     QString outputPath;
     RelabelValues values;

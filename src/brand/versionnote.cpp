@@ -13,7 +13,8 @@ using Descriptor = std::array<char, VersionNote::kDescriptorSize>;
 
 // Not constexpr on purpose: reaching it while the descriptor is built at
 // compile time stops the build with this name in the message.
-void versionNoteValuesDoNotFitTheDescriptor() {}
+void versionNoteValuesDoNotFitTheDescriptor()
+{ }
 
 class DescriptorWriter
 {
@@ -88,7 +89,8 @@ constexpr Descriptor makeDescriptor()
     return writer.finish();
 }
 
-struct PackageNote {
+struct PackageNote
+{
     std::uint32_t ownerSize;
     std::uint32_t descriptorSize;
     std::uint32_t type;
@@ -102,8 +104,7 @@ static_assert(sizeof(VersionNote::kOwner) % 4 == 0 && VersionNote::kDescriptorSi
 // gathers those into the program's note segment. `used` and `retain` keep the
 // record although no code refers to it; the program reads it back from its
 // mapped headers, never through this name.
-[[gnu::used, gnu::retain, gnu::section(".note.package"), gnu::aligned(4)]]
-constexpr PackageNote kPackageNote{
+[[gnu::used, gnu::retain, gnu::section(".note.package"), gnu::aligned(4)]] constexpr PackageNote kPackageNote{
     sizeof(VersionNote::kOwner),
     VersionNote::kDescriptorSize,
     VersionNote::kType,

@@ -17,8 +17,8 @@ std::optional<FileVersion> FileVersion::fromString(QStringView text)
     for (qsizetype i = 0; i < parts.size(); ++i) {
         const QStringView part = parts[i];
         // toUInt alone would accept blanks and a sign.
-        const bool digitsOnly = !part.isEmpty()
-            && std::all_of(part.begin(), part.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        const bool digitsOnly
+            = !part.isEmpty() && std::all_of(part.begin(), part.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
         bool ok = false;
         const uint number = part.toUInt(&ok);
         if (!digitsOnly || !ok || number > 0xffff)

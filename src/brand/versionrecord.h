@@ -7,7 +7,8 @@
 #include <optional>
 
 // A four-part file version, "major.minor.build.revision", each 0 to 65535.
-struct FileVersion {
+struct FileVersion
+{
     quint16 major = 0;
     quint16 minor = 0;
     quint16 build = 0;
@@ -26,7 +27,8 @@ struct FileVersion {
     friend bool operator==(const FileVersion &, const FileVersion &) = default;
 };
 
-struct VersionRecord {
+struct VersionRecord
+{
     QString productName;
     QString companyName;
     QString comments; // the company's website

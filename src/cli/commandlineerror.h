@@ -9,7 +9,9 @@
 class UsageError
 {
 public:
-    explicit UsageError(QString message) : text(std::move(message)) {}
+    explicit UsageError(QString message)
+        : text(std::move(message))
+    { }
     QString text;
 };
 

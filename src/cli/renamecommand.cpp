@@ -16,7 +16,8 @@
 
 namespace {
 
-struct RenameRequest {
+struct RenameRequest
+{
     QString folder;
     RenameJob job;
     QString selection = QStringLiteral("all");
@@ -27,12 +28,9 @@ struct RenameRequest {
 std::optional<int> renamingTypeFromName(const QString &name)
 {
     static const QHash<QString, int> types = {
-        {QStringLiteral("both"), RenamingType::NameAndExtension},
-        {QStringLiteral("name"), RenamingType::NameOnly},
-        {QStringLiteral("ext"), RenamingType::ExtensionOnly},
-        {QStringLiteral("prefix"), RenamingType::Prefix},
-        {QStringLiteral("suffix"), RenamingType::Suffix},
-        {QStringLiteral("none"), RenamingType::None},
+        {QStringLiteral("both"), RenamingType::NameAndExtension}, {QStringLiteral("name"), RenamingType::NameOnly},
+        {QStringLiteral("ext"), RenamingType::ExtensionOnly},     {QStringLiteral("prefix"), RenamingType::Prefix},
+        {QStringLiteral("suffix"), RenamingType::Suffix},         {QStringLiteral("none"), RenamingType::None},
     };
     const auto it = types.constFind(name);
     if (it == types.cend())
@@ -64,7 +62,9 @@ RenameRequest parseRenameArguments(const QStringList &arguments)
             const QString name = value();
             const std::optional<int> type = renamingTypeFromName(name);
             if (!type)
-                throw UsageError(QStringLiteral("unknown renaming type \"%1\" (use both, name, ext, prefix, suffix or none)").arg(name));
+                throw UsageError(
+                    QStringLiteral("unknown renaming type \"%1\" (use both, name, ext, prefix, suffix or none)")
+                        .arg(name));
             job.intRenamingType = *type;
         } else if (a == QLatin1String("--name")) {
             job.strNewName = value();
@@ -111,9 +111,8 @@ QList<bool> parseSelection(const QString &text, qsizetype count)
         selected.fill(true);
         return selected;
     }
-    const auto bad = [&](const QString &why) {
-        return UsageError(QStringLiteral("--select \"%1\": %2").arg(text, why));
-    };
+    const auto bad
+        = [&](const QString &why) { return UsageError(QStringLiteral("--select \"%1\": %2").arg(text, why)); };
     for (const QString &part : text.split(u',')) {
         const QStringList bounds = part.trimmed().split(u'-');
         if (bounds.size() > 2)
@@ -135,7 +134,7 @@ class SilentObserver : public RenameObserver
 {
 public:
     void refused(const QString &message) override { refusal = message; }
-    void progressChanged(float) override {}
+    void progressChanged(float) override { }
     QString refusal;
 };
 
@@ -159,8 +158,7 @@ QByteArray outcomeToJson(const QList<RenameChange> &changes, const QString &filt
     };
     return "{\"renamed\":" + QJsonDocument(renamed).toJson(QJsonDocument::Compact)
         + ",\"failed\":" + QJsonDocument(failed).toJson(QJsonDocument::Compact)
-        + ",\"filterAfter\":" + text(filterAfter)
-        + ",\"startNumberAfter\":" + text(startAfter) + "}\n";
+        + ",\"filterAfter\":" + text(filterAfter) + ",\"startNumberAfter\":" + text(startAfter) + "}\n";
 }
 
 void printChanges(const QList<RenameChange> &changes, RenameChange::Status done, FILE *out, FILE *err)

@@ -5,8 +5,9 @@
 #include <QByteArray>
 #include <QList>
 
-struct FolderEntry {
-    QByteArray name;          // exact bytes
+struct FolderEntry
+{
+    QByteArray name; // exact bytes
     bool isPlainFile = false; // a regular file, or a symbolic link to one
 };
 

@@ -12,12 +12,13 @@ public:
     // Who holds a name. Only a ListedFile may ever be replaced by a run.
     enum class Holder : quint8 {
         ListedFile, // a plain file of the list that this run does not rename
-        RunFile,    // a file this run renames, before or after its rename
-        PlainFile,  // a plain file the list doesn't show (another pattern, or new)
-        Other,      // anything else: folders, dot-files, special entries
+        RunFile, // a file this run renames, before or after its rename
+        PlainFile, // a plain file the list doesn't show (another pattern, or new)
+        Other, // anything else: folders, dot-files, special entries
     };
 
-    struct Entry {
+    struct Entry
+    {
         QByteArray name; // exact bytes
         Holder holder;
     };
@@ -39,7 +40,8 @@ public:
     static QByteArray fold(const QByteArray &name);
 
 private:
-    struct Slot {
+    struct Slot
+    {
         QByteArray name;
         quint64 hash;
         Holder holder;
@@ -54,7 +56,7 @@ private:
     template<typename Visit>
     bool forEachFolded(const QByteArray &name, Visit visit) const;
 
-    std::vector<Slot> m_slots;    // append-only; removed names are marked dead
+    std::vector<Slot> m_slots; // append-only; removed names are marked dead
     std::vector<quint32> m_table; // open addressing over m_slots; kEmpty marks a free cell
     static constexpr quint32 kEmpty = 0xffffffffu;
 };

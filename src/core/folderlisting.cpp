@@ -25,8 +25,8 @@ void appendSortKey(std::string &key, QStringView name)
 {
     for (qsizetype i = 0; i < name.size();) {
         const char16_t raw = name[i].unicode();
-        const char16_t c = raw < 0x80 ? char16_t((raw >= u'A' && raw <= u'Z') ? raw + 32 : raw)
-                                       : name[i].toCaseFolded().unicode();
+        const char16_t c
+            = raw < 0x80 ? char16_t((raw >= u'A' && raw <= u'Z') ? raw + 32 : raw) : name[i].toCaseFolded().unicode();
         if (!isDigit(QChar(c))) {
             if (c < 0x80) {
                 key.push_back(char(c));
@@ -82,9 +82,8 @@ void SortByName(QList<ListedFile> &files)
         appendSortKey(keys, f.displayName);
         spans.emplace_back(quint32(offset), quint32(keys.size() - offset));
     }
-    const auto key = [&](qsizetype i) {
-        return std::string_view(keys).substr(spans[size_t(i)].first, spans[size_t(i)].second);
-    };
+    const auto key
+        = [&](qsizetype i) { return std::string_view(keys).substr(spans[size_t(i)].first, spans[size_t(i)].second); };
     std::vector<qsizetype> order(size_t(files.size()));
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [&](qsizetype x, qsizetype y) {
@@ -101,8 +100,7 @@ void SortByName(QList<ListedFile> &files)
     files = std::move(sorted);
 }
 
-FolderListing ListFolder(const QString &folder, const QString &pattern, FileOperations &operations,
-                         bool keepSnapshot)
+FolderListing ListFolder(const QString &folder, const QString &pattern, FileOperations &operations, bool keepSnapshot)
 {
     FolderListing listing;
     QList<FolderEntry> entries;

@@ -8,12 +8,14 @@
 #include <QList>
 #include <QString>
 
-struct ListedFile {
-    QString displayName;  // the name as shown (invalid UTF-8 as replacement characters)
+struct ListedFile
+{
+    QString displayName; // the name as shown (invalid UTF-8 as replacement characters)
     QByteArray nativeName; // the exact bytes on disk
 };
 
-struct FolderListing {
+struct FolderListing
+{
     int error = 0; // errno of reading the folder, 0 when it was read
     QList<ListedFile> files;
     QList<FolderEntry> snapshot; // every entry of the folder, when asked for

@@ -6,8 +6,9 @@
 #include <QString>
 
 // One entry of the visible file list.
-struct FileEntry {
-    QString strFileName;   // the name as listed, without folder
+struct FileEntry
+{
+    QString strFileName; // the name as listed, without folder
     bool blnSelected = false;
     QByteArray nativeName; // the exact bytes on disk; empty means strFileName in UTF-8
 
@@ -15,7 +16,8 @@ struct FileEntry {
 };
 
 // The inputs of one run, read once when it starts.
-struct RenameJob {
+struct RenameJob
+{
     int intRenamingType = -1; // -1 (none chosen) or 0..4, see RenamingType
     QString strNewName;
     QString strNewExtension;
@@ -43,26 +45,28 @@ inline const QString kNewExtensionPlaceholder = QStringLiteral("Choose or Type t
 
 // One selected entry's change: planned first, then carried out or failed.
 // Shared by the run, the command line's report and any preview.
-struct RenameChange {
+struct RenameChange
+{
     enum class Status {
-        Planned,   // computed, not yet carried out
+        Planned, // computed, not yet carried out
         Unchanged, // the new name is the current name: nothing to do
-        Renamed,   // carried out
-        Failed,    // skipped: the file keeps its old name; see reason
+        Renamed, // carried out
+        Failed, // skipped: the file keeps its old name; see reason
     };
 
-    int index = -1;         // position in the job's entry list
-    QByteArray from;        // current name, exact bytes
-    QByteArray to;          // new name, exact bytes (empty when no name could be made)
-    QByteArray replaces;    // name of a listed file this change replaces, if any
+    int index = -1; // position in the job's entry list
+    QByteArray from; // current name, exact bytes
+    QByteArray to; // new name, exact bytes (empty when no name could be made)
+    QByteArray replaces; // name of a listed file this change replaces, if any
     Status status = Status::Planned;
-    QString reason;         // why it failed, for the user
+    QString reason; // why it failed, for the user
 
     static QString displayName(const QByteArray &native) { return QString::fromUtf8(native); }
 };
 
 // What the run hands back to the window, and what it did.
-struct RenameOutcome {
+struct RenameOutcome
+{
     QString strFilterExtensionAfter;
     QString strStartNumberAfter;
     QList<RenameChange> changes; // one per selected entry, in list order

@@ -122,7 +122,8 @@ RenamePlan PlanRename(const RenameJob &job, FileOperations &operations, const QL
         } else {
             QByteArray target = composed;
             if (index.isTaken(target, change.from)) {
-                change.replaces = job.blnDontOverwrite ? QByteArray() : replaceableHolder(index.holders(target, change.from));
+                change.replaces
+                    = job.blnDontOverwrite ? QByteArray() : replaceableHolder(index.holders(target, change.from));
                 if (change.replaces.isEmpty())
                     target = freeName(index, target, change.from);
             }

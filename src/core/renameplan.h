@@ -7,9 +7,10 @@
 
 #include <functional>
 
-struct RenamePlan {
+struct RenamePlan
+{
     QList<RenameChange> changes; // one per selected entry, in list order
-    QString counterAfter;        // the counter once every selected file took its number
+    QString counterAfter; // the counter once every selected file took its number
 };
 
 // Walks the entries in list order exactly as the run does (counter, zero fill,

@@ -6,8 +6,8 @@
 QString FilterExtensionAfter(const RenameJob &job)
 {
     const int type = job.intRenamingType;
-    const bool followsExtension = type == RenamingType::None || type == RenamingType::NameAndExtension
-        || type == RenamingType::ExtensionOnly;
+    const bool followsExtension
+        = type == RenamingType::None || type == RenamingType::NameAndExtension || type == RenamingType::ExtensionOnly;
     if (followsExtension && job.blnFilterOn && job.strNewExtension != job.strFilterExtension)
         return job.strNewExtension;
     return job.strFilterExtension;
@@ -23,9 +23,8 @@ std::optional<RenameOutcome> RenameNow(const RenameJob &job, RenameObserver &obs
 
     RenamePlan plan = PlanRename(job, operations, snapshot);
     const double n = double(job.colEntries.size());
-    ApplyRenamePlan(job, plan, operations, [&](qsizetype i) {
-        observer.progressChanged(float((double(i) + 1.0) / n * 100.0));
-    });
+    ApplyRenamePlan(job, plan, operations,
+                    [&](qsizetype i) { observer.progressChanged(float((double(i) + 1.0) / n * 100.0)); });
 
     RenameOutcome outcome;
     outcome.strFilterExtensionAfter = FilterExtensionAfter(job);

@@ -15,7 +15,8 @@ bool isUnsafe(const QString &text)
 }
 
 // The inputs a renaming type uses, and what the user is told about its name field.
-struct TypeInputs {
+struct TypeInputs
+{
     bool name;
     bool extension;
     bool startNumber;

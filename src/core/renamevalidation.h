@@ -13,12 +13,16 @@ inline const QString kFileExtension = QStringLiteral("You must enter a file exte
 inline const QString kStartingNumber = QStringLiteral("You must choose a starting number to increment filenames.");
 inline const QString kPrefix = QStringLiteral("You must enter prefix.");
 inline const QString kSuffix = QStringLiteral("You must enter suffix.");
-inline const QString kUnsafeFileName = QStringLiteral("The file name must not contain a slash (/) or a null character.");
-inline const QString kUnsafeExtension = QStringLiteral("The file extension must not contain a slash (/) or a null character.");
+inline const QString kUnsafeFileName
+    = QStringLiteral("The file name must not contain a slash (/) or a null character.");
+inline const QString kUnsafeExtension
+    = QStringLiteral("The file extension must not contain a slash (/) or a null character.");
 inline const QString kUnsafePrefix = QStringLiteral("The prefix must not contain a slash (/) or a null character.");
 inline const QString kUnsafeSuffix = QStringLiteral("The suffix must not contain a slash (/) or a null character.");
-inline const QString kStartingNumberNotANumber = QStringLiteral("The starting number must be a whole number from -2147483648 to 2147483647.");
-inline const QString kStartingNumberTooLarge = QStringLiteral("The starting number is too large: counting up for every selected file would pass 2147483647.");
+inline const QString kStartingNumberNotANumber
+    = QStringLiteral("The starting number must be a whole number from -2147483648 to 2147483647.");
+inline const QString kStartingNumberTooLarge
+    = QStringLiteral("The starting number is too large: counting up for every selected file would pass 2147483647.");
 }
 
 // The first failed check of the job's renaming type, or none when it may run.

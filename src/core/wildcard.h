@@ -18,6 +18,6 @@ private:
     static bool matchOne(QStringView pattern, QStringView name);
 
     QString m_text;
-    QStringList m_folded;  // each pattern, case-folded
+    QStringList m_folded; // each pattern, case-folded
     bool m_matchesAll = false;
 };

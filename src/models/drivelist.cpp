@@ -11,9 +11,10 @@ namespace {
 bool isVirtualFileSystem(const QByteArray &type)
 {
     static const QSet<QByteArray> virtualTypes = {
-        "proc", "sysfs", "devtmpfs", "devpts", "cgroup", "cgroup2", "securityfs", "pstore", "bpf", "tracefs",
-        "debugfs", "mqueue", "hugetlbfs", "fusectl", "configfs", "binfmt_misc", "autofs", "efivarfs", "rpc_pipefs",
-        "nsfs", "ramfs", "squashfs", "overlay", "tmpfs", "fuse.portal", "fuse.gvfsd-fuse",
+        "proc",     "sysfs",       "devtmpfs", "devpts",      "cgroup",          "cgroup2",   "securityfs",
+        "pstore",   "bpf",         "tracefs",  "debugfs",     "mqueue",          "hugetlbfs", "fusectl",
+        "configfs", "binfmt_misc", "autofs",   "efivarfs",    "rpc_pipefs",      "nsfs",      "ramfs",
+        "squashfs", "overlay",     "tmpfs",    "fuse.portal", "fuse.gvfsd-fuse",
     };
     return virtualTypes.contains(type);
 }

@@ -7,7 +7,8 @@
 #include <QList>
 #include <QString>
 
-struct DriveInfo {
+struct DriveInfo
+{
     QString mountPoint;
     QString label;
 

@@ -3,8 +3,7 @@
 FileListModel::FileListModel(QObject *parent)
     : QAbstractListModel(parent)
     , m_selection(this)
-{
-}
+{ }
 
 bool FileListModel::setPath(const QString &path)
 {

@@ -6,7 +6,8 @@
 QStringList RenamingOptionsPanel::renamingTypes()
 {
     return {QStringLiteral("Change both file name and extension"), QStringLiteral("Change only the file name"),
-            QStringLiteral("Change only the extension"), QStringLiteral("Add A Prefix"), QStringLiteral("Add A Suffix")};
+            QStringLiteral("Change only the extension"), QStringLiteral("Add A Prefix"),
+            QStringLiteral("Add A Suffix")};
 }
 
 QStringList RenamingOptionsPanel::extensionChoices()
@@ -18,8 +19,7 @@ QStringList RenamingOptionsPanel::extensionChoices()
 RenamingOptionsPanel::RenamingOptionsPanel(SettingsAccess &settings, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
-{
-}
+{ }
 
 QString RenamingOptionsPanel::renamingTypeText() const
 {
@@ -35,14 +35,15 @@ bool RenamingOptionsPanel::setRenamingType(int index)
     m_type = index;
 
     // Which inputs each type uses; the filter is always open.
-    struct Inputs {
+    struct Inputs
+    {
         bool name, extension, start, pad, remember;
         const char *label;
     };
     static const Inputs byType[] = {
-        {true, true, true, true, true, "New Name:"},      // both
-        {true, false, true, true, true, "New Name:"},     // name only, and none chosen
-        {false, true, false, false, false, "New Name:"},  // extension only
+        {true, true, true, true, true, "New Name:"}, // both
+        {true, false, true, true, true, "New Name:"}, // name only, and none chosen
+        {false, true, false, false, false, "New Name:"}, // extension only
         {true, false, false, false, false, "New Prefix:"}, // prefix
         {true, false, false, false, false, "New Suffix:"}, // suffix
     };

@@ -13,7 +13,7 @@ class RenamingOptionsPanel : public QObject
     Q_OBJECT
 
 public:
-    static QStringList renamingTypes();    // the type list, in index order
+    static QStringList renamingTypes(); // the type list, in index order
     static QStringList extensionChoices(); // the new-extension list
     static inline const QString kTypePlaceholder = QStringLiteral("Change only the file name");
 

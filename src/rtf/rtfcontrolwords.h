@@ -3,20 +3,71 @@
 
 #include <string_view>
 
-struct RtfControlWord {
+struct RtfControlWord
+{
     enum class Action {
         // destinations
-        FontTable, ColorTable, Field, FieldInstruction, FieldResult, SkipDestination,
+        FontTable,
+        ColorTable,
+        Field,
+        FieldInstruction,
+        FieldResult,
+        SkipDestination,
         // document and font table
-        Ansi, Mac, Pc, Pca, AnsiCodePage, DefaultFont, Font, FontCharset, FontCodePage, Red, Green, Blue,
+        Ansi,
+        Mac,
+        Pc,
+        Pca,
+        AnsiCodePage,
+        DefaultFont,
+        Font,
+        FontCharset,
+        FontCodePage,
+        Red,
+        Green,
+        Blue,
         // characters
-        Plain, Bold, Italic, Underline, UnderlineNone, Strike, Hidden, FontSize, Color, Highlight, Background,
-        Superscript, Subscript, NoSuperSub,
+        Plain,
+        Bold,
+        Italic,
+        Underline,
+        UnderlineNone,
+        Strike,
+        Hidden,
+        FontSize,
+        Color,
+        Highlight,
+        Background,
+        Superscript,
+        Subscript,
+        NoSuperSub,
         // paragraphs
-        Pard, AlignLeft, AlignCenter, AlignRight, AlignJustify, LeftIndent, RightIndent, FirstIndent,
-        SpaceBefore, SpaceAfter, LineSpacing, LineMultiple, TabStop, TabRight, TabCenter, TabDecimal, InTable,
+        Pard,
+        AlignLeft,
+        AlignCenter,
+        AlignRight,
+        AlignJustify,
+        LeftIndent,
+        RightIndent,
+        FirstIndent,
+        SpaceBefore,
+        SpaceAfter,
+        LineSpacing,
+        LineMultiple,
+        TabStop,
+        TabRight,
+        TabCenter,
+        TabDecimal,
+        InTable,
         // text
-        Paragraph, Character, Unicode, UnicodeSkip, Cell, Row, RowDefaults, CellEdge,
+        Paragraph,
+        Character,
+        Unicode,
+        UnicodeSkip,
+        Cell,
+        Row,
+        RowDefaults,
+        CellEdge,
     };
 
     Action action;

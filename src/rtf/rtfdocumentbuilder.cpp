@@ -35,9 +35,9 @@ bool switchedOn(const RtfToken &token)
 } // namespace
 
 RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument &document)
-    : m_document(document), m_documentCodePage(RtfCodePages::kWindowsWestern)
-{
-}
+    : m_document(document)
+    , m_documentCodePage(RtfCodePages::kWindowsWestern)
+{ }
 
 bool RtfDocumentBuilder::read(QByteArrayView rtf)
 {
@@ -552,7 +552,8 @@ void RtfDocumentBuilder::addToColorTable(const QString &text)
             continue;
         if (m_colors.size() < RtfLimits::kMaxColors) {
             const bool automatic = m_red < 0 && m_green < 0 && m_blue < 0;
-            m_colors.append(automatic ? QColor() : QColor(std::max(m_red, 0), std::max(m_green, 0), std::max(m_blue, 0)));
+            m_colors.append(automatic ? QColor()
+                                      : QColor(std::max(m_red, 0), std::max(m_green, 0), std::max(m_blue, 0)));
         }
         m_red = m_green = m_blue = -1;
     }
@@ -661,8 +662,9 @@ QTextBlockFormat RtfDocumentBuilder::blockFormat(bool inTableRow) const
         for (qsizetype i = 0; i + 1 < m_cellRightEdges.size(); ++i)
             tabs.append(QTextOption::Tab(pixels(m_cellRightEdges[i]), QTextOption::LeftTab));
     std::sort(tabs.begin(), tabs.end(), [](const auto &a, const auto &b) { return a.position < b.position; });
-    tabs.erase(std::unique(tabs.begin(), tabs.end(), [](const auto &a, const auto &b) { return a.position == b.position; }),
-               tabs.end());
+    tabs.erase(
+        std::unique(tabs.begin(), tabs.end(), [](const auto &a, const auto &b) { return a.position == b.position; }),
+        tabs.end());
     if (!tabs.isEmpty())
         format.setTabPositions(tabs);
     return format;

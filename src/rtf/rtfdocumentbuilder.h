@@ -28,41 +28,46 @@ public:
 private:
     enum class Destination { Body, FontTable, ColorTable, FieldInstruction, Skip };
 
-    struct CharacterState {
+    struct CharacterState
+    {
         bool bold = false, italic = false, underline = false, strike = false, hidden = false;
-        int fontSize = 24;      // half-points
-        int font = -1;          // font table index; -1: the document's default font
+        int fontSize = 24; // half-points
+        int font = -1; // font table index; -1: the document's default font
         int color = -1, highlight = -1, background = -1; // colour table indexes; -1: none
         QTextCharFormat::VerticalAlignment vertical = QTextCharFormat::AlignNormal;
     };
 
-    struct ParagraphState {
+    struct ParagraphState
+    {
         Qt::Alignment alignment = Qt::AlignLeft;
         int leftIndent = 0, rightIndent = 0, firstIndent = 0; // twips
-        int spaceBefore = 0, spaceAfter = 0;                  // twips
-        int lineSpacing = 0;                                  // \sl: 0 single, >0 at least, <0 exactly
-        bool lineMultiple = false;                            // \slmult1: \sl is in 240ths of a line
+        int spaceBefore = 0, spaceAfter = 0; // twips
+        int lineSpacing = 0; // \sl: 0 single, >0 at least, <0 exactly
+        bool lineMultiple = false; // \slmult1: \sl is in 240ths of a line
         QList<QTextOption::Tab> tabs;
         QTextOption::TabType nextTabType = QTextOption::LeftTab;
         QChar nextTabDelimiter;
         bool inTable = false;
     };
 
-    struct GroupState {
+    struct GroupState
+    {
         Destination destination = Destination::Body;
         CharacterState character;
         ParagraphState paragraph;
-        int unicodeSkip = 1;    // \uc: fallback characters after each \u
-        int openFields = 0;     // fields opened at or above this group
+        int unicodeSkip = 1; // \uc: fallback characters after each \u
+        int openFields = 0; // fields opened at or above this group
         int resultOfField = -1; // the field whose result this group shows
     };
 
-    struct Font {
+    struct Font
+    {
         QString name;
         int codePage = 0; // 0: the document's
     };
 
-    struct Field {
+    struct Field
+    {
         QString instruction;
         QString href; // empty unless the field is a followable hyperlink
     };
@@ -110,13 +115,13 @@ private:
     int m_fontEntry = -1; // the font table entry being read
     QList<QColor> m_colors;
     int m_red = -1, m_green = -1, m_blue = -1; // the colour table entry being read
-    std::vector<Field> m_fields;               // open fields, outermost first
-    QList<int> m_cellRightEdges;               // twips, of the current table row
+    std::vector<Field> m_fields; // open fields, outermost first
+    QList<int> m_cellRightEdges; // twips, of the current table row
 
     QByteArray m_pendingBytes; // text bytes not yet decoded, all in one code page
-    int m_skipCount = 0;       // fallback characters still to skip after \u
+    int m_skipCount = 0; // fallback characters still to skip after \u
     char16_t m_highSurrogate = 0;
-    bool m_starPending = false;  // "\*" seen: an unknown destination that follows is skipped
+    bool m_starPending = false; // "\*" seen: an unknown destination that follows is skipped
     bool m_blockPending = false; // a paragraph ended; the next text starts a new one
-    int m_pendingCellTabs = 0;   // cells ended since the last text of the row
+    int m_pendingCellTabs = 0; // cells ended since the last text of the row
 };

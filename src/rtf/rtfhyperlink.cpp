@@ -63,8 +63,8 @@ QString HyperlinkTarget(const QString &instruction)
     }
 
     const QUrl url(address.trimmed());
-    static const QStringList followable = {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto"),
-                                           QStringLiteral("file")};
+    static const QStringList followable
+        = {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto"), QStringLiteral("file")};
     if (!url.isValid() || !followable.contains(url.scheme().toLower()))
         return {};
     return url.toString(QUrl::FullyEncoded);

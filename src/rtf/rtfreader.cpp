@@ -13,8 +13,8 @@ bool startsWithRtfHeader(QByteArrayView input)
 {
     if (input.startsWith("\xEF\xBB\xBF"))
         input = input.sliced(3);
-    while (!input.isEmpty() && (input.front() == ' ' || input.front() == '\t' || input.front() == '\r'
-                                || input.front() == '\n'))
+    while (!input.isEmpty()
+           && (input.front() == ' ' || input.front() == '\t' || input.front() == '\r' || input.front() == '\n'))
         input = input.sliced(1);
     return input.startsWith("{\\rtf");
 }

@@ -5,26 +5,27 @@
 #include <cstdint>
 #include <string_view>
 
-struct RtfToken {
+struct RtfToken
+{
     enum class Kind {
-        End,           // no input left
-        GroupStart,    // "{"
-        GroupEnd,      // "}"
-        ControlWord,   // "\word" or "\word-123"; a backslash before a line end reads as "\par"
+        End, // no input left
+        GroupStart, // "{"
+        GroupEnd, // "}"
+        ControlWord, // "\word" or "\word-123"; a backslash before a line end reads as "\par"
         ControlSymbol, // "\" and one character that is not a letter, such as "\~" or "\*"
-        HexByte,       // "\'hh"
-        Text,          // a run of plain bytes, line ends left out
-        BinaryData,    // the bytes of "\binN", skipped
+        HexByte, // "\'hh"
+        Text, // a run of plain bytes, line ends left out
+        BinaryData, // the bytes of "\binN", skipped
     };
 
     Kind kind = Kind::End;
-    std::string_view word;      // ControlWord
-    bool hasParameter = false;  // ControlWord
-    int32_t parameter = 0;      // ControlWord, saturated to +-kMaxParameter
-    char symbol = 0;            // ControlSymbol
-    unsigned char byte = 0;     // HexByte
-    std::string_view text;      // Text
-    bool truncated = false;     // BinaryData: the count ran past the end of the input
+    std::string_view word; // ControlWord
+    bool hasParameter = false; // ControlWord
+    int32_t parameter = 0; // ControlWord, saturated to +-kMaxParameter
+    char symbol = 0; // ControlSymbol
+    unsigned char byte = 0; // HexByte
+    std::string_view text; // Text
+    bool truncated = false; // BinaryData: the count ran past the end of the input
 };
 
 // Reads tokens one at a time; every call but the one that returns End
@@ -35,7 +36,9 @@ public:
     static constexpr int32_t kMaxParameter = 2147483647;
     static constexpr qsizetype kMaxWordLength = 32;
 
-    explicit RtfTokenizer(QByteArrayView input) : m_input(input.data(), size_t(input.size())) {}
+    explicit RtfTokenizer(QByteArrayView input)
+        : m_input(input.data(), size_t(input.size()))
+    { }
 
     RtfToken next();
 

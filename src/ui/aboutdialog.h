@@ -2,8 +2,8 @@
 #pragma once
 
 #include "brand/brandprofile.h"
-#include "ui/skinhook.h"
 #include "brand/versionrecord.h"
+#include "ui/skinhook.h"
 
 #include <QWidget>
 

@@ -124,8 +124,9 @@ QPixmap SplashPicture(const QString &productName, QSize size, qreal devicePixelR
     drawBackdrop(painter, area);
 
     const qreal margin = area.width() * 0.06;
-    drawRenameMotif(painter, QRectF(area.left() + area.width() * 0.12, area.top() + area.height() * 0.1,
-                                    area.width() * 0.76, area.height() * 0.42));
+    drawRenameMotif(painter,
+                    QRectF(area.left() + area.width() * 0.12, area.top() + area.height() * 0.1, area.width() * 0.76,
+                           area.height() * 0.42));
 
     const QRectF nameArea(area.left() + margin, area.top() + area.height() * 0.58, area.width() - 2 * margin,
                           area.height() * 0.22);
@@ -137,7 +138,8 @@ QPixmap SplashPicture(const QString &productName, QSize size, qreal devicePixelR
 
     painter.setPen(Qt::NoPen);
     const qreal lineWidth = area.width() * 0.25;
-    painter.fillRect(QRectF(area.center().x() - lineWidth / 2, nameArea.bottom() + margin * 0.3, lineWidth, 3), kAccent);
+    painter.fillRect(QRectF(area.center().x() - lineWidth / 2, nameArea.bottom() + margin * 0.3, lineWidth, 3),
+                     kAccent);
     return pixmap;
 }
 
@@ -149,8 +151,9 @@ QPixmap AboutPictureStrip(QSize size, qreal devicePixelRatio)
     const QRectF area(QPointF(0, 0), QSizeF(size));
     drawBackdrop(painter, area);
     const qreal motifWidth = area.height() * 2.6;
-    drawRenameMotif(painter, QRectF(area.right() - motifWidth - area.height() * 0.3, area.top() + area.height() * 0.12,
-                                    motifWidth, area.height() * 0.76));
+    drawRenameMotif(painter,
+                    QRectF(area.right() - motifWidth - area.height() * 0.3, area.top() + area.height() * 0.12,
+                           motifWidth, area.height() * 0.76));
     return pixmap;
 }
 

@@ -1,11 +1,11 @@
 #include "ui/helpviewer.h"
 
-#include "models/checkboxstate.h"
 #include "core/namehelpers.h"
-#include "ui/ontop.h"
-#include "rtf/rtfreader.h"
-#include "ui/screenplacement.h"
+#include "models/checkboxstate.h"
 #include "models/storedvalue.h"
+#include "rtf/rtfreader.h"
+#include "ui/ontop.h"
+#include "ui/screenplacement.h"
 #include "ui/twips.h"
 
 #include <QCheckBox>
@@ -49,7 +49,7 @@ bool loadHelpFile(const QString &path, QTextDocument &document)
 } // namespace
 
 HelpViewer::HelpViewer(SettingsAccess &settings, const BrandProfile &profile, const QString &helpFolder,
-             SkinWindowHook skinWindow)
+                       SkinWindowHook skinWindow)
     // A tool window stays out of the taskbar on X11 desktops; without a
     // parent it is still a window of its own.
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)

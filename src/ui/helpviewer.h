@@ -20,7 +20,7 @@ class HelpViewer : public QWidget
 
 public:
     HelpViewer(SettingsAccess &settings, const BrandProfile &profile, const QString &helpFolder,
-          SkinWindowHook skinWindow = {});
+               SkinWindowHook skinWindow = {});
 
     // The load sequence: skin, test for the help file, read it, go top-most,
     // set "Show at Startup" from the stored showHelp. Returns false when the

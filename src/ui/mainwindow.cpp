@@ -1,11 +1,11 @@
 #include "ui/mainwindow.h"
 
+#include "core/renamerun.h"
 #include "models/checkboxstate.h"
+#include "models/storedvalue.h"
+#include "settings/settingkeys.h"
 #include "ui/folderlistwidget.h"
 #include "ui/messagebox.h"
-#include "core/renamerun.h"
-#include "settings/settingkeys.h"
-#include "models/storedvalue.h"
 #include "ui/twips.h"
 
 #include <QAction>
@@ -108,7 +108,7 @@ private:
 } // namespace
 
 MainWindow::MainWindow(SettingsAccess &settings, const BrandProfile &profile, Hooks hooks, QWidget *parent,
-             const QString &startFolder)
+                       const QString &startFolder)
     : QMainWindow(parent)
     , m_settings(settings)
     , m_profile(profile)
@@ -259,7 +259,8 @@ void MainWindow::connectFileSelection()
         if (!m_selection.setFilterState(StoredFromCheckState(state)))
             showFileSelection();
     });
-    connect(Combo2, &QComboBox::editTextChanged, this, [this](const QString &text) { m_selection.setFilterText(text); });
+    connect(Combo2, &QComboBox::editTextChanged, this,
+            [this](const QString &text) { m_selection.setFilterText(text); });
     connect(Combo2, &QComboBox::activated, this,
             [this](int index) { m_selection.chooseFilterText(Combo2->itemText(index)); });
     connect(Command4, &QPushButton::clicked, this, [this] { m_selection.selectAll(); });
@@ -277,11 +278,13 @@ void MainWindow::connectRenamingOptions()
             showRenamingOptions();
     });
     connect(Text1, &QLineEdit::textChanged, this, [this](const QString &text) { m_options.setNewName(text); });
-    connect(Combo1, &QComboBox::editTextChanged, this, [this](const QString &text) { m_options.setNewExtension(text); });
+    connect(Combo1, &QComboBox::editTextChanged, this,
+            [this](const QString &text) { m_options.setNewExtension(text); });
     connect(Combo1, &QComboBox::activated, this,
             [this](int index) { m_options.chooseNewExtension(Combo1->itemText(index)); });
     connect(Text2, &QLineEdit::textChanged, this, [this](const QString &text) { m_options.setStartNumber(text); });
-    connect(Check2, &QCheckBox::stateChanged, this, [this](int state) { m_options.setPadState(StoredFromCheckState(state)); });
+    connect(Check2, &QCheckBox::stateChanged, this,
+            [this](int state) { m_options.setPadState(StoredFromCheckState(state)); });
     connect(Check3, &QCheckBox::stateChanged, this,
             [this](int state) { m_options.setRememberState(StoredFromCheckState(state)); });
     connect(Check4, &QCheckBox::stateChanged, this,

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "brand/brandprofile.h"
-#include "models/fileselectionpanel.h"
 #include "core/renamejob.h"
+#include "models/fileselectionpanel.h"
 #include "models/renamingoptionspanel.h"
 #include "settings/settingsaccess.h"
 
@@ -29,20 +29,21 @@ class MainWindow : public QMainWindow
 public:
     // What the window calls into other parts of the program. Any of them may
     // be left empty: that step is then skipped.
-    struct Hooks {
+    struct Hooks
+    {
         std::function<void()> openHelpViewer;
         std::function<void()> openAboutBox;
         std::function<void()> openBrowserWindow;
         std::function<bool()> browserWindowOpen;
         std::function<void(QWidget *)> skinWindow; // label substitution, then skinning
         std::function<void(QWidget *)> showBanner; // the banner layout
-        std::function<void()> skinEnd;             // the skin engine's end call
-        std::function<void()> setQuitPending;      // the browser window ends the program later
-        std::function<void()> endProgram;          // ends at once; default: leave the event loop
+        std::function<void()> skinEnd; // the skin engine's end call
+        std::function<void()> setQuitPending; // the browser window ends the program later
+        std::function<void()> endProgram; // ends at once; default: leave the event loop
     };
 
     MainWindow(SettingsAccess &settings, const BrandProfile &profile, Hooks hooks, QWidget *parent = nullptr,
-          const QString &startFolder = QString());
+               const QString &startFolder = QString());
 
     // The start-up sequence; runs before the window is first shown. A step
     // that fails is skipped without a message.

@@ -1,7 +1,7 @@
 #include "ui/programwindows.h"
 
-#include "ui/helpviewer.h"
 #include "ui/aboutdialog.h"
+#include "ui/helpviewer.h"
 
 namespace {
 
@@ -22,8 +22,7 @@ ProgramWindows::ProgramWindows(SettingsAccess &settings, const BrandProfile &pro
     , m_ownRecord(ownRecord)
     , m_helpFolder(helpFolder)
     , m_skinWindow(std::move(skinWindow))
-{
-}
+{ }
 
 ProgramWindows::~ProgramWindows()
 {

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "brand/brandprofile.h"
+#include "brand/versionrecord.h"
 #include "settings/settingsaccess.h"
 #include "ui/skinhook.h"
-#include "brand/versionrecord.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -23,8 +23,7 @@ public:
     // Help.rtf. Windows skin themselves through skinWindow when the profile
     // asks for a skin.
     ProgramWindows(SettingsAccess &settings, const BrandProfile &profile, const VersionRecord &ownRecord,
-                   const QString &helpFolder = QCoreApplication::applicationDirPath(),
-                   SkinWindowHook skinWindow = {});
+                   const QString &helpFolder = QCoreApplication::applicationDirPath(), SkinWindowHook skinWindow = {});
     // Windows still open go away without their closing steps.
     ~ProgramWindows();
 

@@ -1,7 +1,7 @@
 #include "ui/splashscreen.h"
 
-#include "ui/brandartwork.h"
 #include "brand/brandprofile.h"
+#include "ui/brandartwork.h"
 #include "ui/programstate.h"
 #include "ui/screenplacement.h"
 #include "ui/twips.h"

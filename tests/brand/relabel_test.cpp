@@ -77,7 +77,8 @@ protected:
 
 TEST_F(RelabelTest, CopyCarriesTheNewValuesAndTheInputStaysAsItWas)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         QStringList arguments;
         QString product, company, website, version;
@@ -87,13 +88,22 @@ TEST_F(RelabelTest, CopyCarriesTheNewValuesAndTheInputStaysAsItWas)
         {"longer values",
          {"--product", "Acme Renamer Professional Ünïcödé Edition", "--company", longCompany, "--website",
           "https://www.acme.example/products/renamer", "--file-version", "12.34.56.78"},
-         "Acme Renamer Professional Ünïcödé Edition", longCompany, "https://www.acme.example/products/renamer",
+         "Acme Renamer Professional Ünïcödé Edition",
+         longCompany,
+         "https://www.acme.example/products/renamer",
          "12.34"},
         {"shorter and empty values",
          {"--product", "R", "--company", "", "--website", "", "--file-version", "3"},
-         "R", "", "", "3.0"},
-        {"only the version", {"--file-version", "2.10"}, "Prüf-Renamer ✓", "Test \"Quote\" Co",
-         "https://example.org/a\\b", "2.10"},
+         "R",
+         "",
+         "",
+         "3.0"},
+        {"only the version",
+         {"--file-version", "2.10"},
+         "Prüf-Renamer ✓",
+         "Test \"Quote\" Co",
+         "https://example.org/a\\b",
+         "2.10"},
         {"nothing changed", {}, "Prüf-Renamer ✓", "Test \"Quote\" Co", "https://example.org/a\\b", "2.5"},
     };
     const QByteArray probeBefore = contents(kProbe);
@@ -132,9 +142,11 @@ TEST_F(RelabelTest, RelabelledProductShowsItsNewNameAndVersion)
     EXPECT_TRUE(readelfNotes(copy).contains(QStringLiteral("\"fileVersion\":\"4.2.0.0\"")));
 
     // A relabelled copy can be relabelled again; replacing an existing output is allowed.
-    const ProcessResult again = relabel({copy, copy + QStringLiteral("2"), QStringLiteral("--product"), QStringLiteral("B")});
+    const ProcessResult again
+        = relabel({copy, copy + QStringLiteral("2"), QStringLiteral("--product"), QStringLiteral("B")});
     ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
-    const ProcessResult replaced = relabel({copy + QStringLiteral("2"), copy, QStringLiteral("--file-version"), QStringLiteral("5.1")});
+    const ProcessResult replaced
+        = relabel({copy + QStringLiteral("2"), copy, QStringLiteral("--file-version"), QStringLiteral("5.1")});
     ASSERT_EQ(replaced.exitCode, 0) << replaced.err.toStdString();
     EXPECT_EQ(RunProcess(copy, {QStringLiteral("--version")}).out, QStringLiteral("B 5.1\n"));
 }
@@ -142,7 +154,8 @@ TEST_F(RelabelTest, RelabelledProductShowsItsNewNameAndVersion)
 TEST_F(RelabelTest, RefusesWithAReasonAndWritesNothing)
 {
     enum class Input { Product, ProductCopy, TextFile, Missing, DamagedRecord };
-    struct Case {
+    struct Case
+    {
         const char *name;
         Input input;
         QStringList arguments; // after INPUT OUTPUT
@@ -154,8 +167,11 @@ TEST_F(RelabelTest, RefusesWithAReasonAndWritesNothing)
     const QString fairlyLong = QString(340, u'y');
     const Case cases[] = {
         {"a value too long", Input::Product, {"--product", tooLong}, 1, "has room for 1024"},
-        {"values too long together", Input::Product,
-         {"--product", fairlyLong, "--company", fairlyLong, "--website", fairlyLong}, 1, "has room for 1024"},
+        {"values too long together",
+         Input::Product,
+         {"--product", fairlyLong, "--company", fairlyLong, "--website", fairlyLong},
+         1,
+         "has room for 1024"},
         {"a line break", Input::Product, {"--company", "Acme\nEvil"}, 1, "control character"},
         {"a bad file version", Input::Product, {"--file-version", "1.2.x"}, 1, "is not a version"},
         {"an input without a record", Input::TextFile, {}, 1, "is not an executable with a version record"},
@@ -208,7 +224,8 @@ TEST_F(RelabelTest, RefusesBytesThatAreNotUtf8)
 
 TEST_F(RelabelTest, ProgramWithADamagedOrMissingRecordStillStarts)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         std::function<bool(const QString &copy)> damage;
     };
@@ -223,8 +240,10 @@ TEST_F(RelabelTest, ProgramWithADamagedOrMissingRecordStillStarts)
     const Case cases[] = {
         {"record removed",
          [](const QString &copy) {
-             return RunProcess(QStringLiteral("objcopy"), {QStringLiteral("--remove-section"),
-                                                           QStringLiteral(".note.package"), copy}).exitCode == 0;
+             return RunProcess(QStringLiteral("objcopy"),
+                               {QStringLiteral("--remove-section"), QStringLiteral(".note.package"), copy})
+                        .exitCode
+                 == 0;
          }},
         {"JSON overwritten", [&](const QString &copy) { return patch(copy, 16, QByteArray(1024, '#')); }},
         {"owner renamed", [&](const QString &copy) { return patch(copy, 12, "XYZ"); }},

@@ -1,8 +1,8 @@
 // The version record read back from a built program, and read from damaged bytes.
 #include "brand/brandprofile.h"
 #include "brand/elfnotes.h"
-#include "support/runprocess.h"
 #include "brand/versionrecord.h"
+#include "support/runprocess.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -56,8 +56,9 @@ TEST(BrandProfile, LoadsTheRecordsTextsAndTheBuildsChoices)
 // carry the record too, although it lives in no code that refers to it.
 TEST(VersionRecord, ReadelfShowsTheRecordOfTheTestAndTheProductProgram)
 {
-    const ProcessResult self = RunProcess(QStringLiteral("readelf"),
-                                          {QStringLiteral("-n"), QStringLiteral("-W"), QCoreApplication::applicationFilePath()});
+    const ProcessResult self
+        = RunProcess(QStringLiteral("readelf"),
+                     {QStringLiteral("-n"), QStringLiteral("-W"), QCoreApplication::applicationFilePath()});
     ASSERT_EQ(self.exitCode, 0) << self.err.toStdString();
     EXPECT_TRUE(self.out.contains(QStringLiteral(".note.package")));
     EXPECT_TRUE(self.out.contains(QStringLiteral("\"productName\":\"Prüf-Renamer ✓\""))) << self.out.toStdString();
@@ -65,8 +66,8 @@ TEST(VersionRecord, ReadelfShowsTheRecordOfTheTestAndTheProductProgram)
     EXPECT_TRUE(self.out.contains(QStringLiteral("\"comments\":\"https://example.org/a\\\\b\"")));
     EXPECT_TRUE(self.out.contains(QStringLiteral("\"fileVersion\":\"2.5.0.7\"")));
 
-    const ProcessResult product = RunProcess(QStringLiteral("readelf"),
-                                             {QStringLiteral("-n"), QStringLiteral("-W"), QStringLiteral(RENAMER_EXECUTABLE)});
+    const ProcessResult product = RunProcess(
+        QStringLiteral("readelf"), {QStringLiteral("-n"), QStringLiteral("-W"), QStringLiteral(RENAMER_EXECUTABLE)});
     ASSERT_EQ(product.exitCode, 0) << product.err.toStdString();
     EXPECT_TRUE(product.out.contains(QStringLiteral("Packaging Metadata: {"))) << product.out.toStdString();
 
@@ -85,7 +86,8 @@ TEST(VersionRecord, ReadelfShowsTheRecordOfTheTestAndTheProductProgram)
 
 TEST(FileVersion, ParsesOneToFourPartsAndShowsMajorMinor)
 {
-    struct Case {
+    struct Case
+    {
         const char *text;
         bool valid;
         const char *majorMinor;
@@ -118,7 +120,8 @@ TEST(FileVersion, ParsesOneToFourPartsAndShowsMajorMinor)
 
 TEST(VersionRecord, DamagedDescriptorsGiveEmptyTextsAndVersionZero)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         QByteArray descriptor;
         const char *product;

@@ -9,7 +9,8 @@
 
 namespace {
 
-struct Result {
+struct Result
+{
     int exitCode = -1;
     QByteArray out;
     QByteArray err;
@@ -29,8 +30,8 @@ TEST(CommandLine, RenamesAndPrintsOneLinePerFile)
 {
     TempFolder folder;
     folder.addFiles({"holiday.jpeg", "b.gif", "c.txt"});
-    const Result r = renamer({"rename", folder.path(), "--type", "both", "--name", "Trip", "--ext", "jpg",
-                              "--select", "1,3"});
+    const Result r
+        = renamer({"rename", folder.path(), "--type", "both", "--name", "Trip", "--ext", "jpg", "--select", "1,3"});
     EXPECT_EQ(r.exitCode, 0) << r.err.constData();
     EXPECT_EQ(r.out, "b.gif -> Trip001.jpg\nholiday.jpeg -> Trip002.jpg\n");
     EXPECT_EQ(folder.names(), (QList<QByteArray>{"Trip001.jpg", "Trip002.jpg", "c.txt"}));
@@ -64,7 +65,8 @@ TEST(CommandLine, DryRunTouchesNothing)
 
 TEST(CommandLine, ExitCodes)
 {
-    struct Case {
+    struct Case
+    {
         const char *label;
         QStringList arguments; // after "rename FOLDER"
         int exitCode;
@@ -76,7 +78,10 @@ TEST(CommandLine, ExitCodes)
         {"unknown option", {"--bogus"}, 2, "unknown option --bogus"},
         {"unknown type", {"--type", "upper"}, 2, "unknown renaming type"},
         {"missing value", {"--name"}, 2, "needs a value"},
-        {"selection past the list", {"--type", "suffix", "--name", "x", "--select", "3"}, 2, "beyond the 2 listed files"},
+        {"selection past the list",
+         {"--type", "suffix", "--name", "x", "--select", "3"},
+         2,
+         "beyond the 2 listed files"},
         {"bad selection", {"--type", "suffix", "--name", "x", "--select", "2-1"}, 2, "is not a position or a range"},
         {"a file fails", {"--type", "suffix", "--name", QString(300, u'x')}, 3, "The new name is too long."},
     };

@@ -2,8 +2,8 @@
 #include "core/folderlisting.h"
 #include "support/tempfolder.h"
 
-#include <gtest/gtest.h>
 #include <cerrno>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 namespace {
@@ -21,7 +21,8 @@ QList<QByteArray> listedNames(const FolderListing &listing)
 TEST(FolderListing, PlainFilesInNameOrder)
 {
     TempFolder folder;
-    folder.addFiles({"IMG_10.jpg", "img_2.JPG", "IMG_1.jpg", "b.txt", "A.txt", ".hidden", "README", "x002.png", "x2.png"});
+    folder.addFiles(
+        {"IMG_10.jpg", "img_2.JPG", "IMG_1.jpg", "b.txt", "A.txt", ".hidden", "README", "x002.png", "x2.png"});
     folder.addFolder("sub.jpg");
     ASSERT_EQ(::symlink("b.txt", (folder.nativePath() + "/link.txt").constData()), 0);
     ASSERT_EQ(::symlink("missing", (folder.nativePath() + "/dangling.txt").constData()), 0);
@@ -29,8 +30,9 @@ TEST(FolderListing, PlainFilesInNameOrder)
 
     const FolderListing all = ListFolder(folder.path(), QStringLiteral("*.*"));
     EXPECT_EQ(all.error, 0);
-    EXPECT_EQ(listedNames(all), (QList<QByteArray>{"A.txt", "b.txt", "IMG_1.jpg", "img_2.JPG", "IMG_10.jpg", "link.txt",
-                                                   "README", "x2.png", "x002.png"}));
+    EXPECT_EQ(listedNames(all),
+              (QList<QByteArray>{"A.txt", "b.txt", "IMG_1.jpg", "img_2.JPG", "IMG_10.jpg", "link.txt", "README",
+                                 "x2.png", "x002.png"}));
 
     const FolderListing jpg = ListFolder(folder.path(), QStringLiteral("*.jpg"));
     EXPECT_EQ(listedNames(jpg), (QList<QByteArray>{"IMG_1.jpg", "img_2.JPG", "IMG_10.jpg"}));

@@ -1,24 +1,24 @@
 // Counter zero fill, counting, name splitting and the exact-name file test.
 #include "core/namehelpers.h"
 #include "core/numbertext.h"
-#include "support/tempfolder.h"
 #include "core/wildcard.h"
+#include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 TEST(PadNumber, WidthFollowsTheEntryCount)
 {
-    struct Case {
+    struct Case
+    {
         const char *text;
         qint64 n;
         const char *expected;
     };
     const Case cases[] = {
-        {"1", 12, "001"},     {"12", 12, "012"},      {"123", 12, "123"},       {"1234", 12, "1234"},
-        {"1", 99, "001"},     {"1", 100, "0001"},     {"1", 150, "0001"},       {"1", 5000, "00001"},
-        {"1", 20000, "000001"}, {"1", 99999, "000001"}, {"1", 100000, "1"},     {"-5", 12, "0-5"},
-        {" ", 12, "00 "},     {"", 12, "000"},
+        {"1", 12, "001"},   {"12", 12, "012"},  {"123", 12, "123"},   {"1234", 12, "1234"},   {"1", 99, "001"},
+        {"1", 100, "0001"}, {"1", 150, "0001"}, {"1", 5000, "00001"}, {"1", 20000, "000001"}, {"1", 99999, "000001"},
+        {"1", 100000, "1"}, {"-5", 12, "0-5"},  {" ", 12, "00 "},     {"", 12, "000"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(PadNumber(QString::fromUtf8(c.text), c.n), QString::fromUtf8(c.expected)) << c.text << " n=" << c.n;
@@ -26,14 +26,29 @@ TEST(PadNumber, WidthFollowsTheEntryCount)
 
 TEST(NextCounterText, CountsInTheBoxRange)
 {
-    struct Case {
+    struct Case
+    {
         const char *counter;
         const char *next; // nullptr: cannot count
     };
     const Case cases[] = {
-        {"007", "8"}, {"1", "2"}, {" 41 ", "42"}, {"-1", "0"}, {"-2147483648", "-2147483647"}, {"32767", "32768"}, {"40000", "40001"},
-        {"1.5", "3"}, {"2.5", "3"}, {"0.49", "1"}, {"+4", "5"},
-        {"2147483647", nullptr}, {"2147483648", nullptr}, {" ", nullptr}, {"", nullptr}, {"12a", nullptr}, {"1,000", nullptr},
+        {"007", "8"},
+        {"1", "2"},
+        {" 41 ", "42"},
+        {"-1", "0"},
+        {"-2147483648", "-2147483647"},
+        {"32767", "32768"},
+        {"40000", "40001"},
+        {"1.5", "3"},
+        {"2.5", "3"},
+        {"0.49", "1"},
+        {"+4", "5"},
+        {"2147483647", nullptr},
+        {"2147483648", nullptr},
+        {" ", nullptr},
+        {"", nullptr},
+        {"12a", nullptr},
+        {"1,000", nullptr},
     };
     for (const Case &c : cases) {
         const std::optional<QString> next = NextCounterText(QString::fromUtf8(c.counter));
@@ -58,7 +73,8 @@ TEST(ConvertToWholeNumber, BoxAcceptsThirtyTwoBits)
 TEST(SplitAtLastDot, OnlyTheLastDotCounts)
 {
     using Parts = std::pair<QString, QString>;
-    EXPECT_EQ(SplitAtLastDot(QStringLiteral("my.holiday.jpeg")), Parts(QStringLiteral("my.holiday"), QStringLiteral(".jpeg")));
+    EXPECT_EQ(SplitAtLastDot(QStringLiteral("my.holiday.jpeg")),
+              Parts(QStringLiteral("my.holiday"), QStringLiteral(".jpeg")));
     EXPECT_EQ(SplitAtLastDot(QStringLiteral(".profile")), Parts(QString(), QStringLiteral(".profile")));
     EXPECT_EQ(SplitAtLastDot(QStringLiteral("README")), Parts(QStringLiteral("README"), QString()));
     EXPECT_EQ(SplitAtLastDot(QStringLiteral("trailing.")), Parts(QStringLiteral("trailing"), QStringLiteral(".")));
@@ -108,16 +124,25 @@ TEST(FreeTargetPath, AddsUnderscoresBeforeTheLastDot)
 
 TEST(WildcardPattern, MatchesLikeTheFileList)
 {
-    struct Case {
+    struct Case
+    {
         const char *pattern;
         const char *name;
         bool matches;
     };
     const Case cases[] = {
-        {"*.*", "README", true},     {"*.*", "a.jpg", true},       {"*.jpg", "A.JPG", true},
-        {"*.jpg", "a.jpeg", false},  {"*.jpg", "a.jpg.txt", false}, {"IMG_????.jpg", "img_0042.jpg", true},
-        {"IMG_????.jpg", "IMG_42.jpg", false}, {"*.gif;*.jpg", "x.jpg", true}, {"*.Choose or Type", "a.jpg", false},
-        {"*.", "noext", false},      {"*a*b*c", "xxaxxbxxc", true}, {"*a*b*c", "xxaxxbxx", false},
+        {"*.*", "README", true},
+        {"*.*", "a.jpg", true},
+        {"*.jpg", "A.JPG", true},
+        {"*.jpg", "a.jpeg", false},
+        {"*.jpg", "a.jpg.txt", false},
+        {"IMG_????.jpg", "img_0042.jpg", true},
+        {"IMG_????.jpg", "IMG_42.jpg", false},
+        {"*.gif;*.jpg", "x.jpg", true},
+        {"*.Choose or Type", "a.jpg", false},
+        {"*.", "noext", false},
+        {"*a*b*c", "xxaxxbxxc", true},
+        {"*a*b*c", "xxaxxbxx", false},
     };
     for (const Case &c : cases)
         EXPECT_EQ(WildcardPattern(QString::fromUtf8(c.pattern)).matches(QString::fromUtf8(c.name)), c.matches)

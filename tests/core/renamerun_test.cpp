@@ -6,8 +6,8 @@
 #include "core/renamevalidation.h"
 #include "support/tempfolder.h"
 
-#include <gtest/gtest.h>
 #include <cerrno>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -63,11 +63,12 @@ void addTwelveFiles(const TempFolder &folder)
 
 TEST(RenameRun, WorkedExampleOverEveryType)
 {
-    struct Case {
+    struct Case
+    {
         const char *label;
         int type;
         bool pad;
-        const char *first;  // new name of holiday.jpeg
+        const char *first; // new name of holiday.jpeg
         const char *second; // new name of photo1.png
     };
     const Case cases[] = {
@@ -131,7 +132,8 @@ TEST(RenameRun, CounterStartsAsTypedThenCountsPlainly)
 
 TEST(RenameRun, StartingNumberAfterTheRun)
 {
-    struct Case {
+    struct Case
+    {
         const char *label;
         int type;
         bool remember;
@@ -154,7 +156,8 @@ TEST(RenameRun, StartingNumberAfterTheRun)
 
 TEST(RenameRun, FilterFollowsTheNewExtension)
 {
-    struct Case {
+    struct Case
+    {
         const char *label;
         int type;
         bool filterOn;
@@ -196,7 +199,8 @@ TEST(RenameRun, TakenNamesAreAvoidedWithUnderscores)
 
 TEST(RenameRun, ReplaceModeReplacesOnlyListedFilesOutsideTheRun)
 {
-    struct Case {
+    struct Case
+    {
         const char *label;
         QList<QByteArray> others; // files besides "a.png", none of them selected
         bool folderInTheWay;
@@ -288,7 +292,8 @@ TEST(RenameRun, LetterCaseAloneIsAPlainRename)
 
 TEST(RenameRun, NamesWithoutADotAndOddNames)
 {
-    struct Case {
+    struct Case
+    {
         const char *label;
         int type;
         const char *name;
@@ -343,7 +348,8 @@ TEST(RenameRun, ComposedNamesThatNameNoFileFail)
 
 TEST(RenameRun, RefusedJobsTouchNothing)
 {
-    struct Case {
+    struct Case
+    {
         const char *label;
         int type;
         const char *name;
@@ -433,7 +439,9 @@ namespace {
 class FailingOperations : public FileOperations
 {
 public:
-    explicit FailingOperations(QByteArray failing) : m_failing(std::move(failing)) {}
+    explicit FailingOperations(QByteArray failing)
+        : m_failing(std::move(failing))
+    { }
     int renameNoReplace(int folder, const QByteArray &from, const QByteArray &to) override
     {
         return from == m_failing ? EIO : FileOperations::renameNoReplace(folder, from, to);

@@ -1,8 +1,8 @@
 // The two panels without widgets: chained reactions and stored keys.
 #include "models/fileselectionpanel.h"
-#include "support/recordingsettings.h"
 #include "models/renamingoptionspanel.h"
 #include "models/storedvalue.h"
+#include "support/recordingsettings.h"
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,8 @@ QStringList listed(FileListModel *files)
 }
 
 // Two "drives" made of two temporary folders.
-struct TwoDrives {
+struct TwoDrives
+{
     TempFolder first;
     TempFolder second;
     DriveList drives() const
@@ -77,7 +78,8 @@ TEST(FileSelectionPanel, FilterFollowsTypingAndStoresOnlyListChoices)
     EXPECT_EQ(panel.fileList()->pattern(), QStringLiteral("*.Choose or Type"));
     EXPECT_TRUE(listed(panel.fileList()).isEmpty());
 
-    const struct {
+    const struct
+    {
         const char *typed;
         QStringList expected;
     } keystrokes[] = {{"j", {}}, {"jp", {"d.jp"}}, {"jpg", {"a.jpg"}}};
@@ -104,7 +106,8 @@ TEST(FileSelectionPanel, SelectAllAndTheJobItFills)
     RenameJob job;
     panel.fillJob(job);
     EXPECT_EQ(job.colEntries.size(), 12);
-    EXPECT_TRUE(std::all_of(job.colEntries.begin(), job.colEntries.end(), [](const FileEntry &e) { return e.blnSelected; }));
+    EXPECT_TRUE(
+        std::all_of(job.colEntries.begin(), job.colEntries.end(), [](const FileEntry &e) { return e.blnSelected; }));
     EXPECT_EQ(job.strFolder, folder.path());
 
     // After a run the list is read again and nothing is selected.
@@ -119,14 +122,15 @@ TEST(FileSelectionPanel, SelectAllAndTheJobItFills)
 
 TEST(RenamingOptionsPanel, TypeOpensItsInputsAndStoresItsIndex)
 {
-    struct Case {
+    struct Case
+    {
         int type;
         bool name, extension, start, pad, remember;
         const char *label;
     };
     const Case cases[] = {
-        {0, true, true, true, true, true, "New Name:"},     {1, true, false, true, true, true, "New Name:"},
-        {2, false, true, false, false, false, "New Name:"}, {3, true, false, false, false, false, "New Prefix:"},
+        {0, true, true, true, true, true, "New Name:"},       {1, true, false, true, true, true, "New Name:"},
+        {2, false, true, false, false, false, "New Name:"},   {3, true, false, false, false, false, "New Prefix:"},
         {4, true, false, false, false, false, "New Suffix:"}, {-1, true, false, true, true, true, "New Name:"},
     };
     RecordingSettings settings;
@@ -148,13 +152,14 @@ TEST(RenamingOptionsPanel, TypeOpensItsInputsAndStoresItsIndex)
 
 TEST(RenamingOptionsPanel, StartingNumberCheckedOnKeyRelease)
 {
-    struct Case {
+    struct Case
+    {
         const char *typed;
         const char *boxAfter;
         const char *stored; // nullptr: nothing stored
     };
     const Case cases[] = {
-        {"12", "12", "12"}, {"12a", "1", nullptr}, {"1.5", "1.5", "1.5"}, {"40000", "40000", "40000"},
+        {"12", "12", "12"}, {"12a", "1", nullptr}, {"1.5", "1.5", "1.5"},         {"40000", "40000", "40000"},
         {"", "", nullptr},  {" ", " ", nullptr},   {"99999999999", "1", nullptr}, {" 7 ", " 7 ", " 7 "},
     };
     for (const Case &c : cases) {

@@ -37,7 +37,8 @@ QTextBlockFormat blockFormatOf(const QTextDocument &document, const QString &tex
     return document.find(text).block().blockFormat();
 }
 
-struct TextCase {
+struct TextCase
+{
     const char *name;
     QByteArray rtf;
     QString text;
@@ -48,7 +49,9 @@ void PrintTo(const TextCase &c, std::ostream *out)
     *out << c.name;
 }
 
-class ReadsText : public testing::TestWithParam<TextCase> {};
+class ReadsText : public testing::TestWithParam<TextCase>
+{
+};
 
 TEST_P(ReadsText, ShowsTheTextOfEachFeature)
 {
@@ -69,10 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
                  u"\u2018a\u2019 \u201Cb\u201D c\u2014d\u2013e\u2022f\u00A0g\u2011h"_qs},
         TextCase{"Cp1252SpecialRange", R"({\rtf1\ansi\ansicpg1252 \'93quoted\'94 \'96 \'80 \'85 \'e9})",
                  u"\u201Cquoted\u201D \u2013 \u20AC \u2026 \u00E9"_qs},
-        TextCase{"FontCharsetChoosesTheCodePage",
-                 R"({\rtf1\ansi\ansicpg1252{\fonttbl{\f0 Arial;}{\f1\fcharset204 Arial Cyr;}{\f2\fcharset161 Arial Greek;}})"
-                 R"(\f1\'cf\'f0\'e8 \f2\'e1 \f0\'e9})",
-                 u"\u041F\u0440\u0438 \u03B1 \u00E9"_qs},
+        TextCase{
+            "FontCharsetChoosesTheCodePage",
+            R"({\rtf1\ansi\ansicpg1252{\fonttbl{\f0 Arial;}{\f1\fcharset204 Arial Cyr;}{\f2\fcharset161 Arial Greek;}})"
+            R"(\f1\'cf\'f0\'e8 \f2\'e1 \f0\'e9})",
+            u"\u041F\u0440\u0438 \u03B1 \u00E9"_qs},
         TextCase{"DocumentCodePageForDefaultCharset",
                  R"({\rtf1\ansi\ansicpg1250{\fonttbl{\f0\fcharset1 Arial;}}\f0 \'9a\'e8})", u"\u0161\u010D"_qs},
         TextCase{"DoubleByteCharsetFallsBackToQuestionMarks",
@@ -96,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                  R"(\pard{\pntext\f1\'B7\tab}{\*\pn\pnlvlblt\pnf1\pnindent0{\pntxtb\'B7}}\fi-360\li720 one\par)"
                  R"({\pntext\f2\'A7\tab}two\par})",
                  u"\u2022\tone\n\u25AA\ttwo"_qs},
-        TextCase{"FieldResultWithoutLink", R"({\rtf1 page {\field{\*\fldinst PAGE}{\fldrslt 3}} of 4})", u"page 3 of 4"_qs},
+        TextCase{"FieldResultWithoutLink", R"({\rtf1 page {\field{\*\fldinst PAGE}{\fldrslt 3}} of 4})",
+                 u"page 3 of 4"_qs},
         TextCase{"TableCellsAsTabs",
                  R"({\rtf1\trowd\cellx1000\cellx2000\cellx3000\pard\intbl a\cell\cell c\cell\row)"
                  R"(\trowd\cellx1000\cellx2000\pard\intbl d\cell e\cell\row\pard after\par})",
@@ -134,7 +139,8 @@ TEST(RtfReader, CharacterFormats)
     EXPECT_TRUE(both.fontWeight() == QFont::Bold && both.fontItalic());
     EXPECT_EQ(both.foreground().color(), QColor(0, 0, 255));
     const QTextCharFormat reset = formatOf(document, u"reset"_qs);
-    EXPECT_FALSE(reset.fontWeight() == QFont::Bold || reset.fontItalic() || reset.hasProperty(QTextFormat::ForegroundBrush));
+    EXPECT_FALSE(reset.fontWeight() == QFont::Bold || reset.fontItalic()
+                 || reset.hasProperty(QTextFormat::ForegroundBrush));
     EXPECT_EQ(formatOf(document, u" b "_qs).fontWeight(), QFont::Bold);
     EXPECT_EQ(formatOf(document, u"off"_qs).fontWeight(), QFont::Normal);
 }
@@ -179,7 +185,8 @@ TEST(RtfReader, ParagraphFormats)
 TEST(RtfReader, TableCellEdgesBecomeTabStops)
 {
     QTextDocument document;
-    ASSERT_TRUE(ReadRtf(R"({\rtf1\trowd\cellx1500\cellx3000\cellx4500\pard\intbl a\cell b\cell c\cell\row})", document));
+    ASSERT_TRUE(
+        ReadRtf(R"({\rtf1\trowd\cellx1500\cellx3000\cellx4500\pard\intbl a\cell b\cell c\cell\row})", document));
     const QList<QTextOption::Tab> tabs = blockFormatOf(document, u"a\tb"_qs).tabPositions();
     ASSERT_EQ(tabs.size(), 2);
     EXPECT_EQ(tabs[0].position, 100);
@@ -219,7 +226,8 @@ TEST(RtfReader, PlainTextFileShowsAsItIs)
     EXPECT_EQ(document.toPlainText(), u"caf\u00E9"_qs);
 }
 
-struct BrokenCase {
+struct BrokenCase
+{
     const char *name;
     QByteArray rtf;
     QString shows; // text that must still be read
@@ -248,7 +256,9 @@ QByteArray randomGarbage()
     return garbage;
 }
 
-class BrokenInput : public testing::TestWithParam<BrokenCase> {};
+class BrokenInput : public testing::TestWithParam<BrokenCase>
+{
+};
 
 // Damaged input is reported, shows what could be read, returns promptly and
 // leaves a document the viewer can lay out.
@@ -284,8 +294,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "{\\rtf1" + repeated("\\cellx100", 10000) + repeated("\\tx100", 10000) + "\\intbl cells"
                        + repeated("\\cell", 10000),
                    u"cells"_qs},
-        BrokenCase{"ManyFields", "{\\rtf1 " + repeated("{\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt ", 100)
-                                     + "link",
+        BrokenCase{"ManyFields",
+                   "{\\rtf1 " + repeated("{\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt ", 100) + "link",
                    u"link"_qs},
         BrokenCase{"PastTheParagraphLimit", "{\\rtf1 first" + repeated("\\par x", RtfLimits::kMaxParagraphs + 10) + "}",
                    u"first"_qs},
@@ -316,8 +326,8 @@ TEST(HelpFile, ReadsCompletelyAndShowsItsKeyTexts)
     for (const QString &expected :
          {u"Change both file name and extension"_qs, u"Change only the file name"_qs, u"Change only the extension"_qs,
           u"Add A Prefix"_qs, u"Add A Suffix"_qs, u"Trip001.jpg"_qs, u"Trip001.jpeg"_qs, u"holiday.jpg"_qs,
-          u"Tripholiday.jpeg"_qs, u"holidayTrip.jpeg"_qs, u"Trip001_.jpg"_qs, u"File Filter:"_qs,
-          u"Show at Startup"_qs, u"renamer rename"_qs, u"renamer relabel"_qs, u"\u201CPad numbers"_qs})
+          u"Tripholiday.jpeg"_qs, u"holidayTrip.jpeg"_qs, u"Trip001_.jpg"_qs, u"File Filter:"_qs, u"Show at Startup"_qs,
+          u"renamer rename"_qs, u"renamer relabel"_qs, u"\u201CPad numbers"_qs})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
     // Every control word was understood or skipped: none shows as text.
     EXPECT_FALSE(text.contains(u'\\') || text.contains(u'{') || text.contains(u'}'));

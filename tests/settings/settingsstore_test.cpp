@@ -1,6 +1,6 @@
 // The per-user settings store on real files under a temporary configuration folder.
-#include "support/runprocess.h"
 #include "settings/settingsstore.h"
+#include "support/runprocess.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,11 +49,20 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 TEST_F(SettingsStoreTest, ValuesRoundTripExactlyInTheProductsOwnFile)
 {
     const QString values[] = {
-        QStringLiteral("a;b"),          QStringLiteral("x=y"),         QStringLiteral("  leading blanks"),
-        QStringLiteral("trailing  "),   QStringLiteral("a,b"),         QStringLiteral("@Variant(0)"),
-        QStringLiteral("\"quoted\""),   QStringLiteral("back\\slash"), QStringLiteral("line\nbreak\ttab"),
-        QStringLiteral("Ärger 日本 ✓"), QStringLiteral("#not a comment"), QStringLiteral("[Settings]"),
-        QStringLiteral("/home/user/My Files"), QString(),
+        QStringLiteral("a;b"),
+        QStringLiteral("x=y"),
+        QStringLiteral("  leading blanks"),
+        QStringLiteral("trailing  "),
+        QStringLiteral("a,b"),
+        QStringLiteral("@Variant(0)"),
+        QStringLiteral("\"quoted\""),
+        QStringLiteral("back\\slash"),
+        QStringLiteral("line\nbreak\ttab"),
+        QStringLiteral("Ärger 日本 ✓"),
+        QStringLiteral("#not a comment"),
+        QStringLiteral("[Settings]"),
+        QStringLiteral("/home/user/My Files"),
+        QString(),
     };
     SettingsStore writer(QStringLiteral("Renamer"));
     for (const QString &value : values) {
@@ -84,7 +93,8 @@ TEST_F(SettingsStoreTest, UnwrittenKeysGiveTheReadersDefault)
 
 TEST_F(SettingsStoreTest, EachProductNameHasItsOwnStoreAndOddNamesAFixedSafeOne)
 {
-    struct Case {
+    struct Case
+    {
         QString product;
         bool ownName; // false: mapped to the fixed safe name
     };
@@ -120,7 +130,8 @@ TEST_F(SettingsStoreTest, EachProductNameHasItsOwnStoreAndOddNamesAFixedSafeOne)
 
 TEST_F(SettingsStoreTest, UnreadableOrGarbageFileGivesTheDefaults)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         QByteArray contents; // empty: a folder stands where the file should be
     };
@@ -151,18 +162,19 @@ TEST_F(SettingsStoreTest, AnotherProcessSeesOurWritesAndKeepsOurKeys)
     SettingsStore store(QStringLiteral("Renamer"));
     store.SaveSetting(SettingKeys::Text1, QStringLiteral("mine ✓"));
 
-    const ProcessResult read = RunProcess(kProbe, {QStringLiteral("Renamer"), QStringLiteral("get"),
-                                                   QStringLiteral("Text1"), QStringLiteral("default")});
+    const ProcessResult read = RunProcess(
+        kProbe, {QStringLiteral("Renamer"), QStringLiteral("get"), QStringLiteral("Text1"), QStringLiteral("default")});
     ASSERT_EQ(read.exitCode, 0) << read.err.toStdString();
     EXPECT_EQ(read.out, QStringLiteral("mine ✓"));
 
-    const ProcessResult write = RunProcess(kProbe, {QStringLiteral("Renamer"), QStringLiteral("set"),
-                                                    QStringLiteral("Dir"), QStringLiteral("/theirs")});
+    const ProcessResult write = RunProcess(
+        kProbe, {QStringLiteral("Renamer"), QStringLiteral("set"), QStringLiteral("Dir"), QStringLiteral("/theirs")});
     ASSERT_EQ(write.exitCode, 0) << write.err.toStdString();
     EXPECT_EQ(store.GetSetting(SettingKeys::Dir), QStringLiteral("/theirs"));
     EXPECT_EQ(store.GetSetting(SettingKeys::Text1), QStringLiteral("mine ✓"));
 
-    const ProcessResult otherProduct = RunProcess(kProbe, {QStringLiteral("Renamer Pro"), QStringLiteral("get"),
-                                                           QStringLiteral("Text1"), QStringLiteral("default")});
+    const ProcessResult otherProduct = RunProcess(
+        kProbe,
+        {QStringLiteral("Renamer Pro"), QStringLiteral("get"), QStringLiteral("Text1"), QStringLiteral("default")});
     EXPECT_EQ(otherProduct.out, QStringLiteral("default"));
 }

@@ -5,7 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-struct ProcessResult {
+struct ProcessResult
+{
     int exitCode = -1; // -1 when the program did not start or did not end normally
     QString out;
     QString err;

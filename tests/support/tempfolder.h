@@ -1,17 +1,17 @@
 // A real temporary folder with small helpers to fill it and read it back.
 #pragma once
 
+#include "support/qtprinters.h"
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
-#include "support/qtprinters.h"
 #include <algorithm>
+#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <ftw.h>
-#include <cstdio>
 #include <unistd.h>
 
 class TempFolder
@@ -21,9 +21,9 @@ public:
     // Removes by bytes: QTemporaryDir can't remove names that are not UTF-8.
     ~TempFolder()
     {
-        ::nftw(nativePath().constData(), [](const char *path, const struct stat *, int, FTW *) {
-            return ::remove(path);
-        }, 16, FTW_DEPTH | FTW_PHYS);
+        ::nftw(
+            nativePath().constData(), [](const char *path, const struct stat *, int, FTW *) { return ::remove(path); },
+            16, FTW_DEPTH | FTW_PHYS);
     }
 
     QString path() const { return m_dir.path(); }

@@ -1,6 +1,6 @@
 // The About box: the values it shows, its skin step and its fixed design.
-#include "ui/aboutdialog.h"
 #include "support/qtprinters.h"
+#include "ui/aboutdialog.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -17,7 +17,8 @@ QString labelText(const QWidget &window, const char *name)
 
 TEST(AboutBox, ShowsTheRecordItIsGiven)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         const char *product;
         const char *company;
@@ -32,8 +33,13 @@ TEST(AboutBox, ShowsTheRecordItIsGiven)
         {"minor not widened, build and revision left out", "R", "C", "w", {2, 5, 1, 9}, "About R", "2.5"},
         {"largest numbers", "R", "C", "w", {65535, 65535, 0, 0}, "About R", "65535.65535"},
         {"empty record", "", "", "", {0, 0, 0, 0}, "About ", "0.0"},
-        {"markup shown as text", "<b>Bold</b> & Co", "<i>x</i>", "<a href=\"file:/\">w</a>", {1, 0, 0, 0},
-         "About <b>Bold</b> & Co", "1.0"},
+        {"markup shown as text",
+         "<b>Bold</b> & Co",
+         "<i>x</i>",
+         "<a href=\"file:/\">w</a>",
+         {1, 0, 0, 0},
+         "About <b>Bold</b> & Co",
+         "1.0"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,11 +1,11 @@
 // The help viewer over a real folder: opening at start-up and on demand,
 // the "Show at Startup" box and its setting, a missing or unreadable file,
 // and the links that may leave the viewer.
-#include "ui/mainwindow.h"
-#include "ui/helpviewer.h"
-#include "ui/programwindows.h"
 #include "support/recordingsettings.h"
 #include "support/tempfolder.h"
+#include "ui/helpviewer.h"
+#include "ui/mainwindow.h"
+#include "ui/programwindows.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -23,7 +23,8 @@ const QString kHelpText = QStringLiteral("Pick a folder first.");
 
 // The program from the user's side: the main window starts and opens the
 // viewer through the program's windows when its stored setting asks.
-struct RunningProgram {
+struct RunningProgram
+{
     RunningProgram(SettingsAccess &settings, const BrandProfile &profile, const QString &helpFolder,
                    SkinWindowHook skinWindow)
         : windows(settings, profile, VersionRecord{}, helpFolder, std::move(skinWindow))
@@ -142,7 +143,8 @@ TEST_F(HelpViewerTest, UntickedBoxKeepsItClosedAtStartUntilTickedAgain)
 TEST_F(HelpViewerTest, StoredValueDecidesTheStartAndTheBox)
 {
     m_folder.addFile("Help.rtf", kHelpRtf);
-    struct Case {
+    struct Case
+    {
         const char *stored;
         bool opensAtStart;
         Qt::CheckState box;
@@ -191,7 +193,8 @@ TEST_F(HelpViewerTest, GreyedBoxBecomesAPlainBoxOnClick)
 
 TEST(HelpFile, OnlyAVisiblePlainFileOfThatNameOpensTheViewer)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         std::function<void(const TempFolder &)> prepare;
         bool opens;
@@ -199,15 +202,18 @@ TEST(HelpFile, OnlyAVisiblePlainFileOfThatNameOpensTheViewer)
     const Case cases[] = {
         {"exact name", [](const TempFolder &f) { f.addFile("Help.rtf", kHelpRtf); }, true},
         {"other letter case", [](const TempFolder &f) { f.addFile("HELP.RTF", kHelpRtf); }, true},
-        {"link to the file", [](const TempFolder &f) {
+        {"link to the file",
+         [](const TempFolder &f) {
              f.addFile("real.rtf", kHelpRtf);
              QFile::link(f.path() + "/real.rtf", f.path() + "/Help.rtf");
-         }, true},
+         },
+         true},
         {"no file", [](const TempFolder &) {}, false},
         {"hidden file only", [](const TempFolder &f) { f.addFile(".Help.rtf", kHelpRtf); }, false},
         {"longer name only", [](const TempFolder &f) { f.addFile("Help.rtf.bak", kHelpRtf); }, false},
         {"a folder of that name", [](const TempFolder &f) { f.addFolder("Help.rtf"); }, false},
-        {"dangling link", [](const TempFolder &f) { QFile::link(f.path() + "/gone.rtf", f.path() + "/Help.rtf"); }, false},
+        {"dangling link", [](const TempFolder &f) { QFile::link(f.path() + "/gone.rtf", f.path() + "/Help.rtf"); },
+         false},
         // Opens, but reading fails with an I/O error, even for root.
         {"unreadable file", [](const TempFolder &f) { QFile::link("/proc/self/mem", f.path() + "/Help.rtf"); }, false},
     };
@@ -338,9 +344,9 @@ TEST(HelpFile, OnlyWebAndMailLinksLeaveTheViewer)
     const QStringList schemes{"http", "https", "mailto", "HTTP", "file", "ftp", "smb", "javascript"};
     for (const QString &scheme : schemes)
         QDesktopServices::setUrlHandler(scheme, &catcher, "open");
-    for (const char *link : {"http://example.org/", "HTTPS://example.org/x", "mailto:help@example.org",
-                             "file:///etc/passwd", "ftp://example.org/", "smb://server/share", "javascript:alert(1)",
-                             "other.rtf", "#top"})
+    for (const char *link :
+         {"http://example.org/", "HTTPS://example.org/x", "mailto:help@example.org", "file:///etc/passwd",
+          "ftp://example.org/", "smb://server/share", "javascript:alert(1)", "other.rtf", "#top"})
         emit browser->anchorClicked(QUrl(QString::fromLatin1(link)));
     for (const QString &scheme : schemes)
         QDesktopServices::unsetUrlHandler(scheme);

@@ -1,9 +1,9 @@
 // The main window on the offscreen platform: start-up restore, the panels'
 // controls, "Rename Now" on a real folder, and closing.
-#include "ui/mainwindow.h"
-#include "support/modaltexts.h"
 #include "settings/settingsstore.h"
+#include "support/modaltexts.h"
 #include "support/tempfolder.h"
+#include "ui/mainwindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -88,7 +88,8 @@ TEST_F(Form1Test, FirstStartWithAnEmptyStore)
     EXPECT_TRUE(control<QCheckBox>(*window, "Check2")->isChecked());
     EXPECT_FALSE(control<QCheckBox>(*window, "Check3")->isChecked());
     EXPECT_TRUE(control<QCheckBox>(*window, "Check4")->isChecked());
-    EXPECT_EQ(control<QComboBox>(*window, "Combo1")->currentText(), QStringLiteral("Choose or Type the File Extension"));
+    EXPECT_EQ(control<QComboBox>(*window, "Combo1")->currentText(),
+              QStringLiteral("Choose or Type the File Extension"));
     EXPECT_EQ(control<QComboBox>(*window, "Combo2")->currentText(), QStringLiteral("Choose or Type"));
     EXPECT_EQ(control<QComboBox>(*window, "Combo3")->currentText(), QStringLiteral("Change only the file name"));
     EXPECT_EQ(control<QComboBox>(*window, "Combo3")->currentIndex(), -1);
@@ -97,7 +98,8 @@ TEST_F(Form1Test, FirstStartWithAnEmptyStore)
     EXPECT_EQ(helpOpened, 1);
     // Only the don't-overwrite box changed from its design state.
     EXPECT_EQ(stored(QStringLiteral("Check4")), QStringLiteral("1"));
-    for (const char *key : {"Check1", "Check2", "Check3", "Text1", "Text2", "Combo1", "Combo2", "Combo3", "Drive", "Dir"})
+    for (const char *key :
+         {"Check1", "Check2", "Check3", "Text1", "Text2", "Combo1", "Combo2", "Combo3", "Drive", "Dir"})
         EXPECT_EQ(stored(QString::fromLatin1(key)), QStringLiteral("<unset>")) << key;
 }
 

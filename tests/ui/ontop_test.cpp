@@ -7,14 +7,15 @@
 
 TEST(SetTopMost, ChangesOnlyTheLayerAndBringsAVisibleWindowForward)
 {
-    struct Case {
+    struct Case
+    {
         bool onTopBefore;
         bool visible;
         bool onTop;
     };
     const Case cases[] = {
-        {false, true, true}, {true, true, true}, {true, true, false}, {false, true, false},
-        {false, false, true}, {true, false, false},
+        {false, true, true},  {true, true, true},   {true, true, false},
+        {false, true, false}, {false, false, true}, {true, false, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "before " << c.onTopBefore << ", visible " << c.visible << ", on "

@@ -1,7 +1,7 @@
 // Opening, reopening and closing the About box the way the main window's menu does.
+#include "support/recordingsettings.h"
 #include "ui/aboutdialog.h"
 #include "ui/programwindows.h"
-#include "support/recordingsettings.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -12,8 +12,8 @@ TEST(ProgramWindows, AboutBoxLoadsOnceWhileOpenAndAgainAfterClosing)
     BrandProfile profile;
     profile.strProductName = QStringLiteral("Acme Renamer");
     profile.blnUseSkin = true;
-    const VersionRecord record{profile.strProductName, QStringLiteral("Acme Ltd"), QStringLiteral("acme.example"),
-                               {3, 12, 0, 0}};
+    const VersionRecord record{
+        profile.strProductName, QStringLiteral("Acme Ltd"), QStringLiteral("acme.example"), {3, 12, 0, 0}};
     int loads = 0; // the skin step ends every load
     ProgramWindows windows(settings, profile, record, QString(), [&](QWidget *) { ++loads; });
 

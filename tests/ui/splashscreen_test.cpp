@@ -1,8 +1,8 @@
 // The splash's load steps and its hand-over to the main window.
-#include "ui/brandartwork.h"
 #include "brand/brandprofile.h"
-#include "ui/splashscreen.h"
+#include "ui/brandartwork.h"
 #include "ui/programstate.h"
+#include "ui/splashscreen.h"
 
 #include <QLabel>
 #include <QTest>
@@ -48,12 +48,13 @@ TEST(Splash, LoadSetsTheStartUpStateSkinsThenStartsTheTimer)
     QString productAtSkin;
     bool timerActiveAtSkin = true;
     int skinCalls = 0;
-    SplashScreen splash([] { return nullptr; }, [&](QWidget *window) {
-        ++skinCalls;
-        splashSeen = qobject_cast<SplashScreen *>(window);
-        productAtSkin = g_brandProfile.strProductName;
-        timerActiveAtSkin = timer2(*splashSeen)->isActive();
-    });
+    SplashScreen splash([] { return nullptr; },
+                        [&](QWidget *window) {
+                            ++skinCalls;
+                            splashSeen = qobject_cast<SplashScreen *>(window);
+                            productAtSkin = g_brandProfile.strProductName;
+                            timerActiveAtSkin = timer2(*splashSeen)->isActive();
+                        });
     ASSERT_FALSE(timer2(splash)->isActive());
 
     splash.Load();
