@@ -1,7 +1,6 @@
 #include "ui/helpviewer.h"
 
 #include "core/namehelpers.h"
-#include "models/checkboxstate.h"
 #include "models/storedvalue.h"
 #include "rtf/rtfreader.h"
 #include "ui/ontop.h"
@@ -100,15 +99,14 @@ bool HelpViewer::Load()
 
     SetTopMost(this, true);
 
-    if (const std::optional<int> state = StoredCheckState(m_settings.GetSetting(SettingKeys::showHelp)))
-        m_showAtStartupBox->setCheckState(CheckStateFromStored(*state));
+    if (const std::optional<Qt::CheckState> state = StoredCheckState(m_settings.GetSetting(SettingKeys::ShowHelp)))
+        m_showAtStartupBox->setCheckState(*state);
     return true;
 }
 
 void HelpViewer::storeShowAtStartup()
 {
-    m_settings.SaveSetting(SettingKeys::showHelp,
-                           QString::number(StoredFromCheckState(m_showAtStartupBox->checkState())));
+    m_settings.SaveSetting(SettingKeys::ShowHelp, StoredCheckStateText(m_showAtStartupBox->checkState()));
 }
 
 void HelpViewer::openLink(const QUrl &url)

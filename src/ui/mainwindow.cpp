@@ -1,7 +1,6 @@
 #include "ui/mainwindow.h"
 
 #include "core/renamerun.h"
-#include "models/checkboxstate.h"
 #include "settings/settingkeys.h"
 #include "ui/folderlistwidget.h"
 #include "ui/messagebox.h"
@@ -23,11 +22,10 @@
 
 namespace {
 
-// Shows a stored state (0, 1, 2) without setting off the box's reaction.
-void showStoredState(QCheckBox *box, int stored)
+// Shows a state without setting off the box's reaction.
+void showCheckState(QCheckBox *box, Qt::CheckState state)
 {
     const QSignalBlocker blocker(box);
-    const Qt::CheckState state = CheckStateFromStored(stored);
     if (state == Qt::PartiallyChecked)
         box->setTristate(true);
     box->setCheckState(state);
@@ -67,7 +65,7 @@ void MainWindow::connectFileSelection()
     connect(m_folderList, &FolderListWidget::folderOpened, this,
             [this](const QString &path) { m_selection.setDirPath(path); });
     connect(m_filterBox, &QCheckBox::stateChanged, this, [this] {
-        if (!m_selection.setFilterState(StoredFromCheckState(m_filterBox->checkState())))
+        if (!m_selection.setFilterState(m_filterBox->checkState()))
             showFileSelection();
     });
     connect(m_filterCombo, &QComboBox::editTextChanged, this,
@@ -95,12 +93,11 @@ void MainWindow::connectRenamingOptions()
             [this](int index) { m_options.chooseNewExtension(m_extensionCombo->itemText(index)); });
     connect(m_startNumberEdit, &QLineEdit::textChanged, this,
             [this](const QString &text) { m_options.setStartNumber(text); });
-    connect(m_padBox, &QCheckBox::stateChanged, this,
-            [this] { m_options.setPadState(StoredFromCheckState(m_padBox->checkState())); });
+    connect(m_padBox, &QCheckBox::stateChanged, this, [this] { m_options.setPadState(m_padBox->checkState()); });
     connect(m_rememberBox, &QCheckBox::stateChanged, this,
-            [this] { m_options.setRememberState(StoredFromCheckState(m_rememberBox->checkState())); });
+            [this] { m_options.setRememberState(m_rememberBox->checkState()); });
     connect(m_dontOverwriteBox, &QCheckBox::stateChanged, this,
-            [this] { m_options.setDontOverwriteState(StoredFromCheckState(m_dontOverwriteBox->checkState())); });
+            [this] { m_options.setDontOverwriteState(m_dontOverwriteBox->checkState()); });
     connect(&m_options, &RenamingOptionsPanel::changed, this, &MainWindow::showRenamingOptions);
 }
 
@@ -117,7 +114,7 @@ void MainWindow::showFileSelection()
         const QString root = drive >= 0 ? m_selection.driveList().drives()[drive].mountPoint : QStringLiteral("/");
         m_folderList->showFolder(root, m_selection.dirPath());
     }
-    showStoredState(m_filterBox, m_selection.filterState());
+    showCheckState(m_filterBox, m_selection.filterState());
     if (m_filterCombo->currentText() != m_selection.filterText()) {
         const QSignalBlocker blocker(m_filterCombo);
         m_filterCombo->setEditText(m_selection.filterText());
@@ -126,10 +123,10 @@ void MainWindow::showFileSelection()
 
 void MainWindow::showRenamingOptions()
 {
-    if (m_typeCombo->currentIndex() != m_options.renamingType()) {
+    if (m_typeCombo->currentIndex() != int(m_options.renamingType())) {
         const QSignalBlocker blocker(m_typeCombo);
-        m_typeCombo->setCurrentIndex(m_options.renamingType());
-        if (m_options.renamingType() < 0)
+        m_typeCombo->setCurrentIndex(int(m_options.renamingType()));
+        if (m_options.renamingType() == RenamingType::None)
             m_typeCombo->setEditText(m_options.renamingTypeText());
     }
     const auto showText = [](QLineEdit *edit, const QString &text) {
@@ -144,9 +141,9 @@ void MainWindow::showRenamingOptions()
         const QSignalBlocker blocker(m_extensionCombo);
         m_extensionCombo->setEditText(m_options.newExtension());
     }
-    showStoredState(m_padBox, m_options.padState());
-    showStoredState(m_rememberBox, m_options.rememberState());
-    showStoredState(m_dontOverwriteBox, m_options.dontOverwriteState());
+    showCheckState(m_padBox, m_options.padState());
+    showCheckState(m_rememberBox, m_options.rememberState());
+    showCheckState(m_dontOverwriteBox, m_options.dontOverwriteState());
 
     m_newNameEdit->setEnabled(m_options.newNameEnabled());
     m_extensionCombo->setEnabled(m_options.newExtensionEnabled());
@@ -175,8 +172,8 @@ void MainWindow::renameNow()
     RenameProgress progress(this, m_profile.productName, [this](float value) { setProgress(value); });
     const std::optional<RenameOutcome> outcome = RenameNow(job, progress);
     if (outcome) {
-        m_options.setStartNumber(outcome->strStartNumberAfter);
-        m_selection.applyRunOutcome(outcome->strFilterExtensionAfter);
+        m_options.setStartNumber(outcome->startNumberAfter);
+        m_selection.applyRunOutcome(outcome->filterExtensionAfter);
         reportFailures(*outcome);
     }
     m_running = false;
@@ -205,7 +202,7 @@ void MainWindow::reportFailures(const RenameOutcome &outcome)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    m_settings.SaveSetting(SettingKeys::Combo2, m_filterCombo->currentText());
+    m_settings.SaveSetting(SettingKeys::FilterExtension, m_filterCombo->currentText());
     event->accept();
     if (m_program.browserWindowOpen()) {
         // The browser window's close ends the program.

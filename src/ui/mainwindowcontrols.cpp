@@ -1,5 +1,6 @@
 // The main window's controls and menus, placed as designed.
 #include "models/fileselectionpanel.h"
+#include "models/offeredextensions.h"
 #include "models/renamingoptionspanel.h"
 #include "ui/folderlistwidget.h"
 #include "ui/mainwindow.h"
@@ -116,12 +117,12 @@ void MainWindow::createControls()
                                 RenamingOptionsPanel::renamingTypes(), RenamingOptionsPanel::kTypePlaceholder);
     m_padBox = place<QCheckBox>(m_optionsFrame, "Check2", TwipsRect(120, 1400, 8295, 255));
     m_padBox->setText(tr("Pad numbers in file name with zeros (File001.jpg, File002.jpg, etc...)"));
-    m_filterCombo = editableCombo(m_optionsFrame, "Combo2", TwipsRect(5640, 960, 2775, 315),
-                                  FileSelectionPanel::filterChoices(), FileSelectionPanel::kFilterPlaceholder);
+    m_filterCombo = editableCombo(m_optionsFrame, "Combo2", TwipsRect(5640, 960, 2775, 315), OfferedExtensions(),
+                                  FileSelectionPanel::kFilterPlaceholder);
     m_startNumberEdit = place<QLineEdit>(m_optionsFrame, "Text2", TwipsRect(1740, 960, 2535, 315));
     m_startNumberEdit->installEventFilter(this);
-    m_extensionCombo = editableCombo(m_optionsFrame, "Combo1", TwipsRect(4440, 600, 3975, 315),
-                                     RenamingOptionsPanel::extensionChoices(), kNewExtensionPlaceholder);
+    m_extensionCombo = editableCombo(m_optionsFrame, "Combo1", TwipsRect(4440, 600, 3975, 315), OfferedExtensions(),
+                                     kNewExtensionPlaceholder);
     m_newNameEdit = place<QLineEdit>(m_optionsFrame, "Text1", TwipsRect(1740, 600, 2535, 315));
     m_filterBox = place<QCheckBox>(m_optionsFrame, "Check1", TwipsRect(4440, 1005, 1215, 315));
     m_filterBox->setText(tr("File Filter:"));

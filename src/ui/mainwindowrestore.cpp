@@ -14,29 +14,29 @@ void MainWindow::Load()
 
     // Both are read before either is applied: applying the drive stores "Dir".
     const QString drive = m_settings.GetSetting(SettingKeys::Drive);
-    const QString dir = m_settings.GetSetting(SettingKeys::Dir);
+    const QString dir = m_settings.GetSetting(SettingKeys::Folder);
     if (!drive.isEmpty())
         m_selection.setDrive(drive);
     if (!dir.isEmpty())
         m_selection.setDirPath(dir);
 
-    m_options.setNewName(m_settings.GetSetting(SettingKeys::Text1));
-    m_options.setStartNumber(m_settings.GetSetting(SettingKeys::Text2));
-    if (const auto state = StoredCheckState(m_settings.GetSetting(SettingKeys::Check1)))
+    m_options.setNewName(m_settings.GetSetting(SettingKeys::NewName));
+    m_options.setStartNumber(m_settings.GetSetting(SettingKeys::StartNumber));
+    if (const auto state = StoredCheckState(m_settings.GetSetting(SettingKeys::FilterOn)))
         m_selection.setFilterState(*state);
-    if (const auto state = StoredCheckState(m_settings.GetSetting(SettingKeys::Check2)))
+    if (const auto state = StoredCheckState(m_settings.GetSetting(SettingKeys::PadNumbers)))
         m_options.setPadState(*state);
-    if (const auto state = StoredCheckState(m_settings.GetSetting(SettingKeys::Check3)))
+    if (const auto state = StoredCheckState(m_settings.GetSetting(SettingKeys::RememberStartNumber)))
         m_options.setRememberState(*state);
-    if (const auto state = StoredCheckState(m_settings.GetSetting(SettingKeys::Check4)))
+    if (const auto state = StoredCheckState(m_settings.GetSetting(SettingKeys::DontOverwrite)))
         m_options.setDontOverwriteState(*state);
 
-    if (const QString extension = m_settings.GetSetting(SettingKeys::Combo1); !extension.isEmpty())
+    if (const QString extension = m_settings.GetSetting(SettingKeys::NewExtension); !extension.isEmpty())
         m_options.setNewExtension(extension);
-    if (const QString filter = m_settings.GetSetting(SettingKeys::Combo2); !filter.isEmpty())
+    if (const QString filter = m_settings.GetSetting(SettingKeys::FilterExtension); !filter.isEmpty())
         m_selection.setFilterText(filter);
-    if (const QString type = m_settings.GetSetting(SettingKeys::Combo3); !type.isEmpty()) {
-        if (const auto index = StoredListIndex(type, int(RenamingOptionsPanel::renamingTypes().size())))
+    if (const QString type = m_settings.GetSetting(SettingKeys::RenamingType); !type.isEmpty()) {
+        if (const auto index = StoredListIndex(type, kRenamingTypeCount))
             m_options.setRenamingType(*index);
     }
 
@@ -44,6 +44,6 @@ void MainWindow::Load()
         m_program.skinWindow(this);
     if (m_profile.showBanner)
         emit bannerRequested();
-    if (m_settings.GetSetting(SettingKeys::showHelp) == QLatin1String("1"))
+    if (m_settings.GetSetting(SettingKeys::ShowHelp) == QLatin1String("1"))
         emit helpRequested();
 }
