@@ -179,6 +179,8 @@ void MainWindow::renameNow()
         m_selection.applyRunOutcome(outcome->filterExtensionAfter);
         showRenamedFiles(*outcome);
         reportFailures(*outcome);
+    } else {
+        m_selection.readAgainIfFolderChanged();
     }
     m_running = false;
 }
