@@ -1,8 +1,10 @@
 #include "cli/commandline.h"
 
 #include "brand/relabel.h"
-#include "cli/commandlineerror.h"
+#include "cli/exitcode.h"
 #include "cli/renamecommand.h"
+#include "cli/textoutput.h"
+#include "cli/usageerror.h"
 
 namespace {
 
@@ -21,12 +23,6 @@ int runRelabel(const QStringList &arguments, FILE *out, FILE *err)
 }
 
 } // namespace
-
-void WriteText(FILE *stream, const QString &text)
-{
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-}
 
 QString CommandLineHelp()
 {
@@ -52,8 +48,8 @@ QString CommandLineHelp()
                           "  --pad, --no-pad   fill the counter with zeros to a width set by the number\n"
                           "                    of listed files (default --pad)\n"
                           "  --remember        report the advanced starting number after the run\n"
-                          "  --overwrite       replace a listed file that has the new name (by default\n"
-                          "                    the new name gets underscores until it is free)\n"
+                          "  --overwrite       replace a plain file that has the new name, listed or not\n"
+                          "                    (by default the new name gets underscores until it is free)\n"
                           "  --filter EXT      list only files ending in .EXT\n"
                           "  --select LIST     which listed files to rename: all (default), or 1-based\n"
                           "                    positions and ranges in name order, such as 2,5,7-9\n"

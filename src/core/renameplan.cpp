@@ -8,16 +8,12 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <optional>
+#include <tuple>
 
 namespace {
 
-bool countsUp(int type)
-{
-    return type == RenamingType::None || type == RenamingType::NameAndExtension || type == RenamingType::NameOnly
-        || type == RenamingType::ExtensionOnly;
-}
-
-// Snapshot of the folder: selected entries are held by the run, other listed
+// The folder as the plan sees it: selected entries are held by the run, other
 // plain files may be replaced, everything else only ever gets avoided.
 FolderIndex indexFolder(const RenameJob &job, const QList<FolderEntry> &entries)
 {
@@ -25,12 +21,12 @@ FolderIndex indexFolder(const RenameJob &job, const QList<FolderEntry> &entries)
     index.reserve(entries.size() + 16);
     for (const FolderEntry &entry : entries) {
         const bool plain = entry.isPlainFile && !entry.name.startsWith('.');
-        index.add(entry.name, plain ? FolderIndex::Holder::PlainFile : FolderIndex::Holder::Other);
+        index.add(entry.name, plain ? FolderIndex::Holder::OutsideFile : FolderIndex::Holder::Other);
     }
     // Only a name that is still a plain file counts as the listed entry.
-    for (const FileEntry &entry : job.colEntries)
-        index.changeHolder(entry.NativeName(), FolderIndex::Holder::PlainFile,
-                           entry.blnSelected ? FolderIndex::Holder::RunFile : FolderIndex::Holder::ListedFile);
+    for (const FileEntry &entry : job.entries)
+        if (entry.selected)
+            index.changeHolder(entry.nativeBytes(), FolderIndex::Holder::OutsideFile, FolderIndex::Holder::RunFile);
     return index;
 }
 
@@ -40,11 +36,12 @@ bool isValidName(const QByteArray &name)
     return !name.isEmpty() && name != "." && name != "..";
 }
 
-// Replace mode may take the name of exactly one listed plain file that this
-// run does not rename; any other holder is avoided like in don't-overwrite mode.
+// Replace mode may take the name of exactly one plain file that this run does
+// not rename, whether or not the filter lists it; any other holder (a folder,
+// a hidden or special entry, a file of this run) is avoided with underscores.
 QByteArray replaceableHolder(const QList<FolderIndex::Entry> &holders)
 {
-    if (holders.size() == 1 && holders.first().holder == FolderIndex::Holder::ListedFile)
+    if (holders.size() == 1 && holders.first().holder == FolderIndex::Holder::OutsideFile)
         return holders.first().name;
     return QByteArray();
 }
@@ -72,48 +69,70 @@ QString describeError(int error)
     }
 }
 
-// Carries out one planned change in the open folder; returns 0 or an errno value.
-int applyChange(FileOperations &operations, int folder, const RenameChange &change)
+// A source that resolves to the file it would replace would leave a link to
+// itself (a symbolic link) or nothing changed at all (a hard link); either
+// way that change fails instead. Returns the reason, or none.
+std::optional<QString> checkReplacesItself(FileOperations &operations, int folder, const RenameChange &change)
 {
+    FileIdentity replaced, source, resolved;
+    if (operations.fileIdentity(folder, change.replaces, false, replaced) != 0)
+        return std::nullopt; // gone meanwhile: nothing in the way to lose
+    if (operations.fileIdentity(folder, change.from, false, source) == 0 && source == replaced)
+        return FailureReason::kSameFile;
+    if (operations.fileIdentity(folder, change.from, true, resolved) == 0 && resolved == replaced)
+        return FailureReason::kLinkToReplaced;
+    return std::nullopt;
+}
+
+// Carries out one planned change in the open folder: its new status and reason.
+std::pair<RenameChange::Status, QString> applyChange(FileOperations &operations, int folder, const RenameChange &change)
+{
+    using Status = RenameChange::Status;
+    if (!change.replaces.isEmpty()) {
+        if (std::optional<QString> reason = checkReplacesItself(operations, folder, change))
+            return {Status::Failed, *reason};
+    }
     // The file in the way has exactly the new name: swap it out atomically.
-    if (change.replaces == change.to)
-        return operations.renameReplace(folder, change.from, change.to);
+    if (!change.replaces.isEmpty() && change.replaces == change.to) {
+        const int error = operations.renameReplace(folder, change.from, change.to);
+        return {error == 0 ? Status::Renamed : Status::Failed, error == 0 ? QString() : describeError(error)};
+    }
     // 1. Take the new name only if nothing holds it exactly.
-    // 2. Then remove the listed file that held it in another letter case.
-    const int error = operations.renameNoReplace(folder, change.from, change.to);
-    if (error == 0 && !change.replaces.isEmpty())
-        operations.removeFile(folder, change.replaces);
-    return error;
+    if (const int error = operations.renameNoReplace(folder, change.from, change.to); error != 0)
+        return {Status::Failed, describeError(error)};
+    if (change.replaces.isEmpty())
+        return {Status::Renamed, QString()};
+    // 2. Then remove the file that held it in another letter case. If that
+    //    fails, put the file back under its old name: a failed change keeps it.
+    const int error = operations.removeFile(folder, change.replaces);
+    if (error == 0)
+        return {Status::Renamed, QString()};
+    if (operations.renameNoReplace(folder, change.to, change.from) == 0)
+        return {Status::Failed, FailureReason::kNotReplaced.arg(describeError(error))};
+    return {Status::Failed, FailureReason::kNotReplacedKeptNewName.arg(describeError(error))};
 }
 
 } // namespace
 
-RenamePlan PlanRename(const RenameJob &job, FileOperations &operations, const QList<FolderEntry> *snapshot)
+RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntries)
 {
     RenamePlan plan;
-    const qint64 n = job.colEntries.size();
+    const qint64 n = job.entries.size();
+    FolderIndex index = indexFolder(job, folderEntries);
+    plan.changes.reserve(job.entries.size());
 
-    QList<FolderEntry> entries;
-    const int readError = snapshot ? 0 : operations.readFolder(QFile::encodeName(job.strFolder), entries);
-    FolderIndex index = indexFolder(job, snapshot ? *snapshot : entries);
-    entries.clear();
-    plan.changes.reserve(job.colEntries.size());
-
-    QString counter = job.strStartNumber;
-    for (qsizetype i = 0; i < job.colEntries.size(); ++i) {
-        const FileEntry &entry = job.colEntries[i];
-        if (!entry.blnSelected)
+    QString counter = job.startNumber;
+    for (qsizetype i = 0; i < job.entries.size(); ++i) {
+        const FileEntry &entry = job.entries[i];
+        if (!entry.selected)
             continue;
 
         RenameChange change;
         change.index = int(i);
-        change.from = entry.NativeName();
+        change.from = entry.nativeBytes();
         const QByteArray composed = ComposeNewName(job, change.from, counter, n);
 
-        if (readError != 0) {
-            change.status = RenameChange::Status::Failed;
-            change.reason = FailureReason::kFolderUnreadable;
-        } else if (!index.contains(change.from)) {
+        if (!index.contains(change.from)) {
             change.status = RenameChange::Status::Failed;
             change.reason = FailureReason::kVanished;
         } else if (!isValidName(composed)) {
@@ -123,7 +142,7 @@ RenamePlan PlanRename(const RenameJob &job, FileOperations &operations, const QL
             QByteArray target = composed;
             if (index.isTaken(target, change.from)) {
                 change.replaces
-                    = job.blnDontOverwrite ? QByteArray() : replaceableHolder(index.holders(target, change.from));
+                    = job.dontOverwrite ? QByteArray() : replaceableHolder(index.holders(target, change.from));
                 if (change.replaces.isEmpty())
                     target = freeName(index, target, change.from);
             }
@@ -144,7 +163,7 @@ RenamePlan PlanRename(const RenameJob &job, FileOperations &operations, const QL
         plan.changes.append(std::move(change));
 
         // A failed file still uses up its number.
-        if (countsUp(job.intRenamingType)) {
+        if (TraitsOf(job.type).advancesCounter) {
             if (const std::optional<QString> next = NextCounterText(counter))
                 counter = *next;
         }
@@ -153,25 +172,17 @@ RenamePlan PlanRename(const RenameJob &job, FileOperations &operations, const QL
     return plan;
 }
 
-void ApplyRenamePlan(const RenameJob &job, RenamePlan &plan, FileOperations &operations,
+void ApplyRenamePlan(const RenameJob &job, RenamePlan &plan, FileOperations &operations, int folderFd,
                      const std::function<void(qsizetype entryIndex)> &progress)
 {
-    int folder = -1;
-    const int openError = operations.openFolder(QFile::encodeName(job.strFolder), folder);
     qsizetype next = 0;
-    for (qsizetype i = 0; i < job.colEntries.size(); ++i) {
+    for (qsizetype i = 0; i < job.entries.size(); ++i) {
         if (next < plan.changes.size() && plan.changes[next].index == i) {
             RenameChange &change = plan.changes[next++];
-            if (change.status == RenameChange::Status::Planned) {
-                const int error = openError != 0 ? openError : applyChange(operations, folder, change);
-                change.status = error == 0 ? RenameChange::Status::Renamed : RenameChange::Status::Failed;
-                if (error != 0)
-                    change.reason = openError != 0 ? FailureReason::kFolderUnreadable : describeError(error);
-            }
+            if (change.status == RenameChange::Status::Planned)
+                std::tie(change.status, change.reason) = applyChange(operations, folderFd, change);
         }
         if (progress)
             progress(i);
     }
-    if (openError == 0)
-        operations.closeFolder(folder);
 }

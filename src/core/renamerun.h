@@ -17,15 +17,20 @@ public:
     virtual void progressChanged(float value) = 0;
 };
 
+enum class RunMode {
+    Apply, // carry the plan out
+    DryRun, // plan only: every change stays Planned (or Unchanged, Failed) and no file is touched
+};
+
 // Runs one rename. Returns nothing when the job is refused (the observer got
 // the message and no file changed); otherwise the outcome, whose changes tell
 // which files were renamed and which failed and why. Files that fail keep
 // their old names and contents. Cost: linear in the number of entries.
-// `snapshot`, when given, stands for the folder's entries read just now.
+//
+// The folder is opened once and everything goes through that descriptor. A
+// run refuses a folder that is not the one the entries were listed from, and
+// holds the folder's exclusive run lock over plan and apply: a second run,
+// from this or another process, waits up to lockWaitMs and is then refused.
 std::optional<RenameOutcome> RenameNow(const RenameJob &job, RenameObserver &observer,
                                        FileOperations &operations = FileOperations::system(),
-                                       const QList<FolderEntry> *snapshot = nullptr);
-
-// The filter text after a run: it follows the new extension for the types
-// that change extensions (and for no type chosen) when the filter is on.
-QString FilterExtensionAfter(const RenameJob &job);
+                                       RunMode mode = RunMode::Apply, int lockWaitMs = 2000);

@@ -6,8 +6,10 @@
 #include "core/renamevalidation.h"
 #include "support/tempfolder.h"
 
+#include <QTemporaryDir>
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -25,22 +27,22 @@ RenameJob jobFor(const TempFolder &folder, int type, const QString &name = QStri
                  const QString &extension = QStringLiteral("jpg"))
 {
     RenameJob job;
-    job.intRenamingType = type;
-    job.strNewName = name;
-    job.strNewExtension = extension;
-    job.strStartNumber = QStringLiteral("1");
-    job.blnPadNumbers = true;
-    job.blnDontOverwrite = true;
-    job.strFolder = folder.path();
+    job.type = RenamingType(type);
+    job.newName = name;
+    job.newExtension = extension;
+    job.startNumber = QStringLiteral("1");
+    job.padNumbers = true;
+    job.dontOverwrite = true;
+    job.folder = folder.path();
     for (ListedFile &file : ListFolder(folder.path(), QStringLiteral("*.*")).files)
-        job.colEntries.append(FileEntry{file.displayName, true, file.nativeName});
+        job.entries.append(FileEntry{file.displayName, true, file.nativeName});
     return job;
 }
 
 void selectOnly(RenameJob &job, const QList<int> &indexes)
 {
-    for (qsizetype i = 0; i < job.colEntries.size(); ++i)
-        job.colEntries[i].blnSelected = indexes.contains(int(i));
+    for (qsizetype i = 0; i < job.entries.size(); ++i)
+        job.entries[i].selected = indexes.contains(int(i));
 }
 
 RenameOutcome run(const RenameJob &job, FileOperations &operations = FileOperations::system())
@@ -86,7 +88,7 @@ TEST(RenameRun, WorkedExampleOverEveryType)
         TempFolder folder;
         addTwelveFiles(folder);
         RenameJob job = jobFor(folder, c.type);
-        job.blnPadNumbers = c.pad;
+        job.padNumbers = c.pad;
         const RenameOutcome outcome = run(job);
         ASSERT_EQ(outcome.changes.size(), 12);
         EXPECT_EQ(outcome.changes[0].to, QByteArray(c.first));
@@ -117,15 +119,15 @@ TEST(RenameRun, CounterStartsAsTypedThenCountsPlainly)
     TempFolder folder;
     folder.addFiles({"a.jpeg", "b.jpeg", "c.jpeg"});
     RenameJob job = jobFor(folder, 1);
-    job.strStartNumber = QStringLiteral("007");
-    job.blnPadNumbers = false;
+    job.startNumber = QStringLiteral("007");
+    job.padNumbers = false;
     run(job);
     EXPECT_EQ(folder.names(), (QList<QByteArray>{"Trip007.jpeg", "Trip8.jpeg", "Trip9.jpeg"}));
 
     TempFolder padded;
     padded.addFiles({"a.jpeg", "b.jpeg", "c.jpeg"});
     RenameJob paddedJob = jobFor(padded, 1);
-    paddedJob.strStartNumber = QStringLiteral("007");
+    paddedJob.startNumber = QStringLiteral("007");
     run(paddedJob);
     EXPECT_EQ(padded.names(), (QList<QByteArray>{"Trip007.jpeg", "Trip008.jpeg", "Trip009.jpeg"}));
 }
@@ -149,8 +151,8 @@ TEST(RenameRun, StartingNumberAfterTheRun)
         TempFolder folder;
         folder.addFiles({"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"});
         RenameJob job = jobFor(folder, c.type, QStringLiteral("x"));
-        job.blnRememberStartNumber = c.remember;
-        EXPECT_EQ(run(job).strStartNumberAfter, QString::fromUtf8(c.after));
+        job.rememberStartNumber = c.remember;
+        EXPECT_EQ(run(job).startNumberAfter, QString::fromUtf8(c.after));
     }
 }
 
@@ -178,9 +180,9 @@ TEST(RenameRun, FilterFollowsTheNewExtension)
         TempFolder folder;
         folder.addFile("a.gif");
         RenameJob job = jobFor(folder, c.type, QStringLiteral("x"), QString::fromUtf8(c.extension));
-        job.blnFilterOn = c.filterOn;
-        job.strFilterExtension = QString::fromUtf8(c.filter);
-        EXPECT_EQ(run(job).strFilterExtensionAfter, QString::fromUtf8(c.after));
+        job.filterOn = c.filterOn;
+        job.filterExtension = QString::fromUtf8(c.filter);
+        EXPECT_EQ(run(job).filterExtensionAfter, QString::fromUtf8(c.after));
     }
 }
 
@@ -197,7 +199,7 @@ TEST(RenameRun, TakenNamesAreAvoidedWithUnderscores)
     EXPECT_EQ(folder.content("TRIP001_.JPG"), "TRIP001_.JPG");
 }
 
-TEST(RenameRun, ReplaceModeReplacesOnlyListedFilesOutsideTheRun)
+TEST(RenameRun, ReplaceModeReplacesOnlyPlainFilesOutsideTheRun)
 {
     struct Case
     {
@@ -208,11 +210,12 @@ TEST(RenameRun, ReplaceModeReplacesOnlyListedFilesOutsideTheRun)
         const char *expectedTarget;
         const char *replaced; // file whose content is gone, or nullptr
     };
+    // A renamed ".jpeg" replacing a ".jpg" that the filter hides is the common case.
     const Case cases[] = {
         {"listed file replaced", {"Trip001.jpg"}, false, true, "Trip001.jpg", "Trip001.jpg"},
         {"other letter case replaced", {"TRIP001.JPG"}, false, true, "Trip001.jpg", "TRIP001.JPG"},
         {"folder avoided", {}, true, true, "Trip001_.jpg", nullptr},
-        {"unlisted file avoided", {"Trip001.jpg"}, false, false, "Trip001_.jpg", nullptr},
+        {"file the filter hides replaced", {"Trip001.jpg"}, false, false, "Trip001.jpg", "Trip001.jpg"},
         {"two holders avoided", {"Trip001.jpg", "trip001.JPG"}, false, true, "Trip001_.jpg", nullptr},
     };
     for (const Case &c : cases) {
@@ -223,11 +226,11 @@ TEST(RenameRun, ReplaceModeReplacesOnlyListedFilesOutsideTheRun)
         if (c.folderInTheWay)
             folder.addFolder("Trip001.jpg");
         RenameJob job = jobFor(folder, 0);
-        job.blnDontOverwrite = false;
-        for (FileEntry &entry : job.colEntries)
-            entry.blnSelected = entry.strFileName == QLatin1String("a.png");
+        job.dontOverwrite = false;
+        for (FileEntry &entry : job.entries)
+            entry.selected = entry.name == QLatin1String("a.png");
         if (!c.othersListed)
-            job.colEntries.removeIf([](const FileEntry &e) { return !e.blnSelected; });
+            job.entries.removeIf([](const FileEntry &e) { return !e.selected; });
         const RenameOutcome outcome = run(job);
         ASSERT_EQ(outcome.changes.size(), 1);
         EXPECT_EQ(outcome.changes[0].status, RenameChange::Status::Renamed);
@@ -251,8 +254,8 @@ TEST(RenameRun, ReplaceModeNeverTakesAFileOfTheRun)
     TempFolder folder;
     folder.addFiles({"Trip002.png", "b.png", "c.png"});
     RenameJob job = jobFor(folder, 1);
-    job.blnDontOverwrite = false;
-    job.strStartNumber = QStringLiteral("1");
+    job.dontOverwrite = false;
+    job.startNumber = QStringLiteral("1");
     // List order: b.png, c.png, Trip002.png -> Trip001, Trip002 (held by a waiting file), Trip003
     const RenameOutcome outcome = run(job);
     ASSERT_EQ(outcome.changes.size(), 3);
@@ -270,7 +273,7 @@ TEST(RenameRun, SecondIdenticalRunChangesNothing)
     folder.addFiles({"a.jpeg", "b.jpeg"});
     for (bool dontOverwrite : {true, false}) {
         RenameJob job = jobFor(folder, 1);
-        job.blnDontOverwrite = dontOverwrite;
+        job.dontOverwrite = dontOverwrite;
         run(job);
         EXPECT_EQ(folder.names(), (QList<QByteArray>{"Trip001.jpeg", "Trip002.jpeg"}));
     }
@@ -330,9 +333,9 @@ TEST(RenameRun, ComposedNamesThatNameNoFileFail)
     folder.addFile(".profile");
     folder.addFile("long.txt");
     RenameJob job = jobFor(folder, 2, QString(), QString());
-    job.colEntries.prepend(FileEntry{QStringLiteral(".profile"), true, {}});
-    job.intRenamingType = RenamingType::ExtensionOnly;
-    job.strNewExtension = QString(); // ".profile" -> "."
+    job.entries.prepend(FileEntry{QStringLiteral(".profile"), true, {}});
+    job.type = RenamingType::ExtensionOnly;
+    job.newExtension = QString(); // ".profile" -> "."
     selectOnly(job, {0});
     RenameOutcome outcome = run(job);
     EXPECT_EQ(outcome.changes[0].status, RenameChange::Status::Failed);
@@ -380,7 +383,7 @@ TEST(RenameRun, RefusedJobsTouchNothing)
         TempFolder folder;
         folder.addFiles({"a.png", "b.png", "c.png"});
         RenameJob job = jobFor(folder, c.type, QString::fromUtf8(c.name), QString::fromUtf8(c.extension));
-        job.strStartNumber = QString::fromUtf8(c.start);
+        job.startNumber = QString::fromUtf8(c.start);
         RecordingObserver observer;
         EXPECT_FALSE(RenameNow(job, observer).has_value());
         EXPECT_EQ(observer.refusals, QStringList{c.message});
@@ -389,9 +392,9 @@ TEST(RenameRun, RefusedJobsTouchNothing)
     }
 
     RenameJob withNul;
-    withNul.intRenamingType = 1;
-    withNul.strNewName = QStringLiteral("a") + QChar(u'\0');
-    withNul.strStartNumber = QStringLiteral("1");
+    withNul.type = RenamingType::NameOnly;
+    withNul.newName = QStringLiteral("a") + QChar(u'\0');
+    withNul.startNumber = QStringLiteral("1");
     EXPECT_EQ(ValidateRenameJob(withNul), RefusalMessage::kUnsafeFileName);
 }
 
@@ -400,7 +403,7 @@ TEST(RenameRun, CounterLimitCountsSelectedFilesOnly)
     TempFolder folder;
     folder.addFiles({"a.png", "b.png", "c.png"});
     RenameJob job = jobFor(folder, 1);
-    job.strStartNumber = QStringLiteral("2147483646");
+    job.startNumber = QStringLiteral("2147483646");
     selectOnly(job, {0, 2});
     run(job);
     EXPECT_EQ(folder.names(), (QList<QByteArray>{"Trip2147483646.png", "Trip2147483647.png", "b.png"}));
@@ -486,9 +489,140 @@ TEST(RenameRun, NamesThatAreNotUtf8KeepTheirBytes)
     const QByteArray latin1Name("caf\xe9.txt");
     folder.addFile(latin1Name);
     RenameJob job = jobFor(folder, 3, QStringLiteral("new-"));
-    ASSERT_EQ(job.colEntries.size(), 1);
-    EXPECT_EQ(job.colEntries[0].nativeName, latin1Name);
+    ASSERT_EQ(job.entries.size(), 1);
+    EXPECT_EQ(job.entries[0].nativeName, latin1Name);
     run(job);
     EXPECT_EQ(folder.names(), (QList<QByteArray>{QByteArray("new-caf\xe9.txt")}));
     EXPECT_EQ(folder.content("new-caf\xe9.txt"), latin1Name);
+}
+
+namespace {
+
+// Refuses to remove one named file, as a sticky folder does for another user's file.
+class UnremovableOperations : public FileOperations
+{
+public:
+    explicit UnremovableOperations(QByteArray kept)
+        : m_kept(std::move(kept))
+    { }
+    int removeFile(int folder, const QByteArray &name) override
+    {
+        return name == m_kept ? EPERM : FileOperations::removeFile(folder, name);
+    }
+
+private:
+    QByteArray m_kept;
+};
+
+} // namespace
+
+TEST(RenameRun, ReplaceModeNeverLosesTheFileItWouldReplace)
+{
+    // "a.jpg" is renamed to "Trip001.jpg" over a file that is in fact itself.
+    struct Case
+    {
+        const char *label;
+        const char *inTheWay; // the real file
+        bool hardLink; // a.jpg is a hard link of it, else a symbolic link to it
+        QString reason;
+    };
+    const Case cases[] = {
+        {"symbolic link to the file in the way", "Trip001.jpg", false, FailureReason::kLinkToReplaced},
+        {"symbolic link, other letter case", "TRIP001.JPG", false, FailureReason::kLinkToReplaced},
+        {"hard link of the file in the way", "Trip001.jpg", true, FailureReason::kSameFile},
+        {"hard link, other letter case", "TRIP001.JPG", true, FailureReason::kSameFile},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        TempFolder folder;
+        folder.addFile(c.inTheWay);
+        const QByteArray target = folder.nativePath() + '/' + c.inTheWay;
+        const QByteArray link = folder.nativePath() + "/a.jpg";
+        ASSERT_EQ(c.hardLink ? ::link(target.constData(), link.constData()) : ::symlink(c.inTheWay, link.constData()),
+                  0);
+        RenameJob job = jobFor(folder, 0);
+        job.dontOverwrite = false;
+        for (FileEntry &entry : job.entries)
+            entry.selected = entry.name == QLatin1String("a.jpg");
+        const RenameOutcome outcome = run(job);
+        ASSERT_EQ(outcome.changes.size(), 1);
+        EXPECT_EQ(outcome.changes[0].status, RenameChange::Status::Failed);
+        EXPECT_EQ(outcome.changes[0].reason, c.reason);
+        EXPECT_EQ(folder.names(), (QList<QByteArray>{QByteArray(c.inTheWay), "a.jpg"}));
+        EXPECT_EQ(folder.content(c.inTheWay), c.inTheWay);
+    }
+}
+
+TEST(RenameRun, ACaseVariantThatCannotBeRemovedFailsAndTheFileKeepsItsName)
+{
+    TempFolder folder;
+    folder.addFiles({"TRIP001.JPG", "a.png"});
+    RenameJob job = jobFor(folder, 0);
+    job.dontOverwrite = false;
+    for (FileEntry &entry : job.entries)
+        entry.selected = entry.name == QLatin1String("a.png");
+    UnremovableOperations operations("TRIP001.JPG");
+    const RenameOutcome outcome = run(job, operations);
+    ASSERT_EQ(outcome.changes.size(), 1);
+    EXPECT_EQ(outcome.changes[0].status, RenameChange::Status::Failed);
+    EXPECT_TRUE(outcome.changes[0].reason.startsWith(QStringLiteral("The file in the way could not be replaced")))
+        << outcome.changes[0].reason.toStdString();
+    EXPECT_EQ(folder.names(), (QList<QByteArray>{"TRIP001.JPG", "a.png"}));
+    EXPECT_EQ(folder.content("a.png"), "a.png");
+}
+
+TEST(RenameRun, RefusesAFolderSwappedSinceItWasListed)
+{
+    // The path is renamed away and another folder takes its place: a run by
+    // path would rename, and in replace mode destroy, files never listed.
+    QTemporaryDir parent;
+    const QByteArray path = QFile::encodeName(parent.path()) + "/Photos";
+    const QByteArray moved = QFile::encodeName(parent.path()) + "/Photos.old";
+    ASSERT_EQ(::mkdir(path.constData(), 0755), 0);
+    const auto addFile = [](const QByteArray &file) {
+        QFile f(QFile::decodeName(file));
+        return f.open(QIODevice::WriteOnly);
+    };
+    ASSERT_TRUE(addFile(path + "/a.png"));
+    const FolderListing listing = ListFolder(QFile::decodeName(path), QStringLiteral("*.*"));
+    RenameJob job;
+    job.type = RenamingType::NameAndExtension;
+    job.newName = QStringLiteral("Trip");
+    job.newExtension = QStringLiteral("jpg");
+    job.startNumber = QStringLiteral("1");
+    job.dontOverwrite = false;
+    job.folder = QFile::decodeName(path);
+    job.listedFolder = listing.identity;
+    job.entries.append(FileEntry{QStringLiteral("a.png"), true, {}});
+
+    ASSERT_EQ(::rename(path.constData(), moved.constData()), 0);
+    ASSERT_EQ(::mkdir(path.constData(), 0755), 0);
+    ASSERT_TRUE(addFile(path + "/a.png"));
+    ASSERT_TRUE(addFile(path + "/Trip001.jpg"));
+
+    RecordingObserver observer;
+    EXPECT_FALSE(RenameNow(job, observer).has_value());
+    EXPECT_EQ(observer.refusals, QStringList{RefusalMessage::kFolderChanged});
+    EXPECT_TRUE(QFile::exists(QFile::decodeName(path + "/Trip001.jpg")));
+    EXPECT_TRUE(QFile::exists(QFile::decodeName(path + "/a.png")));
+    EXPECT_TRUE(QFile::exists(QFile::decodeName(moved + "/a.png")));
+
+    // The folder listed is still a run's folder wherever it went.
+    job.folder = QFile::decodeName(moved);
+    EXPECT_TRUE(RenameNow(job, observer).has_value());
+    EXPECT_TRUE(QFile::exists(QFile::decodeName(moved + "/Trip001.jpg")));
+}
+
+TEST(RenameRun, ASecondRunInTheSameFolderIsRefused)
+{
+    TempFolder folder;
+    folder.addFiles({"a.png", "b.png"});
+    RenameJob job = jobFor(folder, 1);
+    OpenFolder held(FileOperations::system(), folder.nativePath());
+    ASSERT_TRUE(held.lock(0));
+
+    RecordingObserver observer;
+    EXPECT_FALSE(RenameNow(job, observer, FileOperations::system(), RunMode::Apply, 100).has_value());
+    EXPECT_EQ(observer.refusals, QStringList{RefusalMessage::kAnotherRun});
+    EXPECT_EQ(folder.names(), (QList<QByteArray>{"a.png", "b.png"}));
 }
