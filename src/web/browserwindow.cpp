@@ -87,7 +87,8 @@ void BrowserWindow::createControls()
     m_frmBrowser->setTitle(tr("Browser"));
     QFont caption(QStringLiteral("Verdana"));
     caption.setPointSizeF(8.25);
-    const QFont controls = caption;
+    QFont controls = caption;
+    controls.setBold(false);
     caption.setBold(true);
     m_frmBrowser->setFont(caption);
 
@@ -140,11 +141,11 @@ void BrowserWindow::Load(const QString &address)
     m_statusPanel2 = new QLabel(m_statusBar1);
     m_statusPanel2->setObjectName(QStringLiteral("StatusBar1Panel2"));
     m_statusBar1->addWidget(m_statusPanel2);
-    setWindowTitle(m_brand.strWebsite);
+    setWindowTitle(m_brand.website);
     SetTopMost(this, true);
-    if (m_brand.blnUseSkin && m_setup.skinWindow)
+    if (m_brand.useSkin && m_setup.skinWindow)
         m_setup.skinWindow(this);
-    Navigate(address.isEmpty() ? m_brand.strWebsite : address);
+    Navigate(address.isEmpty() ? m_brand.website : address);
     // Restored, the window stands in the middle of the screen.
     if (const QScreen *screen = this->screen()) {
         QRect restored(QPoint(), size());
@@ -207,7 +208,7 @@ void BrowserWindow::closeEvent(QCloseEvent *event)
     event->accept();
     if (!(m_setup.quitPending && m_setup.quitPending()))
         return;
-    if (m_brand.blnUseSkin && m_setup.skinEnd)
+    if (m_brand.useSkin && m_setup.skinEnd)
         m_setup.skinEnd();
     if (m_setup.endProgram)
         m_setup.endProgram();

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "brand/brandprofile.h"
-#include "ui/skinhook.h"
 
 #include <QString>
 #include <QtPlugin>
@@ -20,13 +19,15 @@ struct WebSetup
     // The brand profile as it is now; the browser window reads it when it loads.
     std::function<BrandProfile()> loadBrandProfile;
     // Label substitution, then the skin; called only when the profile asks for a skin.
-    SkinWindowHook skinWindow;
+    std::function<void(QWidget *)> skinWindow;
     // True once the main window has closed while the browser window was open.
     std::function<bool()> quitPending;
     // The skin engine's end call, made before the browser window ends the program.
     std::function<void()> skinEnd;
     // Ends the program at once, without any window's closing steps.
     std::function<void()> endProgram;
+    // Called with each new browser window, before its load.
+    std::function<void(QWidget *)> browserWindowCreated;
 };
 
 class WebContent

@@ -16,8 +16,8 @@ QUrl bannerUrl(const QString &address, const BrandProfile &brand)
 {
     QUrl url = QUrl::fromUserInput(address);
     if (url.isLocalFile() && !url.hasFragment()) {
-        const QByteArray names = "product=" + QUrl::toPercentEncoding(brand.strProductName)
-            + "&company=" + QUrl::toPercentEncoding(brand.strCompanyName);
+        const QByteArray names = "product=" + QUrl::toPercentEncoding(brand.productName)
+            + "&company=" + QUrl::toPercentEncoding(brand.companyName);
         url.setFragment(QString::fromLatin1(names), QUrl::TolerantMode);
     }
     return url;
@@ -50,6 +50,8 @@ void WebEnginePlugin::openBrowserWindow(const QString &address)
         return;
     if (!m_browserWindow) {
         m_browserWindow = new BrowserWindow(m_profile, m_setup);
+        if (m_setup.browserWindowCreated)
+            m_setup.browserWindowCreated(m_browserWindow);
         m_browserWindow->Load(address);
     } else if (!address.isEmpty()) {
         m_browserWindow->Navigate(address);

@@ -26,7 +26,7 @@ TEST_F(BrowserWindowTest, OpensMaximizedOnTheWebsiteAndFollowsEachLoad)
     EXPECT_FALSE(window->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(events, QStringList{QStringLiteral("skin frmWebsite")});
     // Until the first load completes: the website as caption, an empty address box.
-    EXPECT_EQ(window->windowTitle(), brand.strWebsite);
+    EXPECT_EQ(window->windowTitle(), brand.website);
     EXPECT_EQ(control<QLineEdit>(window, "Text1")->text(), QString());
 
     ASSERT_TRUE(waitForAddress(window, server.address(QStringLiteral("/home"))));
@@ -91,7 +91,7 @@ TEST_F(BrowserWindowTest, HistoryButtonsDoNothingWhenThereIsNowhereToGo)
 TEST_F(BrowserWindowTest, AddressesThatLoadNothingLeaveTheWindowWorking)
 {
     start();
-    brand.strWebsite.clear();
+    brand.website.clear();
     BrowserWindow *window = openBrowserWindow();
     ASSERT_NE(window, nullptr);
     QTest::qWait(500);
@@ -142,7 +142,7 @@ class ClosingTheBrowserWindow : public WebFixture, public testing::WithParamInte
 TEST_P(ClosingTheBrowserWindow, EndsTheProgramOnlyOnceTheMainWindowHasClosed)
 {
     const CloseCase &c = GetParam();
-    brand.blnUseSkin = c.useSkin;
+    brand.useSkin = c.useSkin;
     start();
     QPointer<BrowserWindow> window = openBrowserWindow();
     ASSERT_TRUE(waitForAddress(window, server.address(QStringLiteral("/home"))));
@@ -159,7 +159,7 @@ TEST_P(ClosingTheBrowserWindow, EndsTheProgramOnlyOnceTheMainWindowHasClosed)
 
     // The next opening starts at the website again.
     BrowserWindow *again = openBrowserWindow();
-    EXPECT_EQ(again->windowTitle(), brand.strWebsite);
+    EXPECT_EQ(again->windowTitle(), brand.website);
     EXPECT_TRUE(waitForAddress(again, server.address(QStringLiteral("/home"))));
 }
 

@@ -22,11 +22,11 @@ protected:
     {
         server.addTitledPage(QStringLiteral("/home"), QStringLiteral("Home"));
         server.addTitledPage(QStringLiteral("/b"), QStringLiteral("Page B"));
-        brand.strProductName = QStringLiteral("Acme Renamer");
-        brand.strCompanyName = QStringLiteral("Acme Ltd");
+        brand.productName = QStringLiteral("Acme Renamer");
+        brand.companyName = QStringLiteral("Acme Ltd");
         // A bare address, as version records normally hold it.
-        brand.strWebsite = server.typedAddress(QStringLiteral("/home"));
-        brand.blnUseSkin = true;
+        brand.website = server.typedAddress(QStringLiteral("/home"));
+        brand.useSkin = true;
     }
 
     ~WebFixture() override { web.stop(); }

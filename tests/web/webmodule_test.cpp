@@ -19,7 +19,7 @@ WebSetup setupFor(const QString &dataFolder, const QString &website)
     setup.dataFolder = dataFolder;
     setup.loadBrandProfile = [website] {
         BrandProfile brand;
-        brand.strWebsite = website;
+        brand.website = website;
         return brand;
     };
     return setup;
