@@ -2,6 +2,9 @@
 
 #include "cli/commandline.h"
 #include "cli/commandlineerror.h"
+#include "cli/runscommands.h"
+#include "core/runhistory.h"
+#include "core/runrecorder.h"
 #include "core/folderlisting.h"
 #include "core/renameplan.h"
 #include "core/renamerun.h"
@@ -144,9 +147,13 @@ QByteArray outcomeToJson(const QList<RenameChange> &changes, const QString &filt
 {
     QJsonArray renamed, failed;
     for (const RenameChange &c : changes) {
-        if (c.status == done)
-            renamed.append(QJsonObject{{QStringLiteral("from"), RenameChange::displayName(c.from)},
-                                       {QStringLiteral("to"), RenameChange::displayName(c.to)}});
+        if (c.status == done) {
+            QJsonObject change{{QStringLiteral("from"), RenameChange::displayName(c.from)},
+                               {QStringLiteral("to"), RenameChange::displayName(c.to)}};
+            if (!c.replaces.isEmpty())
+                change.insert(QStringLiteral("replaces"), RenameChange::displayName(c.replaces));
+            renamed.append(change);
+        }
         else if (c.status == RenameChange::Status::Failed)
             failed.append(QJsonObject{{QStringLiteral("name"), RenameChange::displayName(c.from)},
                                       {QStringLiteral("reason"), c.reason}});
@@ -169,7 +176,10 @@ void printChanges(const QList<RenameChange> &changes, RenameChange::Status done,
     for (const RenameChange &c : changes) {
         if (c.status != done)
             continue;
-        lines += c.from + " -> " + c.to + '\n';
+        lines += c.from + " -> " + c.to;
+        if (!c.replaces.isEmpty())
+            lines += ", " + ReplacementNote(c).toUtf8();
+        lines += '\n';
         if (lines.size() > (1 << 16)) {
             std::fwrite(lines.constData(), 1, size_t(lines.size()), out);
             lines.clear();
@@ -183,7 +193,7 @@ void printChanges(const QList<RenameChange> &changes, RenameChange::Status done,
 
 } // namespace
 
-int RunRenameCommand(const QStringList &arguments, FILE *out, FILE *err)
+int RunRenameCommand(const QStringList &arguments, const RunHistory &history, FILE *out, FILE *err)
 {
     RenameRequest request = parseRenameArguments(arguments);
     RenameJob &job = request.job;
@@ -192,6 +202,12 @@ int RunRenameCommand(const QStringList &arguments, FILE *out, FILE *err)
     if (!folderInfo.isDir())
         throw UsageError(QStringLiteral("\"%1\" is not a folder").arg(request.folder));
     job.strFolder = folderInfo.absoluteFilePath();
+    if (!request.dryRun) {
+        if (const std::optional<QString> refusal = InterruptedRunRefusal(history, QFile::encodeName(job.strFolder))) {
+            WriteText(err, *refusal + u'\n');
+            return ExitCode::kRefused;
+        }
+    }
 
     const QString pattern = job.blnFilterOn ? QStringLiteral("*.") + job.strFilterExtension : QStringLiteral("*.*");
     FolderListing listing = ListFolder(job.strFolder, pattern, FileOperations::system(), true);
@@ -222,7 +238,8 @@ int RunRenameCommand(const QStringList &arguments, FILE *out, FILE *err)
         done = RenameChange::Status::Planned;
     } else {
         SilentObserver observer;
-        std::optional<RenameOutcome> outcome = RenameNow(job, observer, FileOperations::system(), &listing.snapshot);
+        std::optional<RenameOutcome> outcome
+            = RenameNow(job, observer, FileOperations::system(), &listing.snapshot, &history);
         if (!outcome) {
             WriteText(err, observer.refusal + u'\n');
             return ExitCode::kRefused;

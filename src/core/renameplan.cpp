@@ -2,6 +2,7 @@
 
 #include "core/folderindex.h"
 #include "core/namehelpers.h"
+#include "core/runrecorder.h"
 
 #include <QFile>
 #include <QHash>
@@ -72,20 +73,6 @@ QString describeError(int error)
     }
 }
 
-// Carries out one planned change in the open folder; returns 0 or an errno value.
-int applyChange(FileOperations &operations, int folder, const RenameChange &change)
-{
-    // The file in the way has exactly the new name: swap it out atomically.
-    if (change.replaces == change.to)
-        return operations.renameReplace(folder, change.from, change.to);
-    // 1. Take the new name only if nothing holds it exactly.
-    // 2. Then remove the listed file that held it in another letter case.
-    const int error = operations.renameNoReplace(folder, change.from, change.to);
-    if (error == 0 && !change.replaces.isEmpty())
-        operations.removeFile(folder, change.replaces);
-    return error;
-}
-
 } // namespace
 
 RenamePlan PlanRename(const RenameJob &job, FileOperations &operations, const QList<FolderEntry> *snapshot)
@@ -153,25 +140,36 @@ RenamePlan PlanRename(const RenameJob &job, FileOperations &operations, const QL
     return plan;
 }
 
-void ApplyRenamePlan(const RenameJob &job, RenamePlan &plan, FileOperations &operations,
-                     const std::function<void(qsizetype entryIndex)> &progress)
+std::optional<QString> ApplyRenamePlan(const RenameJob &job, RenamePlan &plan, FileOperations &operations,
+                                       RunRecorder &recorder,
+                                       const std::function<void(qsizetype entryIndex)> &progress)
 {
     int folder = -1;
-    const int openError = operations.openFolder(QFile::encodeName(job.strFolder), folder);
+    const QByteArray folderPath = QFile::encodeName(job.strFolder);
+    const int openError = operations.openFolder(folderPath, folder);
+    if (openError == 0) {
+        if (std::optional<QString> problem = recorder.begin(folder, folderPath, plan.changes)) {
+            operations.closeFolder(folder);
+            return problem;
+        }
+    }
     qsizetype next = 0;
     for (qsizetype i = 0; i < job.colEntries.size(); ++i) {
         if (next < plan.changes.size() && plan.changes[next].index == i) {
             RenameChange &change = plan.changes[next++];
             if (change.status == RenameChange::Status::Planned) {
-                const int error = openError != 0 ? openError : applyChange(operations, folder, change);
+                const int error = openError != 0 ? openError : recorder.apply(operations, folder, change);
                 change.status = error == 0 ? RenameChange::Status::Renamed : RenameChange::Status::Failed;
-                if (error != 0)
+                if (error != 0 && change.reason.isEmpty())
                     change.reason = openError != 0 ? FailureReason::kFolderUnreadable : describeError(error);
             }
         }
         if (progress)
             progress(i);
     }
-    if (openError == 0)
+    if (openError == 0) {
+        recorder.finish();
         operations.closeFolder(folder);
+    }
+    return std::nullopt;
 }

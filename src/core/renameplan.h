@@ -6,6 +6,7 @@
 #include "core/renamejob.h"
 
 #include <functional>
+#include <optional>
 
 struct RenamePlan
 {
@@ -20,11 +21,16 @@ struct RenamePlan
 RenamePlan PlanRename(const RenameJob &job, FileOperations &operations = FileOperations::system(),
                       const QList<FolderEntry> *snapshot = nullptr);
 
-// Carries out the planned changes in order. A change that fails is marked
-// Failed with its reason and its file keeps its old name; the rest go on.
-// `progress` gets the entry index after every entry, selected or not.
-void ApplyRenamePlan(const RenameJob &job, RenamePlan &plan, FileOperations &operations,
-                     const std::function<void(qsizetype entryIndex)> &progress);
+class RunRecorder;
+
+// Carries out the planned changes in order, journaled by `recorder` before
+// the first rename. A change that fails is marked Failed with its reason and
+// its file keeps its old name; the rest go on. `progress` gets the entry
+// index after every entry, selected or not. Returns the reason when the run
+// could not be recorded: then no file was touched.
+std::optional<QString> ApplyRenamePlan(const RenameJob &job, RenamePlan &plan, FileOperations &operations,
+                                       RunRecorder &recorder,
+                                       const std::function<void(qsizetype entryIndex)> &progress);
 
 namespace FailureReason {
 inline const QString kVanished = QStringLiteral("The file no longer exists.");

@@ -2,6 +2,7 @@
 
 #include "core/renameplan.h"
 #include "core/renamevalidation.h"
+#include "core/runrecorder.h"
 
 QString FilterExtensionAfter(const RenameJob &job)
 {
@@ -14,7 +15,7 @@ QString FilterExtensionAfter(const RenameJob &job)
 }
 
 std::optional<RenameOutcome> RenameNow(const RenameJob &job, RenameObserver &observer, FileOperations &operations,
-                                       const QList<FolderEntry> *snapshot)
+                                       const QList<FolderEntry> *snapshot, const RunHistory *history)
 {
     if (const std::optional<QString> message = ValidateRenameJob(job)) {
         observer.refused(*message);
@@ -23,8 +24,14 @@ std::optional<RenameOutcome> RenameNow(const RenameJob &job, RenameObserver &obs
 
     RenamePlan plan = PlanRename(job, operations, snapshot);
     const double n = double(job.colEntries.size());
-    ApplyRenamePlan(job, plan, operations,
-                    [&](qsizetype i) { observer.progressChanged(float((double(i) + 1.0) / n * 100.0)); });
+    RunRecorder recorder(history);
+    const std::optional<QString> unrecorded
+        = ApplyRenamePlan(job, plan, operations, recorder,
+                          [&](qsizetype i) { observer.progressChanged(float((double(i) + 1.0) / n * 100.0)); });
+    if (unrecorded) {
+        observer.refused(RefusalMessage::kNotRecorded.arg(*unrecorded));
+        return std::nullopt;
+    }
 
     RenameOutcome outcome;
     outcome.strFilterExtensionAfter = FilterExtensionAfter(job);

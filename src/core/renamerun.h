@@ -4,6 +4,8 @@
 #include "core/fileoperations.h"
 #include "core/renamejob.h"
 
+class RunHistory;
+
 #include <optional>
 
 // How a run talks to whoever started it; the engine shows no window itself.
@@ -22,9 +24,18 @@ public:
 // which files were renamed and which failed and why. Files that fail keep
 // their old names and contents. Cost: linear in the number of entries.
 // `snapshot`, when given, stands for the folder's entries read just now.
+// The run is journaled in `history` before its first rename, so that it can
+// be undone; a run that can't be journaled is refused. Without a history
+// (tests of the walk alone) nothing is journaled.
 std::optional<RenameOutcome> RenameNow(const RenameJob &job, RenameObserver &observer,
                                        FileOperations &operations = FileOperations::system(),
-                                       const QList<FolderEntry> *snapshot = nullptr);
+                                       const QList<FolderEntry> *snapshot = nullptr,
+                                       const RunHistory *history = nullptr);
+
+namespace RefusalMessage {
+// %1: why the journal could not be written.
+inline const QString kNotRecorded = QStringLiteral("The run could not be recorded, so nothing was renamed: %1");
+}
 
 // The filter text after a run: it follows the new extension for the types
 // that change extensions (and for no type chosen) when the filter is on.
