@@ -1,10 +1,10 @@
 #include "cli/commandline.h"
 
+#include "brand/brandprofile.h"
 #include "brand/relabel.h"
 #include "cli/commandlineerror.h"
 #include "cli/renamecommand.h"
 #include "cli/runscommands.h"
-#include "brand/brandprofile.h"
 #include "core/runhistory.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include "cli/commandline.h"
 #include "cli/commandlineerror.h"
 #include "cli/runscommands.h"
-#include "core/runhistory.h"
-#include "core/runrecorder.h"
 #include "core/folderlisting.h"
 #include "core/renameplan.h"
 #include "core/renamerun.h"
 #include "core/renamevalidation.h"
+#include "core/runhistory.h"
+#include "core/runrecorder.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -153,8 +153,7 @@ QByteArray outcomeToJson(const QList<RenameChange> &changes, const QString &filt
             if (!c.replaces.isEmpty())
                 change.insert(QStringLiteral("replaces"), RenameChange::displayName(c.replaces));
             renamed.append(change);
-        }
-        else if (c.status == RenameChange::Status::Failed)
+        } else if (c.status == RenameChange::Status::Failed)
             failed.append(QJsonObject{{QStringLiteral("name"), RenameChange::displayName(c.from)},
                                       {QStringLiteral("reason"), c.reason}});
     }

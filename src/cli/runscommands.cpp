@@ -43,8 +43,8 @@ void writeBytes(FILE *stream, const QByteArray &bytes)
 void writeProblems(const QList<RunProblem> &problems, FILE *err)
 {
     for (const RunProblem &p : problems)
-        WriteText(err, (p.name.isEmpty() ? QString() : QString::fromUtf8(p.name) + QStringLiteral(": ")) + p.reason
-                           + u'\n');
+        WriteText(err,
+                  (p.name.isEmpty() ? QString() : QString::fromUtf8(p.name) + QStringLiteral(": ")) + p.reason + u'\n');
 }
 
 // Takes the options a command allows; the first plain argument, if allowed, is the run id.
@@ -113,21 +113,23 @@ int RunHistoryCommand(const QStringList &arguments, const RunHistory &history, F
         WriteText(out, QStringLiteral("No runs are kept.\n"));
         return ExitCode::kDone;
     }
-    WriteText(out, QStringLiteral("%1  %2  %3  %4  FOLDER\n")
-                       .arg(QStringLiteral("ID"), -17)
-                       .arg(QStringLiteral("TIME"), -19)
-                       .arg(QStringLiteral("FILES"), 6)
-                       .arg(QStringLiteral("STATE"), -11));
+    WriteText(out,
+              QStringLiteral("%1  %2  %3  %4  FOLDER\n")
+                  .arg(QStringLiteral("ID"), -17)
+                  .arg(QStringLiteral("TIME"), -19)
+                  .arg(QStringLiteral("FILES"), 6)
+                  .arg(QStringLiteral("STATE"), -11));
     for (const RunHistory::Entry &e : entries) {
         const bool damaged = e.run.state == RunState::Damaged;
         const QString time
             = damaged ? QString() : e.run.started.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         const QString files = damaged ? QString() : QString::number(e.run.fileCount);
-        WriteText(out, QStringLiteral("%1  %2  %3  %4  ")
-                           .arg(e.run.id, -17)
-                           .arg(time, -19)
-                           .arg(files, 6)
-                           .arg(stateName(e.run), -11));
+        WriteText(out,
+                  QStringLiteral("%1  %2  %3  %4  ")
+                      .arg(e.run.id, -17)
+                      .arg(time, -19)
+                      .arg(files, 6)
+                      .arg(stateName(e.run), -11));
         // The folder as its exact bytes, like the names of "rename".
         writeBytes(out, (damaged ? e.problem.toUtf8() : e.run.folder) + '\n');
     }
@@ -174,8 +176,9 @@ int RunRecoverCommand(const QStringList &arguments, const RunHistory &history, F
     if (!parsed.id.isEmpty())
         runs.removeIf([&](const RunHistory::Entry &e) { return e.run.id != parsed.id; });
     if (runs.isEmpty()) {
-        WriteText(err, parsed.id.isEmpty() ? QStringLiteral("No run was interrupted.\n")
-                                           : QStringLiteral("Run %1 is not an interrupted run.\n").arg(parsed.id));
+        WriteText(err,
+                  parsed.id.isEmpty() ? QStringLiteral("No run was interrupted.\n")
+                                      : QStringLiteral("Run %1 is not an interrupted run.\n").arg(parsed.id));
         return ExitCode::kRefused;
     }
 
@@ -206,7 +209,8 @@ int RunRecoverCommand(const QStringList &arguments, const RunHistory &history, F
                            .arg(run.changes.size());
         text += QStringLiteral("  renamer recover --finish  renames the other %1 files to their new names\n")
                     .arg(e.waiting);
-        text += QStringLiteral("  renamer recover --undo    gives the %1 renamed files their old names back").arg(e.renamed);
+        text += QStringLiteral("  renamer recover --undo    gives the %1 renamed files their old names back")
+                    .arg(e.renamed);
         text += e.trashed > 0 ? QStringLiteral(" and brings %1 replaced files back from the Trash\n").arg(e.trashed)
                               : QStringLiteral("\n");
         if (e.missing > 0)

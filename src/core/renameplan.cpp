@@ -141,8 +141,7 @@ RenamePlan PlanRename(const RenameJob &job, FileOperations &operations, const QL
 }
 
 std::optional<QString> ApplyRenamePlan(const RenameJob &job, RenamePlan &plan, FileOperations &operations,
-                                       RunRecorder &recorder,
-                                       const std::function<void(qsizetype entryIndex)> &progress)
+                                       RunRecorder &recorder, const std::function<void(qsizetype entryIndex)> &progress)
 {
     int folder = -1;
     const QByteArray folderPath = QFile::encodeName(job.strFolder);

@@ -25,9 +25,9 @@ std::optional<RenameOutcome> RenameNow(const RenameJob &job, RenameObserver &obs
     RenamePlan plan = PlanRename(job, operations, snapshot);
     const double n = double(job.colEntries.size());
     RunRecorder recorder(history);
-    const std::optional<QString> unrecorded
-        = ApplyRenamePlan(job, plan, operations, recorder,
-                          [&](qsizetype i) { observer.progressChanged(float((double(i) + 1.0) / n * 100.0)); });
+    const std::optional<QString> unrecorded = ApplyRenamePlan(job, plan, operations, recorder, [&](qsizetype i) {
+        observer.progressChanged(float((double(i) + 1.0) / n * 100.0));
+    });
     if (unrecorded) {
         observer.refused(RefusalMessage::kNotRecorded.arg(*unrecorded));
         return std::nullopt;

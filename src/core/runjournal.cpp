@@ -268,8 +268,8 @@ std::variant<RunRecord, QString> decode(const QByteArray &bytes)
         if (!(f[0] == "c" && f.size() == 4) && !replaces)
             return damaged(QStringLiteral("line %1 of its list of files can't be read").arg(i + 1));
         JournalChange c;
-        bool ok = unescape(f[1], c.from) && unescape(f[2], c.to) && parseNumber(f[3], c.inode)
-            && isEntryName(c.from) && isEntryName(c.to);
+        bool ok = unescape(f[1], c.from) && unescape(f[2], c.to) && parseNumber(f[3], c.inode) && isEntryName(c.from)
+            && isEntryName(c.to);
         if (replaces)
             ok = ok && unescape(f[4], c.replaced) && parseNumber(f[5], c.replacedInode) && unescape(f[6], c.trashName)
                 && isEntryName(c.replaced) && isEntryName(c.trashName) && !run.trashRoot.isEmpty();

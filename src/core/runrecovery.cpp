@@ -270,15 +270,16 @@ RecoveryResult UndoRun(JournalFile &journal)
             }
             if (const int error = trash->moveOut(c.trashName, folder.fd(), c.replaced))
                 result.problems.append(
-                    {c.replaced, QStringLiteral("It could not come back from the Trash: %1")
-                                     .arg(takenOrError(c.replaced, error))});
+                    {c.replaced,
+                     QStringLiteral("It could not come back from the Trash: %1").arg(takenOrError(c.replaced, error))});
             else
                 ++result.moved;
         }
     }
 
     if (const std::optional<QString> problem = journal.markUndone(result.problems.size()))
-        result.problems.append({QByteArray(), QStringLiteral("The journal could not be marked undone: %1").arg(*problem)});
+        result.problems.append(
+            {QByteArray(), QStringLiteral("The journal could not be marked undone: %1").arg(*problem)});
     return result;
 }
 

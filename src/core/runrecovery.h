@@ -49,5 +49,4 @@ RecoveryResult FinishRun(JournalFile &journal);
 
 // The interrupted runs of the history whose journals say they were in
 // `folderDevice`/`folderInode`, or in any folder when both are 0; newest first.
-QList<RunHistory::Entry> InterruptedRuns(const RunHistory &history, quint64 folderDevice = 0,
-                                         quint64 folderInode = 0);
+QList<RunHistory::Entry> InterruptedRuns(const RunHistory &history, quint64 folderDevice = 0, quint64 folderInode = 0);

@@ -165,8 +165,7 @@ Trash::~Trash()
         close(m_infoFd);
 }
 
-std::variant<Trash, QString> Trash::open(const QByteArray &root, const QByteArray &topDir,
-                                         const QByteArray &folderPath)
+std::variant<Trash, QString> Trash::open(const QByteArray &root, const QByteArray &topDir, const QByteArray &folderPath)
 {
     if (!makeFolders(root + "/files") || !makeFolders(root + "/info"))
         return QStringLiteral("The Trash folder %1 could not be made: %2")
@@ -235,9 +234,8 @@ QByteArray Trash::chooseName(const QByteArray &name, QSet<QByteArray> &chosen) c
     // Room for the ".trashinfo" beside it and a number.
     const QByteArray base = cutName(name, NAME_MAX - kInfoSuffix.size() - 12);
     QByteArray candidate = base;
-    for (quint32 n = 2; chosen.contains(candidate) || exists(m_filesFd, candidate)
-         || exists(m_infoFd, candidate + kInfoSuffix);
-         ++n)
+    for (quint32 n = 2;
+         chosen.contains(candidate) || exists(m_filesFd, candidate) || exists(m_infoFd, candidate + kInfoSuffix); ++n)
         candidate = base + '.' + QByteArray::number(n);
     chosen.insert(candidate);
     return candidate;
@@ -258,8 +256,8 @@ QByteArray Trash::infoText(const QByteArray &name) const
 int Trash::writeInfo(const QByteArray &trashName, const QByteArray &name, bool exclusive) const
 {
     const QByteArray infoName = trashName + kInfoSuffix;
-    const int fd = openat(m_infoFd, infoName.constData(),
-                          O_WRONLY | O_CREAT | O_CLOEXEC | (exclusive ? O_EXCL : O_TRUNC), 0600);
+    const int fd
+        = openat(m_infoFd, infoName.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | (exclusive ? O_EXCL : O_TRUNC), 0600);
     if (fd < 0)
         return errno;
     const QByteArray text = infoText(name);
