@@ -2,9 +2,11 @@
 
 #include "brand/brandprofile.h"
 #include "brand/relabel.h"
-#include "cli/commandlineerror.h"
+#include "cli/exitcode.h"
 #include "cli/renamecommand.h"
 #include "cli/runscommands.h"
+#include "cli/textoutput.h"
+#include "cli/usageerror.h"
 #include "core/runhistory.h"
 
 namespace {
@@ -24,12 +26,6 @@ int runRelabel(const QStringList &arguments, FILE *out, FILE *err)
 }
 
 } // namespace
-
-void WriteText(FILE *stream, const QString &text)
-{
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-}
 
 QString CommandLineHelp()
 {
@@ -96,7 +92,7 @@ int RunCommandLine(const QStringList &arguments, const QString &versionText, FIL
             WriteText(out, versionText + u'\n');
             return ExitCode::kDone;
         }
-        const RunHistory history(RunHistory::folderFor(g_brandProfile.strProductName));
+        const RunHistory history(RunHistory::folderFor(LoadBrandProfile().productName));
         if (command == QLatin1String("rename"))
             return RunRenameCommand(arguments, history, out, err);
         if (command == QLatin1String("history"))

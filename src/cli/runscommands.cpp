@@ -1,7 +1,8 @@
 #include "cli/runscommands.h"
 
-#include "cli/commandline.h"
-#include "cli/commandlineerror.h"
+#include "cli/exitcode.h"
+#include "cli/textoutput.h"
+#include "cli/usageerror.h"
 #include "core/runhistory.h"
 #include "core/runrecovery.h"
 

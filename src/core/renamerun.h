@@ -19,6 +19,11 @@ public:
     virtual void progressChanged(float value) = 0;
 };
 
+enum class RunMode {
+    Apply, // carry the plan out
+    DryRun, // plan only: every change stays Planned (or Unchanged, Failed) and no file is touched
+};
+
 // Runs one rename. Returns nothing when the job is refused (the observer got
 // the message and no file changed); otherwise the outcome, whose changes tell
 // which files were renamed and which failed and why. Files that fail keep
@@ -29,14 +34,10 @@ public:
 // (tests of the walk alone) nothing is journaled.
 std::optional<RenameOutcome> RenameNow(const RenameJob &job, RenameObserver &observer,
                                        FileOperations &operations = FileOperations::system(),
-                                       const QList<FolderEntry> *snapshot = nullptr,
+                                       const QList<FolderEntry> *snapshot = nullptr, RunMode mode = RunMode::Apply,
                                        const RunHistory *history = nullptr);
 
 namespace RefusalMessage {
 // %1: why the journal could not be written.
 inline const QString kNotRecorded = QStringLiteral("The run could not be recorded, so nothing was renamed: %1");
 }
-
-// The filter text after a run: it follows the new extension for the types
-// that change extensions (and for no type chosen) when the filter is on.
-QString FilterExtensionAfter(const RenameJob &job);

@@ -49,19 +49,19 @@ int main(int argc, char *argv[])
     if (arguments.size() < 3)
         return 2;
     RenameJob job;
-    job.intRenamingType = RenamingType::NameOnly;
-    job.strNewName = QStringLiteral("Trip");
-    job.strStartNumber = QStringLiteral("1");
-    job.blnPadNumbers = false;
-    job.blnDontOverwrite = !arguments.contains(QStringLiteral("--overwrite"));
-    job.strFolder = arguments[1];
+    job.type = RenamingType::NameOnly;
+    job.newName = QStringLiteral("Trip");
+    job.startNumber = QStringLiteral("1");
+    job.padNumbers = false;
+    job.dontOverwrite = !arguments.contains(QStringLiteral("--overwrite"));
+    job.folder = arguments[1];
     const qsizetype keep = arguments.indexOf(QStringLiteral("--keep"));
     const QString kept = keep > 0 ? arguments.value(keep + 1) : QString();
-    for (ListedFile &file : ListFolder(job.strFolder, QStringLiteral("*.*")).files)
-        job.colEntries.append(FileEntry{file.displayName, file.displayName != kept, file.nativeName});
+    for (ListedFile &file : ListFolder(job.folder, QStringLiteral("*.*")).files)
+        job.entries.append(FileEntry{file.displayName, file.displayName != kept, file.nativeName});
 
     KillingOperations operations(arguments[2].toInt());
     PrintingObserver observer;
     const RunHistory history(RunHistory::folderFor(QStringLiteral("Renamer")));
-    return RenameNow(job, observer, operations, nullptr, &history) ? 0 : 1;
+    return RenameNow(job, observer, operations, nullptr, RunMode::Apply, &history) ? 0 : 1;
 }

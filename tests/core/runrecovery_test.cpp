@@ -60,17 +60,18 @@ protected:
                                            const QString &keep = QString(), QStringList *refusals = nullptr)
     {
         RenameJob job;
-        job.intRenamingType = RenamingType::NameOnly;
-        job.strNewName = QStringLiteral("Trip");
-        job.strStartNumber = QStringLiteral("1");
-        job.blnPadNumbers = false;
-        job.blnDontOverwrite = !overwrite;
-        job.strFolder = folder.path();
+        job.type = RenamingType::NameOnly;
+        job.newName = QStringLiteral("Trip");
+        job.startNumber = QStringLiteral("1");
+        job.padNumbers = false;
+        job.dontOverwrite = !overwrite;
+        job.folder = folder.path();
         for (ListedFile &file : ListFolder(folder.path(), QStringLiteral("*.*")).files)
-            job.colEntries.append(FileEntry{file.displayName, file.displayName != keep, file.nativeName});
+            job.entries.append(FileEntry{file.displayName, file.displayName != keep, file.nativeName});
         RecordingObserver observer;
         const RunHistory runs = history();
-        std::optional<RenameOutcome> outcome = RenameNow(job, observer, FileOperations::system(), nullptr, &runs);
+        std::optional<RenameOutcome> outcome
+            = RenameNow(job, observer, FileOperations::system(), nullptr, RunMode::Apply, &runs);
         if (refusals)
             *refusals = observer.refusals;
         return outcome;
