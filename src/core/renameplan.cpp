@@ -9,10 +9,12 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <optional>
+#include <tuple>
 
 namespace {
 
-// Snapshot of the folder: selected entries are held by the run, other listed
+// The folder as the plan sees it: selected entries are held by the run, other
 // plain files may be replaced, everything else only ever gets avoided.
 FolderIndex indexFolder(const RenameJob &job, const QList<FolderEntry> &entries)
 {
@@ -20,12 +22,12 @@ FolderIndex indexFolder(const RenameJob &job, const QList<FolderEntry> &entries)
     index.reserve(entries.size() + 16);
     for (const FolderEntry &entry : entries) {
         const bool plain = entry.isPlainFile && !entry.name.startsWith('.');
-        index.add(entry.name, plain ? FolderIndex::Holder::PlainFile : FolderIndex::Holder::Other);
+        index.add(entry.name, plain ? FolderIndex::Holder::OutsideFile : FolderIndex::Holder::Other);
     }
     // Only a name that is still a plain file counts as the listed entry.
     for (const FileEntry &entry : job.entries)
-        index.changeHolder(entry.nativeBytes(), FolderIndex::Holder::PlainFile,
-                           entry.selected ? FolderIndex::Holder::RunFile : FolderIndex::Holder::ListedFile);
+        if (entry.selected)
+            index.changeHolder(entry.nativeBytes(), FolderIndex::Holder::OutsideFile, FolderIndex::Holder::RunFile);
     return index;
 }
 
@@ -35,11 +37,12 @@ bool isValidName(const QByteArray &name)
     return !name.isEmpty() && name != "." && name != "..";
 }
 
-// Replace mode may take the name of exactly one listed plain file that this
-// run does not rename; any other holder is avoided like in don't-overwrite mode.
+// Replace mode may take the name of exactly one plain file that this run does
+// not rename, whether or not the filter lists it; any other holder (a folder,
+// a hidden or special entry, a file of this run) is avoided with underscores.
 QByteArray replaceableHolder(const QList<FolderIndex::Entry> &holders)
 {
-    if (holders.size() == 1 && holders.first().holder == FolderIndex::Holder::ListedFile)
+    if (holders.size() == 1 && holders.first().holder == FolderIndex::Holder::OutsideFile)
         return holders.first().name;
     return QByteArray();
 }
@@ -67,17 +70,54 @@ QString describeError(int error)
     }
 }
 
+// A source that resolves to the file it would replace would leave a link to
+// itself (a symbolic link) or nothing changed at all (a hard link); either
+// way that change fails instead. Returns the reason, or none.
+std::optional<QString> checkReplacesItself(FileOperations &operations, int folder, const RenameChange &change)
+{
+    FileIdentity replaced, source, resolved;
+    if (operations.fileIdentity(folder, change.replaces, false, replaced) != 0)
+        return std::nullopt; // gone meanwhile: nothing in the way to lose
+    if (operations.fileIdentity(folder, change.from, false, source) == 0 && source == replaced)
+        return FailureReason::kSameFile;
+    if (operations.fileIdentity(folder, change.from, true, resolved) == 0 && resolved == replaced)
+        return FailureReason::kLinkToReplaced;
+    return std::nullopt;
+}
+
+// Carries out one planned change in the open folder: its new status and reason.
+std::pair<RenameChange::Status, QString> applyChange(FileOperations &operations, int folder,
+                                                     const RunRecorder &recorder, const RenameChange &change)
+{
+    using Status = RenameChange::Status;
+    // 1. The file in the way goes to the Trash, never into oblivion.
+    bool trashed = false;
+    if (!change.replaces.isEmpty()) {
+        if (std::optional<QString> reason = checkReplacesItself(operations, folder, change))
+            return {Status::Failed, *reason};
+        const int error = recorder.moveReplacedToTrash(folder, change, trashed);
+        if (error != 0)
+            return {Status::Failed,
+                    FailureReason::kNoTrash.arg(RenameChange::displayName(change.replaces),
+                                                QString::fromLocal8Bit(std::strerror(error)))};
+    }
+    // 2. Take the new name only if nothing holds it. A change that fails
+    //    brings the file it would have replaced back.
+    const int error = operations.renameNoReplace(folder, change.from, change.to);
+    if (error == 0)
+        return {Status::Renamed, QString()};
+    if (trashed)
+        recorder.bringReplacedBack(folder, change);
+    return {Status::Failed, describeError(error)};
+}
+
 } // namespace
 
-RenamePlan PlanRename(const RenameJob &job, FileOperations &operations, const QList<FolderEntry> *snapshot)
+RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntries)
 {
     RenamePlan plan;
     const qint64 n = job.entries.size();
-
-    QList<FolderEntry> entries;
-    const int readError = snapshot ? 0 : operations.readFolder(QFile::encodeName(job.folder), entries);
-    FolderIndex index = indexFolder(job, snapshot ? *snapshot : entries);
-    entries.clear();
+    FolderIndex index = indexFolder(job, folderEntries);
     plan.changes.reserve(job.entries.size());
 
     QString counter = job.startNumber;
@@ -91,10 +131,7 @@ RenamePlan PlanRename(const RenameJob &job, FileOperations &operations, const QL
         change.from = entry.nativeBytes();
         const QByteArray composed = ComposeNewName(job, change.from, counter, n);
 
-        if (readError != 0) {
-            change.status = RenameChange::Status::Failed;
-            change.reason = FailureReason::kFolderUnreadable;
-        } else if (!index.contains(change.from)) {
+        if (!index.contains(change.from)) {
             change.status = RenameChange::Status::Failed;
             change.reason = FailureReason::kVanished;
         } else if (!isValidName(composed)) {
@@ -134,35 +171,17 @@ RenamePlan PlanRename(const RenameJob &job, FileOperations &operations, const QL
     return plan;
 }
 
-std::optional<QString> ApplyRenamePlan(const RenameJob &job, RenamePlan &plan, FileOperations &operations,
-                                       RunRecorder &recorder, const std::function<void(qsizetype entryIndex)> &progress)
+void ApplyRenamePlan(const RenameJob &job, RenamePlan &plan, FileOperations &operations, int folderFd,
+                     const RunRecorder &recorder, const std::function<void(qsizetype entryIndex)> &progress)
 {
-    int folder = -1;
-    const QByteArray folderPath = QFile::encodeName(job.folder);
-    const int openError = operations.openFolder(folderPath, folder);
-    if (openError == 0) {
-        if (std::optional<QString> problem = recorder.begin(folder, folderPath, plan.changes)) {
-            operations.closeFolder(folder);
-            return problem;
-        }
-    }
     qsizetype next = 0;
     for (qsizetype i = 0; i < job.entries.size(); ++i) {
         if (next < plan.changes.size() && plan.changes[next].index == i) {
             RenameChange &change = plan.changes[next++];
-            if (change.status == RenameChange::Status::Planned) {
-                const int error = openError != 0 ? openError : recorder.apply(operations, folder, change);
-                change.status = error == 0 ? RenameChange::Status::Renamed : RenameChange::Status::Failed;
-                if (error != 0 && change.reason.isEmpty())
-                    change.reason = openError != 0 ? FailureReason::kFolderUnreadable : describeError(error);
-            }
+            if (change.status == RenameChange::Status::Planned)
+                std::tie(change.status, change.reason) = applyChange(operations, folderFd, recorder, change);
         }
         if (progress)
             progress(i);
     }
-    if (openError == 0) {
-        recorder.finish();
-        operations.closeFolder(folder);
-    }
-    return std::nullopt;
 }

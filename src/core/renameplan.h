@@ -1,12 +1,11 @@
-// Plans a run: every selected entry's new name, computed against a snapshot of
-// the folder before any file is touched, then carries the plan out.
+// Plans a run: every selected entry's new name, computed against the folder's
+// entries before any file is touched; then carries the plan out.
 #pragma once
 
 #include "core/fileoperations.h"
 #include "core/renamejob.h"
 
 #include <functional>
-#include <optional>
 
 struct RenamePlan
 {
@@ -15,22 +14,18 @@ struct RenamePlan
 };
 
 // Walks the entries in list order exactly as the run does (counter, zero fill,
-// freeing a taken name) and touches nothing. Cost: one folder read, O(1) per
-// entry for each name it tries.
-// `snapshot`, when given, stands for the folder's entries read just now.
-RenamePlan PlanRename(const RenameJob &job, FileOperations &operations = FileOperations::system(),
-                      const QList<FolderEntry> *snapshot = nullptr);
+// freeing a taken name) against `folderEntries`, every entry of the folder as
+// read just now. Touches nothing. Cost: O(1) per entry for each name it tries.
+RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntries);
 
 class RunRecorder;
 
-// Carries out the planned changes in order, journaled by `recorder` before
-// the first rename. A change that fails is marked Failed with its reason and
-// its file keeps its old name; the rest go on. `progress` gets the entry
-// index after every entry, selected or not. Returns the reason when the run
-// could not be recorded: then no file was touched.
-std::optional<QString> ApplyRenamePlan(const RenameJob &job, RenamePlan &plan, FileOperations &operations,
-                                       RunRecorder &recorder,
-                                       const std::function<void(qsizetype entryIndex)> &progress);
+// Carries out the planned changes in order in the open folder; a file a
+// change replaces goes to the Trash through `recorder`. A change that fails
+// is marked Failed with its reason and its file keeps its old name; the rest
+// go on. `progress` gets the entry index after every entry, selected or not.
+void ApplyRenamePlan(const RenameJob &job, RenamePlan &plan, FileOperations &operations, int folderFd,
+                     const RunRecorder &recorder, const std::function<void(qsizetype entryIndex)> &progress);
 
 namespace FailureReason {
 inline const QString kVanished = QStringLiteral("The file no longer exists.");
@@ -38,4 +33,9 @@ inline const QString kInvalidName = QStringLiteral("The new name is not a valid 
 inline const QString kTooLong = QStringLiteral("The new name is too long.");
 inline const QString kTargetAppeared = QStringLiteral("A file with the new name appeared meanwhile.");
 inline const QString kFolderUnreadable = QStringLiteral("The folder could not be read.");
+inline const QString kLinkToReplaced
+    = QStringLiteral("The file is a link to the file it would replace, which would be lost.");
+inline const QString kSameFile = QStringLiteral("The new name is another link to this same file.");
+// %1: the file that would be replaced, %2: why no Trash takes it.
+inline const QString kNoTrash = QStringLiteral("%1 could not be moved to the Trash, so it was not replaced: %2");
 }

@@ -28,13 +28,20 @@ enum class RunMode {
 // the message and no file changed); otherwise the outcome, whose changes tell
 // which files were renamed and which failed and why. Files that fail keep
 // their old names and contents. Cost: linear in the number of entries.
-// `snapshot`, when given, stands for the folder's entries read just now.
-// The run is journaled in `history` before its first rename, so that it can
-// be undone; a run that can't be journaled is refused. Without a history
-// (tests of the walk alone) nothing is journaled.
+//
+// The folder is opened once and everything goes through that descriptor. A
+// run refuses a folder that is not the one the entries were listed from, and
+// holds the folder's exclusive run lock over plan and apply: a second run,
+// from this or another process, waits up to lockWaitMs and is then refused.
+//
+// Before its first rename the run is journaled in `history`, so that it can
+// be undone; a run that can't be journaled is refused. Files it replaces go
+// to the Trash. Without a history (tests of the walk alone) nothing is
+// journaled.
+constexpr int kRunLockWaitMs = 2000;
 std::optional<RenameOutcome> RenameNow(const RenameJob &job, RenameObserver &observer,
                                        FileOperations &operations = FileOperations::system(),
-                                       const QList<FolderEntry> *snapshot = nullptr, RunMode mode = RunMode::Apply,
+                                       RunMode mode = RunMode::Apply, int lockWaitMs = kRunLockWaitMs,
                                        const RunHistory *history = nullptr);
 
 namespace RefusalMessage {

@@ -72,21 +72,24 @@ std::optional<QString> RunRecorder::begin(int folderFd, const QByteArray &folder
     return std::nullopt;
 }
 
-int RunRecorder::apply(FileOperations &operations, int folderFd, RenameChange &change) const
+int RunRecorder::moveReplacedToTrash(int folderFd, const RenameChange &change, bool &moved) const
 {
-    if (!change.replaces.isEmpty()) {
-        const auto trashName = m_trashNames.constFind(change.replaces);
-        // Gone since the plan was made: the name is simply free.
-        if (trashName != m_trashNames.cend() && m_trash) {
-            const int error = m_trash->moveIn(folderFd, change.replaces, *trashName);
-            if (error != 0 && error != ENOENT) {
-                change.reason = FailureReason::kNoTrash.arg(RenameChange::displayName(change.replaces),
-                                                            QString::fromLocal8Bit(std::strerror(error)));
-                return error;
-            }
-        }
-    }
-    return operations.renameNoReplace(folderFd, change.from, change.to);
+    moved = false;
+    const auto trashName = m_trashNames.constFind(change.replaces);
+    if (trashName == m_trashNames.cend() || !m_trash)
+        return 0;
+    const int error = m_trash->moveIn(folderFd, change.replaces, *trashName);
+    if (error == ENOENT)
+        return 0;
+    moved = error == 0;
+    return error;
+}
+
+void RunRecorder::bringReplacedBack(int folderFd, const RenameChange &change) const
+{
+    const auto trashName = m_trashNames.constFind(change.replaces);
+    if (trashName != m_trashNames.cend() && m_trash)
+        m_trash->moveOut(*trashName, folderFd, change.replaces);
 }
 
 QString ReplacementNote(const RenameChange &change)

@@ -23,11 +23,13 @@ public:
     // journal can't be written: then nothing may be renamed.
     std::optional<QString> begin(int folderFd, const QByteArray &folderPath, QList<RenameChange> &changes);
 
-    // Carries out one planned change in the open folder: the file it
-    // replaces goes to the Trash first, then the rename, which never
-    // replaces anything. 0 or an errno value; when the Trash refused, the
-    // change's reason says so.
-    int apply(FileOperations &operations, int folderFd, RenameChange &change) const;
+    // Moves the file `change` replaces to the Trash, under the name the
+    // journal holds for it. 0 or an errno value; `moved` tells whether it was
+    // there to move (a file gone meanwhile leaves its name simply free).
+    int moveReplacedToTrash(int folderFd, const RenameChange &change, bool &moved) const;
+
+    // Puts it back when the change failed after all.
+    void bringReplacedBack(int folderFd, const RenameChange &change) const;
 
     // After the last rename: the journal is marked finished.
     void finish();
@@ -42,8 +44,3 @@ private:
 // What a change says about the file it replaces: "replaces NAME (moved to
 // the Trash)", or nothing.
 QString ReplacementNote(const RenameChange &change);
-
-namespace FailureReason {
-// %1: the file that would be replaced, %2: why no Trash takes it.
-inline const QString kNoTrash = QStringLiteral("%1 could not be moved to the Trash, so it was not replaced: %2");
-}

@@ -175,6 +175,8 @@ void MainWindow::renameNow()
         m_options.setStartNumber(outcome->startNumberAfter);
         m_selection.applyRunOutcome(outcome->filterExtensionAfter);
         reportFailures(*outcome);
+    } else {
+        m_selection.readAgainIfFolderChanged();
     }
     m_running = false;
 }

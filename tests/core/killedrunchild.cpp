@@ -63,5 +63,5 @@ int main(int argc, char *argv[])
     KillingOperations operations(arguments[2].toInt());
     PrintingObserver observer;
     const RunHistory history(RunHistory::folderFor(QStringLiteral("Renamer")));
-    return RenameNow(job, observer, operations, nullptr, RunMode::Apply, &history) ? 0 : 1;
+    return RenameNow(job, observer, operations, RunMode::Apply, kRunLockWaitMs, &history) ? 0 : 1;
 }

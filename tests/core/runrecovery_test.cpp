@@ -71,7 +71,7 @@ protected:
         RecordingObserver observer;
         const RunHistory runs = history();
         std::optional<RenameOutcome> outcome
-            = RenameNow(job, observer, FileOperations::system(), nullptr, RunMode::Apply, &runs);
+            = RenameNow(job, observer, FileOperations::system(), RunMode::Apply, kRunLockWaitMs, &runs);
         if (refusals)
             *refusals = observer.refusals;
         return outcome;
