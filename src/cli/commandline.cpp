@@ -25,7 +25,8 @@ int runRelabel(const QStringList &arguments, FILE *out, FILE *err)
     return ExitCode::kDone;
 }
 
-const QStringList kCommands{QStringLiteral("rename"), QStringLiteral("relabel")};
+const QStringList kCommands{QStringLiteral("rename"), QStringLiteral("relabel"), QStringLiteral("history"),
+                            QStringLiteral("undo"), QStringLiteral("recover")};
 
 } // namespace
 
