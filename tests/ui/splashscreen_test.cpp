@@ -97,6 +97,10 @@ TEST(Splash, PictureCarriesTheProductName)
 TEST_F(SplashHandOver, HandsOverOnThe75thTickNotThe74th)
 {
     m_splash.Load();
+    // Only the ticks given here may count: showing a splash window runs
+    // pending events, and Timer2 would add ticks of its own. The timer itself
+    // keeps running, so the test still sees the hand-over stop it.
+    ASSERT_TRUE(QObject::disconnect(timer2(m_splash), &QTimer::timeout, &m_splash, &SplashScreen::tick));
     m_splash.show();
     for (int tick = 1; tick <= 74; ++tick)
         m_splash.tick();
