@@ -64,39 +64,6 @@ QFileDevice::Permissions executablePermissions(QFileDevice::Permissions input)
 
 } // namespace
 
-std::variant<RelabelRequest, QString> ParseRelabelArguments(const QStringList &arguments)
-{
-    RelabelRequest request;
-    QStringList paths;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &a = arguments[i];
-        std::optional<QString> *target = nullptr;
-        if (a == QLatin1String("--product"))
-            target = &request.values.productName;
-        else if (a == QLatin1String("--company"))
-            target = &request.values.companyName;
-        else if (a == QLatin1String("--website"))
-            target = &request.values.website;
-        else if (a == QLatin1String("--file-version"))
-            target = &request.values.fileVersion;
-        else if (a.startsWith(QLatin1String("--")))
-            return QStringLiteral("unknown option %1 for relabel").arg(a);
-
-        if (!target) {
-            paths.append(a);
-        } else if (i + 1 >= arguments.size()) {
-            return QStringLiteral("option %1 needs a value").arg(a);
-        } else {
-            *target = arguments[++i];
-        }
-    }
-    if (paths.size() != 2)
-        return QStringLiteral("relabel needs exactly two paths, INPUT and OUTPUT");
-    request.inputPath = paths[0];
-    request.outputPath = paths[1];
-    return request;
-}
-
 std::variant<QByteArray, QString> RelabelBytes(QByteArray bytes, const RelabelValues &values, const QString &inputName)
 {
     if (auto problem = checkValues(values))

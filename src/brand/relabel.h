@@ -24,11 +24,6 @@ struct RelabelRequest
     RelabelValues values;
 };
 
-// Parses the arguments that follow "relabel":
-// INPUT OUTPUT [--product T] [--company T] [--website T] [--file-version A.B.C.D].
-// Gives the request, or the usage error as a message.
-std::variant<RelabelRequest, QString> ParseRelabelArguments(const QStringList &arguments);
-
 // Writes a copy of the input executable whose version record holds the new
 // values, rewritten inside the record's fixed size so nothing else in the file
 // moves. The copy replaces the output atomically and is executable; the input

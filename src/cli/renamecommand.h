@@ -1,10 +1,12 @@
 // "renamer rename FOLDER [options]": one run over a folder's listed files.
 #pragma once
 
-#include <QStringList>
+#include <QByteArray>
+#include <QList>
 #include <cstdio>
 
 // Lists FOLDER as the file list would, runs the rename and prints one line per
 // renamed file (or a JSON object), failures on `err`. Returns the exit code;
-// throws UsageError for wrong arguments. `arguments` starts with "rename".
-int RunRenameCommand(const QStringList &arguments, FILE *out, FILE *err);
+// throws UsageError for wrong arguments. `arguments` are the exact bytes that
+// follow "rename".
+int RunRenameCommand(const QList<QByteArray> &arguments, FILE *out, FILE *err);

@@ -3,8 +3,6 @@
 #include "core/renameplan.h"
 #include "core/renamevalidation.h"
 
-#include <QFile>
-
 namespace {
 
 QString filterExtensionAfter(const RenameJob &job)
@@ -27,7 +25,7 @@ std::optional<RenameOutcome> RenameNow(const RenameJob &job, RenameObserver &obs
     // 1. Open the folder once; refuse one that is not the folder listed.
     // 2. Hold the run lock from reading the folder to the last rename.
     // 3. Plan against the folder as it is now, then apply.
-    OpenFolder folder(operations, QFile::encodeName(job.folder));
+    OpenFolder folder(operations, job.folderPath());
     if (folder.error() == 0 && job.listedFolder && folder.identity() != *job.listedFolder) {
         observer.refused(RefusalMessage::kFolderChanged);
         return std::nullopt;
