@@ -118,7 +118,7 @@ TEST(CommandLine, ExitCodes)
     TempFolder folder;
     EXPECT_EQ(renamer({"rename", folder.path() + QStringLiteral("/missing")}).exitCode, 1);
     EXPECT_EQ(renamer({"rename"}).exitCode, 2);
-    EXPECT_EQ(renamer({"frobnicate"}).exitCode, 2);
+    EXPECT_EQ(renamer({"--frobnicate"}).exitCode, 2);
     EXPECT_EQ(renamer({"--help"}).exitCode, 0);
 }
 
