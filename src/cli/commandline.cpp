@@ -1,14 +1,18 @@
 #include "cli/commandline.h"
 
+#include "brand/brandprofile.h"
 #include "cli/exitcode.h"
 #include "cli/relabelcommand.h"
 #include "cli/renamecommand.h"
+#include "cli/runscommands.h"
 #include "cli/textoutput.h"
 #include "cli/usageerror.h"
+#include "core/runhistory.h"
 
 namespace {
 
-const QStringList kCommands{QStringLiteral("rename"), QStringLiteral("relabel")};
+const QStringList kCommands{QStringLiteral("rename"), QStringLiteral("relabel"), QStringLiteral("history"),
+                            QStringLiteral("undo"), QStringLiteral("recover")};
 
 } // namespace
 
@@ -29,6 +33,15 @@ QString CommandLineHelp()
                           "                  [--file-version A.B.C.D]\n"
                           "                                   write a copy of the executable INPUT to OUTPUT\n"
                           "                                   with other values in its version record\n"
+                          "  renamer history [--json]         list the kept runs, newest first: id, time,\n"
+                          "                                   number of files, state, folder\n"
+                          "  renamer undo [ID]                give the files of the newest finished run not\n"
+                          "                                   undone yet (or of run ID) their old names back,\n"
+                          "                                   and replaced files back from the Trash\n"
+                          "  renamer recover [ID] [--finish | --undo]\n"
+                          "                                   resolve a run that was interrupted: finish it,\n"
+                          "                                   or undo what it did; without a flag, say what\n"
+                          "                                   each would do and change nothing\n"
                           "  renamer --help                   show this text\n"
                           "  renamer --version                show the product name and version\n"
                           "\n"
@@ -44,8 +57,9 @@ QString CommandLineHelp()
                           "  --pad, --no-pad   fill the counter with zeros to a width set by the number\n"
                           "                    of listed files (default --pad)\n"
                           "  --remember        report the advanced starting number after the run\n"
-                          "  --overwrite       replace a plain file that has the new name, listed or not\n"
-                          "                    (by default the new name gets underscores until it is free)\n"
+                          "  --overwrite       replace a plain file that has the new name, listed or not;\n"
+                          "                    it goes to the Trash (by default the new name gets\n"
+                          "                    underscores until it is free)\n"
                           "  --filter EXT      list only files ending in .EXT\n"
                           "  --select LIST     which listed files to rename: all (default), or 1-based\n"
                           "                    positions and ranges in name order, such as 2,5,7-9\n"
@@ -62,10 +76,16 @@ QString CommandLineHelp()
                           "so it reads back to the exact bytes. With --json every name is a string; a\n"
                           "name that is not UTF-8 shows replacement characters there and comes with its\n"
                           "exact bytes in base64 under the same key followed by \"Bytes\" (fromBytes,\n"
-                          "toBytes, nameBytes).\n"
+                          "toBytes, replacesBytes, nameBytes).\n"
                           "\n"
-                          "Exit codes: 0 done, 1 run or relabel refused (message on standard error),\n"
-                          "2 usage error, 3 some files could not be renamed (they keep their old names).\n");
+                          "Every run is recorded before its first rename under\n"
+                          "$XDG_STATE_HOME/<product>/runs (default ~/.local/state); the last 50 are kept.\n"
+                          "A folder whose last run was interrupted is not renamed in until that run is\n"
+                          "finished or undone.\n"
+                          "\n"
+                          "Exit codes: 0 done, 1 refused or nothing to do (message on standard error),\n"
+                          "2 usage error, 3 some files could not be renamed, restored or finished (they\n"
+                          "are listed on standard error and stay as they are).\n");
 }
 
 int RunCommandLine(const QList<QByteArray> &arguments, const QString &versionText, FILE *out, FILE *err)
@@ -80,10 +100,21 @@ int RunCommandLine(const QList<QByteArray> &arguments, const QString &versionTex
             WriteText(out, versionText + u'\n');
             return ExitCode::kDone;
         }
+        const RunHistory history(RunHistory::folderFor(LoadBrandProfile().productName));
         if (command == "rename")
-            return RunRenameCommand(arguments.mid(1), out, err);
+            return RunRenameCommand(arguments.mid(1), history, out, err);
         if (command == "relabel")
             return RunRelabelCommand(arguments.mid(1), out, err);
+        // These take ids and flags only, never paths.
+        QStringList text;
+        for (const QByteArray &argument : arguments)
+            text.append(QString::fromUtf8(argument));
+        if (command == "history")
+            return RunHistoryCommand(text, history, out, err);
+        if (command == "undo")
+            return RunUndoCommand(text, history, out, err);
+        if (command == "recover")
+            return RunRecoverCommand(text, history, out, err);
         throw UsageError(QStringLiteral("unknown command \"%1\"").arg(DisplayName(command)));
     } catch (const UsageError &error) {
         WriteText(err, QStringLiteral("renamer: ") + error.text + QStringLiteral("\nTry \"renamer --help\".\n"));

@@ -2,18 +2,23 @@
 
 #include "cli/commandarguments.h"
 #include "cli/exitcode.h"
+#include "cli/runscommands.h"
 #include "cli/textoutput.h"
 #include "cli/usageerror.h"
 #include "core/folderlisting.h"
 #include "core/renamerun.h"
+#include "core/runhistory.h"
+#include "core/runrecorder.h"
 #include "core/wildcard.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -176,6 +181,8 @@ QByteArray outcomeToJson(const QList<RenameChange> &changes, const QString &filt
         if (c.status == done) {
             addName(object, QStringLiteral("from"), c.from);
             addName(object, QStringLiteral("to"), c.to);
+            if (!c.replaces.isEmpty())
+                addName(object, QStringLiteral("replaces"), c.replaces);
             renamed.append(object);
         } else if (c.status == RenameChange::Status::Failed) {
             addName(object, QStringLiteral("name"), c.from);
@@ -199,7 +206,10 @@ void printChanges(const QList<RenameChange> &changes, RenameChange::Status done,
     for (const RenameChange &c : changes) {
         if (c.status != done)
             continue;
-        lines += QuotedName(c.from) + " -> " + QuotedName(c.to) + '\n';
+        lines += QuotedName(c.from) + " -> " + QuotedName(c.to);
+        if (!c.replaces.isEmpty())
+            lines += ", replaces " + QuotedName(c.replaces) + " (moved to the Trash)";
+        lines += '\n';
         if (lines.size() > (1 << 16)) {
             std::fwrite(lines.constData(), 1, size_t(lines.size()), out);
             lines.clear();
@@ -213,7 +223,7 @@ void printChanges(const QList<RenameChange> &changes, RenameChange::Status done,
 
 } // namespace
 
-int RunRenameCommand(const QList<QByteArray> &arguments, FILE *out, FILE *err)
+int RunRenameCommand(const QList<QByteArray> &arguments, const RunHistory &history, FILE *out, FILE *err)
 {
     RenameRequest request;
     try {
@@ -223,6 +233,21 @@ int RunRenameCommand(const QList<QByteArray> &arguments, FILE *out, FILE *err)
         return ExitCode::kRefused;
     }
     RenameJob &job = request.job;
+
+    if (!job.nativeFolder.startsWith('/')) {
+        // Absolute, so the journal can find the folder from anywhere.
+        char *current = ::getcwd(nullptr, 0);
+        if (current)
+            job.nativeFolder = QByteArray(current) + '/' + job.nativeFolder;
+        std::free(current);
+        job.folder = DisplayName(job.nativeFolder);
+    }
+    if (!request.dryRun) {
+        if (const std::optional<QString> refusal = InterruptedRunRefusal(history, job.nativeFolder)) {
+            WriteText(err, *refusal + u'\n');
+            return ExitCode::kRefused;
+        }
+    }
 
     FolderListing listing = ListFolder(job.nativeFolder, FilterPattern(job.filterOn, job.filterExtension));
     if (listing.error != 0) {
@@ -241,7 +266,8 @@ int RunRenameCommand(const QList<QByteArray> &arguments, FILE *out, FILE *err)
 
     SilentObserver observer;
     const RunMode mode = request.dryRun ? RunMode::DryRun : RunMode::Apply;
-    const std::optional<RenameOutcome> outcome = RenameNow(job, observer, FileOperations::system(), mode);
+    const std::optional<RenameOutcome> outcome
+        = RenameNow(job, observer, FileOperations::system(), mode, kRunLockWaitMs, &history);
     if (!outcome) {
         WriteText(err, observer.refusal + u'\n');
         return ExitCode::kRefused;

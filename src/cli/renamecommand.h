@@ -5,8 +5,11 @@
 #include <QList>
 #include <cstdio>
 
+class RunHistory;
+
 // Lists FOLDER as the file list would, runs the rename and prints one line per
 // renamed file (or a JSON object), failures on `err`. Returns the exit code;
 // throws UsageError for wrong arguments. `arguments` are the exact bytes that
-// follow "rename".
-int RunRenameCommand(const QList<QByteArray> &arguments, FILE *out, FILE *err);
+// follow "rename". The run is journaled in `history`; a folder whose last
+// run there was interrupted is refused.
+int RunRenameCommand(const QList<QByteArray> &arguments, const RunHistory &history, FILE *out, FILE *err);
