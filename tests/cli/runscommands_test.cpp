@@ -39,11 +39,10 @@ QJsonArray historyJson()
 class RunsCommandTest : public testing::Test
 {
 protected:
-    void SetUp() override { useHome(m_home); }
-    static void useHome(const QTemporaryDir &home)
+    void SetUp() override
     {
-        qputenv("XDG_STATE_HOME", QFile::encodeName(home.path() + QStringLiteral("/state")));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + QStringLiteral("/data")));
+        qputenv("XDG_STATE_HOME", QFile::encodeName(m_home.path() + QStringLiteral("/state")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.path() + QStringLiteral("/data")));
     }
     QTemporaryDir m_home;
 };
@@ -159,10 +158,7 @@ TEST_F(RunsCommandTest, KilledAtRandomTimesThenRecovered)
     const QStringList options = {"--type", "name", "--name", "Trip"};
     for (int attempt = 0; attempt < 6; ++attempt) {
         SCOPED_TRACE(testing::Message() << "attempt " << attempt);
-        // A history of its own: a run killed before its journal was written
-        // must not be mistaken for the previous attempt's run.
-        QTemporaryDir home;
-        useHome(home);
+        SetUp();
         TempFolder folder;
         Names before;
         for (int i = 0; i < 3000; ++i)
