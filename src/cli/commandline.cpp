@@ -1,8 +1,10 @@
 #include "cli/commandline.h"
 
 #include "brand/relabel.h"
-#include "cli/commandlineerror.h"
+#include "cli/exitcode.h"
 #include "cli/renamecommand.h"
+#include "cli/textoutput.h"
+#include "cli/usageerror.h"
 
 namespace {
 
@@ -21,12 +23,6 @@ int runRelabel(const QStringList &arguments, FILE *out, FILE *err)
 }
 
 } // namespace
-
-void WriteText(FILE *stream, const QString &text)
-{
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-}
 
 QString CommandLineHelp()
 {

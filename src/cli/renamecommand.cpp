@@ -1,11 +1,11 @@
 #include "cli/renamecommand.h"
 
-#include "cli/commandline.h"
-#include "cli/commandlineerror.h"
+#include "cli/exitcode.h"
+#include "cli/textoutput.h"
+#include "cli/usageerror.h"
 #include "core/folderlisting.h"
-#include "core/renameplan.h"
 #include "core/renamerun.h"
-#include "core/renamevalidation.h"
+#include "core/wildcard.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -25,30 +25,17 @@ struct RenameRequest
     bool json = false;
 };
 
-std::optional<int> renamingTypeFromName(const QString &name)
-{
-    static const QHash<QString, int> types = {
-        {QStringLiteral("both"), RenamingType::NameAndExtension}, {QStringLiteral("name"), RenamingType::NameOnly},
-        {QStringLiteral("ext"), RenamingType::ExtensionOnly},     {QStringLiteral("prefix"), RenamingType::Prefix},
-        {QStringLiteral("suffix"), RenamingType::Suffix},         {QStringLiteral("none"), RenamingType::None},
-    };
-    const auto it = types.constFind(name);
-    if (it == types.cend())
-        return std::nullopt;
-    return it.value();
-}
-
 RenameRequest parseRenameArguments(const QStringList &arguments)
 {
     RenameRequest request;
     RenameJob &job = request.job;
-    job.intRenamingType = RenamingType::None;
-    job.strNewExtension = kNewExtensionPlaceholder;
-    job.strStartNumber = QStringLiteral("1");
-    job.blnPadNumbers = true;
-    job.blnRememberStartNumber = false;
-    job.blnDontOverwrite = true;
-    job.blnFilterOn = false;
+    job.type = RenamingType::None;
+    job.newExtension = kNewExtensionPlaceholder;
+    job.startNumber = QStringLiteral("1");
+    job.padNumbers = true;
+    job.rememberStartNumber = false;
+    job.dontOverwrite = true;
+    job.filterOn = false;
 
     bool haveFolder = false;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -60,29 +47,29 @@ RenameRequest parseRenameArguments(const QStringList &arguments)
         };
         if (a == QLatin1String("--type")) {
             const QString name = value();
-            const std::optional<int> type = renamingTypeFromName(name);
+            const std::optional<RenamingType> type = RenamingTypeFromCommandLineName(name.toStdString());
             if (!type)
                 throw UsageError(
                     QStringLiteral("unknown renaming type \"%1\" (use both, name, ext, prefix, suffix or none)")
                         .arg(name));
-            job.intRenamingType = *type;
+            job.type = *type;
         } else if (a == QLatin1String("--name")) {
-            job.strNewName = value();
+            job.newName = value();
         } else if (a == QLatin1String("--ext")) {
-            job.strNewExtension = value();
+            job.newExtension = value();
         } else if (a == QLatin1String("--start")) {
-            job.strStartNumber = value();
+            job.startNumber = value();
         } else if (a == QLatin1String("--pad")) {
-            job.blnPadNumbers = true;
+            job.padNumbers = true;
         } else if (a == QLatin1String("--no-pad")) {
-            job.blnPadNumbers = false;
+            job.padNumbers = false;
         } else if (a == QLatin1String("--remember")) {
-            job.blnRememberStartNumber = true;
+            job.rememberStartNumber = true;
         } else if (a == QLatin1String("--overwrite")) {
-            job.blnDontOverwrite = false;
+            job.dontOverwrite = false;
         } else if (a == QLatin1String("--filter")) {
-            job.blnFilterOn = true;
-            job.strFilterExtension = value();
+            job.filterOn = true;
+            job.filterExtension = value();
         } else if (a == QLatin1String("--select")) {
             request.selection = value();
         } else if (a == QLatin1String("--dry-run")) {
@@ -191,57 +178,41 @@ int RunRenameCommand(const QStringList &arguments, FILE *out, FILE *err)
     const QFileInfo folderInfo(request.folder);
     if (!folderInfo.isDir())
         throw UsageError(QStringLiteral("\"%1\" is not a folder").arg(request.folder));
-    job.strFolder = folderInfo.absoluteFilePath();
+    job.folder = folderInfo.absoluteFilePath();
 
-    const QString pattern = job.blnFilterOn ? QStringLiteral("*.") + job.strFilterExtension : QStringLiteral("*.*");
-    FolderListing listing = ListFolder(job.strFolder, pattern, FileOperations::system(), true);
+    FolderListing listing
+        = ListFolder(job.folder, FilterPattern(job.filterOn, job.filterExtension), FileOperations::system(), true);
     if (listing.error != 0)
         throw UsageError(QStringLiteral("cannot read the folder \"%1\": %2")
-                             .arg(job.strFolder, QString::fromLocal8Bit(std::strerror(listing.error))));
+                             .arg(job.folder, QString::fromLocal8Bit(std::strerror(listing.error))));
 
     const QList<bool> selected = parseSelection(request.selection, listing.files.size());
-    job.colEntries.reserve(listing.files.size());
+    job.entries.reserve(listing.files.size());
     for (qsizetype i = 0; i < listing.files.size(); ++i) {
         ListedFile &file = listing.files[i];
-        job.colEntries.append(FileEntry{std::move(file.displayName), selected[i], std::move(file.nativeName)});
+        job.entries.append(FileEntry{std::move(file.displayName), selected[i], std::move(file.nativeName)});
     }
     listing.files.clear();
 
-    QList<RenameChange> changes;
-    QString filterAfter, startAfter;
-    RenameChange::Status done = RenameChange::Status::Renamed;
-    if (request.dryRun) {
-        if (const std::optional<QString> message = ValidateRenameJob(job)) {
-            WriteText(err, *message + u'\n');
-            return ExitCode::kRefused;
-        }
-        RenamePlan plan = PlanRename(job, FileOperations::system(), &listing.snapshot);
-        changes = std::move(plan.changes);
-        filterAfter = FilterExtensionAfter(job);
-        startAfter = job.blnRememberStartNumber ? plan.counterAfter : job.strStartNumber;
-        done = RenameChange::Status::Planned;
-    } else {
-        SilentObserver observer;
-        std::optional<RenameOutcome> outcome = RenameNow(job, observer, FileOperations::system(), &listing.snapshot);
-        if (!outcome) {
-            WriteText(err, observer.refusal + u'\n');
-            return ExitCode::kRefused;
-        }
-        changes = std::move(outcome->changes);
-        filterAfter = outcome->strFilterExtensionAfter;
-        startAfter = outcome->strStartNumberAfter;
+    SilentObserver observer;
+    const RunMode mode = request.dryRun ? RunMode::DryRun : RunMode::Apply;
+    const std::optional<RenameOutcome> outcome
+        = RenameNow(job, observer, FileOperations::system(), &listing.snapshot, mode);
+    if (!outcome) {
+        WriteText(err, observer.refusal + u'\n');
+        return ExitCode::kRefused;
     }
+    // A dry run reports what it would rename, a real run what it renamed.
+    const RenameChange::Status done = request.dryRun ? RenameChange::Status::Planned : RenameChange::Status::Renamed;
 
     if (request.json) {
-        const QByteArray text = outcomeToJson(changes, filterAfter, startAfter, done);
+        const QByteArray text
+            = outcomeToJson(outcome->changes, outcome->filterExtensionAfter, outcome->startNumberAfter, done);
         std::fwrite(text.constData(), 1, size_t(text.size()), out);
     } else {
-        printChanges(changes, done, out, err);
+        printChanges(outcome->changes, done, out, err);
     }
     std::fflush(out);
 
-    for (const RenameChange &c : changes)
-        if (c.status == RenameChange::Status::Failed)
-            return ExitCode::kSomeFailed;
-    return ExitCode::kDone;
+    return outcome->anyFailed() ? ExitCode::kSomeFailed : ExitCode::kDone;
 }

@@ -1,5 +1,7 @@
 #include "core/folderindex.h"
 
+#include "core/casefold.h"
+
 #include <QStringDecoder>
 
 namespace {
@@ -10,11 +12,6 @@ bool isAscii(const QByteArray &name)
         if (static_cast<unsigned char>(c) >= 0x80)
             return false;
     return true;
-}
-
-char lowerAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
 }
 
 } // namespace
@@ -28,9 +25,8 @@ QByteArray FolderIndex::fold(const QByteArray &name)
             return text.toCaseFolded().toUtf8();
     }
     QByteArray folded = name;
-    for (qsizetype i = 0; i < folded.size(); ++i)
-        if (folded.at(i) >= 'A' && folded.at(i) <= 'Z')
-            folded[i] = lowerAscii(folded.at(i));
+    for (char &c : folded)
+        c = FoldAscii(c);
     return folded;
 }
 
@@ -42,7 +38,7 @@ quint64 FolderIndex::foldedHash(const QByteArray &name)
     const QByteArray &bytes = folded.isNull() ? name : folded;
     quint64 hash = 14695981039346656037ULL;
     for (char c : bytes) {
-        hash ^= static_cast<unsigned char>(lowerAscii(c));
+        hash ^= static_cast<unsigned char>(FoldAscii(c));
         hash *= 1099511628211ULL;
     }
     return hash;
@@ -54,7 +50,7 @@ bool FolderIndex::sameFolded(const QByteArray &a, const QByteArray &b)
         if (a.size() != b.size())
             return false;
         for (qsizetype i = 0; i < a.size(); ++i)
-            if (lowerAscii(a.at(i)) != lowerAscii(b.at(i)))
+            if (FoldAscii(a.at(i)) != FoldAscii(b.at(i)))
                 return false;
         return true;
     }

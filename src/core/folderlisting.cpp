@@ -1,5 +1,6 @@
 #include "core/folderlisting.h"
 
+#include "core/casefold.h"
 #include "core/wildcard.h"
 
 #include <QFile>
@@ -24,9 +25,7 @@ bool isDigit(QChar c)
 void appendSortKey(std::string &key, QStringView name)
 {
     for (qsizetype i = 0; i < name.size();) {
-        const char16_t raw = name[i].unicode();
-        const char16_t c
-            = raw < 0x80 ? char16_t((raw >= u'A' && raw <= u'Z') ? raw + 32 : raw) : name[i].toCaseFolded().unicode();
+        const char16_t c = FoldCase(name[i]).unicode();
         if (!isDigit(QChar(c))) {
             if (c < 0x80) {
                 key.push_back(char(c));

@@ -25,14 +25,6 @@ QString PadNumber(const QString &text, qint64 n)
     return padded;
 }
 
-std::pair<QString, QString> SplitAtLastDot(const QString &name)
-{
-    const qsizetype dot = name.lastIndexOf(u'.');
-    if (dot < 0)
-        return {name, QString()};
-    return {name.left(dot), name.mid(dot)};
-}
-
 std::pair<QByteArray, QByteArray> SplitAtLastDot(const QByteArray &name)
 {
     const qsizetype dot = name.lastIndexOf('.');
@@ -51,30 +43,26 @@ std::optional<QString> NextCounterText(const QString &counter)
 
 QByteArray ComposeNewName(const RenameJob &job, const QByteArray &name, const QString &counter, qint64 n)
 {
-    const QByteArray newName = job.strNewName.toUtf8();
-    const QByteArray counterText = (job.blnPadNumbers ? PadNumber(counter, n) : counter).toUtf8();
-    const QByteArray extension = job.strNewExtension.toUtf8();
-    const auto [base, oldExtension] = SplitAtLastDot(name);
+    const RenamingTypeTraits &traits = TraitsOf(job.type);
+    const QByteArray newName = job.newName.toUtf8();
+    const auto [oldBase, oldExtension] = SplitAtLastDot(name);
 
-    switch (job.intRenamingType) {
-    case RenamingType::NameAndExtension:
-        return newName + counterText + '.' + extension;
-    case RenamingType::ExtensionOnly:
-        return base + '.' + extension;
-    case RenamingType::Prefix:
-        return newName + base + oldExtension;
-    case RenamingType::Suffix:
-        return base + newName + oldExtension;
-    case RenamingType::NameOnly:
-    case RenamingType::None:
-    default:
-        return newName + counterText + oldExtension;
+    QByteArray base;
+    switch (traits.shape) {
+    case NameShape::NewNameCounter:
+        base = newName + (job.padNumbers ? PadNumber(counter, n) : counter).toUtf8();
+        break;
+    case NameShape::OldBase:
+        base = oldBase;
+        break;
+    case NameShape::PrefixOldBase:
+        base = newName + oldBase;
+        break;
+    case NameShape::OldBaseSuffix:
+        base = oldBase + newName;
+        break;
     }
-}
-
-QString ComposeNewName(const RenameJob &job, const QString &name, const QString &counter, qint64 n)
-{
-    return QString::fromUtf8(ComposeNewName(job, name.toUtf8(), counter, n));
+    return base + (traits.newExtension ? '.' + job.newExtension.toUtf8() : oldExtension);
 }
 
 QByteArray InsertUnderscore(const QByteArray &name)
@@ -113,17 +101,4 @@ bool FileExists(const QString &path)
             return found.toUpper() == wanted.toUpper();
     }
     return false;
-}
-
-QString FreeTargetPath(const QString &path)
-{
-    const qsizetype slash = path.lastIndexOf(u'/');
-    const QString folder = path.left(slash + 1);
-    QString name = path.mid(slash + 1);
-    QString candidate = path;
-    while (FileExists(candidate)) {
-        name = QString::fromUtf8(InsertUnderscore(name.toUtf8()));
-        candidate = folder + name;
-    }
-    return candidate;
 }

@@ -1,5 +1,5 @@
 // Small stateless helpers of the rename run: counter zero fill, name splitting,
-// counting, the exact-name file test and the last path component.
+// new names, the exact-name file test and the last path component.
 #pragma once
 
 #include "core/renamejob.h"
@@ -16,16 +16,14 @@ QString PadNumber(const QString &text, qint64 n);
 
 // Splits a name at its last dot: (text before the dot, the dot and the rest).
 // A name without a dot is the whole base with an empty extension.
-std::pair<QString, QString> SplitAtLastDot(const QString &name);
 std::pair<QByteArray, QByteArray> SplitAtLastDot(const QByteArray &name);
 
 // The counter value after C, in plain decimal; none when C is not a number
 // of the starting-number box's 32-bit range or the next value would leave it.
 std::optional<QString> NextCounterText(const QString &counter);
 
-// The new file name of one entry, without folder. The byte form keeps the
-// exact bytes of the parts of the old name that the new name keeps.
-QString ComposeNewName(const RenameJob &job, const QString &name, const QString &counter, qint64 n);
+// The new file name of one entry, without folder. It keeps the exact bytes
+// of the parts of the old name that the new name keeps.
 QByteArray ComposeNewName(const RenameJob &job, const QByteArray &name, const QString &counter, qint64 n);
 
 // Puts one "_" before the last dot of the name (at the end when it has no dot).
@@ -37,6 +35,3 @@ QString FileNameFromPath(const QString &path);
 // True when the folder holds a plain, non-hidden file whose name equals the
 // path's last component, letter case ignored. Any failure gives false.
 bool FileExists(const QString &path);
-
-// While FileExists(path), puts one "_" before the last dot of the file name.
-QString FreeTargetPath(const QString &path);

@@ -1,6 +1,8 @@
 // The records of one rename run: its inputs, one planned change per entry, and its outcome.
 #pragma once
 
+#include "core/renamingtype.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -8,37 +10,28 @@
 // One entry of the visible file list.
 struct FileEntry
 {
-    QString strFileName; // the name as listed, without folder
-    bool blnSelected = false;
-    QByteArray nativeName; // the exact bytes on disk; empty means strFileName in UTF-8
+    QString name; // the name as listed, without folder
+    bool selected = false;
+    QByteArray nativeName; // the exact bytes on disk; empty means name in UTF-8
 
-    QByteArray NativeName() const { return nativeName.isEmpty() ? strFileName.toUtf8() : nativeName; }
+    QByteArray nativeBytes() const { return nativeName.isEmpty() ? name.toUtf8() : nativeName; }
 };
 
 // The inputs of one run, read once when it starts.
 struct RenameJob
 {
-    int intRenamingType = -1; // -1 (none chosen) or 0..4, see RenamingType
-    QString strNewName;
-    QString strNewExtension;
-    QString strStartNumber;
-    bool blnPadNumbers = true;
-    bool blnRememberStartNumber = false;
-    bool blnDontOverwrite = true;
-    bool blnFilterOn = false;
-    QString strFilterExtension;
-    QString strFolder;
-    QList<FileEntry> colEntries;
+    RenamingType type = RenamingType::None;
+    QString newName; // also the prefix or suffix
+    QString newExtension;
+    QString startNumber; // as typed
+    bool padNumbers = true;
+    bool rememberStartNumber = false;
+    bool dontOverwrite = true;
+    bool filterOn = false;
+    QString filterExtension;
+    QString folder;
+    QList<FileEntry> entries;
 };
-
-namespace RenamingType {
-constexpr int None = -1;
-constexpr int NameAndExtension = 0;
-constexpr int NameOnly = 1;
-constexpr int ExtensionOnly = 2;
-constexpr int Prefix = 3;
-constexpr int Suffix = 4;
-}
 
 // The placeholder the new-extension box shows until an extension is typed or chosen.
 inline const QString kNewExtensionPlaceholder = QStringLiteral("Choose or Type the File Extension");
@@ -67,8 +60,8 @@ struct RenameChange
 // What the run hands back to the window, and what it did.
 struct RenameOutcome
 {
-    QString strFilterExtensionAfter;
-    QString strStartNumberAfter;
+    QString filterExtensionAfter;
+    QString startNumberAfter;
     QList<RenameChange> changes; // one per selected entry, in list order
 
     bool anyFailed() const

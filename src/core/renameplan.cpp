@@ -11,12 +11,6 @@
 
 namespace {
 
-bool countsUp(int type)
-{
-    return type == RenamingType::None || type == RenamingType::NameAndExtension || type == RenamingType::NameOnly
-        || type == RenamingType::ExtensionOnly;
-}
-
 // Snapshot of the folder: selected entries are held by the run, other listed
 // plain files may be replaced, everything else only ever gets avoided.
 FolderIndex indexFolder(const RenameJob &job, const QList<FolderEntry> &entries)
@@ -28,9 +22,9 @@ FolderIndex indexFolder(const RenameJob &job, const QList<FolderEntry> &entries)
         index.add(entry.name, plain ? FolderIndex::Holder::PlainFile : FolderIndex::Holder::Other);
     }
     // Only a name that is still a plain file counts as the listed entry.
-    for (const FileEntry &entry : job.colEntries)
-        index.changeHolder(entry.NativeName(), FolderIndex::Holder::PlainFile,
-                           entry.blnSelected ? FolderIndex::Holder::RunFile : FolderIndex::Holder::ListedFile);
+    for (const FileEntry &entry : job.entries)
+        index.changeHolder(entry.nativeBytes(), FolderIndex::Holder::PlainFile,
+                           entry.selected ? FolderIndex::Holder::RunFile : FolderIndex::Holder::ListedFile);
     return index;
 }
 
@@ -91,23 +85,23 @@ int applyChange(FileOperations &operations, int folder, const RenameChange &chan
 RenamePlan PlanRename(const RenameJob &job, FileOperations &operations, const QList<FolderEntry> *snapshot)
 {
     RenamePlan plan;
-    const qint64 n = job.colEntries.size();
+    const qint64 n = job.entries.size();
 
     QList<FolderEntry> entries;
-    const int readError = snapshot ? 0 : operations.readFolder(QFile::encodeName(job.strFolder), entries);
+    const int readError = snapshot ? 0 : operations.readFolder(QFile::encodeName(job.folder), entries);
     FolderIndex index = indexFolder(job, snapshot ? *snapshot : entries);
     entries.clear();
-    plan.changes.reserve(job.colEntries.size());
+    plan.changes.reserve(job.entries.size());
 
-    QString counter = job.strStartNumber;
-    for (qsizetype i = 0; i < job.colEntries.size(); ++i) {
-        const FileEntry &entry = job.colEntries[i];
-        if (!entry.blnSelected)
+    QString counter = job.startNumber;
+    for (qsizetype i = 0; i < job.entries.size(); ++i) {
+        const FileEntry &entry = job.entries[i];
+        if (!entry.selected)
             continue;
 
         RenameChange change;
         change.index = int(i);
-        change.from = entry.NativeName();
+        change.from = entry.nativeBytes();
         const QByteArray composed = ComposeNewName(job, change.from, counter, n);
 
         if (readError != 0) {
@@ -123,7 +117,7 @@ RenamePlan PlanRename(const RenameJob &job, FileOperations &operations, const QL
             QByteArray target = composed;
             if (index.isTaken(target, change.from)) {
                 change.replaces
-                    = job.blnDontOverwrite ? QByteArray() : replaceableHolder(index.holders(target, change.from));
+                    = job.dontOverwrite ? QByteArray() : replaceableHolder(index.holders(target, change.from));
                 if (change.replaces.isEmpty())
                     target = freeName(index, target, change.from);
             }
@@ -144,7 +138,7 @@ RenamePlan PlanRename(const RenameJob &job, FileOperations &operations, const QL
         plan.changes.append(std::move(change));
 
         // A failed file still uses up its number.
-        if (countsUp(job.intRenamingType)) {
+        if (TraitsOf(job.type).advancesCounter) {
             if (const std::optional<QString> next = NextCounterText(counter))
                 counter = *next;
         }
@@ -157,9 +151,9 @@ void ApplyRenamePlan(const RenameJob &job, RenamePlan &plan, FileOperations &ope
                      const std::function<void(qsizetype entryIndex)> &progress)
 {
     int folder = -1;
-    const int openError = operations.openFolder(QFile::encodeName(job.strFolder), folder);
+    const int openError = operations.openFolder(QFile::encodeName(job.folder), folder);
     qsizetype next = 0;
-    for (qsizetype i = 0; i < job.colEntries.size(); ++i) {
+    for (qsizetype i = 0; i < job.entries.size(); ++i) {
         if (next < plan.changes.size() && plan.changes[next].index == i) {
             RenameChange &change = plan.changes[next++];
             if (change.status == RenameChange::Status::Planned) {

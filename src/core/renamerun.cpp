@@ -3,18 +3,19 @@
 #include "core/renameplan.h"
 #include "core/renamevalidation.h"
 
-QString FilterExtensionAfter(const RenameJob &job)
+namespace {
+
+QString filterExtensionAfter(const RenameJob &job)
 {
-    const int type = job.intRenamingType;
-    const bool followsExtension
-        = type == RenamingType::None || type == RenamingType::NameAndExtension || type == RenamingType::ExtensionOnly;
-    if (followsExtension && job.blnFilterOn && job.strNewExtension != job.strFilterExtension)
-        return job.strNewExtension;
-    return job.strFilterExtension;
+    if (TraitsOf(job.type).filterFollowsExtension && job.filterOn && job.newExtension != job.filterExtension)
+        return job.newExtension;
+    return job.filterExtension;
 }
 
+} // namespace
+
 std::optional<RenameOutcome> RenameNow(const RenameJob &job, RenameObserver &observer, FileOperations &operations,
-                                       const QList<FolderEntry> *snapshot)
+                                       const QList<FolderEntry> *snapshot, RunMode mode)
 {
     if (const std::optional<QString> message = ValidateRenameJob(job)) {
         observer.refused(*message);
@@ -22,13 +23,15 @@ std::optional<RenameOutcome> RenameNow(const RenameJob &job, RenameObserver &obs
     }
 
     RenamePlan plan = PlanRename(job, operations, snapshot);
-    const double n = double(job.colEntries.size());
-    ApplyRenamePlan(job, plan, operations,
-                    [&](qsizetype i) { observer.progressChanged(float((double(i) + 1.0) / n * 100.0)); });
+    if (mode == RunMode::Apply) {
+        const double n = double(job.entries.size());
+        ApplyRenamePlan(job, plan, operations,
+                        [&](qsizetype i) { observer.progressChanged(float((double(i) + 1.0) / n * 100.0)); });
+    }
 
     RenameOutcome outcome;
-    outcome.strFilterExtensionAfter = FilterExtensionAfter(job);
-    outcome.strStartNumberAfter = job.blnRememberStartNumber ? plan.counterAfter : job.strStartNumber;
+    outcome.filterExtensionAfter = filterExtensionAfter(job);
+    outcome.startNumberAfter = job.rememberStartNumber ? plan.counterAfter : job.startNumber;
     outcome.changes = std::move(plan.changes);
     return outcome;
 }

@@ -17,6 +17,11 @@ public:
     virtual void progressChanged(float value) = 0;
 };
 
+enum class RunMode {
+    Apply, // carry the plan out
+    DryRun, // plan only: every change stays Planned (or Unchanged, Failed) and no file is touched
+};
+
 // Runs one rename. Returns nothing when the job is refused (the observer got
 // the message and no file changed); otherwise the outcome, whose changes tell
 // which files were renamed and which failed and why. Files that fail keep
@@ -24,8 +29,4 @@ public:
 // `snapshot`, when given, stands for the folder's entries read just now.
 std::optional<RenameOutcome> RenameNow(const RenameJob &job, RenameObserver &observer,
                                        FileOperations &operations = FileOperations::system(),
-                                       const QList<FolderEntry> *snapshot = nullptr);
-
-// The filter text after a run: it follows the new extension for the types
-// that change extensions (and for no type chosen) when the filter is on.
-QString FilterExtensionAfter(const RenameJob &job);
+                                       const QList<FolderEntry> *snapshot = nullptr, RunMode mode = RunMode::Apply);

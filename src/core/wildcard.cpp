@@ -1,5 +1,7 @@
 #include "core/wildcard.h"
 
+#include "core/casefold.h"
+
 WildcardPattern::WildcardPattern(const QString &patterns)
     : m_text(patterns)
 {
@@ -23,24 +25,13 @@ bool WildcardPattern::matches(const QString &name) const
     return false;
 }
 
-namespace {
-
-QChar fold(QChar c)
-{
-    if (c.unicode() < 0x80)
-        return (c >= u'A' && c <= u'Z') ? QChar(c.unicode() + 32) : c;
-    return c.toCaseFolded();
-}
-
-} // namespace
-
 // Iterative glob match with one backtrack point for the last "*": linear in
 // practice and never recursive, so long names can't blow the stack.
 bool WildcardPattern::matchOne(QStringView pattern, QStringView name)
 {
     qsizetype p = 0, n = 0, starP = -1, starN = 0;
     while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == u'?' || pattern[p] == fold(name[n]))) {
+        if (p < pattern.size() && (pattern[p] == u'?' || pattern[p] == FoldCase(name[n]))) {
             ++p;
             ++n;
         } else if (p < pattern.size() && pattern[p] == u'*') {
@@ -56,4 +47,9 @@ bool WildcardPattern::matchOne(QStringView pattern, QStringView name)
     while (p < pattern.size() && pattern[p] == u'*')
         ++p;
     return p == pattern.size();
+}
+
+QString FilterPattern(bool filterOn, const QString &extension)
+{
+    return filterOn ? QStringLiteral("*.") + extension : QStringLiteral("*.*");
 }

@@ -21,3 +21,7 @@ private:
     QStringList m_folded; // each pattern, case-folded
     bool m_matchesAll = false;
 };
+
+// The file list's pattern for the file filter: "*." + extension while the
+// filter is on, every name while it is off.
+QString FilterPattern(bool filterOn, const QString &extension);

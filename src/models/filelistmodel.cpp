@@ -65,7 +65,7 @@ QList<FileEntry> FileListModel::entries() const
         result.append(FileEntry{file.displayName, false, file.nativeName});
     for (const QItemSelectionRange &range : m_selection.selection())
         for (int row = range.top(); row <= range.bottom(); ++row)
-            result[row].blnSelected = true;
+            result[row].selected = true;
     return result;
 }
 

@@ -1,14 +1,10 @@
 #include "models/fileselectionpanel.h"
 
+#include "core/wildcard.h"
+#include "models/storedvalue.h"
 #include "settings/settingkeys.h"
 
 #include <QDir>
-
-QStringList FileSelectionPanel::filterChoices()
-{
-    return {QStringLiteral("jpg"), QStringLiteral("gif"), QStringLiteral("bmp"), QStringLiteral("txt"),
-            QStringLiteral("doc")};
-}
 
 FileSelectionPanel::FileSelectionPanel(SettingsAccess &settings, DriveList drives, const QString &startFolder,
                                        QObject *parent)
@@ -60,26 +56,23 @@ bool FileSelectionPanel::setDirPath(const QString &path)
     m_dirPath = folder;
     m_drives.rememberFolder(folder);
     emit dirPathChanged(folder);
-    m_settings.SaveSetting(SettingKeys::Dir, folder);
+    m_settings.SaveSetting(SettingKeys::Folder, folder);
     return true;
 }
 
-bool FileSelectionPanel::setFilterState(int state)
+bool FileSelectionPanel::setFilterState(Qt::CheckState state)
 {
-    if (state < 0 || state > 2)
+    if (state != Qt::Unchecked && state != Qt::Checked && state != Qt::PartiallyChecked)
         return false;
     if (state == m_filterState)
         return true;
     m_filterState = state;
     emit filterStateChanged(state);
-    if (state == 0) {
-        m_files.setPattern(QStringLiteral("*.*"), false);
-        m_files.refresh();
-    } else if (state == 1) {
-        m_files.setPattern(filterPattern(), false);
+    if (state != Qt::PartiallyChecked) {
+        m_files.setPattern(FilterPattern(state == Qt::Checked, m_filterText), false);
         m_files.refresh();
     }
-    m_settings.SaveSetting(SettingKeys::Check1, QString::number(state));
+    m_settings.SaveSetting(SettingKeys::FilterOn, StoredCheckStateText(state));
     return true;
 }
 
@@ -96,15 +89,15 @@ void FileSelectionPanel::chooseFilterText(const QString &text)
 {
     setFilterText(text);
     followFilter();
-    m_settings.SaveSetting(SettingKeys::Combo2, m_filterText);
+    m_settings.SaveSetting(SettingKeys::FilterExtension, m_filterText);
 }
 
 void FileSelectionPanel::fillJob(RenameJob &job) const
 {
-    job.blnFilterOn = m_filterState == 1;
-    job.strFilterExtension = m_filterText;
-    job.strFolder = m_files.path();
-    job.colEntries = m_files.entries();
+    job.filterOn = m_filterState == Qt::Checked;
+    job.filterExtension = m_filterText;
+    job.folder = m_files.path();
+    job.entries = m_files.entries();
 }
 
 void FileSelectionPanel::applyRunOutcome(const QString &filterExtensionAfter)
@@ -114,15 +107,10 @@ void FileSelectionPanel::applyRunOutcome(const QString &filterExtensionAfter)
     m_files.refresh();
 }
 
-QString FileSelectionPanel::filterPattern() const
-{
-    return QStringLiteral("*.") + m_filterText;
-}
-
 void FileSelectionPanel::followFilter()
 {
-    if (m_filterState != 1)
+    if (m_filterState != Qt::Checked)
         return;
-    m_files.setPattern(filterPattern(), false);
+    m_files.setPattern(FilterPattern(true, m_filterText), false);
     m_files.refresh();
 }

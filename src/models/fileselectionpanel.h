@@ -14,7 +14,6 @@ class FileSelectionPanel : public QObject
 
 public:
     static inline const QString kFilterPlaceholder = QStringLiteral("Choose or Type");
-    static QStringList filterChoices();
 
     // Starts at the start folder's drive and folder, pattern "*.*", filter off.
     FileSelectionPanel(SettingsAccess &settings, DriveList drives, const QString &startFolder,
@@ -35,10 +34,10 @@ public:
 
     FileListModel *fileList() { return &m_files; }
 
-    // File filter check box: 0 off, 1 on, 2 greyed (does nothing). Returns
-    // false for any other state. A change sets the pattern and stores "Check1".
-    int filterState() const { return m_filterState; }
-    bool setFilterState(int state);
+    // File filter check box: a greyed box does nothing. Returns false for a
+    // value that is no check state. A change sets the pattern and stores "Check1".
+    Qt::CheckState filterState() const { return m_filterState; }
+    bool setFilterState(Qt::CheckState state);
 
     // Filter combo. Typing or setting the text follows the filter when it is
     // on and stores nothing; choosing from the list also stores "Combo2".
@@ -57,11 +56,10 @@ public:
 signals:
     void driveChanged(int index);
     void dirPathChanged(const QString &path);
-    void filterStateChanged(int state);
+    void filterStateChanged(Qt::CheckState state);
     void filterTextChanged(const QString &text);
 
 private:
-    QString filterPattern() const;
     void followFilter();
 
     SettingsAccess &m_settings;
@@ -69,6 +67,6 @@ private:
     int m_drive = -1;
     QString m_dirPath;
     FileListModel m_files;
-    int m_filterState = 0;
+    Qt::CheckState m_filterState = Qt::Unchecked;
     QString m_filterText = kFilterPlaceholder;
 };

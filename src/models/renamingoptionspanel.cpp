@@ -1,19 +1,31 @@
 #include "models/renamingoptionspanel.h"
 
 #include "core/numbertext.h"
+#include "models/storedvalue.h"
 #include "settings/settingkeys.h"
+
+namespace {
+
+QString text(std::string_view latin1)
+{
+    return QString::fromLatin1(latin1.data(), qsizetype(latin1.size()));
+}
+
+bool isCheckState(Qt::CheckState state)
+{
+    return state == Qt::Unchecked || state == Qt::Checked || state == Qt::PartiallyChecked;
+}
+
+} // namespace
+
+const QString RenamingOptionsPanel::kTypePlaceholder = text(TraitsOf(RenamingType::None).caption);
 
 QStringList RenamingOptionsPanel::renamingTypes()
 {
-    return {QStringLiteral("Change both file name and extension"), QStringLiteral("Change only the file name"),
-            QStringLiteral("Change only the extension"), QStringLiteral("Add A Prefix"),
-            QStringLiteral("Add A Suffix")};
-}
-
-QStringList RenamingOptionsPanel::extensionChoices()
-{
-    return {QStringLiteral("jpg"), QStringLiteral("gif"), QStringLiteral("bmp"), QStringLiteral("txt"),
-            QStringLiteral("doc")};
+    QStringList captions;
+    for (int index = 0; index < kRenamingTypeCount; ++index)
+        captions.append(text(TraitsOf(RenamingType(index)).caption));
+    return captions;
 }
 
 RenamingOptionsPanel::RenamingOptionsPanel(SettingsAccess &settings, QObject *parent)
@@ -23,40 +35,24 @@ RenamingOptionsPanel::RenamingOptionsPanel(SettingsAccess &settings, QObject *pa
 
 QString RenamingOptionsPanel::renamingTypeText() const
 {
-    return m_type < 0 ? kTypePlaceholder : renamingTypes().at(m_type);
+    return text(traits().caption);
+}
+
+QString RenamingOptionsPanel::nameLabel() const
+{
+    return text(traits().nameLabel);
 }
 
 bool RenamingOptionsPanel::setRenamingType(int index)
 {
-    if (index < -1 || index >= renamingTypes().size())
+    const std::optional<RenamingType> type = RenamingTypeFromIndex(index);
+    if (!type)
         return false;
-    if (index == m_type)
+    if (*type == m_type)
         return true;
-    m_type = index;
-
-    // Which inputs each type uses; the filter is always open.
-    struct Inputs
-    {
-        bool name, extension, start, pad, remember;
-        const char *label;
-    };
-    static const Inputs byType[] = {
-        {true, true, true, true, true, "New Name:"}, // both
-        {true, false, true, true, true, "New Name:"}, // name only, and none chosen
-        {false, true, false, false, false, "New Name:"}, // extension only
-        {true, false, false, false, false, "New Prefix:"}, // prefix
-        {true, false, false, false, false, "New Suffix:"}, // suffix
-    };
-    const Inputs &inputs = byType[index < 0 ? RenamingType::NameOnly : index];
-    m_newNameEnabled = inputs.name;
-    m_newExtensionEnabled = inputs.extension;
-    m_startNumberEnabled = inputs.start;
-    m_filterEnabled = true;
-    m_padEnabled = inputs.pad;
-    m_rememberEnabled = inputs.remember;
-    m_nameLabel = QString::fromLatin1(inputs.label);
+    m_type = *type;
     emit changed();
-    m_settings.SaveSetting(SettingKeys::Combo3, QString::number(index));
+    m_settings.SaveSetting(SettingKeys::RenamingType, QString::number(index));
     return true;
 }
 
@@ -66,7 +62,7 @@ void RenamingOptionsPanel::setNewName(const QString &text)
         return;
     m_newName = text;
     emit changed();
-    m_settings.SaveSetting(SettingKeys::Text1, text);
+    m_settings.SaveSetting(SettingKeys::NewName, text);
 }
 
 void RenamingOptionsPanel::setNewExtension(const QString &text)
@@ -80,7 +76,7 @@ void RenamingOptionsPanel::setNewExtension(const QString &text)
 void RenamingOptionsPanel::chooseNewExtension(const QString &text)
 {
     setNewExtension(text);
-    m_settings.SaveSetting(SettingKeys::Combo1, m_newExtension);
+    m_settings.SaveSetting(SettingKeys::NewExtension, m_newExtension);
 }
 
 void RenamingOptionsPanel::setStartNumber(const QString &text)
@@ -96,45 +92,45 @@ void RenamingOptionsPanel::startNumberKeyReleased()
     if (m_startNumber.isEmpty() || m_startNumber == QLatin1String(" "))
         return;
     if (ConvertToInt32(m_startNumber))
-        m_settings.SaveSetting(SettingKeys::Text2, m_startNumber);
+        m_settings.SaveSetting(SettingKeys::StartNumber, m_startNumber);
     else
         setStartNumber(QStringLiteral("1"));
 }
 
-bool RenamingOptionsPanel::setSwitch(int &field, int state, const char *key)
+bool RenamingOptionsPanel::setSwitch(Qt::CheckState &field, Qt::CheckState state, const SettingKey &key)
 {
-    if (state < 0 || state > 2)
+    if (!isCheckState(state))
         return false;
     if (state == field)
         return true;
     field = state;
     emit changed();
-    m_settings.SaveSetting(QString::fromLatin1(key), QString::number(state));
+    m_settings.SaveSetting(key, StoredCheckStateText(state));
     return true;
 }
 
-bool RenamingOptionsPanel::setPadState(int state)
+bool RenamingOptionsPanel::setPadState(Qt::CheckState state)
 {
-    return setSwitch(m_pad, state, SettingKeys::Check2.name);
+    return setSwitch(m_pad, state, SettingKeys::PadNumbers);
 }
 
-bool RenamingOptionsPanel::setRememberState(int state)
+bool RenamingOptionsPanel::setRememberState(Qt::CheckState state)
 {
-    return setSwitch(m_remember, state, SettingKeys::Check3.name);
+    return setSwitch(m_remember, state, SettingKeys::RememberStartNumber);
 }
 
-bool RenamingOptionsPanel::setDontOverwriteState(int state)
+bool RenamingOptionsPanel::setDontOverwriteState(Qt::CheckState state)
 {
-    return setSwitch(m_dontOverwrite, state, SettingKeys::Check4.name);
+    return setSwitch(m_dontOverwrite, state, SettingKeys::DontOverwrite);
 }
 
 void RenamingOptionsPanel::fillJob(RenameJob &job) const
 {
-    job.intRenamingType = m_type;
-    job.strNewName = m_newName;
-    job.strNewExtension = m_newExtension;
-    job.strStartNumber = m_startNumber;
-    job.blnPadNumbers = m_pad == 1;
-    job.blnRememberStartNumber = m_remember == 1;
-    job.blnDontOverwrite = m_dontOverwrite == 1;
+    job.type = m_type;
+    job.newName = m_newName;
+    job.newExtension = m_newExtension;
+    job.startNumber = m_startNumber;
+    job.padNumbers = m_pad == Qt::Checked;
+    job.rememberStartNumber = m_remember == Qt::Checked;
+    job.dontOverwrite = m_dontOverwrite == Qt::Checked;
 }

@@ -14,14 +14,14 @@ class RenamingOptionsPanel : public QObject
 
 public:
     static QStringList renamingTypes(); // the type list, in index order
-    static QStringList extensionChoices(); // the new-extension list
-    static inline const QString kTypePlaceholder = QStringLiteral("Change only the file name");
+    static const QString kTypePlaceholder; // what the type list shows while no type is chosen
 
     explicit RenamingOptionsPanel(SettingsAccess &settings, QObject *parent = nullptr);
 
-    // Renaming type: -1 (none chosen) to 4. Choosing opens and closes inputs,
-    // sets the name label and stores "Combo3". Returns false for another index.
-    int renamingType() const { return m_type; }
+    // Renaming type, by list index: -1 (none chosen) to 4. Choosing opens and
+    // closes inputs, sets the name label and stores "Combo3". Returns false
+    // for another index.
+    RenamingType renamingType() const { return m_type; }
     QString renamingTypeText() const;
     bool setRenamingType(int index);
 
@@ -41,23 +41,23 @@ public:
     void setStartNumber(const QString &text);
     void startNumberKeyReleased();
 
-    // The three switches: 0 off, 1 on, 2 greyed; a change stores its key.
-    // Each returns false for any other state.
-    int padState() const { return m_pad; }
-    bool setPadState(int state);
-    int rememberState() const { return m_remember; }
-    bool setRememberState(int state);
-    int dontOverwriteState() const { return m_dontOverwrite; }
-    bool setDontOverwriteState(int state);
+    // The three switches; a change stores its key. Each returns false for a
+    // value that is no check state.
+    Qt::CheckState padState() const { return m_pad; }
+    bool setPadState(Qt::CheckState state);
+    Qt::CheckState rememberState() const { return m_remember; }
+    bool setRememberState(Qt::CheckState state);
+    Qt::CheckState dontOverwriteState() const { return m_dontOverwrite; }
+    bool setDontOverwriteState(Qt::CheckState state);
 
     // Which inputs are open, and the name label's caption.
-    bool newNameEnabled() const { return m_newNameEnabled; }
-    bool newExtensionEnabled() const { return m_newExtensionEnabled; }
-    bool startNumberEnabled() const { return m_startNumberEnabled; }
-    bool filterEnabled() const { return m_filterEnabled; }
-    bool padEnabled() const { return m_padEnabled; }
-    bool rememberEnabled() const { return m_rememberEnabled; }
-    QString nameLabel() const { return m_nameLabel; }
+    bool newNameEnabled() const { return traits().usesName; }
+    bool newExtensionEnabled() const { return traits().usesExtension; }
+    bool startNumberEnabled() const { return traits().usesCounter; }
+    bool filterEnabled() const { return true; }
+    bool padEnabled() const { return traits().usesCounter; }
+    bool rememberEnabled() const { return traits().usesCounter; }
+    QString nameLabel() const;
 
     // Fills the job's renaming fields.
     void fillJob(RenameJob &job) const;
@@ -66,21 +66,15 @@ signals:
     void changed(); // any state above changed
 
 private:
-    bool setSwitch(int &field, int state, const char *key);
+    const RenamingTypeTraits &traits() const { return TraitsOf(m_type); }
+    bool setSwitch(Qt::CheckState &field, Qt::CheckState state, const SettingKey &key);
 
     SettingsAccess &m_settings;
-    int m_type = -1;
+    RenamingType m_type = RenamingType::None;
     QString m_newName;
     QString m_newExtension = kNewExtensionPlaceholder;
     QString m_startNumber = QStringLiteral("1");
-    int m_pad = 1;
-    int m_remember = 0;
-    int m_dontOverwrite = 0;
-    bool m_newNameEnabled = true;
-    bool m_newExtensionEnabled = true;
-    bool m_startNumberEnabled = true;
-    bool m_filterEnabled = true;
-    bool m_padEnabled = true;
-    bool m_rememberEnabled = true;
-    QString m_nameLabel = QStringLiteral("New Name:");
+    Qt::CheckState m_pad = Qt::Checked;
+    Qt::CheckState m_remember = Qt::Unchecked;
+    Qt::CheckState m_dontOverwrite = Qt::Unchecked;
 };

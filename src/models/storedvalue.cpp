@@ -2,12 +2,26 @@
 
 #include "core/numbertext.h"
 
-std::optional<int> StoredCheckState(const QString &text)
+std::optional<Qt::CheckState> StoredCheckState(const QString &text)
 {
     const std::optional<qint64> value = ConvertToWholeNumber(text, -32768, 32767);
-    if (!value || *value < 0 || *value > 2)
+    if (!value)
         return std::nullopt;
-    return int(*value);
+    switch (*value) {
+    case 0:
+        return Qt::Unchecked;
+    case 1:
+        return Qt::Checked;
+    case 2:
+        return Qt::PartiallyChecked;
+    default:
+        return std::nullopt;
+    }
+}
+
+QString StoredCheckStateText(Qt::CheckState state)
+{
+    return QString::number(state == Qt::Checked ? 1 : state == Qt::PartiallyChecked ? 2 : 0);
 }
 
 std::optional<int> StoredListIndex(const QString &text, int count)

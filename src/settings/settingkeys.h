@@ -1,4 +1,5 @@
-// The per-user settings: every key with its default, written once.
+// The per-user settings: every key with its default, written once. The stored
+// key texts are the controls' design names and must not change.
 #pragma once
 
 #include <QString>
@@ -15,16 +16,16 @@ struct SettingKey
 namespace SettingKeys {
 
 inline constexpr SettingKey Drive{"Drive", ""}; // the drive list's drive, in the list's own text form
-inline constexpr SettingKey Dir{"Dir", ""}; // full path of the folder list's folder
-inline constexpr SettingKey Text1{"Text1", ""}; // the new name
-inline constexpr SettingKey Text2{"Text2", "1"}; // the starting number, as typed
-inline constexpr SettingKey Check1{"Check1", "0"}; // file filter on
-inline constexpr SettingKey Check2{"Check2", "1"}; // pad with zeros
-inline constexpr SettingKey Check3{"Check3", "0"}; // remember the starting number
-inline constexpr SettingKey Check4{"Check4", "1"}; // don't overwrite
-inline constexpr SettingKey Combo1{"Combo1", ""}; // the new extension, as chosen from the list
-inline constexpr SettingKey Combo2{"Combo2", ""}; // the filter extension
-inline constexpr SettingKey Combo3{"Combo3", ""}; // list index of the renaming type, "0" to "4"
-inline constexpr SettingKey showHelp{"showHelp", "1"}; // the help viewer opens at start-up when exactly "1"
+inline constexpr SettingKey Folder{"Dir", ""}; // full path of the folder list's folder
+inline constexpr SettingKey NewName{"Text1", ""}; // the new name, prefix or suffix
+inline constexpr SettingKey StartNumber{"Text2", "1"}; // the starting number, as typed
+inline constexpr SettingKey FilterOn{"Check1", "0"}; // file filter check box
+inline constexpr SettingKey PadNumbers{"Check2", "1"}; // pad with zeros check box
+inline constexpr SettingKey RememberStartNumber{"Check3", "0"}; // remember the starting number check box
+inline constexpr SettingKey DontOverwrite{"Check4", "1"}; // don't overwrite check box
+inline constexpr SettingKey NewExtension{"Combo1", ""}; // the new extension, as chosen from the list
+inline constexpr SettingKey FilterExtension{"Combo2", ""}; // the filter extension
+inline constexpr SettingKey RenamingType{"Combo3", ""}; // list index of the renaming type, "0" to "4"
+inline constexpr SettingKey ShowHelp{"showHelp", "1"}; // the help viewer opens at start-up when exactly "1"
 
 } // namespace SettingKeys

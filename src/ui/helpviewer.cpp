@@ -1,7 +1,6 @@
 #include "ui/helpviewer.h"
 
 #include "core/namehelpers.h"
-#include "models/checkboxstate.h"
 #include "models/storedvalue.h"
 #include "rtf/rtfreader.h"
 #include "ui/ontop.h"
@@ -100,14 +99,14 @@ bool HelpViewer::Load()
 
     SetTopMost(this, true);
 
-    if (const std::optional<int> state = StoredCheckState(m_settings.GetSetting(SettingKeys::showHelp)))
-        m_check1->setCheckState(CheckStateFromStored(*state));
+    if (const std::optional<Qt::CheckState> state = StoredCheckState(m_settings.GetSetting(SettingKeys::ShowHelp)))
+        m_check1->setCheckState(*state);
     return true;
 }
 
 void HelpViewer::storeShowAtStartup(int state)
 {
-    m_settings.SaveSetting(SettingKeys::showHelp, QString::number(StoredFromCheckState(state)));
+    m_settings.SaveSetting(SettingKeys::ShowHelp, StoredCheckStateText(Qt::CheckState(state)));
 }
 
 void HelpViewer::openLink(const QUrl &url)

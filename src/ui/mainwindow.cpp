@@ -1,7 +1,7 @@
 #include "ui/mainwindow.h"
 
 #include "core/renamerun.h"
-#include "models/checkboxstate.h"
+#include "models/offeredextensions.h"
 #include "models/storedvalue.h"
 #include "settings/settingkeys.h"
 #include "ui/folderlistwidget.h"
@@ -29,12 +29,12 @@
 
 namespace {
 
-void setCheckState(QCheckBox *box, int state)
+void setCheckState(QCheckBox *box, Qt::CheckState state)
 {
     const QSignalBlocker blocker(box);
-    if (state == 2)
+    if (state == Qt::PartiallyChecked)
         box->setTristate(true);
-    box->setCheckState(CheckStateFromStored(state));
+    box->setCheckState(state);
 }
 
 template<typename Widget>
@@ -200,11 +200,11 @@ void MainWindow::createControls()
                            RenamingOptionsPanel::kTypePlaceholder);
     Check2 = place<QCheckBox>(Frame1, "Check2", TwipsRect(120, 1400, 8295, 255));
     Check2->setText(tr("Pad numbers in file name with zeros (File001.jpg, File002.jpg, etc...)"));
-    Combo2 = editableCombo(Frame1, "Combo2", TwipsRect(5640, 960, 2775, 315), FileSelectionPanel::filterChoices(),
+    Combo2 = editableCombo(Frame1, "Combo2", TwipsRect(5640, 960, 2775, 315), OfferedExtensions(),
                            FileSelectionPanel::kFilterPlaceholder);
     Text2 = place<QLineEdit>(Frame1, "Text2", TwipsRect(1740, 960, 2535, 315));
     Text2->installEventFilter(this);
-    Combo1 = editableCombo(Frame1, "Combo1", TwipsRect(4440, 600, 3975, 315), RenamingOptionsPanel::extensionChoices(),
+    Combo1 = editableCombo(Frame1, "Combo1", TwipsRect(4440, 600, 3975, 315), OfferedExtensions(),
                            kNewExtensionPlaceholder);
     Text1 = place<QLineEdit>(Frame1, "Text1", TwipsRect(1740, 600, 2535, 315));
     Check1 = place<QCheckBox>(Frame1, "Check1", TwipsRect(4440, 1005, 1215, 315));
@@ -256,7 +256,7 @@ void MainWindow::connectFileSelection()
     });
     connect(Dir1, &FolderListWidget::folderOpened, this, [this](const QString &path) { m_selection.setDirPath(path); });
     connect(Check1, &QCheckBox::stateChanged, this, [this](int state) {
-        if (!m_selection.setFilterState(StoredFromCheckState(state)))
+        if (!m_selection.setFilterState(Qt::CheckState(state)))
             showFileSelection();
     });
     connect(Combo2, &QComboBox::editTextChanged, this,
@@ -284,11 +284,11 @@ void MainWindow::connectRenamingOptions()
             [this](int index) { m_options.chooseNewExtension(Combo1->itemText(index)); });
     connect(Text2, &QLineEdit::textChanged, this, [this](const QString &text) { m_options.setStartNumber(text); });
     connect(Check2, &QCheckBox::stateChanged, this,
-            [this](int state) { m_options.setPadState(StoredFromCheckState(state)); });
+            [this](int state) { m_options.setPadState(Qt::CheckState(state)); });
     connect(Check3, &QCheckBox::stateChanged, this,
-            [this](int state) { m_options.setRememberState(StoredFromCheckState(state)); });
+            [this](int state) { m_options.setRememberState(Qt::CheckState(state)); });
     connect(Check4, &QCheckBox::stateChanged, this,
-            [this](int state) { m_options.setDontOverwriteState(StoredFromCheckState(state)); });
+            [this](int state) { m_options.setDontOverwriteState(Qt::CheckState(state)); });
     connect(&m_options, &RenamingOptionsPanel::changed, this, &MainWindow::showRenamingOptions);
 }
 
@@ -314,10 +314,10 @@ void MainWindow::showFileSelection()
 
 void MainWindow::showRenamingOptions()
 {
-    if (Combo3->currentIndex() != m_options.renamingType()) {
+    if (Combo3->currentIndex() != int(m_options.renamingType())) {
         const QSignalBlocker blocker(Combo3);
-        Combo3->setCurrentIndex(m_options.renamingType());
-        if (m_options.renamingType() < 0)
+        Combo3->setCurrentIndex(int(m_options.renamingType()));
+        if (m_options.renamingType() == RenamingType::None)
             Combo3->setEditText(m_options.renamingTypeText());
     }
     const auto setText = [](QLineEdit *edit, const QString &text) {
@@ -352,29 +352,29 @@ void MainWindow::Load()
 
     // Both are read before either is applied: applying the drive stores "Dir".
     const QString drive = m_settings.GetSetting(SettingKeys::Drive);
-    const QString dir = m_settings.GetSetting(SettingKeys::Dir);
+    const QString dir = m_settings.GetSetting(SettingKeys::Folder);
     if (!drive.isEmpty())
         m_selection.setDrive(drive);
     if (!dir.isEmpty())
         m_selection.setDirPath(dir);
 
-    m_options.setNewName(m_settings.GetSetting(SettingKeys::Text1));
-    m_options.setStartNumber(m_settings.GetSetting(SettingKeys::Text2));
-    if (const auto state = StoredCheckState(m_settings.GetSetting(SettingKeys::Check1)))
+    m_options.setNewName(m_settings.GetSetting(SettingKeys::NewName));
+    m_options.setStartNumber(m_settings.GetSetting(SettingKeys::StartNumber));
+    if (const auto state = StoredCheckState(m_settings.GetSetting(SettingKeys::FilterOn)))
         m_selection.setFilterState(*state);
-    if (const auto state = StoredCheckState(m_settings.GetSetting(SettingKeys::Check2)))
+    if (const auto state = StoredCheckState(m_settings.GetSetting(SettingKeys::PadNumbers)))
         m_options.setPadState(*state);
-    if (const auto state = StoredCheckState(m_settings.GetSetting(SettingKeys::Check3)))
+    if (const auto state = StoredCheckState(m_settings.GetSetting(SettingKeys::RememberStartNumber)))
         m_options.setRememberState(*state);
-    if (const auto state = StoredCheckState(m_settings.GetSetting(SettingKeys::Check4)))
+    if (const auto state = StoredCheckState(m_settings.GetSetting(SettingKeys::DontOverwrite)))
         m_options.setDontOverwriteState(*state);
 
-    if (const QString extension = m_settings.GetSetting(SettingKeys::Combo1); !extension.isEmpty())
+    if (const QString extension = m_settings.GetSetting(SettingKeys::NewExtension); !extension.isEmpty())
         m_options.setNewExtension(extension);
-    if (const QString filter = m_settings.GetSetting(SettingKeys::Combo2); !filter.isEmpty())
+    if (const QString filter = m_settings.GetSetting(SettingKeys::FilterExtension); !filter.isEmpty())
         m_selection.setFilterText(filter);
-    if (const QString type = m_settings.GetSetting(SettingKeys::Combo3); !type.isEmpty()) {
-        if (const auto index = StoredListIndex(type, int(RenamingOptionsPanel::renamingTypes().size())))
+    if (const QString type = m_settings.GetSetting(SettingKeys::RenamingType); !type.isEmpty()) {
+        if (const auto index = StoredListIndex(type, kRenamingTypeCount))
             m_options.setRenamingType(*index);
     }
 
@@ -382,7 +382,7 @@ void MainWindow::Load()
         m_hooks.skinWindow(this);
     if (m_profile.blnShowBanner && m_hooks.showBanner)
         m_hooks.showBanner(this);
-    if (m_settings.GetSetting(SettingKeys::showHelp) == QLatin1String("1") && m_hooks.openHelpViewer)
+    if (m_settings.GetSetting(SettingKeys::ShowHelp) == QLatin1String("1") && m_hooks.openHelpViewer)
         m_hooks.openHelpViewer();
 }
 
@@ -404,8 +404,8 @@ void MainWindow::renameNow()
     WindowObserver observer(this, m_profile.strProductName, [this](float value) { setProgress(value); });
     const std::optional<RenameOutcome> outcome = RenameNow(job, observer);
     if (outcome) {
-        m_options.setStartNumber(outcome->strStartNumberAfter);
-        m_selection.applyRunOutcome(outcome->strFilterExtensionAfter);
+        m_options.setStartNumber(outcome->startNumberAfter);
+        m_selection.applyRunOutcome(outcome->filterExtensionAfter);
         reportFailures(*outcome);
     }
     m_running = false;
@@ -434,7 +434,7 @@ void MainWindow::reportFailures(const RenameOutcome &outcome)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    m_settings.SaveSetting(SettingKeys::Combo2, Combo2->currentText());
+    m_settings.SaveSetting(SettingKeys::FilterExtension, Combo2->currentText());
     event->accept();
     if (m_hooks.browserWindowOpen && m_hooks.browserWindowOpen()) {
         if (m_hooks.setQuitPending)

@@ -72,12 +72,11 @@ TEST(ConvertToWholeNumber, BoxAcceptsThirtyTwoBits)
 
 TEST(SplitAtLastDot, OnlyTheLastDotCounts)
 {
-    using Parts = std::pair<QString, QString>;
-    EXPECT_EQ(SplitAtLastDot(QStringLiteral("my.holiday.jpeg")),
-              Parts(QStringLiteral("my.holiday"), QStringLiteral(".jpeg")));
-    EXPECT_EQ(SplitAtLastDot(QStringLiteral(".profile")), Parts(QString(), QStringLiteral(".profile")));
-    EXPECT_EQ(SplitAtLastDot(QStringLiteral("README")), Parts(QStringLiteral("README"), QString()));
-    EXPECT_EQ(SplitAtLastDot(QStringLiteral("trailing.")), Parts(QStringLiteral("trailing"), QStringLiteral(".")));
+    using Parts = std::pair<QByteArray, QByteArray>;
+    EXPECT_EQ(SplitAtLastDot(QByteArray("my.holiday.jpeg")), Parts("my.holiday", ".jpeg"));
+    EXPECT_EQ(SplitAtLastDot(QByteArray(".profile")), Parts(QByteArray(), ".profile"));
+    EXPECT_EQ(SplitAtLastDot(QByteArray("README")), Parts("README", QByteArray()));
+    EXPECT_EQ(SplitAtLastDot(QByteArray("trailing.")), Parts("trailing", "."));
 }
 
 TEST(FileNameFromPath, TakesTheLastComponent)
@@ -111,15 +110,6 @@ TEST(FileExists, FindsOnlyPlainVisibleFilesIgnoringCase)
     EXPECT_FALSE(FileExists(base + QStringLiteral("b.jpg")));
     EXPECT_FALSE(FileExists(base));
     EXPECT_FALSE(FileExists(base + QStringLiteral("no such folder/a.jpg")));
-}
-
-TEST(FreeTargetPath, AddsUnderscoresBeforeTheLastDot)
-{
-    TempFolder folder;
-    folder.addFiles({"Trip001.jpg", "TRIP001_.JPG"});
-    const QString base = folder.path() + u'/';
-    EXPECT_EQ(FreeTargetPath(base + QStringLiteral("Trip001.jpg")), base + QStringLiteral("Trip001__.jpg"));
-    EXPECT_EQ(FreeTargetPath(base + QStringLiteral("Trip002.jpg")), base + QStringLiteral("Trip002.jpg"));
 }
 
 TEST(WildcardPattern, MatchesLikeTheFileList)

@@ -25,22 +25,22 @@ RenameJob jobFor(const TempFolder &folder, int type, const QString &name = QStri
                  const QString &extension = QStringLiteral("jpg"))
 {
     RenameJob job;
-    job.intRenamingType = type;
-    job.strNewName = name;
-    job.strNewExtension = extension;
-    job.strStartNumber = QStringLiteral("1");
-    job.blnPadNumbers = true;
-    job.blnDontOverwrite = true;
-    job.strFolder = folder.path();
+    job.type = RenamingType(type);
+    job.newName = name;
+    job.newExtension = extension;
+    job.startNumber = QStringLiteral("1");
+    job.padNumbers = true;
+    job.dontOverwrite = true;
+    job.folder = folder.path();
     for (ListedFile &file : ListFolder(folder.path(), QStringLiteral("*.*")).files)
-        job.colEntries.append(FileEntry{file.displayName, true, file.nativeName});
+        job.entries.append(FileEntry{file.displayName, true, file.nativeName});
     return job;
 }
 
 void selectOnly(RenameJob &job, const QList<int> &indexes)
 {
-    for (qsizetype i = 0; i < job.colEntries.size(); ++i)
-        job.colEntries[i].blnSelected = indexes.contains(int(i));
+    for (qsizetype i = 0; i < job.entries.size(); ++i)
+        job.entries[i].selected = indexes.contains(int(i));
 }
 
 RenameOutcome run(const RenameJob &job, FileOperations &operations = FileOperations::system())
@@ -86,7 +86,7 @@ TEST(RenameRun, WorkedExampleOverEveryType)
         TempFolder folder;
         addTwelveFiles(folder);
         RenameJob job = jobFor(folder, c.type);
-        job.blnPadNumbers = c.pad;
+        job.padNumbers = c.pad;
         const RenameOutcome outcome = run(job);
         ASSERT_EQ(outcome.changes.size(), 12);
         EXPECT_EQ(outcome.changes[0].to, QByteArray(c.first));
@@ -117,15 +117,15 @@ TEST(RenameRun, CounterStartsAsTypedThenCountsPlainly)
     TempFolder folder;
     folder.addFiles({"a.jpeg", "b.jpeg", "c.jpeg"});
     RenameJob job = jobFor(folder, 1);
-    job.strStartNumber = QStringLiteral("007");
-    job.blnPadNumbers = false;
+    job.startNumber = QStringLiteral("007");
+    job.padNumbers = false;
     run(job);
     EXPECT_EQ(folder.names(), (QList<QByteArray>{"Trip007.jpeg", "Trip8.jpeg", "Trip9.jpeg"}));
 
     TempFolder padded;
     padded.addFiles({"a.jpeg", "b.jpeg", "c.jpeg"});
     RenameJob paddedJob = jobFor(padded, 1);
-    paddedJob.strStartNumber = QStringLiteral("007");
+    paddedJob.startNumber = QStringLiteral("007");
     run(paddedJob);
     EXPECT_EQ(padded.names(), (QList<QByteArray>{"Trip007.jpeg", "Trip008.jpeg", "Trip009.jpeg"}));
 }
@@ -149,8 +149,8 @@ TEST(RenameRun, StartingNumberAfterTheRun)
         TempFolder folder;
         folder.addFiles({"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"});
         RenameJob job = jobFor(folder, c.type, QStringLiteral("x"));
-        job.blnRememberStartNumber = c.remember;
-        EXPECT_EQ(run(job).strStartNumberAfter, QString::fromUtf8(c.after));
+        job.rememberStartNumber = c.remember;
+        EXPECT_EQ(run(job).startNumberAfter, QString::fromUtf8(c.after));
     }
 }
 
@@ -178,9 +178,9 @@ TEST(RenameRun, FilterFollowsTheNewExtension)
         TempFolder folder;
         folder.addFile("a.gif");
         RenameJob job = jobFor(folder, c.type, QStringLiteral("x"), QString::fromUtf8(c.extension));
-        job.blnFilterOn = c.filterOn;
-        job.strFilterExtension = QString::fromUtf8(c.filter);
-        EXPECT_EQ(run(job).strFilterExtensionAfter, QString::fromUtf8(c.after));
+        job.filterOn = c.filterOn;
+        job.filterExtension = QString::fromUtf8(c.filter);
+        EXPECT_EQ(run(job).filterExtensionAfter, QString::fromUtf8(c.after));
     }
 }
 
@@ -223,11 +223,11 @@ TEST(RenameRun, ReplaceModeReplacesOnlyListedFilesOutsideTheRun)
         if (c.folderInTheWay)
             folder.addFolder("Trip001.jpg");
         RenameJob job = jobFor(folder, 0);
-        job.blnDontOverwrite = false;
-        for (FileEntry &entry : job.colEntries)
-            entry.blnSelected = entry.strFileName == QLatin1String("a.png");
+        job.dontOverwrite = false;
+        for (FileEntry &entry : job.entries)
+            entry.selected = entry.name == QLatin1String("a.png");
         if (!c.othersListed)
-            job.colEntries.removeIf([](const FileEntry &e) { return !e.blnSelected; });
+            job.entries.removeIf([](const FileEntry &e) { return !e.selected; });
         const RenameOutcome outcome = run(job);
         ASSERT_EQ(outcome.changes.size(), 1);
         EXPECT_EQ(outcome.changes[0].status, RenameChange::Status::Renamed);
@@ -251,8 +251,8 @@ TEST(RenameRun, ReplaceModeNeverTakesAFileOfTheRun)
     TempFolder folder;
     folder.addFiles({"Trip002.png", "b.png", "c.png"});
     RenameJob job = jobFor(folder, 1);
-    job.blnDontOverwrite = false;
-    job.strStartNumber = QStringLiteral("1");
+    job.dontOverwrite = false;
+    job.startNumber = QStringLiteral("1");
     // List order: b.png, c.png, Trip002.png -> Trip001, Trip002 (held by a waiting file), Trip003
     const RenameOutcome outcome = run(job);
     ASSERT_EQ(outcome.changes.size(), 3);
@@ -270,7 +270,7 @@ TEST(RenameRun, SecondIdenticalRunChangesNothing)
     folder.addFiles({"a.jpeg", "b.jpeg"});
     for (bool dontOverwrite : {true, false}) {
         RenameJob job = jobFor(folder, 1);
-        job.blnDontOverwrite = dontOverwrite;
+        job.dontOverwrite = dontOverwrite;
         run(job);
         EXPECT_EQ(folder.names(), (QList<QByteArray>{"Trip001.jpeg", "Trip002.jpeg"}));
     }
@@ -330,9 +330,9 @@ TEST(RenameRun, ComposedNamesThatNameNoFileFail)
     folder.addFile(".profile");
     folder.addFile("long.txt");
     RenameJob job = jobFor(folder, 2, QString(), QString());
-    job.colEntries.prepend(FileEntry{QStringLiteral(".profile"), true, {}});
-    job.intRenamingType = RenamingType::ExtensionOnly;
-    job.strNewExtension = QString(); // ".profile" -> "."
+    job.entries.prepend(FileEntry{QStringLiteral(".profile"), true, {}});
+    job.type = RenamingType::ExtensionOnly;
+    job.newExtension = QString(); // ".profile" -> "."
     selectOnly(job, {0});
     RenameOutcome outcome = run(job);
     EXPECT_EQ(outcome.changes[0].status, RenameChange::Status::Failed);
@@ -380,7 +380,7 @@ TEST(RenameRun, RefusedJobsTouchNothing)
         TempFolder folder;
         folder.addFiles({"a.png", "b.png", "c.png"});
         RenameJob job = jobFor(folder, c.type, QString::fromUtf8(c.name), QString::fromUtf8(c.extension));
-        job.strStartNumber = QString::fromUtf8(c.start);
+        job.startNumber = QString::fromUtf8(c.start);
         RecordingObserver observer;
         EXPECT_FALSE(RenameNow(job, observer).has_value());
         EXPECT_EQ(observer.refusals, QStringList{c.message});
@@ -389,9 +389,9 @@ TEST(RenameRun, RefusedJobsTouchNothing)
     }
 
     RenameJob withNul;
-    withNul.intRenamingType = 1;
-    withNul.strNewName = QStringLiteral("a") + QChar(u'\0');
-    withNul.strStartNumber = QStringLiteral("1");
+    withNul.type = RenamingType::NameOnly;
+    withNul.newName = QStringLiteral("a") + QChar(u'\0');
+    withNul.startNumber = QStringLiteral("1");
     EXPECT_EQ(ValidateRenameJob(withNul), RefusalMessage::kUnsafeFileName);
 }
 
@@ -400,7 +400,7 @@ TEST(RenameRun, CounterLimitCountsSelectedFilesOnly)
     TempFolder folder;
     folder.addFiles({"a.png", "b.png", "c.png"});
     RenameJob job = jobFor(folder, 1);
-    job.strStartNumber = QStringLiteral("2147483646");
+    job.startNumber = QStringLiteral("2147483646");
     selectOnly(job, {0, 2});
     run(job);
     EXPECT_EQ(folder.names(), (QList<QByteArray>{"Trip2147483646.png", "Trip2147483647.png", "b.png"}));
@@ -486,8 +486,8 @@ TEST(RenameRun, NamesThatAreNotUtf8KeepTheirBytes)
     const QByteArray latin1Name("caf\xe9.txt");
     folder.addFile(latin1Name);
     RenameJob job = jobFor(folder, 3, QStringLiteral("new-"));
-    ASSERT_EQ(job.colEntries.size(), 1);
-    EXPECT_EQ(job.colEntries[0].nativeName, latin1Name);
+    ASSERT_EQ(job.entries.size(), 1);
+    EXPECT_EQ(job.entries[0].nativeName, latin1Name);
     run(job);
     EXPECT_EQ(folder.names(), (QList<QByteArray>{QByteArray("new-caf\xe9.txt")}));
     EXPECT_EQ(folder.content("new-caf\xe9.txt"), latin1Name);

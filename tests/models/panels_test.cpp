@@ -74,7 +74,7 @@ TEST(FileSelectionPanel, FilterFollowsTypingAndStoresOnlyListChoices)
 
     panel.setFilterText(FileSelectionPanel::kFilterPlaceholder);
     settings.writes.clear();
-    ASSERT_TRUE(panel.setFilterState(1));
+    ASSERT_TRUE(panel.setFilterState(Qt::Checked));
     EXPECT_EQ(panel.fileList()->pattern(), QStringLiteral("*.Choose or Type"));
     EXPECT_TRUE(listed(panel.fileList()).isEmpty());
 
@@ -89,10 +89,10 @@ TEST(FileSelectionPanel, FilterFollowsTypingAndStoresOnlyListChoices)
     }
     EXPECT_EQ(settings.writes, QStringList{"Check1=1"});
 
-    ASSERT_TRUE(panel.setFilterState(0));
+    ASSERT_TRUE(panel.setFilterState(Qt::Unchecked));
     EXPECT_EQ(panel.fileList()->pattern(), QStringLiteral("*.*"));
     EXPECT_EQ(listed(panel.fileList()).size(), 4);
-    EXPECT_FALSE(panel.setFilterState(3));
+    EXPECT_FALSE(panel.setFilterState(Qt::CheckState(3)));
 }
 
 TEST(FileSelectionPanel, SelectAllAndTheJobItFills)
@@ -105,10 +105,9 @@ TEST(FileSelectionPanel, SelectAllAndTheJobItFills)
     panel.selectAll();
     RenameJob job;
     panel.fillJob(job);
-    EXPECT_EQ(job.colEntries.size(), 12);
-    EXPECT_TRUE(
-        std::all_of(job.colEntries.begin(), job.colEntries.end(), [](const FileEntry &e) { return e.blnSelected; }));
-    EXPECT_EQ(job.strFolder, folder.path());
+    EXPECT_EQ(job.entries.size(), 12);
+    EXPECT_TRUE(std::all_of(job.entries.begin(), job.entries.end(), [](const FileEntry &e) { return e.selected; }));
+    EXPECT_EQ(job.folder, folder.path());
 
     // After a run the list is read again and nothing is selected.
     panel.applyRunOutcome(panel.filterText());
@@ -185,26 +184,26 @@ TEST(RenamingOptionsPanel, WhatEachInputStores)
     panel.setNewExtension(QStringLiteral("png")); // typed: nothing stored
     panel.chooseNewExtension(QStringLiteral("gif"));
     panel.setStartNumber(QStringLiteral("9")); // by code: nothing stored
-    panel.setPadState(0);
-    panel.setRememberState(1);
-    panel.setDontOverwriteState(1);
-    panel.setDontOverwriteState(1); // unchanged: no second write
-    EXPECT_FALSE(panel.setPadState(7));
+    panel.setPadState(Qt::Unchecked);
+    panel.setRememberState(Qt::Checked);
+    panel.setDontOverwriteState(Qt::Checked);
+    panel.setDontOverwriteState(Qt::Checked); // unchanged: no second write
+    EXPECT_FALSE(panel.setPadState(Qt::CheckState(7)));
     EXPECT_EQ(settings.writes, (QStringList{"Text1=T", "Text1=Tr", "Combo1=gif", "Check2=0", "Check3=1", "Check4=1"}));
 
     RenameJob job;
     panel.fillJob(job);
-    EXPECT_EQ(job.strNewExtension, QStringLiteral("gif"));
-    EXPECT_EQ(job.strStartNumber, QStringLiteral("9"));
-    EXPECT_FALSE(job.blnPadNumbers);
-    EXPECT_TRUE(job.blnRememberStartNumber);
-    EXPECT_TRUE(job.blnDontOverwrite);
+    EXPECT_EQ(job.newExtension, QStringLiteral("gif"));
+    EXPECT_EQ(job.startNumber, QStringLiteral("9"));
+    EXPECT_FALSE(job.padNumbers);
+    EXPECT_TRUE(job.rememberStartNumber);
+    EXPECT_TRUE(job.dontOverwrite);
 }
 
 TEST(StoredValue, RefusedTextsGiveNoValue)
 {
-    EXPECT_EQ(StoredCheckState(QStringLiteral("1")), 1);
-    EXPECT_EQ(StoredCheckState(QStringLiteral("2")), 2);
+    EXPECT_EQ(StoredCheckState(QStringLiteral("1")), Qt::Checked);
+    EXPECT_EQ(StoredCheckState(QStringLiteral("2")), Qt::PartiallyChecked);
     EXPECT_FALSE(StoredCheckState(QStringLiteral("7")).has_value());
     EXPECT_FALSE(StoredCheckState(QStringLiteral("yes")).has_value());
     EXPECT_FALSE(StoredCheckState(QString()).has_value());

@@ -67,8 +67,8 @@ TEST_F(SettingsStoreTest, ValuesRoundTripExactlyInTheProductsOwnFile)
     SettingsStore writer(QStringLiteral("Renamer"));
     for (const QString &value : values) {
         SCOPED_TRACE(value.toStdString());
-        writer.SaveSetting(SettingKeys::Text1, value);
-        EXPECT_EQ(SettingsStore(QStringLiteral("Renamer")).GetSetting(SettingKeys::Text1), value);
+        writer.SaveSetting(SettingKeys::NewName, value);
+        EXPECT_EQ(SettingsStore(QStringLiteral("Renamer")).GetSetting(SettingKeys::NewName), value);
     }
 
     EXPECT_EQ(writer.filePath(), configPath(QStringLiteral("Renamer/Renamer.conf")));
@@ -80,15 +80,15 @@ TEST_F(SettingsStoreTest, ValuesRoundTripExactlyInTheProductsOwnFile)
 TEST_F(SettingsStoreTest, UnwrittenKeysGiveTheReadersDefault)
 {
     SettingsStore store(QStringLiteral("Renamer"));
-    EXPECT_EQ(store.GetSetting(SettingKeys::Check4), QStringLiteral("1"));
-    EXPECT_EQ(store.GetSetting(SettingKeys::Check1), QStringLiteral("0"));
+    EXPECT_EQ(store.GetSetting(SettingKeys::DontOverwrite), QStringLiteral("1"));
+    EXPECT_EQ(store.GetSetting(SettingKeys::FilterOn), QStringLiteral("0"));
     EXPECT_EQ(store.GetSetting(SettingKeys::Drive), QString());
     EXPECT_EQ(store.GetSetting(QStringLiteral("Text2"), QStringLiteral("given")), QStringLiteral("given"));
 
     // An empty value is a value: it does not fall back to the default.
-    store.SaveSetting(SettingKeys::Text2, QString());
-    EXPECT_EQ(store.GetSetting(SettingKeys::Text2), QString());
-    EXPECT_EQ(store.GetSetting(SettingKeys::showHelp), QStringLiteral("1"));
+    store.SaveSetting(SettingKeys::StartNumber, QString());
+    EXPECT_EQ(store.GetSetting(SettingKeys::StartNumber), QString());
+    EXPECT_EQ(store.GetSetting(SettingKeys::ShowHelp), QStringLiteral("1"));
 }
 
 TEST_F(SettingsStoreTest, EachProductNameHasItsOwnStoreAndOddNamesAFixedSafeOne)
@@ -115,7 +115,7 @@ TEST_F(SettingsStoreTest, EachProductNameHasItsOwnStoreAndOddNamesAFixedSafeOne)
         {QString(260, u'n'), false},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i)
-        SettingsStore(cases[i].product).SaveSetting(SettingKeys::Combo2, QString::number(i));
+        SettingsStore(cases[i].product).SaveSetting(SettingKeys::FilterExtension, QString::number(i));
 
     const QString lastSafeNameWriter = QString::number(std::size(cases) - 1);
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -124,7 +124,7 @@ TEST_F(SettingsStoreTest, EachProductNameHasItsOwnStoreAndOddNamesAFixedSafeOne)
         const SettingsStore store(c.product);
         const QString name = c.ownName ? c.product : QStringLiteral("unnamed-product");
         EXPECT_EQ(store.filePath(), configPath(name + u'/' + name + QStringLiteral(".conf")));
-        EXPECT_EQ(store.GetSetting(SettingKeys::Combo2), c.ownName ? QString::number(i) : lastSafeNameWriter);
+        EXPECT_EQ(store.GetSetting(SettingKeys::FilterExtension), c.ownName ? QString::number(i) : lastSafeNameWriter);
     }
 }
 
@@ -150,17 +150,17 @@ TEST_F(SettingsStoreTest, UnreadableOrGarbageFileGivesTheDefaults)
         else
             ASSERT_TRUE(writeFile(store.filePath(), c.contents));
 
-        EXPECT_EQ(store.GetSetting(SettingKeys::Check2), QStringLiteral("1"));
-        EXPECT_EQ(store.GetSetting(SettingKeys::Combo3), QString());
-        EXPECT_EQ(store.GetSetting(SettingKeys::Text2), QStringLiteral("1"));
-        store.SaveSetting(SettingKeys::Check2, QStringLiteral("0")); // must not crash, whatever it achieves
+        EXPECT_EQ(store.GetSetting(SettingKeys::PadNumbers), QStringLiteral("1"));
+        EXPECT_EQ(store.GetSetting(SettingKeys::RenamingType), QString());
+        EXPECT_EQ(store.GetSetting(SettingKeys::StartNumber), QStringLiteral("1"));
+        store.SaveSetting(SettingKeys::PadNumbers, QStringLiteral("0")); // must not crash, whatever it achieves
     }
 }
 
 TEST_F(SettingsStoreTest, AnotherProcessSeesOurWritesAndKeepsOurKeys)
 {
     SettingsStore store(QStringLiteral("Renamer"));
-    store.SaveSetting(SettingKeys::Text1, QStringLiteral("mine ✓"));
+    store.SaveSetting(SettingKeys::NewName, QStringLiteral("mine ✓"));
 
     const ProcessResult read = RunProcess(
         kProbe, {QStringLiteral("Renamer"), QStringLiteral("get"), QStringLiteral("Text1"), QStringLiteral("default")});
@@ -170,8 +170,8 @@ TEST_F(SettingsStoreTest, AnotherProcessSeesOurWritesAndKeepsOurKeys)
     const ProcessResult write = RunProcess(
         kProbe, {QStringLiteral("Renamer"), QStringLiteral("set"), QStringLiteral("Dir"), QStringLiteral("/theirs")});
     ASSERT_EQ(write.exitCode, 0) << write.err.toStdString();
-    EXPECT_EQ(store.GetSetting(SettingKeys::Dir), QStringLiteral("/theirs"));
-    EXPECT_EQ(store.GetSetting(SettingKeys::Text1), QStringLiteral("mine ✓"));
+    EXPECT_EQ(store.GetSetting(SettingKeys::Folder), QStringLiteral("/theirs"));
+    EXPECT_EQ(store.GetSetting(SettingKeys::NewName), QStringLiteral("mine ✓"));
 
     const ProcessResult otherProduct = RunProcess(
         kProbe,
