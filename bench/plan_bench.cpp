@@ -10,11 +10,33 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
+
+// Wall time and this thread's processor time, in milliseconds; the machine is
+// shared, so the processor time shows the work when others compete for it.
+struct Clock
+{
+    QElapsedTimer wall;
+    timespec cpu{};
+    Clock()
+    {
+        wall.start();
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    }
+    std::pair<double, double> elapsed() const
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return {double(wall.nsecsElapsed()) / 1e6,
+                double(now.tv_sec - cpu.tv_sec) * 1e3 + double(now.tv_nsec - cpu.tv_nsec) / 1e6};
+    }
+};
 
 double median(std::vector<double> values)
 {
@@ -22,15 +44,14 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// Renames every pair from -> to and returns the milliseconds the loop took.
-double renameLoop(int folder, const std::vector<QByteArray> &from, const std::vector<QByteArray> &to)
+// Renames every pair from -> to; returns the wall and processor milliseconds.
+std::pair<double, double> renameLoop(int folder, const std::vector<QByteArray> &from, const std::vector<QByteArray> &to)
 {
-    QElapsedTimer timer;
-    timer.start();
+    const Clock clock;
     for (size_t i = 0; i < from.size(); ++i)
         if (renameat2(folder, from[i].constData(), folder, to[i].constData(), RENAME_NOREPLACE) != 0)
             std::perror(from[i].constData());
-    return double(timer.nsecsElapsed()) / 1e6;
+    return clock.elapsed();
 }
 
 } // namespace
@@ -51,20 +72,21 @@ int main(int argc, char **argv)
         return 1;
     }
     RenameJob job;
-    job.intRenamingType = RenamingType::NameOnly;
-    job.strNewName = QStringLiteral("Trip");
-    job.strStartNumber = QStringLiteral("1");
-    job.strFolder = folder;
+    job.type = RenamingType::NameOnly;
+    job.newName = QStringLiteral("Trip");
+    job.startNumber = QStringLiteral("1");
+    job.folder = folder;
     for (const ListedFile &file : listing.files)
-        job.colEntries.append(FileEntry{file.displayName, true, file.nativeName});
+        job.entries.append(FileEntry{file.displayName, true, file.nativeName});
 
-    std::vector<double> planning, renaming;
+    std::vector<double> planning, renaming, planningCpu, renamingCpu;
     std::vector<QByteArray> from, to;
     for (int r = 0; r < repeats; ++r) {
-        QElapsedTimer timer;
-        timer.start();
+        const Clock clock;
         const RenamePlan plan = PlanRename(job, FileOperations::system(), &listing.snapshot);
-        planning.push_back(double(timer.nsecsElapsed()) / 1e6);
+        const auto [wall, cpu] = clock.elapsed();
+        planning.push_back(wall);
+        planningCpu.push_back(cpu);
 
         if (from.empty()) {
             for (const RenameChange &change : plan.changes) {
@@ -76,13 +98,18 @@ int main(int argc, char **argv)
     const int fd = open(argv[1], O_RDONLY | O_DIRECTORY);
     // Each pass renames there and back; both directions count as samples.
     for (int r = 0; r < repeats; ++r) {
-        renaming.push_back(renameLoop(fd, from, to));
-        renaming.push_back(renameLoop(fd, to, from));
+        for (const auto &[wall, cpu] : {renameLoop(fd, from, to), renameLoop(fd, to, from)}) {
+            renaming.push_back(wall);
+            renamingCpu.push_back(cpu);
+        }
     }
     close(fd);
 
     const double plan = median(planning), loop = median(renaming);
-    std::printf("%lld files: planning %.1f ms, bare rename loop %.1f ms, ratio %.3f (target at most 0.1)\n",
-                static_cast<long long>(job.colEntries.size()), plan, loop, plan / loop);
+    const double planCpu = median(planningCpu), loopCpu = median(renamingCpu);
+    std::printf("%lld files, medians of %d: planning %.1f ms, bare rename loop %.1f ms, ratio %.3f (target at most "
+                "0.1); processor time %.1f ms against %.1f ms, ratio %.3f\n",
+                static_cast<long long>(job.entries.size()), repeats, plan, loop, plan / loop, planCpu, loopCpu,
+                planCpu / loopCpu);
     return 0;
 }

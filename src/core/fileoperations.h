@@ -9,6 +9,7 @@ struct FolderEntry
 {
     QByteArray name; // exact bytes
     bool isPlainFile = false; // a regular file, or a symbolic link to one
+    bool isFolder = false; // a folder, or a symbolic link to one
 };
 
 // Every call returns 0 on success or an errno value. Names are single path

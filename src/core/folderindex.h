@@ -14,7 +14,9 @@ public:
         ListedFile, // a plain file of the list that this run does not rename
         RunFile, // a file this run renames, before or after its rename
         PlainFile, // a plain file the list doesn't show (another pattern, or new)
-        Other, // anything else: folders, dot-files, special entries
+        Folder,
+        HiddenEntry, // a dot-file
+        Other, // anything else: sockets, devices, pipes, dangling links
     };
 
     struct Entry
@@ -24,6 +26,16 @@ public:
     };
 
     void reserve(qsizetype count);
+
+    // The slot of the live entry named exactly `name`, or -1. A slot names
+    // its entry for the life of the index, so a caller that looks a name up
+    // once can change or remove it later without hashing it again.
+    qsizetype find(const QByteArray &name) const;
+    bool isLive(qsizetype slot) const { return m_slots[size_t(slot)].alive; }
+    Holder holderAt(qsizetype slot) const { return m_slots[size_t(slot)].holder; }
+    void setHolderAt(qsizetype slot, Holder holder) { m_slots[size_t(slot)].holder = holder; }
+    void removeAt(qsizetype slot) { m_slots[size_t(slot)].alive = false; }
+
     void add(const QByteArray &name, Holder holder);
     void remove(const QByteArray &name);
     bool contains(const QByteArray &name) const; // exact bytes

@@ -1,30 +1,47 @@
 #include "core/renameplan.h"
 
 #include "core/folderindex.h"
+#include "core/namecomposer.h"
 #include "core/namehelpers.h"
 
 #include <QFile>
-#include <QHash>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <vector>
 
 namespace {
 
+FolderIndex::Holder holderOf(const FolderEntry &entry)
+{
+    if (entry.isFolder)
+        return FolderIndex::Holder::Folder;
+    if (entry.name.startsWith('.'))
+        return FolderIndex::Holder::HiddenEntry;
+    return entry.isPlainFile ? FolderIndex::Holder::PlainFile : FolderIndex::Holder::Other;
+}
+
 // Snapshot of the folder: selected entries are held by the run, other listed
 // plain files may be replaced, everything else only ever gets avoided.
-FolderIndex indexFolder(const RenameJob &job, const QList<FolderEntry> &entries)
+// `runSlots` gets each selected entry's slot in the index (-1 when its name
+// is gone), by entry position.
+FolderIndex indexFolder(const RenameJob &job, const QList<FolderEntry> &entries, std::vector<qsizetype> &runSlots)
 {
     FolderIndex index;
     index.reserve(entries.size() + 16);
-    for (const FolderEntry &entry : entries) {
-        const bool plain = entry.isPlainFile && !entry.name.startsWith('.');
-        index.add(entry.name, plain ? FolderIndex::Holder::PlainFile : FolderIndex::Holder::Other);
+    for (const FolderEntry &entry : entries)
+        index.add(entry.name, holderOf(entry));
+    runSlots.assign(size_t(job.entries.size()), -1);
+    for (qsizetype i = 0; i < job.entries.size(); ++i) {
+        const FileEntry &entry = job.entries[i];
+        const qsizetype slot = index.find(entry.nativeBytes());
+        // Only a name that is still a plain file counts as the listed entry.
+        if (slot >= 0 && index.holderAt(slot) == FolderIndex::Holder::PlainFile)
+            index.setHolderAt(slot, entry.selected ? FolderIndex::Holder::RunFile : FolderIndex::Holder::ListedFile);
+        if (entry.selected)
+            runSlots[size_t(i)] = slot;
     }
-    // Only a name that is still a plain file counts as the listed entry.
-    for (const FileEntry &entry : job.entries)
-        index.changeHolder(entry.nativeBytes(), FolderIndex::Holder::PlainFile,
-                           entry.selected ? FolderIndex::Holder::RunFile : FolderIndex::Holder::ListedFile);
     return index;
 }
 
@@ -41,6 +58,26 @@ QByteArray replaceableHolder(const QList<FolderIndex::Entry> &holders)
     if (holders.size() == 1 && holders.first().holder == FolderIndex::Holder::ListedFile)
         return holders.first().name;
     return QByteArray();
+}
+
+// What the user is told holds a taken name; when several entries hold it,
+// the one that makes the plainest reason.
+RenameChange::TakenBy takenBy(const QList<FolderIndex::Entry> &holders)
+{
+    using Holder = FolderIndex::Holder;
+    const auto held = [&](Holder kind) {
+        return std::any_of(holders.cbegin(), holders.cend(),
+                           [&](const FolderIndex::Entry &e) { return e.holder == kind; });
+    };
+    if (held(Holder::Folder))
+        return RenameChange::TakenBy::Folder;
+    if (held(Holder::HiddenEntry))
+        return RenameChange::TakenBy::HiddenEntry;
+    if (held(Holder::Other))
+        return RenameChange::TakenBy::SpecialEntry;
+    if (held(Holder::RunFile))
+        return RenameChange::TakenBy::SelectedFile;
+    return RenameChange::TakenBy::OtherFile;
 }
 
 // A taken name gets one "_" before its last dot until no entry holds it.
@@ -89,11 +126,12 @@ RenamePlan PlanRename(const RenameJob &job, FileOperations &operations, const QL
 
     QList<FolderEntry> entries;
     const int readError = snapshot ? 0 : operations.readFolder(QFile::encodeName(job.folder), entries);
-    FolderIndex index = indexFolder(job, snapshot ? *snapshot : entries);
+    std::vector<qsizetype> runSlots;
+    FolderIndex index = indexFolder(job, snapshot ? *snapshot : entries, runSlots);
     entries.clear();
     plan.changes.reserve(job.entries.size());
 
-    QString counter = job.startNumber;
+    NameComposer composer(job, n);
     for (qsizetype i = 0; i < job.entries.size(); ++i) {
         const FileEntry &entry = job.entries[i];
         if (!entry.selected)
@@ -102,12 +140,13 @@ RenamePlan PlanRename(const RenameJob &job, FileOperations &operations, const QL
         RenameChange change;
         change.index = int(i);
         change.from = entry.nativeBytes();
-        const QByteArray composed = ComposeNewName(job, change.from, counter, n);
+        // A failed file still uses up its number.
+        const QByteArray composed = composer.next(change.from);
 
         if (readError != 0) {
             change.status = RenameChange::Status::Failed;
             change.reason = FailureReason::kFolderUnreadable;
-        } else if (!index.contains(change.from)) {
+        } else if (const qsizetype slot = runSlots[size_t(i)]; slot < 0 || !index.isLive(slot)) {
             change.status = RenameChange::Status::Failed;
             change.reason = FailureReason::kVanished;
         } else if (!isValidName(composed)) {
@@ -116,10 +155,13 @@ RenamePlan PlanRename(const RenameJob &job, FileOperations &operations, const QL
         } else {
             QByteArray target = composed;
             if (index.isTaken(target, change.from)) {
-                change.replaces
-                    = job.dontOverwrite ? QByteArray() : replaceableHolder(index.holders(target, change.from));
-                if (change.replaces.isEmpty())
+                const QList<FolderIndex::Entry> holders = index.holders(target, change.from);
+                change.replaces = job.dontOverwrite ? QByteArray() : replaceableHolder(holders);
+                if (change.replaces.isEmpty()) {
+                    change.takenBy = takenBy(holders);
                     target = freeName(index, target, change.from);
+                    change.underscores = quint16(std::min<qsizetype>(target.size() - composed.size(), 0xffff));
+                }
             }
             change.to = target;
             if (target.size() > NAME_MAX) {
@@ -129,21 +171,15 @@ RenamePlan PlanRename(const RenameJob &job, FileOperations &operations, const QL
             } else if (target == change.from) {
                 change.status = RenameChange::Status::Unchanged;
             } else {
-                index.remove(change.from);
+                index.removeAt(runSlots[size_t(i)]);
                 if (!change.replaces.isEmpty())
                     index.remove(change.replaces);
                 index.add(target, FolderIndex::Holder::RunFile);
             }
         }
         plan.changes.append(std::move(change));
-
-        // A failed file still uses up its number.
-        if (TraitsOf(job.type).advancesCounter) {
-            if (const std::optional<QString> next = NextCounterText(counter))
-                counter = *next;
-        }
     }
-    plan.counterAfter = counter;
+    plan.counterAfter = composer.counterText();
     return plan;
 }
 
