@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -66,8 +67,10 @@ int main(int argc, char **argv)
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const int repeats = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
 
-    FolderListing listing = ListFolder(folder, QStringLiteral("*.*"), FileOperations::system(), true);
-    if (listing.error != 0) {
+    const FolderListing listing = ListFolder(folder, QStringLiteral("*.*"));
+    QList<FolderEntry> snapshot;
+    const OpenFolder opened(FileOperations::system(), QFile::encodeName(folder));
+    if (listing.error != 0 || opened.error() != 0 || FileOperations::system().readFolder(opened.fd(), snapshot) != 0) {
         std::fprintf(stderr, "cannot read %s\n", argv[1]);
         return 1;
     }
@@ -83,7 +86,7 @@ int main(int argc, char **argv)
     std::vector<QByteArray> from, to;
     for (int r = 0; r < repeats; ++r) {
         const Clock clock;
-        const RenamePlan plan = PlanRename(job, FileOperations::system(), &listing.snapshot);
+        const RenamePlan plan = PlanRename(job, snapshot);
         const auto [wall, cpu] = clock.elapsed();
         planning.push_back(wall);
         planningCpu.push_back(cpu);
@@ -95,7 +98,7 @@ int main(int argc, char **argv)
             }
         }
     }
-    const int fd = open(argv[1], O_RDONLY | O_DIRECTORY);
+    const int fd = ::open(argv[1], O_RDONLY | O_DIRECTORY);
     // Each pass renames there and back; both directions count as samples.
     for (int r = 0; r < repeats; ++r) {
         for (const auto &[wall, cpu] : {renameLoop(fd, from, to), renameLoop(fd, to, from)}) {

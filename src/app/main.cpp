@@ -19,11 +19,10 @@ namespace {
 int runCommandLine(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
-    LoadBrandProfile();
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     const QString versionText
-        = g_brandProfile.strProductName + u' ' + ReadOwnVersionRecord().fileVersion.majorMinorText();
+        = LoadBrandProfile().productName + u' ' + ReadOwnVersionRecord().fileVersion.majorMinorText();
     return RunCommandLine(arguments, versionText, stdout, stderr);
 }
 
@@ -35,24 +34,26 @@ int runWindow(int argc, char *argv[])
     application.setQuitOnLastWindowClosed(false);
     application.setWindowIcon(ProgramIcon());
 
+    // Outlives every window: they keep a reference to it.
+    ProgramState program;
+    QObject::connect(&program, &ProgramState::endRequested, &application, [] { QCoreApplication::exit(0); });
+
     // Made by the splash's hand-over, once its load has filled the brand profile.
     std::unique_ptr<SettingsStore> settings;
     std::unique_ptr<ProgramWindows> windows;
     std::unique_ptr<MainWindow> mainWindow;
     const auto createMainWindow = [&]() -> QWidget * {
-        settings = std::make_unique<SettingsStore>(g_brandProfile.strProductName);
-        windows = std::make_unique<ProgramWindows>(*settings, g_brandProfile, ReadOwnVersionRecord());
-        MainWindow::Hooks hooks;
-        hooks.openHelpViewer = [&windows] { windows->openHelpViewer(); };
-        hooks.openAboutBox = [&windows] { windows->openAboutBox(); };
-        hooks.setQuitPending = [] { blnQuitPending = true; };
-        mainWindow = std::make_unique<MainWindow>(*settings, g_brandProfile, hooks);
+        settings = std::make_unique<SettingsStore>(program.profile.productName);
+        windows = std::make_unique<ProgramWindows>(*settings, program, ReadOwnVersionRecord());
+        mainWindow = std::make_unique<MainWindow>(*settings, program);
+        QObject::connect(mainWindow.get(), &MainWindow::helpRequested, [&windows] { windows->openHelpViewer(); });
+        QObject::connect(mainWindow.get(), &MainWindow::aboutRequested, [&windows] { windows->openAboutBox(); });
         mainWindow->Load();
         return mainWindow.get();
     };
 
     // Stays, hidden, until the program ends.
-    SplashScreen splash(createMainWindow);
+    SplashScreen splash(program, createMainWindow);
     splash.Load();
     splash.show();
     return application.exec();

@@ -7,8 +7,6 @@
 #include <QDir>
 #include <QUrl>
 
-BrandProfile g_brandProfile;
-
 namespace {
 
 // The build names either a web address or a page beside the program.
@@ -24,13 +22,15 @@ QString bannerUrl()
 
 } // namespace
 
-void LoadBrandProfile()
+BrandProfile LoadBrandProfile()
 {
     const VersionRecord record = ReadOwnVersionRecord();
-    g_brandProfile.strProductName = record.productName;
-    g_brandProfile.strCompanyName = record.companyName;
-    g_brandProfile.strWebsite = record.comments;
-    g_brandProfile.blnUseSkin = BRAND_USE_SKIN;
-    g_brandProfile.blnShowBanner = BRAND_SHOW_BANNER;
-    g_brandProfile.strBannerURL = bannerUrl();
+    BrandProfile profile;
+    profile.productName = record.productName;
+    profile.companyName = record.companyName;
+    profile.website = record.comments;
+    profile.useSkin = BRAND_USE_SKIN;
+    profile.showBanner = BRAND_SHOW_BANNER;
+    profile.bannerUrl = bannerUrl();
+    return profile;
 }

@@ -180,8 +180,7 @@ int RunRenameCommand(const QStringList &arguments, FILE *out, FILE *err)
         throw UsageError(QStringLiteral("\"%1\" is not a folder").arg(request.folder));
     job.folder = folderInfo.absoluteFilePath();
 
-    FolderListing listing
-        = ListFolder(job.folder, FilterPattern(job.filterOn, job.filterExtension), FileOperations::system(), true);
+    FolderListing listing = ListFolder(job.folder, FilterPattern(job.filterOn, job.filterExtension));
     if (listing.error != 0)
         throw UsageError(QStringLiteral("cannot read the folder \"%1\": %2")
                              .arg(job.folder, QString::fromLocal8Bit(std::strerror(listing.error))));
@@ -193,11 +192,11 @@ int RunRenameCommand(const QStringList &arguments, FILE *out, FILE *err)
         job.entries.append(FileEntry{std::move(file.displayName), selected[i], std::move(file.nativeName)});
     }
     listing.files.clear();
+    job.listedFolder = listing.identity;
 
     SilentObserver observer;
     const RunMode mode = request.dryRun ? RunMode::DryRun : RunMode::Apply;
-    const std::optional<RenameOutcome> outcome
-        = RenameNow(job, observer, FileOperations::system(), &listing.snapshot, mode);
+    const std::optional<RenameOutcome> outcome = RenameNow(job, observer, FileOperations::system(), mode);
     if (!outcome) {
         WriteText(err, observer.refusal + u'\n');
         return ExitCode::kRefused;

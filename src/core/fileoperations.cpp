@@ -1,10 +1,13 @@
 #include "core/fileoperations.h"
 
 #include <cerrno>
+#include <chrono>
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -21,13 +24,45 @@ void classifyThroughLink(int dirFd, const char *name, FolderEntry &entry)
 
 } // namespace
 
-int FileOperations::readFolder(const QByteArray &folder, QList<FolderEntry> &entries)
+int FileOperations::openFolder(const QByteArray &folder, int &folderFd)
+{
+    folderFd = open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return folderFd < 0 ? errno : 0;
+}
+
+void FileOperations::closeFolder(int folderFd)
+{
+    close(folderFd);
+}
+
+int FileOperations::folderIdentity(int folderFd, FileIdentity &identity)
+{
+    struct stat st;
+    if (fstat(folderFd, &st) != 0)
+        return errno;
+    identity = FileIdentity{st.st_dev, st.st_ino};
+    return 0;
+}
+
+int FileOperations::lockFolder(int folderFd)
+{
+    return flock(folderFd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+}
+
+int FileOperations::readFolder(int folderFd, QList<FolderEntry> &entries)
 {
     entries.clear();
-    DIR *dir = opendir(folder.constData());
-    if (!dir)
+    // The directory stream owns its descriptor; a duplicate keeps ours open.
+    const int fd = fcntl(folderFd, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0)
         return errno;
-    const int fd = dirfd(dir);
+    DIR *dir = fdopendir(fd);
+    if (!dir) {
+        const int error = errno;
+        close(fd);
+        return error;
+    }
+    rewinddir(dir);
     errno = 0;
     while (struct dirent *d = readdir(dir)) {
         const char *name = d->d_name;
@@ -44,7 +79,7 @@ int FileOperations::readFolder(const QByteArray &folder, QList<FolderEntry> &ent
             break;
         case DT_LNK:
         case DT_UNKNOWN:
-            classifyThroughLink(fd, name, entry);
+            classifyThroughLink(folderFd, name, entry);
             break;
         default:
             break;
@@ -57,15 +92,13 @@ int FileOperations::readFolder(const QByteArray &folder, QList<FolderEntry> &ent
     return readError;
 }
 
-int FileOperations::openFolder(const QByteArray &folder, int &folderFd)
+int FileOperations::fileIdentity(int folderFd, const QByteArray &name, bool followLinks, FileIdentity &identity)
 {
-    folderFd = open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    return folderFd < 0 ? errno : 0;
-}
-
-void FileOperations::closeFolder(int folderFd)
-{
-    close(folderFd);
+    struct stat st;
+    if (fstatat(folderFd, name.constData(), &st, followLinks ? 0 : AT_SYMLINK_NOFOLLOW) != 0)
+        return errno;
+    identity = FileIdentity{st.st_dev, st.st_ino};
+    return 0;
 }
 
 int FileOperations::renameNoReplace(int folderFd, const QByteArray &from, const QByteArray &to)
@@ -110,4 +143,42 @@ FileOperations &FileOperations::system()
 {
     static FileOperations operations;
     return operations;
+}
+
+OpenFolder::OpenFolder(FileOperations &operations, const QByteArray &path)
+    : m_operations(operations)
+{
+    m_error = m_operations.openFolder(path, m_fd);
+    if (m_error != 0) {
+        m_fd = -1;
+        return;
+    }
+    m_error = m_operations.folderIdentity(m_fd, m_identity);
+    if (m_error != 0) {
+        m_operations.closeFolder(m_fd);
+        m_fd = -1;
+    }
+}
+
+OpenFolder::~OpenFolder()
+{
+    if (m_fd >= 0)
+        m_operations.closeFolder(m_fd);
+}
+
+bool OpenFolder::lock(int waitMs)
+{
+    constexpr int kStepMs = 50;
+    for (int waited = 0;; waited += kStepMs) {
+        const int error = m_operations.lockFolder(m_fd);
+        if (error == 0)
+            return true;
+        // Locks that the file system doesn't offer can't keep two runs
+        // apart; the run goes on as it would without them.
+        if (error != EWOULDBLOCK && error != EINTR)
+            return true;
+        if (waited >= waitMs)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(kStepMs));
+    }
 }

@@ -9,11 +9,10 @@
 class FolderIndex
 {
 public:
-    // Who holds a name. Only a ListedFile may ever be replaced by a run.
+    // Who holds a name. Only an OutsideFile may ever be replaced by a run.
     enum class Holder : quint8 {
-        ListedFile, // a plain file of the list that this run does not rename
+        OutsideFile, // a plain file that this run does not rename, listed or not
         RunFile, // a file this run renames, before or after its rename
-        PlainFile, // a plain file the list doesn't show (another pattern, or new)
         Folder,
         HiddenEntry, // a dot-file
         Other, // anything else: sockets, devices, pipes, dangling links

@@ -99,15 +99,15 @@ void SortByName(QList<ListedFile> &files)
     files = std::move(sorted);
 }
 
-FolderListing ListFolder(const QString &folder, const QString &pattern, FileOperations &operations, bool keepSnapshot)
+FolderListing ListFolder(const QString &folder, const QString &pattern, FileOperations &operations)
 {
     FolderListing listing;
+    const OpenFolder open(operations, QFile::encodeName(folder));
     QList<FolderEntry> entries;
-    listing.error = operations.readFolder(QFile::encodeName(folder), entries);
+    listing.error = open.error() != 0 ? open.error() : operations.readFolder(open.fd(), entries);
     if (listing.error != 0)
         return listing;
-    if (keepSnapshot)
-        listing.snapshot = entries;
+    listing.identity = open.identity();
 
     const WildcardPattern matcher(pattern);
     listing.files.reserve(entries.size());

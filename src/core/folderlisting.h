@@ -18,14 +18,12 @@ struct FolderListing
 {
     int error = 0; // errno of reading the folder, 0 when it was read
     QList<ListedFile> files;
-    QList<FolderEntry> snapshot; // every entry of the folder, when asked for
+    FileIdentity identity; // of the folder that was read, so a run can tell it is still the one at that path
 };
 
 // Cost: one folder read, O(n log n) comparisons.
-// With keepSnapshot the listing also keeps every entry it read, so a run that
-// starts right away can plan against it instead of reading the folder again.
 FolderListing ListFolder(const QString &folder, const QString &pattern,
-                         FileOperations &operations = FileOperations::system(), bool keepSnapshot = false);
+                         FileOperations &operations = FileOperations::system());
 
 // Name order: negative, zero or positive. Letter case ignored, runs of digits
 // compared by value (IMG_2 before IMG_10); ties broken by the exact text.

@@ -66,8 +66,10 @@ bool FileExists(const QString &path)
     const qsizetype slash = path.lastIndexOf(u'/');
     const QString folder = slash < 0 ? QStringLiteral(".") : (slash == 0 ? QStringLiteral("/") : path.left(slash));
 
+    FileOperations &operations = FileOperations::system();
+    const OpenFolder open(operations, QFile::encodeName(folder));
     QList<FolderEntry> entries;
-    if (FileOperations::system().readFolder(QFile::encodeName(folder), entries) != 0)
+    if (open.error() != 0 || operations.readFolder(open.fd(), entries) != 0)
         return false;
     // Like a directory search: the first plain file that matches the last
     // component taken as a pattern, compared with that component by name.

@@ -1,11 +1,13 @@
 // The records of one rename run: its inputs, one planned change per entry, and its outcome.
 #pragma once
 
+#include "core/fileoperations.h"
 #include "core/renamingtype.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <optional>
 
 // One entry of the visible file list.
 struct FileEntry
@@ -30,6 +32,9 @@ struct RenameJob
     bool filterOn = false;
     QString filterExtension;
     QString folder;
+    // The folder the entries were listed from; a run in any other folder at
+    // that path is refused. None: whatever folder is there now.
+    std::optional<FileIdentity> listedFolder;
     QList<FileEntry> entries;
 };
 

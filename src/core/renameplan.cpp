@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <optional>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -19,10 +21,10 @@ FolderIndex::Holder holderOf(const FolderEntry &entry)
         return FolderIndex::Holder::Folder;
     if (entry.name.startsWith('.'))
         return FolderIndex::Holder::HiddenEntry;
-    return entry.isPlainFile ? FolderIndex::Holder::PlainFile : FolderIndex::Holder::Other;
+    return entry.isPlainFile ? FolderIndex::Holder::OutsideFile : FolderIndex::Holder::Other;
 }
 
-// Snapshot of the folder: selected entries are held by the run, other listed
+// The folder as the plan sees it: selected entries are held by the run, other
 // plain files may be replaced, everything else only ever gets avoided.
 // `runSlots` gets each selected entry's slot in the index (-1 when its name
 // is gone), by entry position.
@@ -35,12 +37,13 @@ FolderIndex indexFolder(const RenameJob &job, const QList<FolderEntry> &entries,
     runSlots.assign(size_t(job.entries.size()), -1);
     for (qsizetype i = 0; i < job.entries.size(); ++i) {
         const FileEntry &entry = job.entries[i];
+        if (!entry.selected)
+            continue;
         const qsizetype slot = index.find(entry.nativeBytes());
         // Only a name that is still a plain file counts as the listed entry.
-        if (slot >= 0 && index.holderAt(slot) == FolderIndex::Holder::PlainFile)
-            index.setHolderAt(slot, entry.selected ? FolderIndex::Holder::RunFile : FolderIndex::Holder::ListedFile);
-        if (entry.selected)
-            runSlots[size_t(i)] = slot;
+        if (slot >= 0 && index.holderAt(slot) == FolderIndex::Holder::OutsideFile)
+            index.setHolderAt(slot, FolderIndex::Holder::RunFile);
+        runSlots[size_t(i)] = slot;
     }
     return index;
 }
@@ -51,11 +54,12 @@ bool isValidName(const QByteArray &name)
     return !name.isEmpty() && name != "." && name != "..";
 }
 
-// Replace mode may take the name of exactly one listed plain file that this
-// run does not rename; any other holder is avoided like in don't-overwrite mode.
+// Replace mode may take the name of exactly one plain file that this run does
+// not rename, whether or not the filter lists it; any other holder (a folder,
+// a hidden or special entry, a file of this run) is avoided with underscores.
 QByteArray replaceableHolder(const QList<FolderIndex::Entry> &holders)
 {
-    if (holders.size() == 1 && holders.first().holder == FolderIndex::Holder::ListedFile)
+    if (holders.size() == 1 && holders.first().holder == FolderIndex::Holder::OutsideFile)
         return holders.first().name;
     return QByteArray();
 }
@@ -103,32 +107,57 @@ QString describeError(int error)
     }
 }
 
-// Carries out one planned change in the open folder; returns 0 or an errno value.
-int applyChange(FileOperations &operations, int folder, const RenameChange &change)
+// A source that resolves to the file it would replace would leave a link to
+// itself (a symbolic link) or nothing changed at all (a hard link); either
+// way that change fails instead. Returns the reason, or none.
+std::optional<QString> checkReplacesItself(FileOperations &operations, int folder, const RenameChange &change)
 {
+    FileIdentity replaced, source, resolved;
+    if (operations.fileIdentity(folder, change.replaces, false, replaced) != 0)
+        return std::nullopt; // gone meanwhile: nothing in the way to lose
+    if (operations.fileIdentity(folder, change.from, false, source) == 0 && source == replaced)
+        return FailureReason::kSameFile;
+    if (operations.fileIdentity(folder, change.from, true, resolved) == 0 && resolved == replaced)
+        return FailureReason::kLinkToReplaced;
+    return std::nullopt;
+}
+
+// Carries out one planned change in the open folder: its new status and reason.
+std::pair<RenameChange::Status, QString> applyChange(FileOperations &operations, int folder, const RenameChange &change)
+{
+    using Status = RenameChange::Status;
+    if (!change.replaces.isEmpty()) {
+        if (std::optional<QString> reason = checkReplacesItself(operations, folder, change))
+            return {Status::Failed, *reason};
+    }
     // The file in the way has exactly the new name: swap it out atomically.
-    if (change.replaces == change.to)
-        return operations.renameReplace(folder, change.from, change.to);
+    if (!change.replaces.isEmpty() && change.replaces == change.to) {
+        const int error = operations.renameReplace(folder, change.from, change.to);
+        return {error == 0 ? Status::Renamed : Status::Failed, error == 0 ? QString() : describeError(error)};
+    }
     // 1. Take the new name only if nothing holds it exactly.
-    // 2. Then remove the listed file that held it in another letter case.
-    const int error = operations.renameNoReplace(folder, change.from, change.to);
-    if (error == 0 && !change.replaces.isEmpty())
-        operations.removeFile(folder, change.replaces);
-    return error;
+    if (const int error = operations.renameNoReplace(folder, change.from, change.to); error != 0)
+        return {Status::Failed, describeError(error)};
+    if (change.replaces.isEmpty())
+        return {Status::Renamed, QString()};
+    // 2. Then remove the file that held it in another letter case. If that
+    //    fails, put the file back under its old name: a failed change keeps it.
+    const int error = operations.removeFile(folder, change.replaces);
+    if (error == 0)
+        return {Status::Renamed, QString()};
+    if (operations.renameNoReplace(folder, change.to, change.from) == 0)
+        return {Status::Failed, FailureReason::kNotReplaced.arg(describeError(error))};
+    return {Status::Failed, FailureReason::kNotReplacedKeptNewName.arg(describeError(error))};
 }
 
 } // namespace
 
-RenamePlan PlanRename(const RenameJob &job, FileOperations &operations, const QList<FolderEntry> *snapshot)
+RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntries)
 {
     RenamePlan plan;
     const qint64 n = job.entries.size();
-
-    QList<FolderEntry> entries;
-    const int readError = snapshot ? 0 : operations.readFolder(QFile::encodeName(job.folder), entries);
     std::vector<qsizetype> runSlots;
-    FolderIndex index = indexFolder(job, snapshot ? *snapshot : entries, runSlots);
-    entries.clear();
+    FolderIndex index = indexFolder(job, folderEntries, runSlots);
     plan.changes.reserve(job.entries.size());
 
     NameComposer composer(job, n);
@@ -143,10 +172,7 @@ RenamePlan PlanRename(const RenameJob &job, FileOperations &operations, const QL
         // A failed file still uses up its number.
         const QByteArray composed = composer.next(change.from);
 
-        if (readError != 0) {
-            change.status = RenameChange::Status::Failed;
-            change.reason = FailureReason::kFolderUnreadable;
-        } else if (const qsizetype slot = runSlots[size_t(i)]; slot < 0 || !index.isLive(slot)) {
+        if (const qsizetype slot = runSlots[size_t(i)]; slot < 0 || !index.isLive(slot)) {
             change.status = RenameChange::Status::Failed;
             change.reason = FailureReason::kVanished;
         } else if (!isValidName(composed)) {
@@ -183,25 +209,17 @@ RenamePlan PlanRename(const RenameJob &job, FileOperations &operations, const QL
     return plan;
 }
 
-void ApplyRenamePlan(const RenameJob &job, RenamePlan &plan, FileOperations &operations,
+void ApplyRenamePlan(const RenameJob &job, RenamePlan &plan, FileOperations &operations, int folderFd,
                      const std::function<void(qsizetype entryIndex)> &progress)
 {
-    int folder = -1;
-    const int openError = operations.openFolder(QFile::encodeName(job.folder), folder);
     qsizetype next = 0;
     for (qsizetype i = 0; i < job.entries.size(); ++i) {
         if (next < plan.changes.size() && plan.changes[next].index == i) {
             RenameChange &change = plan.changes[next++];
-            if (change.status == RenameChange::Status::Planned) {
-                const int error = openError != 0 ? openError : applyChange(operations, folder, change);
-                change.status = error == 0 ? RenameChange::Status::Renamed : RenameChange::Status::Failed;
-                if (error != 0)
-                    change.reason = openError != 0 ? FailureReason::kFolderUnreadable : describeError(error);
-            }
+            if (change.status == RenameChange::Status::Planned)
+                std::tie(change.status, change.reason) = applyChange(operations, folderFd, change);
         }
         if (progress)
             progress(i);
     }
-    if (openError == 0)
-        operations.closeFolder(folder);
 }

@@ -1,5 +1,5 @@
-// Plans a run: every selected entry's new name, computed against a snapshot of
-// the folder before any file is touched, then carries the plan out.
+// Plans a run: every selected entry's new name, computed against the folder's
+// entries before any file is touched; then carries the plan out.
 #pragma once
 
 #include "core/fileoperations.h"
@@ -14,16 +14,14 @@ struct RenamePlan
 };
 
 // Walks the entries in list order exactly as the run does (counter, zero fill,
-// freeing a taken name) and touches nothing. Cost: one folder read, O(1) per
-// entry for each name it tries.
-// `snapshot`, when given, stands for the folder's entries read just now.
-RenamePlan PlanRename(const RenameJob &job, FileOperations &operations = FileOperations::system(),
-                      const QList<FolderEntry> *snapshot = nullptr);
+// freeing a taken name) against `folderEntries`, every entry of the folder as
+// read just now. Touches nothing. Cost: O(1) per entry for each name it tries.
+RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntries);
 
-// Carries out the planned changes in order. A change that fails is marked
-// Failed with its reason and its file keeps its old name; the rest go on.
-// `progress` gets the entry index after every entry, selected or not.
-void ApplyRenamePlan(const RenameJob &job, RenamePlan &plan, FileOperations &operations,
+// Carries out the planned changes in order in the open folder. A change that
+// fails is marked Failed with its reason and its file keeps its old name; the
+// rest go on. `progress` gets the entry index after every entry, selected or not.
+void ApplyRenamePlan(const RenameJob &job, RenamePlan &plan, FileOperations &operations, int folderFd,
                      const std::function<void(qsizetype entryIndex)> &progress);
 
 namespace FailureReason {
@@ -32,4 +30,10 @@ inline const QString kInvalidName = QStringLiteral("The new name is not a valid 
 inline const QString kTooLong = QStringLiteral("The new name is too long.");
 inline const QString kTargetAppeared = QStringLiteral("A file with the new name appeared meanwhile.");
 inline const QString kFolderUnreadable = QStringLiteral("The folder could not be read.");
+inline const QString kLinkToReplaced
+    = QStringLiteral("The file is a link to the file it would replace, which would be lost.");
+inline const QString kSameFile = QStringLiteral("The new name is another link to this same file.");
+inline const QString kNotReplaced = QStringLiteral("The file in the way could not be replaced: %1");
+inline const QString kNotReplacedKeptNewName
+    = QStringLiteral("The file in the way could not be replaced, and this file now has the new name: %1");
 }

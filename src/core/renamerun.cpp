@@ -3,6 +3,8 @@
 #include "core/renameplan.h"
 #include "core/renamevalidation.h"
 
+#include <QFile>
+
 namespace {
 
 QString filterExtensionAfter(const RenameJob &job)
@@ -15,17 +17,41 @@ QString filterExtensionAfter(const RenameJob &job)
 } // namespace
 
 std::optional<RenameOutcome> RenameNow(const RenameJob &job, RenameObserver &observer, FileOperations &operations,
-                                       const QList<FolderEntry> *snapshot, RunMode mode)
+                                       RunMode mode, int lockWaitMs)
 {
     if (const std::optional<QString> message = ValidateRenameJob(job)) {
         observer.refused(*message);
         return std::nullopt;
     }
 
-    RenamePlan plan = PlanRename(job, operations, snapshot);
+    // 1. Open the folder once; refuse one that is not the folder listed.
+    // 2. Hold the run lock from reading the folder to the last rename.
+    // 3. Plan against the folder as it is now, then apply.
+    OpenFolder folder(operations, QFile::encodeName(job.folder));
+    if (folder.error() == 0 && job.listedFolder && folder.identity() != *job.listedFolder) {
+        observer.refused(RefusalMessage::kFolderChanged);
+        return std::nullopt;
+    }
+    if (folder.error() == 0 && !folder.lock(lockWaitMs)) {
+        observer.refused(RefusalMessage::kAnotherRun);
+        return std::nullopt;
+    }
+    QList<FolderEntry> entries;
+    const int readError = folder.error() != 0 ? folder.error() : operations.readFolder(folder.fd(), entries);
+
+    RenamePlan plan = PlanRename(job, entries);
+    entries.clear();
+    if (readError != 0) {
+        for (RenameChange &change : plan.changes) {
+            change.status = RenameChange::Status::Failed;
+            change.reason = FailureReason::kFolderUnreadable;
+            change.to.clear();
+            change.replaces.clear();
+        }
+    }
     if (mode == RunMode::Apply) {
         const double n = double(job.entries.size());
-        ApplyRenamePlan(job, plan, operations,
+        ApplyRenamePlan(job, plan, operations, folder.fd(),
                         [&](qsizetype i) { observer.progressChanged(float((double(i) + 1.0) / n * 100.0)); });
     }
 

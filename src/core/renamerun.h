@@ -26,7 +26,11 @@ enum class RunMode {
 // the message and no file changed); otherwise the outcome, whose changes tell
 // which files were renamed and which failed and why. Files that fail keep
 // their old names and contents. Cost: linear in the number of entries.
-// `snapshot`, when given, stands for the folder's entries read just now.
+//
+// The folder is opened once and everything goes through that descriptor. A
+// run refuses a folder that is not the one the entries were listed from, and
+// holds the folder's exclusive run lock over plan and apply: a second run,
+// from this or another process, waits up to lockWaitMs and is then refused.
 std::optional<RenameOutcome> RenameNow(const RenameJob &job, RenameObserver &observer,
                                        FileOperations &operations = FileOperations::system(),
-                                       const QList<FolderEntry> *snapshot = nullptr, RunMode mode = RunMode::Apply);
+                                       RunMode mode = RunMode::Apply, int lockWaitMs = 2000);

@@ -23,6 +23,8 @@ inline const QString kStartingNumberNotANumber
     = QStringLiteral("The starting number must be a whole number from -2147483648 to 2147483647.");
 inline const QString kStartingNumberTooLarge
     = QStringLiteral("The starting number is too large: counting up for every selected file would pass 2147483647.");
+inline const QString kFolderChanged = QStringLiteral("The folder changed since it was listed; it has been read again.");
+inline const QString kAnotherRun = QStringLiteral("Another rename is running in this folder.");
 }
 
 // The first failed check of the job's renaming type, or none when it may run.

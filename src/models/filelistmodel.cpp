@@ -1,5 +1,7 @@
 #include "models/filelistmodel.h"
 
+#include <QFile>
+
 FileListModel::FileListModel(QObject *parent)
     : QAbstractListModel(parent)
     , m_selection(this)
@@ -14,6 +16,7 @@ bool FileListModel::setPath(const QString &path)
     beginResetModel();
     m_path = path;
     m_files = std::move(listing.files);
+    m_folderIdentity = listing.identity;
     endResetModel();
     m_selection.clear();
     if (changed)
@@ -41,8 +44,17 @@ void FileListModel::read()
     FolderListing listing = m_path.isEmpty() ? FolderListing() : ListFolder(m_path, m_pattern);
     beginResetModel();
     m_files = std::move(listing.files);
+    m_folderIdentity = listing.identity;
     endResetModel();
     m_selection.clear();
+}
+
+bool FileListModel::folderChanged() const
+{
+    if (m_path.isEmpty())
+        return false;
+    const OpenFolder folder(FileOperations::system(), QFile::encodeName(m_path));
+    return folder.error() != 0 || folder.identity() != m_folderIdentity;
 }
 
 bool FileListModel::Selected(int row) const

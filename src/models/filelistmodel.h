@@ -28,6 +28,12 @@ public:
     // gone since gives an empty list. Cost: one folder read and a sort.
     void refresh();
 
+    // The folder the list was read from, told apart from any other folder
+    // that may later be at the same path.
+    FileIdentity folderIdentity() const { return m_folderIdentity; }
+    // True when the path no longer leads to the folder the list was read from.
+    bool folderChanged() const;
+
     int ListCount() const { return int(m_files.size()); }
     const ListedFile &file(int row) const { return m_files[row]; }
     bool Selected(int row) const;
@@ -53,5 +59,6 @@ private:
     QString m_path;
     QString m_pattern = QStringLiteral("*.*");
     QList<ListedFile> m_files;
+    FileIdentity m_folderIdentity;
     QItemSelectionModel m_selection;
 };

@@ -97,6 +97,7 @@ void FileSelectionPanel::fillJob(RenameJob &job) const
     job.filterOn = m_filterState == Qt::Checked;
     job.filterExtension = m_filterText;
     job.folder = m_files.path();
+    job.listedFolder = m_files.folderIdentity();
     job.entries = m_files.entries();
 }
 
@@ -105,6 +106,14 @@ void FileSelectionPanel::applyRunOutcome(const QString &filterExtensionAfter)
     if (filterExtensionAfter != m_filterText)
         setFilterText(filterExtensionAfter);
     m_files.refresh();
+}
+
+bool FileSelectionPanel::readAgainIfFolderChanged()
+{
+    if (!m_files.folderChanged())
+        return false;
+    m_files.refresh();
+    return true;
 }
 
 void FileSelectionPanel::followFilter()

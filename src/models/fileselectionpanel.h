@@ -52,6 +52,9 @@ public:
     // After a run: the filter text follows the run (storing nothing), then the
     // list is read again with nothing selected.
     void applyRunOutcome(const QString &filterExtensionAfter);
+    // After a refused run: when the path now leads to another folder than the
+    // one listed, the list is read again. Returns whether it was.
+    bool readAgainIfFolderChanged();
 
 signals:
     void driveChanged(int index);

@@ -60,8 +60,11 @@ std::shared_ptr<PreviewModel::Result> PreviewModel::compute(const RenameJob &job
     if (!anySelected)
         return result;
     if (!snapshot) {
+        // Only read: no run lock, so a preview never holds up a run.
         QList<FolderEntry> entries;
-        if (const int error = operations.readFolder(QFile::encodeName(job.folder), entries); error != 0) {
+        const OpenFolder folder(operations, QFile::encodeName(job.folder));
+        const int error = folder.error() != 0 ? folder.error() : operations.readFolder(folder.fd(), entries);
+        if (error != 0) {
             result->message
                 = tr("The folder %1 can't be read: %2").arg(job.folder, QString::fromLocal8Bit(std::strerror(error)));
             return result;
@@ -69,7 +72,7 @@ std::shared_ptr<PreviewModel::Result> PreviewModel::compute(const RenameJob &job
         snapshot = std::make_shared<const QList<FolderEntry>>(std::move(entries));
     }
     result->snapshot = snapshot;
-    RenamePlan plan = PlanRename(job, operations, snapshot.get());
+    RenamePlan plan = PlanRename(job, *snapshot);
     result->rows = std::move(plan.changes);
     for (const RenameChange &change : std::as_const(result->rows))
         ++result->counts[size_t(StatusOf(change))];

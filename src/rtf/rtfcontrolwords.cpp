@@ -173,6 +173,77 @@ const std::unordered_map<std::string_view, RtfControlWord> &controlWords()
 
 } // namespace
 
+RtfControlWord::Category RtfControlWord::category() const
+{
+    switch (action) {
+    case Action::FontTable:
+    case Action::ColorTable:
+    case Action::Field:
+    case Action::FieldInstruction:
+    case Action::FieldResult:
+    case Action::SkipDestination:
+        return Category::Destination;
+    case Action::Ansi:
+    case Action::Mac:
+    case Action::Pc:
+    case Action::Pca:
+    case Action::AnsiCodePage:
+    case Action::DefaultFont:
+        return Category::Document;
+    case Action::FontCharset:
+    case Action::FontCodePage:
+    case Action::Red:
+    case Action::Green:
+    case Action::Blue:
+        return Category::TableEntry;
+    case Action::Font:
+    case Action::Plain:
+    case Action::Bold:
+    case Action::Italic:
+    case Action::Underline:
+    case Action::UnderlineNone:
+    case Action::Strike:
+    case Action::Hidden:
+    case Action::FontSize:
+    case Action::Color:
+    case Action::Highlight:
+    case Action::Background:
+    case Action::Superscript:
+    case Action::Subscript:
+    case Action::NoSuperSub:
+        return Category::Character;
+    case Action::Pard:
+    case Action::AlignLeft:
+    case Action::AlignCenter:
+    case Action::AlignRight:
+    case Action::AlignJustify:
+    case Action::LeftIndent:
+    case Action::RightIndent:
+    case Action::FirstIndent:
+    case Action::SpaceBefore:
+    case Action::SpaceAfter:
+    case Action::LineSpacing:
+    case Action::LineMultiple:
+    case Action::TabStop:
+    case Action::TabRight:
+    case Action::TabCenter:
+    case Action::TabDecimal:
+        return Category::Paragraph;
+    case Action::InTable:
+    case Action::Cell:
+    case Action::Row:
+    case Action::RowDefaults:
+    case Action::CellEdge:
+        return Category::Table;
+    case Action::Paragraph:
+    case Action::Character:
+    case Action::Unicode:
+    case Action::UnicodeSkip:
+        return Category::Text;
+    }
+    return Category::Text;
+}
+
 const RtfControlWord *FindRtfControlWord(std::string_view name)
 {
     const auto &words = controlWords();

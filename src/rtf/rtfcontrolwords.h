@@ -5,6 +5,17 @@
 
 struct RtfControlWord
 {
+    // What a word is about; the document builder has one handler for each.
+    enum class Category {
+        Destination, // starts a group's destination
+        Document, // the document's code page and default font
+        TableEntry, // only meaningful inside the font or colour table
+        Character, // character formatting
+        Paragraph, // paragraph formatting
+        Table, // table rows and cells
+        Text, // stands for text: characters, paragraph ends, \u
+    };
+
     enum class Action {
         // destinations
         FontTable,
@@ -13,20 +24,21 @@ struct RtfControlWord
         FieldInstruction,
         FieldResult,
         SkipDestination,
-        // document and font table
+        // document
         Ansi,
         Mac,
         Pc,
         Pca,
         AnsiCodePage,
         DefaultFont,
-        Font,
+        // font and colour table entries
         FontCharset,
         FontCodePage,
         Red,
         Green,
         Blue,
         // characters
+        Font,
         Plain,
         Bold,
         Italic,
@@ -58,20 +70,23 @@ struct RtfControlWord
         TabRight,
         TabCenter,
         TabDecimal,
+        // tables
         InTable,
+        Cell,
+        Row,
+        RowDefaults,
+        CellEdge,
         // text
         Paragraph,
         Character,
         Unicode,
         UnicodeSkip,
-        Cell,
-        Row,
-        RowDefaults,
-        CellEdge,
     };
 
     Action action;
     char16_t character = 0; // for Action::Character: the character the word stands for
+
+    Category category() const;
 };
 
 // The known word of that name, or null for a word the reader ignores.

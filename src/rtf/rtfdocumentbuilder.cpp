@@ -13,6 +13,7 @@
 namespace {
 
 using Action = RtfControlWord::Action;
+using Category = RtfControlWord::Category;
 
 constexpr int kMaxTwips = 22 * 1440;
 
@@ -128,7 +129,7 @@ void RtfDocumentBuilder::closeGroup()
     m_skipCount = 0;
     m_starPending = false;
     if (state().destination == Destination::FontTable)
-        finishFontEntry();
+        m_fonts.finishEntry();
     if (m_groups.size() == 1) {
         finishDocument();
         m_finished = true; // whatever follows the document's group is not part of it
@@ -151,37 +152,54 @@ void RtfDocumentBuilder::handleWord(const RtfToken &token)
         return;
 
     const RtfControlWord &word = *found;
-    const int32_t parameter = token.parameter;
     GroupState &group = state();
-    CharacterState &character = group.character;
-    ParagraphState &paragraph = group.paragraph;
-
     if (word.action == Action::SkipDestination) {
         group.destination = Destination::Skip;
         return;
     }
     if (group.destination == Destination::FontTable) {
-        handleFontTableWord(token.word, token.hasParameter ? parameter : 0);
+        m_fonts.handleWord(token.word, token.hasParameter ? token.parameter : 0);
         return;
     }
     if (group.destination == Destination::ColorTable) {
-        const int component = std::clamp<int32_t>(parameter, 0, 255);
-        if (word.action == Action::Red)
-            m_red = component;
-        else if (word.action == Action::Green)
-            m_green = component;
-        else if (word.action == Action::Blue)
-            m_blue = component;
+        m_colors.handleWord(word.action, token.parameter);
         return;
     }
 
-    switch (word.action) {
+    switch (word.category()) {
+    case Category::Destination:
+        handleDestinationWord(word.action);
+        break;
+    case Category::Document:
+        handleDocumentWord(word.action, token.parameter);
+        break;
+    case Category::TableEntry:
+        break; // only meaningful inside their tables
+    case Category::Character:
+        handleCharacterWord(word.action, token);
+        break;
+    case Category::Paragraph:
+        handleParagraphWord(word.action, token);
+        break;
+    case Category::Table:
+        handleTableWord(word.action, token);
+        break;
+    case Category::Text:
+        handleTextWord(word, token.parameter);
+        break;
+    }
+}
+
+void RtfDocumentBuilder::handleDestinationWord(Action action)
+{
+    GroupState &group = state();
+    switch (action) {
     case Action::FontTable:
         group.destination = Destination::FontTable;
         break;
     case Action::ColorTable:
         group.destination = Destination::ColorTable;
-        m_red = m_green = m_blue = -1;
+        m_colors.startReading();
         break;
     case Action::Field:
         if (int(m_fields.size()) < RtfLimits::kMaxGroupDepth) {
@@ -202,6 +220,14 @@ void RtfDocumentBuilder::handleWord(const RtfToken &token)
                 group.resultOfField = int(m_fields.size()) - 1;
         }
         break;
+    default:
+        break;
+    }
+}
+
+void RtfDocumentBuilder::handleDocumentWord(Action action, int32_t parameter)
+{
+    switch (action) {
     case Action::Ansi:
         m_documentCodePage = RtfCodePages::kWindowsWestern;
         break;
@@ -219,8 +245,18 @@ void RtfDocumentBuilder::handleWord(const RtfToken &token)
             m_documentCodePage = parameter;
         break;
     case Action::DefaultFont:
-        m_defaultFont = parameter;
+        m_fonts.setDefaultFont(parameter);
         break;
+    default:
+        break;
+    }
+}
+
+void RtfDocumentBuilder::handleCharacterWord(Action action, const RtfToken &token)
+{
+    CharacterState &character = state().character;
+    const int32_t parameter = token.parameter;
+    switch (action) {
     case Action::Font:
         character.font = parameter;
         break;
@@ -266,6 +302,16 @@ void RtfDocumentBuilder::handleWord(const RtfToken &token)
     case Action::NoSuperSub:
         character.vertical = QTextCharFormat::AlignNormal;
         break;
+    default:
+        break;
+    }
+}
+
+void RtfDocumentBuilder::handleParagraphWord(Action action, const RtfToken &token)
+{
+    ParagraphState &paragraph = state().paragraph;
+    const int32_t parameter = token.parameter;
+    switch (action) {
     case Action::Pard:
         paragraph = ParagraphState{};
         break;
@@ -321,11 +367,42 @@ void RtfDocumentBuilder::handleWord(const RtfToken &token)
         paragraph.nextTabType = QTextOption::DelimiterTab;
         paragraph.nextTabDelimiter = u'.';
         break;
-    case Action::InTable:
-        paragraph.inTable = switchedOn(token);
+    default:
         break;
+    }
+}
+
+void RtfDocumentBuilder::handleTableWord(Action action, const RtfToken &token)
+{
+    switch (action) {
+    case Action::InTable:
+        state().paragraph.inTable = switchedOn(token);
+        break;
+    case Action::Cell:
+        if (state().destination == Destination::Body)
+            ++m_pendingCellTabs;
+        break;
+    case Action::Row:
+        if (state().destination == Destination::Body)
+            endParagraph(true);
+        break;
+    case Action::RowDefaults:
+        m_cellRightEdges.clear();
+        break;
+    case Action::CellEdge:
+        if (m_cellRightEdges.size() < RtfLimits::kMaxCells)
+            m_cellRightEdges.append(std::max(0, clampTwips(token.parameter)));
+        break;
+    default:
+        break;
+    }
+}
+
+void RtfDocumentBuilder::handleTextWord(const RtfControlWord &word, int32_t parameter)
+{
+    switch (word.action) {
     case Action::Paragraph:
-        if (group.destination == Destination::Body)
+        if (state().destination == Destination::Body)
             endParagraph(false);
         break;
     case Action::Character:
@@ -335,47 +412,10 @@ void RtfDocumentBuilder::handleWord(const RtfToken &token)
         handleUnicode(parameter);
         break;
     case Action::UnicodeSkip:
-        group.unicodeSkip = std::clamp<int32_t>(parameter, 0, RtfLimits::kMaxUnicodeSkip);
+        state().unicodeSkip = std::clamp<int32_t>(parameter, 0, RtfLimits::kMaxUnicodeSkip);
         break;
-    case Action::Cell:
-        if (group.destination == Destination::Body)
-            ++m_pendingCellTabs;
+    default:
         break;
-    case Action::Row:
-        if (group.destination == Destination::Body)
-            endParagraph(true);
-        break;
-    case Action::RowDefaults:
-        m_cellRightEdges.clear();
-        break;
-    case Action::CellEdge:
-        if (m_cellRightEdges.size() < RtfLimits::kMaxCells)
-            m_cellRightEdges.append(std::max(0, clampTwips(parameter)));
-        break;
-    case Action::SkipDestination: // handled above
-    case Action::FontCharset:
-    case Action::FontCodePage:
-    case Action::Red:
-    case Action::Green:
-    case Action::Blue:
-        break; // only meaningful inside their tables
-    }
-}
-
-void RtfDocumentBuilder::handleFontTableWord(std::string_view word, int32_t parameter)
-{
-    if (word == "f") {
-        m_fontEntry = -1;
-        if (parameter >= 0 && (m_fonts.contains(parameter) || m_fonts.size() < RtfLimits::kMaxFonts)) {
-            m_fontEntry = parameter;
-            m_fonts.insert(parameter, Font{});
-        }
-    } else if (m_fontEntry >= 0) {
-        Font &font = m_fonts[m_fontEntry];
-        if (word == "fcharset" && font.codePage == 0)
-            font.codePage = RtfCodePages::ForCharset(parameter);
-        else if (word == "cpg" && parameter > 0)
-            font.codePage = parameter;
     }
 }
 
@@ -474,10 +514,10 @@ void RtfDocumentBuilder::deliver(const QString &text)
         insertBody(text);
         break;
     case Destination::FontTable:
-        addToFontTable(text);
+        m_fonts.addText(text);
         break;
     case Destination::ColorTable:
-        addToColorTable(text);
+        m_colors.addText(text);
         break;
     case Destination::FieldInstruction:
         if (!m_fields.empty()) {
@@ -521,44 +561,6 @@ void RtfDocumentBuilder::stopAtLimit()
     m_finished = true;
 }
 
-void RtfDocumentBuilder::addToFontTable(const QString &text)
-{
-    for (const QChar c : text) {
-        if (m_fontEntry < 0 || !m_fonts.contains(m_fontEntry))
-            return;
-        Font &font = m_fonts[m_fontEntry];
-        if (c == u';')
-            finishFontEntry();
-        else if (font.name.size() < 128)
-            font.name += c;
-    }
-}
-
-void RtfDocumentBuilder::finishFontEntry()
-{
-    const auto it = m_fonts.find(std::exchange(m_fontEntry, -1));
-    if (it == m_fonts.end())
-        return;
-    it->name = it->name.trimmed();
-    // Wingdings says it is a symbol font, but its glyphs are not Symbol's.
-    if (it->codePage == RtfCodePages::kSymbol && it->name.startsWith(QLatin1String("Wingdings")))
-        it->codePage = RtfCodePages::kWingdings;
-}
-
-void RtfDocumentBuilder::addToColorTable(const QString &text)
-{
-    for (const QChar c : text) {
-        if (c != u';')
-            continue;
-        if (m_colors.size() < RtfLimits::kMaxColors) {
-            const bool automatic = m_red < 0 && m_green < 0 && m_blue < 0;
-            m_colors.append(automatic ? QColor()
-                                      : QColor(std::max(m_red, 0), std::max(m_green, 0), std::max(m_blue, 0)));
-        }
-        m_red = m_green = m_blue = -1;
-    }
-}
-
 void RtfDocumentBuilder::endParagraph(bool endsRow)
 {
     flushBytes();
@@ -585,25 +587,9 @@ void RtfDocumentBuilder::finishDocument()
 
 int RtfDocumentBuilder::currentCodePage() const
 {
-    const auto fontCodePage = [this](int index) {
-        const auto it = m_fonts.constFind(index);
-        return it == m_fonts.cend() ? 0 : it->codePage;
-    };
-    int codePage = 0;
-    if (state().destination == Destination::FontTable) {
-        codePage = fontCodePage(m_fontEntry);
-        if (codePage == RtfCodePages::kSymbol || codePage == RtfCodePages::kWingdings)
-            codePage = 0; // a symbol font's name is still written in letters
-    } else {
-        const int font = state().character.font;
-        codePage = fontCodePage(font >= 0 ? font : m_defaultFont);
-    }
+    const int codePage = state().destination == Destination::FontTable ? m_fonts.entryCodePage()
+                                                                       : m_fonts.codePage(state().character.font);
     return codePage != 0 ? codePage : m_documentCodePage;
-}
-
-QColor RtfDocumentBuilder::colorAt(int index) const
-{
-    return index >= 0 && index < m_colors.size() ? m_colors[index] : QColor();
 }
 
 QTextCharFormat RtfDocumentBuilder::charFormat() const
@@ -617,13 +603,12 @@ QTextCharFormat RtfDocumentBuilder::charFormat() const
     format.setFontPointSize(c.fontSize / 2.0);
     format.setVerticalAlignment(c.vertical);
 
-    const auto font = m_fonts.constFind(c.font >= 0 ? c.font : m_defaultFont);
-    if (font != m_fonts.cend() && !font->name.isEmpty())
-        format.setFontFamilies(QStringList{font->name});
-    if (const QColor color = colorAt(c.color); color.isValid())
+    if (const QString font = m_fonts.name(c.font); !font.isEmpty())
+        format.setFontFamilies(QStringList{font});
+    if (const QColor color = m_colors.color(c.color); color.isValid())
         format.setForeground(color);
     // Word writes \highlight for marker colours and \cb for shading; both show as a background here.
-    if (const QColor color = colorAt(c.highlight > 0 ? c.highlight : c.background); color.isValid())
+    if (const QColor color = m_colors.color(c.highlight > 0 ? c.highlight : c.background); color.isValid())
         format.setBackground(color);
 
     const int field = state().resultOfField;

@@ -2,10 +2,11 @@
 // destinations, character and paragraph properties, fields and table rows.
 #pragma once
 
+#include "rtf/rtfcolortable.h"
+#include "rtf/rtfcontrolwords.h"
+#include "rtf/rtffonttable.h"
 #include "rtf/rtftokenizer.h"
 
-#include <QColor>
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QTextCharFormat>
@@ -60,12 +61,6 @@ private:
         int resultOfField = -1; // the field whose result this group shows
     };
 
-    struct Font
-    {
-        QString name;
-        int codePage = 0; // 0: the document's
-    };
-
     struct Field
     {
         QString instruction;
@@ -74,10 +69,17 @@ private:
 
     void openGroup();
     void closeGroup();
+    using Action = RtfControlWord::Action;
+
     void handleWord(const RtfToken &token);
+    void handleDestinationWord(Action action);
+    void handleDocumentWord(Action action, int32_t parameter);
+    void handleCharacterWord(Action action, const RtfToken &token);
+    void handleParagraphWord(Action action, const RtfToken &token);
+    void handleTableWord(Action action, const RtfToken &token);
+    void handleTextWord(const RtfControlWord &word, int32_t parameter);
     void handleSymbol(char symbol);
     void handleUnicode(int32_t value);
-    void handleFontTableWord(std::string_view word, int32_t parameter);
 
     void appendBytes(std::string_view bytes);
     void flushBytes();
@@ -85,9 +87,6 @@ private:
     void deliverCharacter(char16_t character);
     void resolveLoneSurrogate();
     void insertBody(const QString &text);
-    void addToFontTable(const QString &text);
-    void finishFontEntry();
-    void addToColorTable(const QString &text);
     void endParagraph(bool endsRow);
     void finishDocument();
     void stopAtLimit();
@@ -95,7 +94,6 @@ private:
     int currentCodePage() const;
     QTextCharFormat charFormat() const;
     QTextBlockFormat blockFormat(bool inTableRow) const;
-    QColor colorAt(int index) const;
 
     GroupState &state() { return m_groups.back(); }
     const GroupState &state() const { return m_groups.back(); }
@@ -110,11 +108,8 @@ private:
     qsizetype m_characters = 0;
 
     int m_documentCodePage;
-    int m_defaultFont = 0;
-    QHash<int, Font> m_fonts;
-    int m_fontEntry = -1; // the font table entry being read
-    QList<QColor> m_colors;
-    int m_red = -1, m_green = -1, m_blue = -1; // the colour table entry being read
+    RtfFontTable m_fonts;
+    RtfColorTable m_colors;
     std::vector<Field> m_fields; // open fields, outermost first
     QList<int> m_cellRightEdges; // twips, of the current table row
 

@@ -1,6 +1,7 @@
 #include "ui/aboutdialog.h"
 
 #include "ui/brandartwork.h"
+#include "ui/programstate.h"
 #include "ui/screenplacement.h"
 #include "ui/twips.h"
 
@@ -20,11 +21,10 @@ QFont verdana(qreal points, bool bold)
 
 } // namespace
 
-AboutDialog::AboutDialog(const BrandProfile &profile, const VersionRecord &record, SkinWindowHook skinWindow)
+AboutDialog::AboutDialog(ProgramState &program, const VersionRecord &record)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , m_profile(profile)
+    , m_program(program)
     , m_record(record)
-    , m_skinWindow(std::move(skinWindow))
 {
     setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -42,17 +42,17 @@ AboutDialog::AboutDialog(const BrandProfile &profile, const VersionRecord &recor
 
     const QFont title = verdana(14.25, true);
     const QFont value = verdana(12, true);
-    m_label1 = addLabel("Label1", TwipsRect(120, 1200, 7095, 435), title);
-    addLabel("Label2", TwipsRect(180, 1680, 2295, 315), value, QStringLiteral("Version:"));
-    m_lblVersion = addLabel("lblVersion", TwipsRect(2580, 1680, 4635, 315), value);
-    addLabel("Label3", TwipsRect(180, 2100, 2295, 315), value, QStringLiteral("Owned By:"));
-    m_lblCompany = addLabel("lblCompany", TwipsRect(2580, 2100, 4635, 315), value);
-    addLabel("Label4", TwipsRect(180, 2520, 2295, 315), value, QStringLiteral("Website:"));
-    m_lblWebsite = addLabel("lblWebsite", TwipsRect(2580, 2520, 4635, 315), value);
+    m_productLabel = addLabel("Label1", TwipsRect(120, 1200, 7095, 435), title);
+    addLabel("Label2", TwipsRect(180, 1680, 2295, 315), value, tr("Version:"));
+    m_versionLabel = addLabel("lblVersion", TwipsRect(2580, 1680, 4635, 315), value);
+    addLabel("Label3", TwipsRect(180, 2100, 2295, 315), value, tr("Owned By:"));
+    m_companyLabel = addLabel("lblCompany", TwipsRect(2580, 2100, 4635, 315), value);
+    addLabel("Label4", TwipsRect(180, 2520, 2295, 315), value, tr("Website:"));
+    m_websiteLabel = addLabel("lblWebsite", TwipsRect(2580, 2520, 4635, 315), value);
     QLabel *label5 = addLabel("Label5", TwipsRect(120, 3300, 7215, 1275), font(),
-                              QStringLiteral("This program is protected by copyright law. Copying or passing on "
-                                             "this program, or any part of it, without the owner's permission is "
-                                             "not allowed."));
+                              tr("This program is protected by copyright law. Copying or passing on "
+                                 "this program, or any part of it, without the owner's permission is "
+                                 "not allowed."));
     label5->setWordWrap(true);
 
     CenterOnScreen(this);
@@ -73,11 +73,11 @@ QLabel *AboutDialog::addLabel(const char *name, const QRect &geometry, const QFo
 
 void AboutDialog::Load()
 {
-    setWindowTitle(QStringLiteral("About ") + m_profile.strProductName);
-    m_label1->setText(m_record.productName);
-    m_lblCompany->setText(m_record.companyName);
-    m_lblVersion->setText(m_record.fileVersion.majorMinorText());
-    m_lblWebsite->setText(m_record.comments);
-    if (m_profile.blnUseSkin && m_skinWindow)
-        m_skinWindow(this);
+    setWindowTitle(tr("About %1").arg(m_program.profile.productName));
+    m_productLabel->setText(m_record.productName);
+    m_companyLabel->setText(m_record.companyName);
+    m_versionLabel->setText(m_record.fileVersion.majorMinorText());
+    m_websiteLabel->setText(m_record.comments);
+    if (m_program.profile.useSkin)
+        m_program.skinWindow(this);
 }

@@ -4,6 +4,7 @@
 #include "models/storedvalue.h"
 #include "rtf/rtfreader.h"
 #include "ui/ontop.h"
+#include "ui/programstate.h"
 #include "ui/screenplacement.h"
 #include "ui/twips.h"
 
@@ -47,66 +48,65 @@ bool loadHelpFile(const QString &path, QTextDocument &document)
 
 } // namespace
 
-HelpViewer::HelpViewer(SettingsAccess &settings, const BrandProfile &profile, const QString &helpFolder,
-                       SkinWindowHook skinWindow)
+HelpViewer::HelpViewer(SettingsAccess &settings, ProgramState &program, const QString &helpFolder)
     // A tool window stays out of the taskbar on X11 desktops; without a
     // parent it is still a window of its own.
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_settings(settings)
-    , m_profile(profile)
+    , m_program(program)
     , m_helpFolder(helpFolder)
-    , m_skinWindow(std::move(skinWindow))
-    , m_rtf1(new QTextBrowser(this))
-    , m_check1(new QCheckBox(this))
+    , m_helpText(new QTextBrowser(this))
+    , m_showAtStartupBox(new QCheckBox(this))
 {
     setObjectName(QStringLiteral("Form8"));
-    setWindowTitle(QStringLiteral("Readme/Help"));
+    setWindowTitle(tr("Readme/Help"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(TwipsSize(10290, 7920));
 
-    m_rtf1->setObjectName(QStringLiteral("rtf1"));
-    m_rtf1->setGeometry(TwipsRect(0, 0, 10275, 7515));
-    m_rtf1->setReadOnly(true);
+    m_helpText->setObjectName(QStringLiteral("rtf1"));
+    m_helpText->setGeometry(TwipsRect(0, 0, 10275, 7515));
+    m_helpText->setReadOnly(true);
     // Links never navigate inside the viewer; openLink decides what leaves it.
-    m_rtf1->setOpenLinks(false);
-    connect(m_rtf1, &QTextBrowser::anchorClicked, this, &HelpViewer::openLink);
+    m_helpText->setOpenLinks(false);
+    connect(m_helpText, &QTextBrowser::anchorClicked, this, &HelpViewer::openLink);
 
-    m_check1->setObjectName(QStringLiteral("Check1"));
-    m_check1->setGeometry(TwipsRect(60, 7620, 1995, 255));
-    m_check1->setText(QStringLiteral("Show at Startup"));
-    m_check1->setChecked(true);
-    connect(m_check1, &QCheckBox::stateChanged, this, &HelpViewer::storeShowAtStartup);
+    m_showAtStartupBox->setObjectName(QStringLiteral("Check1"));
+    m_showAtStartupBox->setGeometry(TwipsRect(60, 7620, 1995, 255));
+    m_showAtStartupBox->setText(tr("Show at Startup"));
+    m_showAtStartupBox->setChecked(true);
+    connect(m_showAtStartupBox, &QCheckBox::stateChanged, this, &HelpViewer::storeShowAtStartup);
     // A stored greyed state shows as greyed; the user's click turns the box
     // into a plain two-state box again.
-    connect(m_check1, &QCheckBox::clicked, m_check1, [this] { m_check1->setTristate(false); });
+    connect(m_showAtStartupBox, &QCheckBox::clicked, m_showAtStartupBox,
+            [this] { m_showAtStartupBox->setTristate(false); });
 
     CenterOnScreen(this);
 }
 
 bool HelpViewer::Load()
 {
-    if (m_profile.blnUseSkin && m_skinWindow)
-        m_skinWindow(this);
+    if (m_program.profile.useSkin)
+        m_program.skinWindow(this);
 
     if (!FileExists(m_helpFolder + u'/' + kHelpFileName)
-        || !loadHelpFile(foundHelpFile(m_helpFolder), *m_rtf1->document())) {
+        || !loadHelpFile(foundHelpFile(m_helpFolder), *m_helpText->document())) {
         close();
         return false;
     }
     // Reading leaves the cursor, and so the view, at the end of the text.
-    m_rtf1->moveCursor(QTextCursor::Start);
+    m_helpText->moveCursor(QTextCursor::Start);
 
     SetTopMost(this, true);
 
     if (const std::optional<Qt::CheckState> state = StoredCheckState(m_settings.GetSetting(SettingKeys::ShowHelp)))
-        m_check1->setCheckState(*state);
+        m_showAtStartupBox->setCheckState(*state);
     return true;
 }
 
-void HelpViewer::storeShowAtStartup(int state)
+void HelpViewer::storeShowAtStartup()
 {
-    m_settings.SaveSetting(SettingKeys::ShowHelp, StoredCheckStateText(Qt::CheckState(state)));
+    m_settings.SaveSetting(SettingKeys::ShowHelp, StoredCheckStateText(m_showAtStartupBox->checkState()));
 }
 
 void HelpViewer::openLink(const QUrl &url)

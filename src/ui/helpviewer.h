@@ -1,16 +1,17 @@
 // The help viewer: the program's help file, kept above the other windows.
 #pragma once
 
-#include "brand/brandprofile.h"
 #include "settings/settingsaccess.h"
-#include "ui/skinhook.h"
 
 #include <QWidget>
 
+class ProgramState;
 class QCheckBox;
 class QTextBrowser;
 class QUrl;
 
+// Design name: Form8.
+//
 // Shows "Help.rtf" from a folder (normally the program's own) and lets the
 // user choose whether it opens at start-up ("showHelp"). Closing the window
 // destroys it (Qt::WA_DeleteOnClose); nothing is stored at close.
@@ -19,8 +20,8 @@ class HelpViewer : public QWidget
     Q_OBJECT
 
 public:
-    HelpViewer(SettingsAccess &settings, const BrandProfile &profile, const QString &helpFolder,
-               SkinWindowHook skinWindow = {});
+    // `program` must outlive the viewer.
+    HelpViewer(SettingsAccess &settings, ProgramState &program, const QString &helpFolder);
 
     // The load sequence: skin, test for the help file, read it, go top-most,
     // set "Show at Startup" from the stored showHelp. Returns false when the
@@ -30,13 +31,12 @@ public:
     bool Load();
 
 private:
-    void storeShowAtStartup(int state);
+    void storeShowAtStartup();
     void openLink(const QUrl &url);
 
     SettingsAccess &m_settings;
-    const BrandProfile &m_profile;
+    ProgramState &m_program;
     QString m_helpFolder;
-    SkinWindowHook m_skinWindow;
-    QTextBrowser *m_rtf1;
-    QCheckBox *m_check1;
+    QTextBrowser *m_helpText;
+    QCheckBox *m_showAtStartupBox;
 };

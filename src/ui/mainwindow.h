@@ -10,9 +10,9 @@
 #include "settings/settingsaccess.h"
 
 #include <QMainWindow>
-#include <functional>
 
 class FolderListWidget;
+class ProgramState;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -22,35 +22,33 @@ class QListView;
 class QProgressBar;
 class QPushButton;
 
+// Design name: Form1.
+//
+// The window reaches the rest of the program through its signals and the
+// program state; it reads the brand profile once, when it is made.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    // What the window calls into other parts of the program. Any of them may
-    // be left empty: that step is then skipped.
-    struct Hooks
-    {
-        std::function<void()> openHelpViewer;
-        std::function<void()> openAboutBox;
-        std::function<void()> openBrowserWindow;
-        std::function<bool()> browserWindowOpen;
-        std::function<void(QWidget *)> skinWindow; // label substitution, then skinning
-        std::function<void(QWidget *)> showBanner; // the banner layout
-        std::function<void()> skinEnd; // the skin engine's end call
-        std::function<void()> setQuitPending; // the browser window ends the program later
-        std::function<void()> endProgram; // ends at once; default: leave the event loop
-    };
-
-    MainWindow(SettingsAccess &settings, const BrandProfile &profile, Hooks hooks, QWidget *parent = nullptr,
+    // `program` must outlive the window; its profile is filled by then.
+    // `startFolder` is where the drive and folder lists start (the process's
+    // folder when empty).
+    MainWindow(SettingsAccess &settings, ProgramState &program, QWidget *parent = nullptr,
                const QString &startFolder = QString());
 
     // The start-up sequence; runs before the window is first shown. A step
-    // that fails is skipped without a message.
+    // that fails is skipped without a message. Connect the signals first:
+    // the banner and the help viewer are asked for during it.
     void Load();
 
     FileSelectionPanel &fileSelection() { return m_selection; }
     RenamingOptionsPanel &renamingOptions() { return m_options; }
+
+    // Where the banner strip goes (hidden until the banner layout shows it),
+    // and the picture box beside it.
+    QWidget *bannerSlot() const { return m_bannerSlot; }
+    QWidget *bannerPicture() const { return m_bannerPicture; }
 
     // The last progress value, on a 0..100 scale.
     float progressValue() const { return m_progress; }
@@ -60,6 +58,16 @@ public slots:
     void renameNow();
     // "Exit": ends the program at once, storing nothing.
     void exitProgram();
+
+signals:
+    // "View Help", and the start-up when the stored showHelp asks for it.
+    void helpRequested();
+    // "About this software".
+    void aboutRequested();
+    // The website button.
+    void browserRequested();
+    // The banner layout, during the start-up when the profile asks for a banner.
+    void bannerRequested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -75,36 +83,35 @@ private:
     void showFileSelection();
     void setProgress(float value);
     void reportFailures(const RenameOutcome &outcome);
-    void endProgram();
 
     SettingsAccess &m_settings;
+    ProgramState &m_program;
     BrandProfile m_profile;
-    Hooks m_hooks;
     FileSelectionPanel m_selection;
     RenamingOptionsPanel m_options;
     float m_progress = 0;
     bool m_running = false;
     bool m_shownBefore = false;
 
-    QPushButton *Command1 = nullptr;
-    QPushButton *Command2 = nullptr;
-    QWidget *wbBanner = nullptr;
-    QWidget *wbPicture = nullptr;
-    QGroupBox *Frame1 = nullptr;
-    QGroupBox *Frame2 = nullptr;
-    QProgressBar *ProgressBar1 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLineEdit *Text1 = nullptr;
-    QComboBox *Combo1 = nullptr;
-    QLineEdit *Text2 = nullptr;
-    QComboBox *Combo2 = nullptr;
-    QComboBox *Combo3 = nullptr;
-    QCheckBox *Check1 = nullptr;
-    QCheckBox *Check2 = nullptr;
-    QCheckBox *Check3 = nullptr;
-    QCheckBox *Check4 = nullptr;
-    QComboBox *Drive1 = nullptr;
-    FolderListWidget *Dir1 = nullptr;
-    QListView *File1 = nullptr;
-    QPushButton *Command4 = nullptr;
+    QPushButton *m_renameButton = nullptr;
+    QPushButton *m_websiteButton = nullptr;
+    QWidget *m_bannerSlot = nullptr;
+    QWidget *m_bannerPicture = nullptr;
+    QGroupBox *m_optionsFrame = nullptr;
+    QGroupBox *m_selectionFrame = nullptr;
+    QProgressBar *m_progressBar = nullptr;
+    QLabel *m_newNameLabel = nullptr;
+    QLineEdit *m_newNameEdit = nullptr;
+    QComboBox *m_extensionCombo = nullptr;
+    QLineEdit *m_startNumberEdit = nullptr;
+    QComboBox *m_filterCombo = nullptr;
+    QComboBox *m_typeCombo = nullptr;
+    QCheckBox *m_filterBox = nullptr;
+    QCheckBox *m_padBox = nullptr;
+    QCheckBox *m_rememberBox = nullptr;
+    QCheckBox *m_dontOverwriteBox = nullptr;
+    QComboBox *m_driveList = nullptr;
+    FolderListWidget *m_folderList = nullptr;
+    QListView *m_fileList = nullptr;
+    QPushButton *m_selectAllButton = nullptr;
 };

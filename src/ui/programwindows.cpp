@@ -15,13 +15,12 @@ void showInFront(QWidget *window)
 
 } // namespace
 
-ProgramWindows::ProgramWindows(SettingsAccess &settings, const BrandProfile &profile, const VersionRecord &ownRecord,
-                               const QString &helpFolder, SkinWindowHook skinWindow)
+ProgramWindows::ProgramWindows(SettingsAccess &settings, ProgramState &program, const VersionRecord &ownRecord,
+                               const QString &helpFolder)
     : m_settings(settings)
-    , m_profile(profile)
+    , m_program(program)
     , m_ownRecord(ownRecord)
     , m_helpFolder(helpFolder)
-    , m_skinWindow(std::move(skinWindow))
 { }
 
 ProgramWindows::~ProgramWindows()
@@ -33,7 +32,7 @@ ProgramWindows::~ProgramWindows()
 void ProgramWindows::openHelpViewer()
 {
     if (!m_helpViewer) {
-        auto *viewer = new HelpViewer(m_settings, m_profile, m_helpFolder, m_skinWindow);
+        auto *viewer = new HelpViewer(m_settings, m_program, m_helpFolder);
         if (!viewer->Load())
             return; // it closed itself and goes away on its own
         m_helpViewer = viewer;
@@ -44,7 +43,7 @@ void ProgramWindows::openHelpViewer()
 void ProgramWindows::openAboutBox()
 {
     if (!m_aboutBox) {
-        m_aboutBox = new AboutDialog(m_profile, m_ownRecord, m_skinWindow);
+        m_aboutBox = new AboutDialog(m_program, m_ownRecord);
         m_aboutBox->Load();
     }
     showInFront(m_aboutBox);

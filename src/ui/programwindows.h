@@ -1,16 +1,15 @@
 // The program's secondary windows, created on first use.
 #pragma once
 
-#include "brand/brandprofile.h"
 #include "brand/versionrecord.h"
 #include "settings/settingsaccess.h"
-#include "ui/skinhook.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 
-class HelpViewer;
 class AboutDialog;
+class HelpViewer;
+class ProgramState;
 
 // Opens the help viewer and the About box the way the main window's menus
 // do: the first opening creates the window and runs its load, shows it
@@ -20,10 +19,9 @@ class ProgramWindows
 {
 public:
     // The About box shows ownRecord; the help viewer reads helpFolder's
-    // Help.rtf. Windows skin themselves through skinWindow when the profile
-    // asks for a skin.
-    ProgramWindows(SettingsAccess &settings, const BrandProfile &profile, const VersionRecord &ownRecord,
-                   const QString &helpFolder = QCoreApplication::applicationDirPath(), SkinWindowHook skinWindow = {});
+    // Help.rtf. `settings` and `program` must outlive this object.
+    ProgramWindows(SettingsAccess &settings, ProgramState &program, const VersionRecord &ownRecord,
+                   const QString &helpFolder = QCoreApplication::applicationDirPath());
     // Windows still open go away without their closing steps.
     ~ProgramWindows();
 
@@ -40,10 +38,9 @@ public:
 
 private:
     SettingsAccess &m_settings;
-    const BrandProfile &m_profile;
+    ProgramState &m_program;
     VersionRecord m_ownRecord;
     QString m_helpFolder;
-    SkinWindowHook m_skinWindow;
     QPointer<HelpViewer> m_helpViewer;
     QPointer<AboutDialog> m_aboutBox;
 };

@@ -16,52 +16,52 @@ constexpr qint16 kHandOverCount = 150; // 75 ticks of 2
 
 } // namespace
 
-SplashScreen::SplashScreen(MainWindowFactory createMainWindow, SkinWindowHook startSkin)
+SplashScreen::SplashScreen(ProgramState &program, MainWindowFactory createMainWindow)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
+    , m_program(program)
     , m_createMainWindow(std::move(createMainWindow))
-    , m_startSkin(std::move(startSkin))
-    , m_image1(new QLabel(this))
-    , m_timer2(new QTimer(this))
+    , m_picture(new QLabel(this))
+    , m_handOverTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("frmSplash"));
     setFixedSize(TwipsSize(7170, 4770));
 
-    m_image1->setObjectName(QStringLiteral("Image1"));
-    m_image1->setGeometry(TwipsRect(0, 0, 7170, 4770));
-    m_image1->setFrameShape(QFrame::Box);
-    m_image1->setLineWidth(1);
-    m_image1->setAlignment(Qt::AlignCenter);
+    m_picture->setObjectName(QStringLiteral("Image1"));
+    m_picture->setGeometry(TwipsRect(0, 0, 7170, 4770));
+    m_picture->setFrameShape(QFrame::Box);
+    m_picture->setLineWidth(1);
+    m_picture->setAlignment(Qt::AlignCenter);
 
-    m_timer2->setObjectName(QStringLiteral("Timer2"));
-    m_timer2->setInterval(kTickMilliseconds);
-    connect(m_timer2, &QTimer::timeout, this, &SplashScreen::Timer2Tick);
+    m_handOverTimer->setObjectName(QStringLiteral("Timer2"));
+    m_handOverTimer->setInterval(kTickMilliseconds);
+    connect(m_handOverTimer, &QTimer::timeout, this, &SplashScreen::tick);
 
     CenterOnScreen(this);
 }
 
 void SplashScreen::Load()
 {
-    blnQuitPending = false;
-    LoadBrandProfile();
-    if (g_brandProfile.blnUseSkin && m_startSkin)
-        m_startSkin(this);
+    m_program.quitPending = false;
+    m_program.profile = LoadBrandProfile();
+    if (m_program.profile.useSkin)
+        m_program.startSkin(this);
 
-    const QString &productName = g_brandProfile.strProductName;
-    m_image1->setPixmap(SplashPicture(productName, m_image1->contentsRect().size(), devicePixelRatioF()));
-    m_image1->setAccessibleName(productName);
+    const QString &productName = m_program.profile.productName;
+    m_picture->setPixmap(SplashPicture(productName, m_picture->contentsRect().size(), devicePixelRatioF()));
+    m_picture->setAccessibleName(productName);
     setWindowTitle(productName);
 
-    m_timer2->start();
+    m_handOverTimer->start();
 }
 
-void SplashScreen::Timer2Tick()
+void SplashScreen::tick()
 {
-    intTemp += 2;
-    if (intTemp != kHandOverCount)
+    tickCount += 2;
+    if (tickCount != kHandOverCount)
         return;
     // Stopped first, so the hand-over happens once even if the main window's
     // start-up lets events run.
-    m_timer2->stop();
+    m_handOverTimer->stop();
     m_mainWindow = m_createMainWindow ? m_createMainWindow() : nullptr;
     if (m_mainWindow)
         m_mainWindow->show();

@@ -1,15 +1,16 @@
 // The splash screen: opens the program, then hands over to the main window.
 #pragma once
 
-#include "ui/skinhook.h"
-
 #include <QPointer>
 #include <QWidget>
 #include <functional>
 
+class ProgramState;
 class QLabel;
 class QTimer;
 
+// Design name: frmSplash.
+//
 // Shown first. Load() sets the program's shared start-up state; after 75
 // ticks of Timer2 the splash creates and shows the main window and hides
 // itself. It is never closed: later windows take their skin from it.
@@ -22,30 +23,30 @@ public:
     // yet shown. The caller keeps ownership of the window.
     using MainWindowFactory = std::function<QWidget *()>;
 
-    // startSkin takes the skin from the splash, skins the splash and starts the
-    // skin engine; it runs during Load() only when the profile asks for a skin.
-    explicit SplashScreen(MainWindowFactory createMainWindow, SkinWindowHook startSkin = {});
+    // `program` must outlive the splash.
+    SplashScreen(ProgramState &program, MainWindowFactory createMainWindow);
 
-    // The load steps: clears blnQuitPending, fills g_brandProfile, runs the
-    // skin steps, draws the picture with the product's name and starts Timer2.
-    // Show the splash after this.
+    // The load steps: clears the program's quit-pending flag, fills its brand
+    // profile, starts the skin when the profile asks for one, draws the
+    // picture with the product's name and starts Timer2. Show the splash
+    // after this.
     void Load();
 
     // The main window after the hand-over; null before it.
     QWidget *mainWindow() const { return m_mainWindow; }
 
     // Tick counter: +2 on every tick, the hand-over when it reaches 150.
-    qint16 intTemp = 0;
+    qint16 tickCount = 0;
 
 public slots:
     // One tick of Timer2. The 75th stops the timer, creates and shows the main
     // window and hides the splash.
-    void Timer2Tick();
+    void tick();
 
 private:
+    ProgramState &m_program;
     MainWindowFactory m_createMainWindow;
-    SkinWindowHook m_startSkin;
-    QLabel *m_image1;
-    QTimer *m_timer2;
+    QLabel *m_picture;
+    QTimer *m_handOverTimer;
     QPointer<QWidget> m_mainWindow;
 };

@@ -31,25 +31,24 @@ TEST(VersionRecord, ThisProgramReadsItsOwnRecord)
 
 TEST(BrandProfile, LoadsTheRecordsTextsAndTheBuildsChoices)
 {
-    LoadBrandProfile();
-    const BrandProfile first = g_brandProfile;
-    EXPECT_EQ(first.strProductName, kProduct);
-    EXPECT_EQ(first.strCompanyName, kCompany);
-    EXPECT_EQ(first.strWebsite, kWebsite);
+    const BrandProfile first = LoadBrandProfile();
+    EXPECT_EQ(first.productName, kProduct);
+    EXPECT_EQ(first.companyName, kCompany);
+    EXPECT_EQ(first.website, kWebsite);
 
-    const QUrl banner(first.strBannerURL);
+    const QUrl banner(first.bannerUrl);
     if (banner.isLocalFile())
-        EXPECT_TRUE(QFileInfo(banner.toLocalFile()).isFile()) << first.strBannerURL.toStdString();
+        EXPECT_TRUE(QFileInfo(banner.toLocalFile()).isFile()) << first.bannerUrl.toStdString();
     else
-        EXPECT_TRUE(banner.scheme().startsWith(QLatin1String("http"))) << first.strBannerURL.toStdString();
+        EXPECT_TRUE(banner.scheme().startsWith(QLatin1String("http"))) << first.bannerUrl.toStdString();
 
-    LoadBrandProfile();
-    EXPECT_EQ(g_brandProfile.strProductName, first.strProductName);
-    EXPECT_EQ(g_brandProfile.strCompanyName, first.strCompanyName);
-    EXPECT_EQ(g_brandProfile.strWebsite, first.strWebsite);
-    EXPECT_EQ(g_brandProfile.blnUseSkin, first.blnUseSkin);
-    EXPECT_EQ(g_brandProfile.blnShowBanner, first.blnShowBanner);
-    EXPECT_EQ(g_brandProfile.strBannerURL, first.strBannerURL);
+    const BrandProfile again = LoadBrandProfile();
+    EXPECT_EQ(again.productName, first.productName);
+    EXPECT_EQ(again.companyName, first.companyName);
+    EXPECT_EQ(again.website, first.website);
+    EXPECT_EQ(again.useSkin, first.useSkin);
+    EXPECT_EQ(again.showBanner, first.showBanner);
+    EXPECT_EQ(again.bannerUrl, first.bannerUrl);
 }
 
 // readelf is the outside view a re-labeller uses; the product program must

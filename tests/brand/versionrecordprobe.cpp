@@ -8,11 +8,11 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
-    LoadBrandProfile();
+    const BrandProfile profile = LoadBrandProfile();
     const FileVersion version = ReadOwnVersionRecord().fileVersion;
     const QString text = QStringLiteral("product=%1\ncompany=%2\nwebsite=%3\nversion=%4\nfileVersion=%5\n")
-                             .arg(g_brandProfile.strProductName, g_brandProfile.strCompanyName,
-                                  g_brandProfile.strWebsite, version.majorMinorText(), version.toString());
+                             .arg(profile.productName, profile.companyName, profile.website, version.majorMinorText(),
+                                  version.toString());
     std::fputs(text.toUtf8().constData(), stdout);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 
 namespace {
 
@@ -100,4 +101,20 @@ TEST(CommandLine, ExitCodes)
     EXPECT_EQ(renamer({"rename"}).exitCode, 2);
     EXPECT_EQ(renamer({"frobnicate"}).exitCode, 2);
     EXPECT_EQ(renamer({"--help"}).exitCode, 0);
+}
+
+TEST(CommandLine, WaitsForAnotherRunInTheFolderThenRefuses)
+{
+    TempFolder folder;
+    folder.addFiles({"a.txt", "b.txt"});
+    // The lock a run of the window or of another command holds.
+    const int held = ::open(folder.nativePath().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const Result r = renamer({"rename", folder.path(), "--type", "name", "--name", "Trip", "--overwrite"});
+    ::close(held);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "Another rename is running in this folder.\n");
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_EQ(folder.names(), (QList<QByteArray>{"a.txt", "b.txt"}));
 }

@@ -6,8 +6,10 @@
 #include "core/renamevalidation.h"
 #include "support/tempfolder.h"
 
+#include <QTemporaryDir>
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -197,7 +199,7 @@ TEST(RenameRun, TakenNamesAreAvoidedWithUnderscores)
     EXPECT_EQ(folder.content("TRIP001_.JPG"), "TRIP001_.JPG");
 }
 
-TEST(RenameRun, ReplaceModeReplacesOnlyListedFilesOutsideTheRun)
+TEST(RenameRun, ReplaceModeReplacesOnlyPlainFilesOutsideTheRun)
 {
     struct Case
     {
@@ -208,11 +210,12 @@ TEST(RenameRun, ReplaceModeReplacesOnlyListedFilesOutsideTheRun)
         const char *expectedTarget;
         const char *replaced; // file whose content is gone, or nullptr
     };
+    // A renamed ".jpeg" replacing a ".jpg" that the filter hides is the common case.
     const Case cases[] = {
         {"listed file replaced", {"Trip001.jpg"}, false, true, "Trip001.jpg", "Trip001.jpg"},
         {"other letter case replaced", {"TRIP001.JPG"}, false, true, "Trip001.jpg", "TRIP001.JPG"},
         {"folder avoided", {}, true, true, "Trip001_.jpg", nullptr},
-        {"unlisted file avoided", {"Trip001.jpg"}, false, false, "Trip001_.jpg", nullptr},
+        {"file the filter hides replaced", {"Trip001.jpg"}, false, false, "Trip001.jpg", "Trip001.jpg"},
         {"two holders avoided", {"Trip001.jpg", "trip001.JPG"}, false, true, "Trip001_.jpg", nullptr},
     };
     for (const Case &c : cases) {
@@ -491,4 +494,135 @@ TEST(RenameRun, NamesThatAreNotUtf8KeepTheirBytes)
     run(job);
     EXPECT_EQ(folder.names(), (QList<QByteArray>{QByteArray("new-caf\xe9.txt")}));
     EXPECT_EQ(folder.content("new-caf\xe9.txt"), latin1Name);
+}
+
+namespace {
+
+// Refuses to remove one named file, as a sticky folder does for another user's file.
+class UnremovableOperations : public FileOperations
+{
+public:
+    explicit UnremovableOperations(QByteArray kept)
+        : m_kept(std::move(kept))
+    { }
+    int removeFile(int folder, const QByteArray &name) override
+    {
+        return name == m_kept ? EPERM : FileOperations::removeFile(folder, name);
+    }
+
+private:
+    QByteArray m_kept;
+};
+
+} // namespace
+
+TEST(RenameRun, ReplaceModeNeverLosesTheFileItWouldReplace)
+{
+    // "a.jpg" is renamed to "Trip001.jpg" over a file that is in fact itself.
+    struct Case
+    {
+        const char *label;
+        const char *inTheWay; // the real file
+        bool hardLink; // a.jpg is a hard link of it, else a symbolic link to it
+        QString reason;
+    };
+    const Case cases[] = {
+        {"symbolic link to the file in the way", "Trip001.jpg", false, FailureReason::kLinkToReplaced},
+        {"symbolic link, other letter case", "TRIP001.JPG", false, FailureReason::kLinkToReplaced},
+        {"hard link of the file in the way", "Trip001.jpg", true, FailureReason::kSameFile},
+        {"hard link, other letter case", "TRIP001.JPG", true, FailureReason::kSameFile},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        TempFolder folder;
+        folder.addFile(c.inTheWay);
+        const QByteArray target = folder.nativePath() + '/' + c.inTheWay;
+        const QByteArray link = folder.nativePath() + "/a.jpg";
+        ASSERT_EQ(c.hardLink ? ::link(target.constData(), link.constData()) : ::symlink(c.inTheWay, link.constData()),
+                  0);
+        RenameJob job = jobFor(folder, 0);
+        job.dontOverwrite = false;
+        for (FileEntry &entry : job.entries)
+            entry.selected = entry.name == QLatin1String("a.jpg");
+        const RenameOutcome outcome = run(job);
+        ASSERT_EQ(outcome.changes.size(), 1);
+        EXPECT_EQ(outcome.changes[0].status, RenameChange::Status::Failed);
+        EXPECT_EQ(outcome.changes[0].reason, c.reason);
+        EXPECT_EQ(folder.names(), (QList<QByteArray>{QByteArray(c.inTheWay), "a.jpg"}));
+        EXPECT_EQ(folder.content(c.inTheWay), c.inTheWay);
+    }
+}
+
+TEST(RenameRun, ACaseVariantThatCannotBeRemovedFailsAndTheFileKeepsItsName)
+{
+    TempFolder folder;
+    folder.addFiles({"TRIP001.JPG", "a.png"});
+    RenameJob job = jobFor(folder, 0);
+    job.dontOverwrite = false;
+    for (FileEntry &entry : job.entries)
+        entry.selected = entry.name == QLatin1String("a.png");
+    UnremovableOperations operations("TRIP001.JPG");
+    const RenameOutcome outcome = run(job, operations);
+    ASSERT_EQ(outcome.changes.size(), 1);
+    EXPECT_EQ(outcome.changes[0].status, RenameChange::Status::Failed);
+    EXPECT_TRUE(outcome.changes[0].reason.startsWith(QStringLiteral("The file in the way could not be replaced")))
+        << outcome.changes[0].reason.toStdString();
+    EXPECT_EQ(folder.names(), (QList<QByteArray>{"TRIP001.JPG", "a.png"}));
+    EXPECT_EQ(folder.content("a.png"), "a.png");
+}
+
+TEST(RenameRun, RefusesAFolderSwappedSinceItWasListed)
+{
+    // The path is renamed away and another folder takes its place: a run by
+    // path would rename, and in replace mode destroy, files never listed.
+    QTemporaryDir parent;
+    const QByteArray path = QFile::encodeName(parent.path()) + "/Photos";
+    const QByteArray moved = QFile::encodeName(parent.path()) + "/Photos.old";
+    ASSERT_EQ(::mkdir(path.constData(), 0755), 0);
+    const auto addFile = [](const QByteArray &file) {
+        QFile f(QFile::decodeName(file));
+        return f.open(QIODevice::WriteOnly);
+    };
+    ASSERT_TRUE(addFile(path + "/a.png"));
+    const FolderListing listing = ListFolder(QFile::decodeName(path), QStringLiteral("*.*"));
+    RenameJob job;
+    job.type = RenamingType::NameAndExtension;
+    job.newName = QStringLiteral("Trip");
+    job.newExtension = QStringLiteral("jpg");
+    job.startNumber = QStringLiteral("1");
+    job.dontOverwrite = false;
+    job.folder = QFile::decodeName(path);
+    job.listedFolder = listing.identity;
+    job.entries.append(FileEntry{QStringLiteral("a.png"), true, {}});
+
+    ASSERT_EQ(::rename(path.constData(), moved.constData()), 0);
+    ASSERT_EQ(::mkdir(path.constData(), 0755), 0);
+    ASSERT_TRUE(addFile(path + "/a.png"));
+    ASSERT_TRUE(addFile(path + "/Trip001.jpg"));
+
+    RecordingObserver observer;
+    EXPECT_FALSE(RenameNow(job, observer).has_value());
+    EXPECT_EQ(observer.refusals, QStringList{RefusalMessage::kFolderChanged});
+    EXPECT_TRUE(QFile::exists(QFile::decodeName(path + "/Trip001.jpg")));
+    EXPECT_TRUE(QFile::exists(QFile::decodeName(path + "/a.png")));
+    EXPECT_TRUE(QFile::exists(QFile::decodeName(moved + "/a.png")));
+
+    // The folder listed is still a run's folder wherever it went.
+    job.folder = QFile::decodeName(moved);
+    EXPECT_TRUE(RenameNow(job, observer).has_value());
+    EXPECT_TRUE(QFile::exists(QFile::decodeName(moved + "/Trip001.jpg")));
+}
+
+TEST(RenameRun, ASecondRunInTheSameFolderIsRefused)
+{
+    TempFolder folder;
+    folder.addFiles({"a.png", "b.png"});
+    RenameJob job = jobFor(folder, 1);
+    OpenFolder held(FileOperations::system(), folder.nativePath());
+    ASSERT_TRUE(held.lock(0));
+
+    RecordingObserver observer;
+    EXPECT_FALSE(RenameNow(job, observer, FileOperations::system(), RunMode::Apply, 100).has_value());
+    EXPECT_EQ(observer.refusals, QStringList{RefusalMessage::kAnotherRun});
+    EXPECT_EQ(folder.names(), (QList<QByteArray>{"a.png", "b.png"}));
 }

@@ -210,3 +210,25 @@ TEST(StoredValue, RefusedTextsGiveNoValue)
     EXPECT_EQ(StoredListIndex(QStringLiteral("3"), 5), 3);
     EXPECT_FALSE(StoredListIndex(QStringLiteral("9"), 5).has_value());
 }
+
+TEST(FileSelectionPanel, AFolderSwappedAtItsPathIsReadAgain)
+{
+    TempFolder parent;
+    parent.addFolder("Photos");
+    parent.addFile("Photos/a.jpg");
+    const QString path = parent.path() + QStringLiteral("/Photos");
+    RecordingSettings settings;
+    FileSelectionPanel panel(settings, DriveList({DriveInfo{QStringLiteral("/"), {}}}, path), path);
+    EXPECT_FALSE(panel.readAgainIfFolderChanged());
+
+    ASSERT_TRUE(QDir(parent.path()).rename(QStringLiteral("Photos"), QStringLiteral("Old")));
+    parent.addFolder("Photos");
+    parent.addFile("Photos/b.jpg");
+    RenameJob job;
+    panel.fillJob(job);
+    ASSERT_TRUE(job.listedFolder.has_value());
+    EXPECT_NE(*job.listedFolder, ListFolder(path, QStringLiteral("*.*")).identity);
+    EXPECT_TRUE(panel.readAgainIfFolderChanged());
+    EXPECT_EQ(listed(panel.fileList()), QStringList{"b.jpg"});
+    EXPECT_FALSE(panel.readAgainIfFolderChanged());
+}

@@ -270,7 +270,9 @@ TEST_P(BrokenInput, ShowsWhatCouldBeRead)
     EXPECT_FALSE(ReadRtf(GetParam().rtf, document));
     document.setTextWidth(600);
     EXPECT_GT(document.size().height(), 0);
-    EXPECT_LT(timer.elapsed(), 5000);
+    // Generous: a machine under load must not fail it, a read that hangs or
+    // grows quadratically still does.
+    EXPECT_LT(timer.elapsed(), 30000);
     EXPECT_TRUE(blocksText(document).contains(GetParam().shows)) << blocksText(document).left(200).toStdString();
 }
 

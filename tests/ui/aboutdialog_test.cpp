@@ -1,6 +1,7 @@
 // The About box: the values it shows, its skin step and its fixed design.
 #include "support/qtprinters.h"
 #include "ui/aboutdialog.h"
+#include "ui/programstate.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -43,11 +44,11 @@ TEST(AboutBox, ShowsTheRecordItIsGiven)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        BrandProfile profile;
-        profile.strProductName = QString::fromUtf8(c.product);
+        ProgramState program;
+        program.profile.productName = QString::fromUtf8(c.product);
         const VersionRecord record{QString::fromUtf8(c.product), QString::fromUtf8(c.company),
                                    QString::fromUtf8(c.website), c.version};
-        AboutDialog box(profile, record);
+        AboutDialog box(program, record);
         box.Load();
 
         EXPECT_EQ(box.windowTitle(), QString::fromUtf8(c.caption));
@@ -62,8 +63,9 @@ TEST(AboutBox, ShowsTheRecordItIsGiven)
 
 TEST(AboutBox, ShowsThisProgramsOwnRecord)
 {
-    LoadBrandProfile();
-    AboutDialog box(g_brandProfile, ReadOwnVersionRecord());
+    ProgramState program;
+    program.profile = LoadBrandProfile();
+    AboutDialog box(program, ReadOwnVersionRecord());
     box.Load();
     // The values this test program was built with (tests/brand/CMakeLists.txt).
     EXPECT_EQ(box.windowTitle(), QStringLiteral("About Prüf-Renamer ✓"));
@@ -77,14 +79,15 @@ TEST(AboutBox, SkinsItselfLastAndOnlyWhenTheProfileAsks)
 {
     for (const bool useSkin : {false, true}) {
         SCOPED_TRACE(useSkin ? "skin on" : "skin off");
-        BrandProfile profile;
-        profile.strProductName = QStringLiteral("P");
-        profile.blnUseSkin = useSkin;
+        ProgramState program;
+        program.profile.productName = QStringLiteral("P");
+        program.profile.useSkin = useSkin;
         const VersionRecord record{QStringLiteral("P"), QStringLiteral("C"), QStringLiteral("W"), {1, 2, 0, 0}};
         QStringList seenAtSkin;
-        AboutDialog box(profile, record, [&](QWidget *window) {
+        QObject::connect(&program, &ProgramState::skinWindowRequested, [&](QWidget *window) {
             seenAtSkin = {window->windowTitle(), labelText(*window, "lblVersion"), labelText(*window, "lblWebsite")};
         });
+        AboutDialog box(program, record);
         box.Load();
         const QStringList expected = useSkin ? QStringList{"About P", "1.2", "W"} : QStringList();
         EXPECT_EQ(seenAtSkin, expected);
@@ -93,7 +96,8 @@ TEST(AboutBox, SkinsItselfLastAndOnlyWhenTheProfileAsks)
 
 TEST(AboutBox, FixedSizeKeepsTheNoticeOutOfSight)
 {
-    AboutDialog box(BrandProfile{}, VersionRecord{});
+    ProgramState program;
+    AboutDialog box(program, VersionRecord{});
     box.Load();
     EXPECT_EQ(box.size(), QSize(497, 195));
     EXPECT_EQ(box.minimumSize(), box.maximumSize());

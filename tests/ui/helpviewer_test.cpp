@@ -5,6 +5,7 @@
 #include "support/tempfolder.h"
 #include "ui/helpviewer.h"
 #include "ui/mainwindow.h"
+#include "ui/programstate.h"
 #include "ui/programwindows.h"
 
 #include <QCheckBox>
@@ -25,14 +26,11 @@ const QString kHelpText = QStringLiteral("Pick a folder first.");
 // viewer through the program's windows when its stored setting asks.
 struct RunningProgram
 {
-    RunningProgram(SettingsAccess &settings, const BrandProfile &profile, const QString &helpFolder,
-                   SkinWindowHook skinWindow)
-        : windows(settings, profile, VersionRecord{}, helpFolder, std::move(skinWindow))
+    RunningProgram(SettingsAccess &settings, ProgramState &program, const QString &helpFolder)
+        : windows(settings, program, VersionRecord{}, helpFolder)
     {
-        MainWindow::Hooks hooks;
-        hooks.openHelpViewer = [this] { windows.openHelpViewer(); };
-        hooks.endProgram = [] {};
-        mainWindow = std::make_unique<MainWindow>(settings, profile, hooks, nullptr, helpFolder);
+        mainWindow = std::make_unique<MainWindow>(settings, program, nullptr, helpFolder);
+        QObject::connect(mainWindow.get(), &MainWindow::helpRequested, [this] { windows.openHelpViewer(); });
         mainWindow->Load();
         mainWindow->show();
     }
@@ -70,15 +68,17 @@ class HelpViewerTest : public testing::Test
 protected:
     HelpViewerTest()
     {
-        m_profile.blnUseSkin = true;
-        m_profile.strProductName = QStringLiteral("Help Test");
+        m_program.profile.useSkin = true;
+        m_program.profile.productName = QStringLiteral("Help Test");
+        QObject::connect(&m_program, &ProgramState::skinWindowRequested, [this](QWidget *window) {
+            if (QTextBrowser *text = rtf1(window))
+                m_skinned.append(window->objectName() + u':' + text->toPlainText());
+        });
     }
 
     std::unique_ptr<RunningProgram> start()
     {
-        return std::make_unique<RunningProgram>(m_settings, m_profile, m_folder.path(), [this](QWidget *window) {
-            m_skinned.append(window->objectName() + u':' + rtf1(window)->toPlainText());
-        });
+        return std::make_unique<RunningProgram>(m_settings, m_program, m_folder.path());
     }
 
     // What the viewer stored, in order; the main window's own keys left out.
@@ -86,7 +86,7 @@ protected:
 
     TempFolder m_folder;
     RecordingSettings m_settings;
-    BrandProfile m_profile;
+    ProgramState m_program;
     QStringList m_skinned;
 };
 
@@ -222,8 +222,8 @@ TEST(HelpFile, OnlyAVisiblePlainFileOfThatNameOpensTheViewer)
         TempFolder folder;
         c.prepare(folder);
         RecordingSettings settings;
-        const BrandProfile profile;
-        ProgramWindows windows(settings, profile, VersionRecord{}, folder.path());
+        ProgramState program;
+        ProgramWindows windows(settings, program, VersionRecord{}, folder.path());
 
         windows.openHelpViewer();
 
@@ -248,8 +248,8 @@ TEST(HelpFile, FileWithoutReadPermissionOpensNoViewer)
     if (file.open(QIODevice::ReadOnly))
         GTEST_SKIP() << "this user reads files without read permission";
     RecordingSettings settings;
-    const BrandProfile profile;
-    ProgramWindows windows(settings, profile, VersionRecord{}, folder.path());
+    ProgramState program;
+    ProgramWindows windows(settings, program, VersionRecord{}, folder.path());
     windows.openHelpViewer();
     EXPECT_EQ(windows.helpViewer(), nullptr);
     EXPECT_EQ(aliveViewers(), 0);
@@ -263,8 +263,8 @@ TEST(HelpFile, LongHelpOpensAtItsBeginning)
         rtf += "More help.\\par ";
     folder.addFile("Help.rtf", rtf + "Last line.}");
     RecordingSettings settings;
-    const BrandProfile profile;
-    ProgramWindows windows(settings, profile, VersionRecord{}, folder.path());
+    ProgramState program;
+    ProgramWindows windows(settings, program, VersionRecord{}, folder.path());
     windows.openHelpViewer();
     ASSERT_NE(windows.helpViewer(), nullptr);
     QCoreApplication::processEvents();
@@ -277,8 +277,8 @@ TEST(HelpFile, NextOpeningLooksForTheFileAgain)
 {
     TempFolder folder;
     RecordingSettings settings;
-    const BrandProfile profile;
-    ProgramWindows windows(settings, profile, VersionRecord{}, folder.path());
+    ProgramState program;
+    ProgramWindows windows(settings, program, VersionRecord{}, folder.path());
     windows.openHelpViewer();
     EXPECT_EQ(windows.helpViewer(), nullptr);
 
@@ -292,8 +292,8 @@ TEST(HelpFile, OpeningAnOpenViewerBringsItForwardWithoutReadingAgain)
     TempFolder folder;
     folder.addFile("Help.rtf", kHelpRtf);
     RecordingSettings settings;
-    const BrandProfile profile;
-    ProgramWindows windows(settings, profile, VersionRecord{}, folder.path());
+    ProgramState program;
+    ProgramWindows windows(settings, program, VersionRecord{}, folder.path());
     windows.openHelpViewer();
     HelpViewer *viewer = windows.helpViewer();
     ASSERT_NE(viewer, nullptr);
@@ -334,8 +334,8 @@ TEST(HelpFile, OnlyWebAndMailLinksLeaveTheViewer)
     TempFolder folder;
     folder.addFile("Help.rtf", kHelpRtf);
     RecordingSettings settings;
-    const BrandProfile profile;
-    ProgramWindows windows(settings, profile, VersionRecord{}, folder.path());
+    ProgramState program;
+    ProgramWindows windows(settings, program, VersionRecord{}, folder.path());
     windows.openHelpViewer();
     ASSERT_NE(windows.helpViewer(), nullptr);
     QTextBrowser *browser = rtf1(windows.helpViewer());

@@ -4,6 +4,7 @@
 #include "support/modaltexts.h"
 #include "support/tempfolder.h"
 #include "ui/mainwindow.h"
+#include "ui/programstate.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,16 +32,13 @@ protected:
 
     std::unique_ptr<MainWindow> open()
     {
-        BrandProfile profile;
-        profile.strProductName = kProduct;
-        profile.strCompanyName = QStringLiteral("Test Company");
-        profile.strWebsite = QStringLiteral("example.org");
-        profile.blnUseSkin = false;
-        profile.blnShowBanner = false;
-        MainWindow::Hooks hooks;
-        hooks.openHelpViewer = [this] { ++helpOpened; };
-        hooks.endProgram = [this] { ++ended; };
-        auto window = std::make_unique<MainWindow>(m_settings, profile, hooks, nullptr, folder.path());
+        m_program.profile.productName = kProduct;
+        m_program.profile.companyName = QStringLiteral("Test Company");
+        m_program.profile.website = QStringLiteral("example.org");
+        m_program.profile.useSkin = false;
+        m_program.profile.showBanner = false;
+        auto window = std::make_unique<MainWindow>(m_settings, m_program, nullptr, folder.path());
+        QObject::connect(window.get(), &MainWindow::helpRequested, [this] { ++helpOpened; });
         window->Load();
         window->show();
         return window;
@@ -68,6 +66,8 @@ protected:
     int ended = 0;
 
 private:
+    ProgramState m_program;
+    QMetaObject::Connection m_ending = QObject::connect(&m_program, &ProgramState::endRequested, [this] { ++ended; });
     QTemporaryDir m_config;
     bool m_configSet = qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
     SettingsStore m_settings{kProduct};

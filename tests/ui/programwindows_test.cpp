@@ -1,6 +1,7 @@
 // Opening, reopening and closing the About box the way the main window's menu does.
 #include "support/recordingsettings.h"
 #include "ui/aboutdialog.h"
+#include "ui/programstate.h"
 #include "ui/programwindows.h"
 
 #include <QLabel>
@@ -9,13 +10,14 @@
 TEST(ProgramWindows, AboutBoxLoadsOnceWhileOpenAndAgainAfterClosing)
 {
     RecordingSettings settings;
-    BrandProfile profile;
-    profile.strProductName = QStringLiteral("Acme Renamer");
-    profile.blnUseSkin = true;
+    ProgramState program;
+    program.profile.productName = QStringLiteral("Acme Renamer");
+    program.profile.useSkin = true;
     const VersionRecord record{
-        profile.strProductName, QStringLiteral("Acme Ltd"), QStringLiteral("acme.example"), {3, 12, 0, 0}};
+        program.profile.productName, QStringLiteral("Acme Ltd"), QStringLiteral("acme.example"), {3, 12, 0, 0}};
     int loads = 0; // the skin step ends every load
-    ProgramWindows windows(settings, profile, record, QString(), [&](QWidget *) { ++loads; });
+    QObject::connect(&program, &ProgramState::skinWindowRequested, [&] { ++loads; });
+    ProgramWindows windows(settings, program, record, QString());
 
     windows.openAboutBox();
     AboutDialog *box = windows.aboutBox();

@@ -1,5 +1,4 @@
 // The splash's load steps and its hand-over to the main window.
-#include "brand/brandprofile.h"
 #include "ui/brandartwork.h"
 #include "ui/programstate.h"
 #include "ui/splashscreen.h"
@@ -35,33 +34,34 @@ protected:
     int m_created = 0;
     bool m_timerActiveAtCreation = true;
     std::unique_ptr<QWidget> m_mainWindow;
-    SplashScreen m_splash{[this] { return createMainWindow(); }};
+    ProgramState m_program;
+    SplashScreen m_splash{m_program, [this] { return createMainWindow(); }};
 };
 
 } // namespace
 
 TEST(Splash, LoadSetsTheStartUpStateSkinsThenStartsTheTimer)
 {
-    blnQuitPending = true;
-    g_brandProfile = BrandProfile{};
+    ProgramState program;
+    program.quitPending = true;
     SplashScreen *splashSeen = nullptr;
     QString productAtSkin;
     bool timerActiveAtSkin = true;
     int skinCalls = 0;
-    SplashScreen splash([] { return nullptr; },
-                        [&](QWidget *window) {
-                            ++skinCalls;
-                            splashSeen = qobject_cast<SplashScreen *>(window);
-                            productAtSkin = g_brandProfile.strProductName;
-                            timerActiveAtSkin = timer2(*splashSeen)->isActive();
-                        });
+    QObject::connect(&program, &ProgramState::skinStartRequested, [&](QWidget *window) {
+        ++skinCalls;
+        splashSeen = qobject_cast<SplashScreen *>(window);
+        productAtSkin = program.profile.productName;
+        timerActiveAtSkin = timer2(*splashSeen)->isActive();
+    });
+    SplashScreen splash(program, [] { return nullptr; });
     ASSERT_FALSE(timer2(splash)->isActive());
 
     splash.Load();
 
-    EXPECT_FALSE(blnQuitPending);
-    EXPECT_EQ(g_brandProfile.strProductName, kProduct);
-    if (g_brandProfile.blnUseSkin) {
+    EXPECT_FALSE(program.quitPending);
+    EXPECT_EQ(program.profile.productName, kProduct);
+    if (program.profile.useSkin) {
         EXPECT_EQ(skinCalls, 1);
         EXPECT_EQ(splashSeen, &splash);
         EXPECT_EQ(productAtSkin, kProduct);
@@ -71,7 +71,7 @@ TEST(Splash, LoadSetsTheStartUpStateSkinsThenStartsTheTimer)
     }
     EXPECT_TRUE(timer2(splash)->isActive());
     EXPECT_EQ(timer2(splash)->interval(), 2);
-    EXPECT_EQ(splash.intTemp, 0);
+    EXPECT_EQ(splash.tickCount, 0);
     EXPECT_FALSE(splash.isVisible());
 
     // Borderless, 7170 x 4770 twips, the picture filling it and naming the product.
@@ -99,17 +99,17 @@ TEST_F(SplashHandOver, HandsOverOnThe75thTickNotThe74th)
     m_splash.Load();
     m_splash.show();
     for (int tick = 1; tick <= 74; ++tick)
-        m_splash.Timer2Tick();
+        m_splash.tick();
 
-    EXPECT_EQ(m_splash.intTemp, 148);
+    EXPECT_EQ(m_splash.tickCount, 148);
     EXPECT_EQ(m_created, 0);
     EXPECT_TRUE(m_splash.isVisible());
     EXPECT_TRUE(timer2(m_splash)->isActive());
     EXPECT_EQ(m_splash.mainWindow(), nullptr);
 
-    m_splash.Timer2Tick();
+    m_splash.tick();
 
-    EXPECT_EQ(m_splash.intTemp, 150);
+    EXPECT_EQ(m_splash.tickCount, 150);
     EXPECT_EQ(m_created, 1);
     EXPECT_FALSE(m_timerActiveAtCreation);
     EXPECT_FALSE(timer2(m_splash)->isActive());
@@ -126,7 +126,7 @@ TEST_F(SplashHandOver, RealTimerHandsOverOnce)
     QTest::qWait(50);
 
     EXPECT_EQ(m_created, 1);
-    EXPECT_EQ(m_splash.intTemp, 150);
+    EXPECT_EQ(m_splash.tickCount, 150);
     EXPECT_TRUE(m_mainWindow->isVisible());
     EXPECT_FALSE(m_splash.isVisible());
 }

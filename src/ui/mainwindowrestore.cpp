@@ -1,0 +1,49 @@
+// The main window's start-up sequence: captions, the stored settings in
+// their fixed order, then skin, banner and help.
+#include "models/storedvalue.h"
+#include "settings/settingkeys.h"
+#include "ui/mainwindow.h"
+#include "ui/programstate.h"
+
+#include <QPushButton>
+
+void MainWindow::Load()
+{
+    setWindowTitle(tr("%1 by %2").arg(m_profile.productName, m_profile.companyName));
+    m_websiteButton->setText(tr("Visit %1").arg(m_profile.website));
+
+    // Both are read before either is applied: applying the drive stores "Dir".
+    const QString drive = m_settings.GetSetting(SettingKeys::Drive);
+    const QString dir = m_settings.GetSetting(SettingKeys::Folder);
+    if (!drive.isEmpty())
+        m_selection.setDrive(drive);
+    if (!dir.isEmpty())
+        m_selection.setDirPath(dir);
+
+    m_options.setNewName(m_settings.GetSetting(SettingKeys::NewName));
+    m_options.setStartNumber(m_settings.GetSetting(SettingKeys::StartNumber));
+    if (const auto state = StoredCheckState(m_settings.GetSetting(SettingKeys::FilterOn)))
+        m_selection.setFilterState(*state);
+    if (const auto state = StoredCheckState(m_settings.GetSetting(SettingKeys::PadNumbers)))
+        m_options.setPadState(*state);
+    if (const auto state = StoredCheckState(m_settings.GetSetting(SettingKeys::RememberStartNumber)))
+        m_options.setRememberState(*state);
+    if (const auto state = StoredCheckState(m_settings.GetSetting(SettingKeys::DontOverwrite)))
+        m_options.setDontOverwriteState(*state);
+
+    if (const QString extension = m_settings.GetSetting(SettingKeys::NewExtension); !extension.isEmpty())
+        m_options.setNewExtension(extension);
+    if (const QString filter = m_settings.GetSetting(SettingKeys::FilterExtension); !filter.isEmpty())
+        m_selection.setFilterText(filter);
+    if (const QString type = m_settings.GetSetting(SettingKeys::RenamingType); !type.isEmpty()) {
+        if (const auto index = StoredListIndex(type, kRenamingTypeCount))
+            m_options.setRenamingType(*index);
+    }
+
+    if (m_profile.useSkin)
+        m_program.skinWindow(this);
+    if (m_profile.showBanner)
+        emit bannerRequested();
+    if (m_settings.GetSetting(SettingKeys::ShowHelp) == QLatin1String("1"))
+        emit helpRequested();
+}

@@ -1,3 +1,0 @@
-#include "ui/programstate.h"
-
-bool blnQuitPending = false;
