@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 REPEATS="${1:-5}"
 COUNTS="${2:-1000 10000 100000}"
 [ -x build/bin/renamer ] || ./scripts/build.sh >/dev/null
-RENAMER="$PWD/build/bin/renamer"
+RENAMER="${RENAMER:-$PWD/build/bin/renamer}" # another build to compare with
 BASELINE="$PWD/build/bin/bench_rename_baseline"
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT

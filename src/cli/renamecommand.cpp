@@ -3,14 +3,12 @@
 #include "cli/exitcode.h"
 #include "cli/textoutput.h"
 #include "cli/usageerror.h"
+#include "core/changestatus.h"
 #include "core/folderlisting.h"
 #include "core/renamerun.h"
 #include "core/wildcard.h"
 
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <cstring>
 #include <optional>
 
@@ -125,27 +123,94 @@ public:
     QString refusal;
 };
 
-// Keys in a fixed, documented order: renamed, failed, filterAfter, startNumberAfter.
-QByteArray outcomeToJson(const QList<RenameChange> &changes, const QString &filterAfter, const QString &startAfter,
-                         RenameChange::Status done)
+// Writes JSON to a stream in pieces, so 100,000 rows never sit in memory as
+// a document.
+class JsonWriter
 {
-    QJsonArray renamed, failed;
-    for (const RenameChange &c : changes) {
-        if (c.status == done)
-            renamed.append(QJsonObject{{QStringLiteral("from"), RenameChange::displayName(c.from)},
-                                       {QStringLiteral("to"), RenameChange::displayName(c.to)}});
-        else if (c.status == RenameChange::Status::Failed)
-            failed.append(QJsonObject{{QStringLiteral("name"), RenameChange::displayName(c.from)},
-                                      {QStringLiteral("reason"), c.reason}});
+public:
+    explicit JsonWriter(FILE *out)
+        : m_out(out)
+    { }
+    ~JsonWriter() { flush(); }
+
+    JsonWriter &raw(const char *text)
+    {
+        m_buffer += text;
+        return *this;
     }
-    const auto text = [](const QString &value) {
-        // A one-element array is the shortest way to have Qt escape a lone string.
-        const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-        return array.mid(1, array.size() - 2);
+
+    JsonWriter &string(const QString &value)
+    {
+        const QByteArray bytes = value.toUtf8();
+        m_buffer += '"';
+        for (const char c : bytes) {
+            const auto u = static_cast<unsigned char>(c);
+            if (c == '"' || c == '\\') {
+                m_buffer += '\\';
+                m_buffer += c;
+            } else if (u < 0x20) {
+                static const char hex[] = "0123456789abcdef";
+                m_buffer += "\\u00";
+                m_buffer += hex[u >> 4];
+                m_buffer += hex[u & 15];
+            } else {
+                m_buffer += c;
+            }
+        }
+        m_buffer += '"';
+        if (m_buffer.size() > (1 << 16))
+            flush();
+        return *this;
+    }
+
+    void flush()
+    {
+        std::fwrite(m_buffer.constData(), 1, size_t(m_buffer.size()), m_out);
+        m_buffer.clear();
+    }
+
+private:
+    FILE *m_out;
+    QByteArray m_buffer;
+};
+
+// Keys in a fixed, documented order: renamed, failed, unchanged, filterAfter,
+// startNumberAfter. Every row also says what the preview says of it: its
+// status and note.
+void writeOutcomeJson(FILE *out, const QList<RenameChange> &changes, const QString &filterAfter,
+                      const QString &startAfter, RenameChange::Status done)
+{
+    JsonWriter json(out);
+    const auto rows = [&](const char *key, auto wanted, auto write) {
+        json.raw(key);
+        bool first = true;
+        for (const RenameChange &c : changes) {
+            if (!wanted(c))
+                continue;
+            json.raw(first ? "{" : ",{");
+            first = false;
+            write(c);
+            const ChangeStatus status = StatusOf(c);
+            json.raw(",\"status\":").string(StatusKey(status)).raw(",\"note\":").string(ChangeNote(c)).raw("}");
+        }
+        json.raw("]");
     };
-    return "{\"renamed\":" + QJsonDocument(renamed).toJson(QJsonDocument::Compact)
-        + ",\"failed\":" + QJsonDocument(failed).toJson(QJsonDocument::Compact)
-        + ",\"filterAfter\":" + text(filterAfter) + ",\"startNumberAfter\":" + text(startAfter) + "}\n";
+    rows(
+        "{\"renamed\":[", [&](const RenameChange &c) { return c.status == done; },
+        [&](const RenameChange &c) {
+            json.raw("\"from\":").string(RenameChange::displayName(c.from));
+            json.raw(",\"to\":").string(RenameChange::displayName(c.to));
+        });
+    rows(
+        ",\"failed\":[", [](const RenameChange &c) { return c.status == RenameChange::Status::Failed; },
+        [&](const RenameChange &c) {
+            json.raw("\"name\":").string(RenameChange::displayName(c.from)).raw(",\"reason\":").string(c.reason);
+        });
+    rows(
+        ",\"unchanged\":[", [](const RenameChange &c) { return c.status == RenameChange::Status::Unchanged; },
+        [&](const RenameChange &c) { json.raw("\"name\":").string(RenameChange::displayName(c.from)); });
+    json.raw(",\"filterAfter\":").string(filterAfter);
+    json.raw(",\"startNumberAfter\":").string(startAfter).raw("}\n");
 }
 
 void printChanges(const QList<RenameChange> &changes, RenameChange::Status done, FILE *out, FILE *err)
@@ -205,9 +270,7 @@ int RunRenameCommand(const QStringList &arguments, FILE *out, FILE *err)
     const RenameChange::Status done = request.dryRun ? RenameChange::Status::Planned : RenameChange::Status::Renamed;
 
     if (request.json) {
-        const QByteArray text
-            = outcomeToJson(outcome->changes, outcome->filterExtensionAfter, outcome->startNumberAfter, done);
-        std::fwrite(text.constData(), 1, size_t(text.size()), out);
+        writeOutcomeJson(out, outcome->changes, outcome->filterExtensionAfter, outcome->startNumberAfter, done);
     } else {
         printChanges(outcome->changes, done, out, err);
     }

@@ -59,20 +59,27 @@ std::shared_ptr<PreviewModel::Result> PreviewModel::compute(const RenameJob &job
         = std::any_of(job.entries.cbegin(), job.entries.cend(), [](const FileEntry &e) { return e.selected; });
     if (!anySelected)
         return result;
-    if (!snapshot) {
-        // Only read: no run lock, so a preview never holds up a run.
-        QList<FolderEntry> entries;
-        const OpenFolder folder(operations, QFile::encodeName(job.folder));
-        const int error = folder.error() != 0 ? folder.error() : operations.readFolder(folder.fd(), entries);
-        if (error != 0) {
-            result->message
-                = tr("The folder %1 can't be read: %2").arg(job.folder, QString::fromLocal8Bit(std::strerror(error)));
-            return result;
-        }
-        snapshot = std::make_shared<const QList<FolderEntry>>(std::move(entries));
+    // Opened every time, so a folder that went away or was replaced shows at
+    // once; only read (no run lock, so a preview never holds up a run).
+    const OpenFolder folder(operations, QFile::encodeName(job.folder));
+    int error = folder.error();
+    if (error == 0 && job.listedFolder && folder.identity() != *job.listedFolder) {
+        result->message = RefusalMessage::kFolderChanged;
+        return result;
+    }
+    if (error == 0 && (!snapshot || snapshot->identity != folder.identity())) {
+        auto read = std::make_shared<FolderSnapshot>();
+        read->identity = folder.identity();
+        error = operations.readFolder(folder.fd(), read->entries);
+        snapshot = std::move(read);
+    }
+    if (error != 0) {
+        result->message
+            = tr("The folder %1 can't be read: %2").arg(job.folder, QString::fromLocal8Bit(std::strerror(error)));
+        return result;
     }
     result->snapshot = snapshot;
-    RenamePlan plan = PlanRename(job, *snapshot);
+    RenamePlan plan = PlanRename(job, snapshot->entries);
     result->rows = std::move(plan.changes);
     for (const RenameChange &change : std::as_const(result->rows))
         ++result->counts[size_t(StatusOf(change))];

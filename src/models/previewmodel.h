@@ -64,7 +64,12 @@ signals:
 
 private:
     struct Result;
-    using Snapshot = std::shared_ptr<const QList<FolderEntry>>;
+    struct FolderSnapshot
+    {
+        FileIdentity identity; // of the folder that was read
+        QList<FolderEntry> entries;
+    };
+    using Snapshot = std::shared_ptr<const FolderSnapshot>;
 
     static std::shared_ptr<Result> compute(const RenameJob &job, Snapshot snapshot, FileOperations &operations);
     void start();
