@@ -1,4 +1,5 @@
-// Entry point: the command line when arguments are given, else the program's window.
+// Entry point: the command line for its commands and options, else the
+// program's window, given Qt's options and the paths to open.
 #include "brand/brandprofile.h"
 #include "brand/versionrecord.h"
 #include "cli/commandline.h"
@@ -8,6 +9,7 @@
 #include "ui/programstate.h"
 #include "ui/programwindows.h"
 #include "ui/splashscreen.h"
+#include "ui/startpaths.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -33,6 +35,10 @@ int runWindow(int argc, char *argv[])
     // browser window after it), never because some window was the last.
     application.setQuitOnLastWindowClosed(false);
     application.setWindowIcon(ProgramIcon());
+    // Qt has taken its own options out; what is left are files and folders.
+    QStringList paths = QApplication::arguments();
+    paths.removeFirst();
+    const StartPaths startPaths = ResolveStartPaths(paths);
 
     // Outlives every window: they keep a reference to it.
     ProgramState program;
@@ -49,6 +55,8 @@ int runWindow(int argc, char *argv[])
         QObject::connect(mainWindow.get(), &MainWindow::helpRequested, [&windows] { windows->openHelpViewer(); });
         QObject::connect(mainWindow.get(), &MainWindow::aboutRequested, [&windows] { windows->openAboutBox(); });
         mainWindow->Load();
+        if (!paths.isEmpty())
+            mainWindow->openStartPaths(startPaths);
         return mainWindow.get();
     };
 
@@ -63,7 +71,7 @@ int runWindow(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
-    if (argc > 1)
+    if (argc > 1 && IsCommandLineRequest({QString::fromLocal8Bit(argv[1])}))
         return runCommandLine(argc, argv);
     return runWindow(argc, argv);
 }

@@ -22,12 +22,22 @@ int runRelabel(const QStringList &arguments, FILE *out, FILE *err)
     return ExitCode::kDone;
 }
 
+const QStringList kCommands{QStringLiteral("rename"), QStringLiteral("relabel")};
+
 } // namespace
+
+bool IsCommandLineRequest(const QStringList &arguments)
+{
+    const QString first = arguments.value(0);
+    return kCommands.contains(first) || first == QLatin1String("-h") || first.startsWith(QLatin1String("--"));
+}
 
 QString CommandLineHelp()
 {
     return QStringLiteral("Usage:\n"
-                          "  renamer                          start the program's window\n"
+                          "  renamer [QT-OPTIONS] [PATH...]   start the program's window; a folder opens\n"
+                          "                                   there, files open their folder with them\n"
+                          "                                   selected\n"
                           "  renamer rename FOLDER [options]  rename FOLDER's listed files in one run\n"
                           "  renamer relabel INPUT OUTPUT [--product T] [--company T] [--website T]\n"
                           "                  [--file-version A.B.C.D]\n"

@@ -8,5 +8,11 @@
 // the program name; `versionText` is what "--version" prints.
 int RunCommandLine(const QStringList &arguments, const QString &versionText, FILE *out, FILE *err);
 
+// Whether the arguments (program name excluded) are meant for the command
+// line: a known command, or an option of our own ("--" and a name, "-h").
+// Anything else belongs to the window: Qt's options ("-platform xcb") and
+// the files or folders to open.
+bool IsCommandLineRequest(const QStringList &arguments);
+
 // The "--help" text.
 QString CommandLineHelp();

@@ -10,6 +10,11 @@ class FolderListWidget : public QListWidget
     Q_OBJECT
 
 public:
+    // Each entry's folder path, and its depth below the root (icon and name
+    // are indented together by it).
+    static constexpr int PathRole = Qt::UserRole;
+    static constexpr int DepthRole = Qt::UserRole + 1;
+
     explicit FolderListWidget(QWidget *parent = nullptr);
 
     // Shows `folder` below the root `root`. Cost: one read of the folder.

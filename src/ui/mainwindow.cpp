@@ -6,6 +6,7 @@
 #include "ui/messagebox.h"
 #include "ui/programstate.h"
 #include "ui/renameprogress.h"
+#include "ui/startpaths.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace {
 
@@ -50,6 +52,7 @@ MainWindow::MainWindow(SettingsAccess &settings, ProgramState &program, QWidget 
     setFont(verdana);
     createMenus();
     createControls();
+    orderTabs();
     connectFileSelection();
     connectRenamingOptions();
     showFileSelection();
@@ -174,11 +177,78 @@ void MainWindow::renameNow()
     if (outcome) {
         m_options.setStartNumber(outcome->startNumberAfter);
         m_selection.applyRunOutcome(outcome->filterExtensionAfter);
+        showRenamedFiles(*outcome);
         reportFailures(*outcome);
     } else {
         m_selection.readAgainIfFolderChanged();
     }
     m_running = false;
+}
+
+// The list was read again after the run: it shows the first renamed file,
+// or its top when none was renamed, never where the old list was scrolled.
+void MainWindow::showRenamedFiles(const RenameOutcome &outcome)
+{
+    const FileListModel *files = m_selection.fileList();
+    for (const RenameChange &change : outcome.changes) {
+        if (change.status != RenameChange::Status::Renamed)
+            continue;
+        for (int row = 0; row < files->ListCount(); ++row) {
+            if (files->file(row).nativeName == change.to) {
+                m_fileList->scrollTo(files->index(row), QAbstractItemView::PositionAtTop);
+                return;
+            }
+        }
+        break;
+    }
+    m_fileList->scrollToTop();
+}
+
+void MainWindow::openStartPaths(const StartPaths &paths)
+{
+    if (!paths.folder.isEmpty()) {
+        const int drive = m_selection.driveList().indexOfPath(paths.folder);
+        if (drive >= 0)
+            m_selection.setDrive(m_selection.driveList().drives()[drive].text());
+        if (m_selection.setDirPath(paths.folder) && !paths.selectedNames.isEmpty()) {
+            FileListModel *files = m_selection.fileList();
+            const auto listed = [&] {
+                int count = 0;
+                for (int row = 0; row < files->ListCount(); ++row)
+                    count += paths.selectedNames.contains(files->file(row).nativeName);
+                return count;
+            };
+            // A given file the filter hides would silently stay unselected.
+            if (m_selection.filterState() == Qt::Checked && listed() < paths.selectedNames.size())
+                m_selection.setFilterState(Qt::Unchecked);
+            int first = -1;
+            QItemSelection selection;
+            for (int row = 0; row < files->ListCount(); ++row) {
+                if (!paths.selectedNames.contains(files->file(row).nativeName))
+                    continue;
+                selection.select(files->index(row), files->index(row));
+                if (first < 0)
+                    first = row;
+            }
+            files->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+            if (first >= 0) {
+                files->selectionModel()->setCurrentIndex(files->index(first), QItemSelectionModel::NoUpdate);
+                m_fileList->scrollTo(files->index(first), QAbstractItemView::PositionAtTop);
+            }
+        }
+    }
+
+    QStringList parts;
+    if (!paths.missing.isEmpty())
+        parts.append(tr("These don't exist and were not opened:") + QStringLiteral("\n") + paths.missing.join(u'\n'));
+    if (!paths.ignored.isEmpty())
+        parts.append(tr("These are not in the folder that opened and were not selected:") + QStringLiteral("\n")
+                     + paths.ignored.join(u'\n'));
+    if (parts.isEmpty())
+        return;
+    // Shown once the window is up, not in the middle of the start-up.
+    QTimer::singleShot(
+        0, this, [this, text = parts.join(QStringLiteral("\n\n"))] { ShowMessage(this, m_profile.productName, text); });
 }
 
 void MainWindow::reportFailures(const RenameOutcome &outcome)

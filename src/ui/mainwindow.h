@@ -13,6 +13,7 @@
 
 class FolderListWidget;
 class ProgramState;
+struct StartPaths;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -41,6 +42,11 @@ public:
     // that fails is skipped without a message. Connect the signals first:
     // the banner and the help viewer are asked for during it.
     void Load();
+
+    // Opens the folder the program was started with and selects the files
+    // given in it; paths that don't exist or lie elsewhere are reported in one
+    // message once the window is up. Call after Load().
+    void openStartPaths(const StartPaths &paths);
 
     FileSelectionPanel &fileSelection() { return m_selection; }
     RenamingOptionsPanel &renamingOptions() { return m_options; }
@@ -77,12 +83,14 @@ protected:
 private:
     void createControls();
     void createMenus();
+    void orderTabs();
     void connectFileSelection();
     void connectRenamingOptions();
     void showRenamingOptions();
     void showFileSelection();
     void setProgress(float value);
     void reportFailures(const RenameOutcome &outcome);
+    void showRenamedFiles(const RenameOutcome &outcome);
 
     SettingsAccess &m_settings;
     ProgramState &m_program;

@@ -2,6 +2,7 @@
 #include "models/fileselectionpanel.h"
 #include "models/offeredextensions.h"
 #include "models/renamingoptionspanel.h"
+#include "ui/elidedtooltipdelegate.h"
 #include "ui/folderlistwidget.h"
 #include "ui/mainwindow.h"
 #include "ui/twips.h"
@@ -49,6 +50,12 @@ QComboBox *editableCombo(QWidget *parent, const char *name, const QRect &geometr
     auto *combo = place<QComboBox>(parent, name, geometry);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    // Typed text stays exactly as typed. Without these, completion rewrites
+    // it, and leaving the box or pressing Return turns it into a list entry
+    // that matches it ignoring case, which also counts as a list choice.
+    combo->setCompleter(nullptr);
+    QObject::disconnect(combo->lineEdit(), SIGNAL(editingFinished()), combo, nullptr);
+    QObject::disconnect(combo->lineEdit(), SIGNAL(returnPressed()), combo, nullptr);
     combo->addItems(items);
     combo->setCurrentIndex(-1);
     combo->setEditText(text);
@@ -59,22 +66,34 @@ QComboBox *editableCombo(QWidget *parent, const char *name, const QRect &geometr
 
 void MainWindow::createMenus()
 {
-    QMenu *file = menuBar()->addMenu(tr("File"));
+    QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    QAction *rename = file->addAction(tr("Rename Now"), this, &MainWindow::renameNow);
+    QAction *rename = file->addAction(tr("&Rename Now"), this, &MainWindow::renameNow);
     rename->setObjectName(QStringLiteral("mnuFileItem0"));
-    QAction *exit = file->addAction(tr("Exit"), this, &MainWindow::exitProgram);
+    QAction *exit = file->addAction(tr("E&xit"), this, &MainWindow::exitProgram);
     exit->setObjectName(QStringLiteral("mnuFileItem1"));
 
-    QMenu *help = menuBar()->addMenu(tr("Help"));
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    QAction *viewHelp = help->addAction(tr("View Help"), this, &MainWindow::helpRequested);
+    QAction *viewHelp = help->addAction(tr("&View Help"), this, &MainWindow::helpRequested);
     viewHelp->setObjectName(QStringLiteral("mnuHelpItem0"));
 
-    QMenu *about = menuBar()->addMenu(tr("About"));
+    QMenu *about = menuBar()->addMenu(tr("&About"));
     about->setObjectName(QStringLiteral("mnuAbout"));
-    QAction *aboutItem = about->addAction(tr("About this software"), this, &MainWindow::aboutRequested);
+    QAction *aboutItem = about->addAction(tr("About &this software"), this, &MainWindow::aboutRequested);
     aboutItem->setObjectName(QStringLiteral("mnuAboutItem0"));
+}
+
+// The order of the window as it is read: options top to bottom, then the
+// file selection left to right, then the two buttons above them.
+void MainWindow::orderTabs()
+{
+    const QList<QWidget *> order{m_typeCombo,       m_newNameEdit,  m_extensionCombo,   m_startNumberEdit,
+                                 m_padBox,          m_rememberBox,  m_dontOverwriteBox, m_filterBox,
+                                 m_filterCombo,     m_driveList,    m_folderList,       m_fileList,
+                                 m_selectAllButton, m_renameButton, m_websiteButton};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void MainWindow::createControls()
@@ -140,6 +159,7 @@ void MainWindow::createControls()
     m_fileList->setUniformItemSizes(true);
     m_fileList->setLayoutMode(QListView::Batched);
     m_fileList->setBatchSize(1000);
+    m_fileList->setItemDelegate(new ElidedToolTipDelegate(m_fileList));
     m_fileList->setModel(m_selection.fileList());
     m_fileList->setSelectionModel(m_selection.fileList()->selectionModel());
     m_driveList = place<QComboBox>(m_selectionFrame, "Drive1", TwipsRect(60, 600, 3255, 315));

@@ -99,7 +99,7 @@ TEST(CommandLine, ExitCodes)
     TempFolder folder;
     EXPECT_EQ(renamer({"rename", folder.path() + QStringLiteral("/missing")}).exitCode, 2);
     EXPECT_EQ(renamer({"rename"}).exitCode, 2);
-    EXPECT_EQ(renamer({"frobnicate"}).exitCode, 2);
+    EXPECT_EQ(renamer({"--frobnicate"}).exitCode, 2);
     EXPECT_EQ(renamer({"--help"}).exitCode, 0);
 }
 

@@ -6,15 +6,20 @@
 #include "ui/mainwindow.h"
 #include "ui/programstate.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
@@ -233,4 +238,117 @@ TEST_F(Form1Test, ClosingStoresTheFilterButExitDoesNot)
     window->close();
     EXPECT_EQ(ended, 2);
     EXPECT_EQ(stored(QStringLiteral("Combo2")), QStringLiteral("png"));
+}
+
+TEST_F(Form1Test, TypedTextStaysAsTypedAndIsNotStoredWhenLeavingTheBox)
+{
+    folder.addFiles({"a.txt"});
+    auto window = open();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    control<QComboBox>(*window, "Combo3")->setCurrentIndex(0);
+    control<QLineEdit>(*window, "Text1")->setText(QStringLiteral("Trip"));
+
+    struct Case
+    {
+        const char *combo;
+        const char *typed;
+        const char *key;
+    };
+    // A text that matches a list entry ignoring case, and one that matches exactly.
+    for (const Case &c : {Case{"Combo1", "JPG", "Combo1"}, Case{"Combo1", "jpg", "Combo1"},
+                          Case{"Combo2", "TXT", "Combo2"}, Case{"Combo2", "t", "Combo2"}}) {
+        SCOPED_TRACE(std::string(c.combo) + " " + c.typed);
+        QComboBox *combo = control<QComboBox>(*window, c.combo);
+        combo->setFocus();
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo->lineEdit(), QString::fromLatin1(c.typed));
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        control<QLineEdit>(*window, "Text1")->setFocus(); // leaving the box
+        EXPECT_EQ(combo->currentText(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(stored(QString::fromLatin1(c.key)), QStringLiteral("<unset>"));
+    }
+    control<QComboBox>(*window, "Combo1")->setEditText(QStringLiteral("JPG"));
+    QTest::mouseClick(control<QPushButton>(*window, "Command4"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*window, "Command1"), Qt::LeftButton);
+    EXPECT_EQ(folder.names(), QList<QByteArray>{"Trip001.JPG"});
+
+    // Opening a menu after typing stores nothing either; only closing the window does.
+    window->findChild<QAction *>(QStringLiteral("mnuFileItem1"))->trigger();
+    EXPECT_EQ(stored(QStringLiteral("Combo2")), QStringLiteral("<unset>"));
+    EXPECT_EQ(stored(QStringLiteral("Combo1")), QStringLiteral("<unset>"));
+}
+
+TEST_F(Form1Test, TabFollowsTheWindowsVisualOrderAndMenusHaveMnemonics)
+{
+    auto window = open();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    control<QComboBox>(*window, "Combo3")->setCurrentIndex(0); // every input open
+    const QStringList expected{"Combo3", "Text1",  "Combo1", "Text2", "Check2",   "Check3",   "Check4",  "Check1",
+                               "Combo2", "Drive1", "Dir1",   "File1", "Command4", "Command1", "Command2"};
+    control<QComboBox>(*window, "Combo3")->setFocus();
+    QStringList visited;
+    for (int step = 0; step < expected.size(); ++step) {
+        QWidget *focus = QApplication::focusWidget();
+        // An editable combo's focus sits in its line edit; a view's in itself.
+        while (focus && focus->objectName().isEmpty())
+            focus = focus->parentWidget();
+        visited.append(focus ? focus->objectName() : QStringLiteral("<none>"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited, expected);
+
+    QTest::keyClick(window.get(), Qt::Key_F, Qt::AltModifier);
+    auto *fileMenu = window->findChild<QMenu *>(QStringLiteral("mnuFile"));
+    ASSERT_NE(fileMenu, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fileMenu->isVisible(); }, 2000));
+    fileMenu->close();
+}
+
+TEST_F(Form1Test, ACutOffFileNameShowsInFullAsATooltip)
+{
+    const QByteArray longName = QByteArray(120, 'x') + ".txt";
+    folder.addFiles({"a.txt", longName});
+    auto window = open();
+    auto *list = control<QListView>(*window, "File1");
+    const auto tooltipAt = [&](int row) {
+        QToolTip::hideText();
+        const QRect rect = list->visualRect(list->model()->index(row, 0));
+        QHelpEvent event(QEvent::ToolTip, rect.center(), list->viewport()->mapToGlobal(rect.center()));
+        QApplication::sendEvent(list->viewport(), &event);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tooltipAt(0), QString()); // "a.txt" shows in full
+    EXPECT_EQ(tooltipAt(1), QString::fromLatin1(longName));
+}
+
+TEST_F(Form1Test, AfterARunTheListShowsTheFirstRenamedFile)
+{
+    QList<QByteArray> names;
+    for (int i = 0; i < 200; ++i)
+        names.append(QByteArray("f") + QByteArray::number(i).rightJustified(3, '0') + ".txt");
+    folder.addFiles(names);
+    auto window = open();
+    auto *list = control<QListView>(*window, "File1");
+    list->scrollTo(list->model()->index(100, 0), QAbstractItemView::PositionAtTop);
+    QCoreApplication::processEvents();
+
+    // The first file's new name sorts last.
+    control<QComboBox>(*window, "Combo3")->setCurrentIndex(3);
+    control<QLineEdit>(*window, "Text1")->setText(QStringLiteral("g_"));
+    window->fileSelection().fileList()->selectionModel()->select(window->fileSelection().fileList()->index(0),
+                                                                 QItemSelectionModel::Select);
+    QTest::mouseClick(control<QPushButton>(*window, "Command1"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(listed(*window).last(), QStringLiteral("g_f000.txt"));
+    const QRect renamed = list->visualRect(list->model()->index(199, 0));
+    EXPECT_TRUE(list->viewport()->rect().contains(renamed.center()));
+
+    // A run that renames nothing shows the top.
+    list->scrollTo(list->model()->index(100, 0), QAbstractItemView::PositionAtTop);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(control<QPushButton>(*window, "Command1"), Qt::LeftButton); // nothing selected
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->indexAt(QPoint(2, 2)).row(), 0);
 }

@@ -1,0 +1,115 @@
+// Starting the program with files and folders: where the window opens, what
+// it selects, and what it reports.
+#include "settings/settingsstore.h"
+#include "support/modaltexts.h"
+#include "support/runprocess.h"
+#include "support/tempfolder.h"
+#include "ui/mainwindow.h"
+#include "ui/programstate.h"
+#include "ui/startpaths.h"
+
+#include <QSettings>
+#include <QTest>
+#include <gtest/gtest.h>
+
+TEST(StartPaths, SortsThePathsGiven)
+{
+    TempFolder folder;
+    folder.addFiles({"a.jpg", "b.jpg"});
+    folder.addFolder("sub");
+    folder.addFile("sub/c.jpg");
+    const QString f = folder.path();
+    struct Case
+    {
+        const char *name;
+        QStringList paths;
+        QString folder;
+        QList<QByteArray> selected;
+        QStringList missing;
+        QStringList ignored;
+    };
+    const Case cases[] = {
+        {"one folder", {f + "/sub"}, f + "/sub", {}, {}, {}},
+        {"files of one folder", {f + "/b.jpg", f + "/a.jpg"}, f, {"b.jpg", "a.jpg"}, {}, {}},
+        {"a folder wins over files elsewhere", {f + "/a.jpg", f + "/sub"}, f + "/sub", {}, {}, {f + "/a.jpg"}},
+        {"files of two folders", {f + "/a.jpg", f + "/sub/c.jpg"}, f, {"a.jpg"}, {}, {f + "/sub/c.jpg"}},
+        {"missing ones reported, the rest open", {f + "/gone.jpg", f + "/a.jpg"}, f, {"a.jpg"}, {f + "/gone.jpg"}, {}},
+        {"nothing exists", {f + "/gone"}, QString(), {}, {f + "/gone"}, {}},
+        {"a folder given with a trailing slash", {f + "/sub/"}, f + "/sub", {}, {}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const StartPaths paths = ResolveStartPaths(c.paths);
+        EXPECT_EQ(paths.folder, c.folder);
+        EXPECT_EQ(paths.selectedNames, c.selected);
+        EXPECT_EQ(paths.missing, c.missing);
+        EXPECT_EQ(paths.ignored, c.ignored);
+    }
+}
+
+TEST(StartPaths, WindowOpensTheFolderWithExactlyTheGivenFilesSelected)
+{
+    TempFolder folder;
+    folder.addFiles({"a.jpg", "b.txt", "c.jpg"});
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    SettingsStore settings(QStringLiteral("Start Paths Test"));
+    // A filter that hides one of the given files is turned off.
+    settings.SaveSetting(QStringLiteral("Check1"), QStringLiteral("1"));
+    settings.SaveSetting(QStringLiteral("Combo2"), QStringLiteral("jpg"));
+    settings.SaveSetting(QStringLiteral("showHelp"), QStringLiteral("0"));
+    ProgramState program;
+    MainWindow window(settings, program);
+    window.Load();
+
+    ModalTexts messages;
+    window.openStartPaths(
+        ResolveStartPaths({folder.path() + "/c.jpg", folder.path() + "/b.txt", folder.path() + "/nothere.txt"}));
+    window.show();
+    QTest::qWait(50);
+
+    EXPECT_EQ(window.fileSelection().dirPath(), folder.path());
+    const FileListModel *files = window.fileSelection().fileList();
+    QStringList selected;
+    for (int row = 0; row < files->ListCount(); ++row)
+        if (files->Selected(row))
+            selected.append(files->file(row).displayName);
+    EXPECT_EQ(selected, (QStringList{"b.txt", "c.jpg"}));
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].contains(folder.path() + "/nothere.txt"));
+    qunsetenv("XDG_CONFIG_HOME");
+}
+
+// Qt's options and paths reach the window; only the command line's own
+// commands and options go to the command line.
+TEST(StartPaths, QtOptionsAndPathsStartTheWindow)
+{
+    TempFolder folder;
+    folder.addFiles({"a.jpg"});
+    QTemporaryDir config;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(RENAMER_EXECUTABLE), {"-platform", "offscreen", folder.path() + "/a.jpg"});
+    ASSERT_TRUE(program.waitForStarted());
+    // The window stores the folder it opened.
+    const auto opened = [&] {
+        QDir stores(config.path());
+        for (const QString &name : stores.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QSettings settings(config.path() + u'/' + name + u'/' + name + QStringLiteral(".conf"),
+                               QSettings::IniFormat);
+            if (settings.value(QStringLiteral("Settings/Dir")).toString() == folder.path())
+                return true;
+        }
+        return false;
+    };
+    const bool started = QTest::qWaitFor(opened, 20000);
+    program.kill();
+    program.waitForFinished();
+    EXPECT_TRUE(started) << program.readAllStandardError().toStdString();
+
+    const ProcessResult unknown = RunProcess(QStringLiteral(RENAMER_EXECUTABLE), {"--frobnicate"});
+    EXPECT_EQ(unknown.exitCode, 2);
+}
