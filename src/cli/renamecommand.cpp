@@ -1,11 +1,14 @@
 #include "cli/renamecommand.h"
 
 #include "cli/exitcode.h"
+#include "cli/runscommands.h"
 #include "cli/textoutput.h"
 #include "cli/usageerror.h"
 #include "core/changestatus.h"
 #include "core/folderlisting.h"
 #include "core/renamerun.h"
+#include "core/runhistory.h"
+#include "core/runrecorder.h"
 #include "core/wildcard.h"
 
 #include <QFileInfo>
@@ -200,6 +203,8 @@ void writeOutcomeJson(FILE *out, const QList<RenameChange> &changes, const QStri
         [&](const RenameChange &c) {
             json.raw("\"from\":").string(RenameChange::displayName(c.from));
             json.raw(",\"to\":").string(RenameChange::displayName(c.to));
+            if (!c.replaces.isEmpty())
+                json.raw(",\"replaces\":").string(RenameChange::displayName(c.replaces));
         });
     rows(
         ",\"failed\":[", [](const RenameChange &c) { return c.status == RenameChange::Status::Failed; },
@@ -221,7 +226,10 @@ void printChanges(const QList<RenameChange> &changes, RenameChange::Status done,
     for (const RenameChange &c : changes) {
         if (c.status != done)
             continue;
-        lines += c.from + " -> " + c.to + '\n';
+        lines += c.from + " -> " + c.to;
+        if (!c.replaces.isEmpty())
+            lines += ", " + ReplacementNote(c).toUtf8();
+        lines += '\n';
         if (lines.size() > (1 << 16)) {
             std::fwrite(lines.constData(), 1, size_t(lines.size()), out);
             lines.clear();
@@ -235,7 +243,7 @@ void printChanges(const QList<RenameChange> &changes, RenameChange::Status done,
 
 } // namespace
 
-int RunRenameCommand(const QStringList &arguments, FILE *out, FILE *err)
+int RunRenameCommand(const QStringList &arguments, const RunHistory &history, FILE *out, FILE *err)
 {
     RenameRequest request = parseRenameArguments(arguments);
     RenameJob &job = request.job;
@@ -244,6 +252,12 @@ int RunRenameCommand(const QStringList &arguments, FILE *out, FILE *err)
     if (!folderInfo.isDir())
         throw UsageError(QStringLiteral("\"%1\" is not a folder").arg(request.folder));
     job.folder = folderInfo.absoluteFilePath();
+    if (!request.dryRun) {
+        if (const std::optional<QString> refusal = InterruptedRunRefusal(history, QFile::encodeName(job.folder))) {
+            WriteText(err, *refusal + u'\n');
+            return ExitCode::kRefused;
+        }
+    }
 
     FolderListing listing = ListFolder(job.folder, FilterPattern(job.filterOn, job.filterExtension));
     if (listing.error != 0)
@@ -261,7 +275,8 @@ int RunRenameCommand(const QStringList &arguments, FILE *out, FILE *err)
 
     SilentObserver observer;
     const RunMode mode = request.dryRun ? RunMode::DryRun : RunMode::Apply;
-    const std::optional<RenameOutcome> outcome = RenameNow(job, observer, FileOperations::system(), mode);
+    const std::optional<RenameOutcome> outcome
+        = RenameNow(job, observer, FileOperations::system(), mode, kRunLockWaitMs, &history);
     if (!outcome) {
         WriteText(err, observer.refusal + u'\n');
         return ExitCode::kRefused;

@@ -1,5 +1,7 @@
 #include "core/changestatus.h"
 
+#include "core/runrecorder.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -86,7 +88,7 @@ QString ChangeNote(const RenameChange &change)
     case ChangeStatus::GetsUnderscores:
         return takenNote(change);
     case ChangeStatus::Replaces:
-        return tr("replaces %1, which goes to the Trash").arg(RenameChange::displayName(change.replaces));
+        return ReplacementNote(change);
     case ChangeStatus::CannotRename:
         return change.reason;
     case ChangeStatus::Renamed:
