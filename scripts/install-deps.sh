@@ -9,7 +9,8 @@ libqt6opengl6-dev libgl-dev libvulkan-dev libxkbcommon-dev
 libgtest-dev libgmock-dev googletest
 clang libclang-rt-14-dev
 binutils python3 rename time
-desktop-file-utils appstream man-db dpkg-dev file"
+desktop-file-utils appstream man-db dpkg-dev file
+xvfb libx11-dev"
 
 missing=""
 for p in $PACKAGES; do
