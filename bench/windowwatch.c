@@ -35,7 +35,9 @@ static int has_title(Display *display, Window window, const char *title)
     int match = 0;
     Atom name = XInternAtom(display, "_NET_WM_NAME", False);
     if (XGetWindowProperty(display, window, name, 0, 1024, False, AnyPropertyType, &type, &format, &count, &after,
-                           &value) == Success && value) {
+                           &value)
+            == Success
+        && value) {
         match = strcmp((const char *)value, title) == 0;
         XFree(value);
     }
