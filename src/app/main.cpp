@@ -10,6 +10,8 @@
 #include "ui/programwindows.h"
 #include "ui/splashscreen.h"
 #include "ui/startpaths.h"
+#include "web/programweb.h"
+#include "web/webmodule.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -30,6 +32,9 @@ int runCommandLine(int argc, char *argv[])
 
 int runWindow(int argc, char *argv[])
 {
+    // The web engine, loaded later from the web module, shares its graphics
+    // contexts; Qt takes that choice only before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     // The program ends by its own steps (closing the main window, or the
     // browser window after it), never because some window was the last.
@@ -47,11 +52,15 @@ int runWindow(int argc, char *argv[])
     // Made by the splash's hand-over, once its load has filled the brand profile.
     std::unique_ptr<SettingsStore> settings;
     std::unique_ptr<ProgramWindows> windows;
+    // Outlives the main window, whose banner shows one of its pages.
+    std::unique_ptr<WebModule> web;
     std::unique_ptr<MainWindow> mainWindow;
     const auto createMainWindow = [&]() -> QWidget * {
         settings = std::make_unique<SettingsStore>(program.profile.productName);
         windows = std::make_unique<ProgramWindows>(*settings, program, ReadOwnVersionRecord());
+        web = std::make_unique<WebModule>(ProgramWebSetup(program, WebDataFolder(program.profile.productName)));
         mainWindow = std::make_unique<MainWindow>(*settings, program);
+        ConnectWebPages(*mainWindow, program, *web);
         QObject::connect(mainWindow.get(), &MainWindow::helpRequested, [&windows] { windows->openHelpViewer(); });
         QObject::connect(mainWindow.get(), &MainWindow::aboutRequested, [&windows] { windows->openAboutBox(); });
         mainWindow->Load();

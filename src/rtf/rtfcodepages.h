@@ -14,6 +14,11 @@ constexpr int kSymbol = 42;
 // Ours, not Windows': the Wingdings dingbat font, whose glyphs differ from Symbol's.
 constexpr int kWingdings = -42;
 
+constexpr bool IsSymbolFont(int codePage)
+{
+    return codePage == kSymbol || codePage == kWingdings;
+}
+
 // The code page that \fcharsetN stands for; 0 when the charset defers to the
 // document's code page (DEFAULT_CHARSET) or is unknown.
 int ForCharset(int charset);

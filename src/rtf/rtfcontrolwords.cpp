@@ -68,11 +68,16 @@ const std::unordered_map<std::string_view, RtfControlWord> &controlWords()
             {"u", {Action::Unicode}},
             {"uc", {Action::UnicodeSkip}},
             {"cell", {Action::Cell}},
-            {"nestcell", {Action::Cell}},
+            // Tables inside a cell show flattened: their cells as tabs, their rows as paragraphs.
+            {"nestcell", {Action::Character, u'\t'}},
             {"row", {Action::Row}},
-            {"nestrow", {Action::Row}},
+            {"nestrow", {Action::Paragraph}},
             {"trowd", {Action::RowDefaults}},
             {"cellx", {Action::CellEdge}},
+            {"trgaph", {Action::CellGap}},
+            {"trleft", {Action::RowLeft}},
+            {"brdrnone", {Action::NoBorder}},
+            {"brdrtbl", {Action::NoBorder}},
             {"tab", {Action::Character, u'\t'}},
             {"line", {Action::Character, u'\u2028'}},
             {"emdash", {Action::Character, u'\u2014'}},
@@ -94,6 +99,13 @@ const std::unordered_map<std::string_view, RtfControlWord> &controlWords()
              {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave", "ulldash", "ulth", "ulthd", "ulthdash",
               "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave", "ulw", "ulwave"})
             t.emplace(underline, RtfControlWord{Action::Underline});
+        for (const char *side : {"trbrdrt", "trbrdrl", "trbrdrb", "trbrdrr", "trbrdrh", "trbrdrv", "clbrdrt", "clbrdrl",
+                                 "clbrdrb", "clbrdrr"})
+            t.emplace(side, RtfControlWord{Action::BorderSide});
+        for (const char *style :
+             {"brdrs", "brdrth", "brdrsh", "brdrdb", "brdrdot", "brdrdash", "brdrdashsm", "brdrhair", "brdrtriple",
+              "brdrinset", "brdroutset", "brdrwavy", "brdremboss", "brdrengrave"})
+            t.emplace(style, RtfControlWord{Action::BorderStyle});
         // Destinations that hold nothing the reader shows.
         for (const char *skipped : {"aftncn",
                                     "aftnsep",
@@ -234,6 +246,11 @@ RtfControlWord::Category RtfControlWord::category() const
     case Action::Row:
     case Action::RowDefaults:
     case Action::CellEdge:
+    case Action::CellGap:
+    case Action::RowLeft:
+    case Action::BorderSide:
+    case Action::BorderStyle:
+    case Action::NoBorder:
         return Category::Table;
     case Action::Paragraph:
     case Action::Character:

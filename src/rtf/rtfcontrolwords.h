@@ -76,6 +76,11 @@ struct RtfControlWord
         Row,
         RowDefaults,
         CellEdge,
+        CellGap,
+        RowLeft,
+        BorderSide,
+        BorderStyle,
+        NoBorder,
         // text
         Paragraph,
         Character,

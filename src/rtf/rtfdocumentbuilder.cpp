@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextDocument>
+#include <QTextTable>
 #include <algorithm>
 
 namespace {
@@ -350,7 +351,7 @@ void RtfDocumentBuilder::handleParagraphWord(Action action, const RtfToken &toke
         break;
     case Action::TabStop:
         if (paragraph.tabs.size() < RtfLimits::kMaxTabStops) {
-            QTextOption::Tab tab(pixels(std::max(0, clampTwips(parameter))), paragraph.nextTabType);
+            QTextOption::Tab tab(std::max(0, clampTwips(parameter)), paragraph.nextTabType);
             tab.delimiter = paragraph.nextTabDelimiter;
             paragraph.tabs.append(tab);
         }
@@ -374,28 +375,71 @@ void RtfDocumentBuilder::handleParagraphWord(Action action, const RtfToken &toke
 
 void RtfDocumentBuilder::handleTableWord(Action action, const RtfToken &token)
 {
-    switch (action) {
-    case Action::InTable:
+    if (action == Action::InTable) {
         state().paragraph.inTable = switchedOn(token);
-        break;
-    case Action::Cell:
-        if (state().destination == Destination::Body)
-            ++m_pendingCellTabs;
-        break;
-    case Action::Row:
-        if (state().destination == Destination::Body)
-            endParagraph(true);
-        break;
+        return;
+    }
+    // The table is the body's: a row defined in a skipped destination doesn't count.
+    if (state().destination != Destination::Body)
+        return;
+    switch (action) {
     case Action::RowDefaults:
-        m_cellRightEdges.clear();
+        m_table.startRowDefinition();
         break;
     case Action::CellEdge:
-        if (m_cellRightEdges.size() < RtfLimits::kMaxCells)
-            m_cellRightEdges.append(std::max(0, clampTwips(token.parameter)));
+        m_table.addCellEdge(std::max(0, clampTwips(token.parameter)));
+        break;
+    case Action::CellGap:
+        m_table.setCellGap(std::max(0, clampTwips(token.parameter)));
+        break;
+    case Action::RowLeft:
+        m_table.setRowLeft(clampTwips(token.parameter));
+        break;
+    case Action::BorderSide:
+        m_borderSidePending = true;
+        break;
+    case Action::BorderStyle:
+        if (std::exchange(m_borderSidePending, false))
+            m_table.setBorders();
+        break;
+    case Action::NoBorder:
+        m_borderSidePending = false;
+        break;
+    case Action::Cell:
+        endCell();
+        break;
+    case Action::Row:
+        endRow();
         break;
     default:
         break;
     }
+}
+
+void RtfDocumentBuilder::endCell()
+{
+    if (m_finished)
+        return;
+    if (!state().paragraph.inTable && !m_table.isOpen()) {
+        deliverCharacter(u'\t'); // a cell without a table: keep the cells' texts apart
+        return;
+    }
+    enterCell(); // an empty cell is still a cell
+    finishParagraphInPlace();
+    m_table.endCell();
+}
+
+void RtfDocumentBuilder::endRow()
+{
+    if (m_finished)
+        return;
+    if (!m_table.isOpen()) {
+        endParagraph(); // a row without cells: keep it a paragraph of its own
+        return;
+    }
+    if (m_table.inCell())
+        finishParagraphInPlace();
+    m_table.endRow();
 }
 
 void RtfDocumentBuilder::handleTextWord(const RtfControlWord &word, int32_t parameter)
@@ -403,7 +447,7 @@ void RtfDocumentBuilder::handleTextWord(const RtfControlWord &word, int32_t para
     switch (word.action) {
     case Action::Paragraph:
         if (state().destination == Destination::Body)
-            endParagraph(false);
+            endParagraph();
         break;
     case Action::Character:
         deliverCharacter(word.character);
@@ -471,6 +515,12 @@ void RtfDocumentBuilder::handleUnicode(int32_t value)
         }
         return;
     }
+    // Symbol fonts map their glyphs to U+F020-U+F0FF; read them as their bytes.
+    if (codePoint >= 0xF020 && codePoint <= 0xF0FF && RtfCodePages::IsSymbolFont(currentCodePage())) {
+        const char byte = char(codePoint - 0xF000);
+        deliver(RtfCodePages::Decode(QByteArrayView(&byte, 1), currentCodePage()));
+        return;
+    }
     const char32_t ucs4 = char32_t(codePoint);
     deliver(QString::fromUcs4(&ucs4, 1));
 }
@@ -535,12 +585,10 @@ void RtfDocumentBuilder::insertBody(const QString &text)
     if (state().character.hidden || m_finished)
         return;
     QString shown;
-    shown.reserve(text.size() + m_pendingCellTabs);
+    shown.reserve(text.size());
     for (const QChar c : text)
         if (c.unicode() >= 0x20 || c == u'\t')
             shown += c;
-    if (m_pendingCellTabs > 0)
-        shown.prepend(QString(std::exchange(m_pendingCellTabs, 0), u'\t'));
     if (m_characters + shown.size() > RtfLimits::kMaxCharacters) {
         shown.truncate(RtfLimits::kMaxCharacters - m_characters);
         stopAtLimit();
@@ -548,11 +596,46 @@ void RtfDocumentBuilder::insertBody(const QString &text)
     if (shown.isEmpty())
         return;
     m_characters += shown.size();
+    placeCursor();
+    if (m_finished)
+        return;
     if (m_blockPending) {
         m_cursor.insertBlock();
         m_blockPending = false;
     }
     m_cursor.insertText(shown, charFormat());
+}
+
+void RtfDocumentBuilder::placeCursor()
+{
+    if (state().paragraph.inTable) {
+        enterCell();
+    } else if (m_table.isOpen()) {
+        // A paragraph outside the table ends it.
+        m_table.leave(m_cursor);
+        m_blockPending = false;
+    }
+}
+
+void RtfDocumentBuilder::enterCell()
+{
+    if (m_table.inCell())
+        return;
+    if (const int cells = m_table.enterCell(m_cursor); cells > 0) {
+        m_tableCells += cells;
+        if (m_tableCells > RtfLimits::kMaxTableCells || m_table.rowsMade() > RtfLimits::kMaxTableRows)
+            stopAtLimit();
+        countParagraphs(cells);
+    }
+    // A cell that holds text already (past the cell limit) gets a paragraph more.
+    m_blockPending = !m_cursor.block().text().isEmpty();
+}
+
+void RtfDocumentBuilder::countParagraphs(int count)
+{
+    m_paragraphs += count;
+    if (m_paragraphs >= RtfLimits::kMaxParagraphs)
+        stopAtLimit();
 }
 
 void RtfDocumentBuilder::stopAtLimit()
@@ -561,28 +644,39 @@ void RtfDocumentBuilder::stopAtLimit()
     m_finished = true;
 }
 
-void RtfDocumentBuilder::endParagraph(bool endsRow)
+void RtfDocumentBuilder::endParagraph()
 {
     flushBytes();
     resolveLoneSurrogate();
     if (m_finished)
         return;
-    if (++m_paragraphs >= RtfLimits::kMaxParagraphs)
-        stopAtLimit();
+    placeCursor();
+    countParagraphs(1);
+    if (m_finished)
+        return;
     if (m_blockPending)
         m_cursor.insertBlock();
-    m_cursor.setBlockFormat(blockFormat(endsRow || state().paragraph.inTable));
-    m_cursor.setBlockCharFormat(charFormat());
+    m_cursor.setBlockFormat(blockFormat());
+    // A cell's first paragraph shares its mark with the cell, whose padding stays.
+    if (m_table.inCell() && m_cursor.currentTable()->cellAt(m_cursor).firstPosition() == m_cursor.block().position())
+        m_cursor.mergeBlockCharFormat(charFormat());
+    else
+        m_cursor.setBlockCharFormat(charFormat());
     m_blockPending = true;
-    m_pendingCellTabs = 0;
+}
+
+// Gives the paragraph that a cell, row or the document ends without \par its format.
+void RtfDocumentBuilder::finishParagraphInPlace()
+{
+    if (!m_blockPending && !m_cursor.block().text().isEmpty())
+        m_cursor.setBlockFormat(blockFormat());
 }
 
 void RtfDocumentBuilder::finishDocument()
 {
     flushBytes();
     resolveLoneSurrogate();
-    if (!m_blockPending && !m_cursor.block().text().isEmpty())
-        m_cursor.setBlockFormat(blockFormat(state().paragraph.inTable));
+    finishParagraphInPlace();
 }
 
 int RtfDocumentBuilder::currentCodePage() const
@@ -603,7 +697,7 @@ QTextCharFormat RtfDocumentBuilder::charFormat() const
     format.setFontPointSize(c.fontSize / 2.0);
     format.setVerticalAlignment(c.vertical);
 
-    if (const QString font = m_fonts.name(c.font); !font.isEmpty())
+    if (const QString font = m_fonts.family(c.font); !font.isEmpty())
         format.setFontFamilies(QStringList{font});
     if (const QColor color = m_colors.color(c.color); color.isValid())
         format.setForeground(color);
@@ -619,7 +713,7 @@ QTextCharFormat RtfDocumentBuilder::charFormat() const
     return format;
 }
 
-QTextBlockFormat RtfDocumentBuilder::blockFormat(bool inTableRow) const
+QTextBlockFormat RtfDocumentBuilder::blockFormat() const
 {
     const ParagraphState &p = state().paragraph;
     QTextBlockFormat format;
@@ -638,14 +732,19 @@ QTextBlockFormat RtfDocumentBuilder::blockFormat(bool inTableRow) const
     else if (p.lineSpacing < 0)
         format.setLineHeight(pixels(-p.lineSpacing), QTextBlockFormat::FixedHeight);
 
-    QList<QTextOption::Tab> tabs = p.tabs;
-    // A hanging indent stops the first tab where the other lines start, so a
-    // list label and its text line up.
-    if (p.firstIndent < 0 && left > 0)
-        tabs.append(QTextOption::Tab(pixels(left), QTextOption::LeftTab));
-    if (inTableRow)
-        for (qsizetype i = 0; i + 1 < m_cellRightEdges.size(); ++i)
-            tabs.append(QTextOption::Tab(pixels(m_cellRightEdges[i]), QTextOption::LeftTab));
+    // RTF measures tab stops from the page's left edge, Qt from where the
+    // first line starts. A hanging indent stops the first tab where the other
+    // lines start, so a list label and its text line up.
+    const int firstLineStart = left + std::max(-left, p.firstIndent);
+    QList<QTextOption::Tab> tabs;
+    for (QTextOption::Tab tab : p.tabs) {
+        if (tab.position > firstLineStart) {
+            tab.position = pixels(int(tab.position) - firstLineStart);
+            tabs.append(tab);
+        }
+    }
+    if (firstLineStart < left)
+        tabs.append(QTextOption::Tab(pixels(left - firstLineStart), QTextOption::LeftTab));
     std::sort(tabs.begin(), tabs.end(), [](const auto &a, const auto &b) { return a.position < b.position; });
     tabs.erase(
         std::unique(tabs.begin(), tabs.end(), [](const auto &a, const auto &b) { return a.position == b.position; }),

@@ -5,6 +5,7 @@
 #include "rtf/rtfcolortable.h"
 #include "rtf/rtfcontrolwords.h"
 #include "rtf/rtffonttable.h"
+#include "rtf/rtftable.h"
 #include "rtf/rtftokenizer.h"
 
 #include <QList>
@@ -45,7 +46,7 @@ private:
         int spaceBefore = 0, spaceAfter = 0; // twips
         int lineSpacing = 0; // \sl: 0 single, >0 at least, <0 exactly
         bool lineMultiple = false; // \slmult1: \sl is in 240ths of a line
-        QList<QTextOption::Tab> tabs;
+        QList<QTextOption::Tab> tabs; // positions in twips from the page's left
         QTextOption::TabType nextTabType = QTextOption::LeftTab;
         QChar nextTabDelimiter;
         bool inTable = false;
@@ -87,13 +88,19 @@ private:
     void deliverCharacter(char16_t character);
     void resolveLoneSurrogate();
     void insertBody(const QString &text);
-    void endParagraph(bool endsRow);
+    void placeCursor();
+    void enterCell();
+    void endParagraph();
+    void endCell();
+    void endRow();
+    void finishParagraphInPlace();
     void finishDocument();
+    void countParagraphs(int count);
     void stopAtLimit();
 
     int currentCodePage() const;
     QTextCharFormat charFormat() const;
-    QTextBlockFormat blockFormat(bool inTableRow) const;
+    QTextBlockFormat blockFormat() const;
 
     GroupState &state() { return m_groups.back(); }
     const GroupState &state() const { return m_groups.back(); }
@@ -106,17 +113,18 @@ private:
     bool m_finished = false;
     int m_paragraphs = 0;
     qsizetype m_characters = 0;
+    int m_tableCells = 0;
 
     int m_documentCodePage;
     RtfFontTable m_fonts;
     RtfColorTable m_colors;
     std::vector<Field> m_fields; // open fields, outermost first
-    QList<int> m_cellRightEdges; // twips, of the current table row
+    RtfTable m_table; // the table being read, if any
+    bool m_borderSidePending = false; // a table or cell border's side was named: a style makes it a grid
 
     QByteArray m_pendingBytes; // text bytes not yet decoded, all in one code page
     int m_skipCount = 0; // fallback characters still to skip after \u
     char16_t m_highSurrogate = 0;
     bool m_starPending = false; // "\*" seen: an unknown destination that follows is skipped
     bool m_blockPending = false; // a paragraph ended; the next text starts a new one
-    int m_pendingCellTabs = 0; // cells ended since the last text of the row
 };

@@ -51,7 +51,7 @@ int RtfFontTable::entryCodePage() const
     const auto it = m_fonts.constFind(m_entry);
     const int codePage = it == m_fonts.cend() ? 0 : it->codePage;
     // A symbol font's name is still written in letters.
-    return codePage == RtfCodePages::kSymbol || codePage == RtfCodePages::kWingdings ? 0 : codePage;
+    return RtfCodePages::IsSymbolFont(codePage) ? 0 : codePage;
 }
 
 const RtfFontTable::Font *RtfFontTable::find(int font) const
@@ -70,4 +70,11 @@ QString RtfFontTable::name(int font) const
 {
     const Font *found = find(font);
     return found ? found->name : QString();
+}
+
+QString RtfFontTable::family(int font) const
+{
+    if (!RtfCodePages::IsSymbolFont(codePage(font)))
+        return name(font);
+    return RtfCodePages::IsSymbolFont(codePage(-1)) ? QString() : name(-1);
 }

@@ -25,6 +25,10 @@ public:
     // Code page 0: the document's. Name empty: unknown.
     int codePage(int font) const;
     QString name(int font) const;
+    // The family text of that font shows in. A symbol font's bytes are read
+    // as the Unicode characters they draw, which the symbol font itself may
+    // not hold on this desktop, so its text shows in the default font.
+    QString family(int font) const;
 
 private:
     struct Font

@@ -27,9 +27,13 @@ constexpr int kMaxFieldInstruction = 2048;
 // Font and colour table entries beyond these counts are ignored.
 constexpr int kMaxFonts = 4096;
 constexpr int kMaxColors = 4096;
-// Cells per table row whose edges become tab stops; tab stops per paragraph.
+// Cells per table row (text past the last goes into it); tab stops per paragraph.
 constexpr int kMaxCells = 64;
 constexpr int kMaxTabStops = 64;
+// Each row added makes a table slower to grow, so reading stops, as at the
+// paragraph limit, past this many table rows or cells in all.
+constexpr int kMaxTableRows = 1000;
+constexpr int kMaxTableCells = 10000;
 } // namespace RtfLimits
 
 // Replaces the document's content with the text and formatting of rtf.
@@ -42,15 +46,16 @@ constexpr int kMaxTabStops = 64;
 // spacing and tab stops, \uN with its \ucN fallback, \'hh in the code page of
 // the font's character set or the document's, the symbol words (quotes,
 // dashes, spaces, bullet), field results with http, https, mailto and file
-// hyperlinks as anchors, list labels as text, and table rows as tab-separated
-// text with the cells' edges as tab stops.
+// hyperlinks as anchors, list labels as text, tables as text tables with the
+// cells' widths and the rows' cell gap and grid (tables inside a cell show
+// flattened), and text of symbol fonts as the Unicode characters it draws.
 //
 // Returns true when the input was complete, well-formed RTF within the limits
 // above. Otherwise returns false and the document holds all the text that
 // could be read: input that does not start with "{\rtf" shows as plain text
 // (UTF-8, or Windows-1252 when it is not UTF-8); truncated input, unbalanced
 // braces and groups nested too deep show what came before or around them;
-// a document past the paragraph or character limit shows its beginning.
+// a document past the paragraph, character or table limits shows its beginning.
 // Never throws.
 bool ReadRtf(const QByteArray &rtf, QTextDocument &document);
 

@@ -8,6 +8,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextLayout>
+#include <QTextTable>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -102,10 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
                  u"\u2022\tone\n\u25AA\ttwo"_qs},
         TextCase{"FieldResultWithoutLink", R"({\rtf1 page {\field{\*\fldinst PAGE}{\fldrslt 3}} of 4})",
                  u"page 3 of 4"_qs},
-        TextCase{"TableCellsAsTabs",
-                 R"({\rtf1\trowd\cellx1000\cellx2000\cellx3000\pard\intbl a\cell\cell c\cell\row)"
-                 R"(\trowd\cellx1000\cellx2000\pard\intbl d\cell e\cell\row\pard after\par})",
-                 u"a\t\tc\nd\te\nafter"_qs}),
+        TextCase{"SymbolFontPrivateUseCharacters",
+                 R"({\rtf1{\fonttbl{\f0 Calibri;}{\f1\fcharset2 Symbol;}}\f1\u-3913?\u-3999?\f0\u-3913?})",
+                 u"\u2022\u03B1\uF0B7"_qs},
+        TextCase{"CellsOutsideATableAreTabs", R"({\rtf1 a\cell b\row c})", u"a\tb\nc"_qs}),
     [](const testing::TestParamInfo<TextCase> &info) { return std::string(info.param.name); });
 
 TEST(RtfReader, CharacterFormats)
@@ -165,8 +168,8 @@ TEST(RtfReader, ParagraphFormats)
     EXPECT_EQ(indented.textIndent(), -24);
     EXPECT_EQ(indented.topMargin(), 20);
     EXPECT_EQ(indented.bottomMargin(), 10);
-    ASSERT_EQ(indented.tabPositions().size(), 1); // the hanging indent
-    EXPECT_EQ(indented.tabPositions().first().position, 96);
+    ASSERT_EQ(indented.tabPositions().size(), 1); // the hanging indent, from where the first line starts
+    EXPECT_EQ(indented.tabPositions().first().position, 24);
 
     const QTextBlockFormat tabbed = blockFormatOf(document, u"tabbed"_qs);
     EXPECT_EQ(tabbed.lineHeightType(), QTextBlockFormat::ProportionalHeight);
@@ -182,15 +185,165 @@ TEST(RtfReader, ParagraphFormats)
     EXPECT_TRUE(reset.tabPositions().isEmpty());
 }
 
-TEST(RtfReader, TableCellEdgesBecomeTabStops)
+// Each table's rows as the texts of their cells, a cell's paragraphs joined by "\n".
+QList<QList<QStringList>> tablesOf(const QTextDocument &document)
+{
+    QList<QList<QStringList>> tables;
+    for (QTextFrame *frame : document.rootFrame()->childFrames()) {
+        const auto *table = qobject_cast<QTextTable *>(frame);
+        if (!table)
+            continue;
+        QList<QStringList> rows;
+        for (int row = 0; row < table->rows(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < table->columns(); ++column) {
+                const QTextTableCell cell = table->cellAt(row, column);
+                QTextCursor cursor = cell.firstCursorPosition();
+                cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                cells.append(cursor.selection().toPlainText());
+            }
+            rows.append(cells);
+        }
+        tables.append(rows);
+    }
+    return tables;
+}
+
+// The paragraphs outside every table, joined by "\n".
+QString textOutsideTables(const QTextDocument &document)
+{
+    QStringList blocks;
+    for (auto it = document.rootFrame()->begin(); !it.atEnd(); ++it)
+        if (it.currentBlock().isValid())
+            blocks.append(it.currentBlock().text());
+    return blocks.join(u'\n');
+}
+
+struct TableCase
+{
+    const char *name;
+    QByteArray rtf;
+    QList<QList<QStringList>> tables;
+    QString outside;
+};
+
+void PrintTo(const TableCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class ReadsTables : public testing::TestWithParam<TableCase>
+{
+};
+
+TEST_P(ReadsTables, BuildsTextTables)
+{
+    QTextDocument document;
+    EXPECT_TRUE(ReadRtf(GetParam().rtf, document));
+    EXPECT_EQ(tablesOf(document), GetParam().tables);
+    EXPECT_EQ(textOutsideTables(document), GetParam().outside);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadsTables,
+    testing::Values(
+        TableCase{"RowsAndCells",
+                  R"({\rtf1 before\par\trowd\cellx1000\cellx2000\cellx3000\pard\intbl a\cell\cell c\cell\row)"
+                  R"(\trowd\cellx1000\cellx2000\pard\intbl d\cell e\cell\row\pard after\par})",
+                  {{{u"a"_qs, u""_qs, u"c"_qs}, {u"d"_qs, u"e"_qs, u""_qs}}},
+                  u"before\nafter"_qs},
+        TableCase{"ParagraphsInACell",
+                  R"({\rtf1\trowd\cellx1000\cellx2000\pard\intbl one\par two\cell x\cell\row})",
+                  {{{u"one\ntwo"_qs, u"x"_qs}}},
+                  u"\n"_qs},
+        TableCase{"LaterRowWithMoreCells",
+                  R"({\rtf1 t\par\trowd\cellx1000\pard\intbl a\cell\row)"
+                  R"(\trowd\cellx1000\cellx2000\cellx3000\pard\intbl b\cell c\cell d\cell\row})",
+                  {{{u"a"_qs, u""_qs, u""_qs}, {u"b"_qs, u"c"_qs, u"d"_qs}}},
+                  u"t\n"_qs},
+        TableCase{
+            "NoCellEdges", R"({\rtf1 t\par\pard\intbl a\cell b\cell\row\pard u})", {{{u"a"_qs, u"b"_qs}}}, u"t\nu"_qs},
+        TableCase{"TwoTables",
+                  R"({\rtf1 t\par\trowd\cellx900\pard\intbl a\cell\row\pard between\par)"
+                  R"(\trowd\cellx900\pard\intbl b\cell\row})",
+                  {{{u"a"_qs}}, {{u"b"_qs}}},
+                  u"t\nbetween\n"_qs},
+        TableCase{"NestedTableShowsFlattened",
+                  R"({\rtf1 t\par\trowd\cellx3000\pard\intbl a\nestcell b\nestcell\nestrow c\cell\row})",
+                  {{{u"a\tb\t\nc"_qs}}},
+                  u"t\n"_qs},
+        TableCase{
+            "RowNeverEnded", R"({\rtf1 t\par\trowd\cellx1000\pard\intbl a\cell b})", {{{u"a"_qs, u"b"_qs}}}, u"t\n"_qs},
+        TableCase{"CellsOnlyInTheBody",
+                  R"({\rtf1 t\par\pard\intbl a{\*\shptxt x\cell}\cell\row})",
+                  {{{u"a"_qs}}},
+                  u"t\n"_qs}),
+    [](const testing::TestParamInfo<TableCase> &info) { return std::string(info.param.name); });
+
+TEST(RtfReader, RowDefinitionGivesColumnWidthsGapAndGrid)
 {
     QTextDocument document;
     ASSERT_TRUE(
-        ReadRtf(R"({\rtf1\trowd\cellx1500\cellx3000\cellx4500\pard\intbl a\cell b\cell c\cell\row})", document));
-    const QList<QTextOption::Tab> tabs = blockFormatOf(document, u"a\tb"_qs).tabPositions();
-    ASSERT_EQ(tabs.size(), 2);
-    EXPECT_EQ(tabs[0].position, 100);
-    EXPECT_EQ(tabs[1].position, 200);
+        ReadRtf(R"({\rtf1 t\par\trowd\trgaph90\trleft300\cellx1800\cellx4800\pard\intbl a\cell b\par c\cell\row)"
+                R"(\pard\par\trowd\trbrdrt\brdrs\cellx1500\pard\intbl c\cell\row)"
+                R"(\pard\par\trowd\clbrdrt\brdrnone\cellx1500\pard\intbl d\cell\row})",
+                document));
+    const QList<QTextFrame *> frames = document.rootFrame()->childFrames();
+    ASSERT_EQ(frames.size(), 3);
+    const auto *plain = qobject_cast<QTextTable *>(frames[0]);
+    ASSERT_TRUE(plain);
+    const QTextTableFormat format = plain->format();
+    const QList<QTextLength> widths = format.columnWidthConstraints();
+    ASSERT_EQ(widths.size(), 2);
+    // Twips become pixels at 15 twips each; cells are measured from the row's left.
+    EXPECT_EQ(widths[0], QTextLength(QTextLength::FixedLength, 100));
+    EXPECT_EQ(widths[1], QTextLength(QTextLength::FixedLength, 200));
+    EXPECT_EQ(format.leftMargin(), 20);
+    EXPECT_EQ(plain->cellAt(0, 1).format().toTableCellFormat().leftPadding(), 6); // after a paragraph in the cell
+    EXPECT_EQ(format.border(), 0);
+    const QTextTableCellFormat cell = plain->cellAt(0, 0).format().toTableCellFormat();
+    EXPECT_EQ(cell.leftPadding(), 6);
+    EXPECT_EQ(cell.topPadding(), 0);
+
+    EXPECT_GT(qobject_cast<QTextTable *>(frames[1])->format().border(), 0);
+    EXPECT_EQ(qobject_cast<QTextTable *>(frames[2])->format().border(), 0);
+}
+
+// Where the text after a tab lands once laid out, in pixels from the page's left.
+qreal xAfterTab(const QTextDocument &document, const QString &text)
+{
+    const QTextBlock block = document.find(text).block();
+    const int afterTab = int(block.text().indexOf(u'\t')) + 1;
+    return block.layout()->lineForTextPosition(afterTab).cursorToX(afterTab);
+}
+
+TEST(RtfReader, TabStopsLandWhereTheWriterPutThem)
+{
+    QTextDocument document;
+    ASSERT_TRUE(ReadRtf(R"({\rtf1{\fonttbl{\f0 Arial;}{\f1\fcharset2 Symbol;}})"
+                        R"(\pard\fi-360\li720{\pntext\f1\'B7\tab}listed and long enough to wrap onto a second line\par)"
+                        R"(\pard\li1440\tx2880 indented\tab stop\par})",
+                        document));
+    document.setDocumentMargin(0);
+    document.setTextWidth(300);
+    document.size(); // lays the document out
+
+    // A list label's text starts where the item's other lines start.
+    const QTextBlock item = document.find(u"listed"_qs).block();
+    ASSERT_GT(item.layout()->lineCount(), 1);
+    EXPECT_NEAR(xAfterTab(document, u"listed"_qs), item.layout()->lineAt(1).x(), 1);
+    EXPECT_NEAR(item.layout()->lineAt(1).x(), 48, 1);
+    // \tx is measured from the page's left, not from the paragraph's indent.
+    EXPECT_NEAR(xAfterTab(document, u"indented"_qs), 192, 1);
+}
+
+TEST(RtfReader, SymbolFontTextShowsInTheDefaultFont)
+{
+    QTextDocument document;
+    ASSERT_TRUE(ReadRtf(R"({\rtf1\deff0{\fonttbl{\f0 Calibri;}{\f1\fcharset2 Symbol;}}\f1\'B7\f0  item})", document));
+    EXPECT_EQ(blocksText(document), u"\u2022 item"_qs);
+    // Named Symbol, the desktop may pick a font without the bullet, or none.
+    EXPECT_EQ(formatOf(document, u"\u2022"_qs).fontFamilies().toStringList(), QStringList{u"Calibri"_qs});
 }
 
 // Only links the viewer may open become anchors; the text of the others still shows.
@@ -296,6 +449,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "{\\rtf1" + repeated("\\cellx100", 10000) + repeated("\\tx100", 10000) + "\\intbl cells"
                        + repeated("\\cell", 10000),
                    u"cells"_qs},
+        BrokenCase{"ManyTableRows",
+                   "{\\rtf1 rows\\trowd" + repeated("\\cellx100", 64) + repeated("\\intbl\\cell\\row", 100000) + "}",
+                   u"rows"_qs},
+        BrokenCase{"ManyNarrowTableRows", "{\\rtf1 rows" + repeated("\\intbl x\\cell\\row", 100000) + "}", u"rows"_qs},
         BrokenCase{"ManyFields",
                    "{\\rtf1 " + repeated("{\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt ", 100) + "link",
                    u"link"_qs},

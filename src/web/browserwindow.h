@@ -1,0 +1,64 @@
+// The browser window: a small built-in browser opened on the company website.
+#pragma once
+
+#include "web/webcontent.h"
+
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStatusBar;
+class QWebEngineProfile;
+class QWebEngineView;
+
+// Design name: frmWebsite
+//
+// An address box with "Go", the history buttons, the page and a status bar.
+// Closing the window destroys it (Qt::WA_DeleteOnClose); when the main
+// window has already closed, closing this one ends the program.
+class BrowserWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Pages load through profile, which must outlive the window.
+    BrowserWindow(QWebEngineProfile *profile, const WebSetup &setup);
+
+    // The load sequence, before the window is first shown: the brand
+    // profile, the second status panel, the website as caption, top-most on,
+    // the skin when the profile asks, the website (or address, when given),
+    // maximized, top-most off.
+    void Load(const QString &address = QString());
+
+    // Starts loading text as typed; an address without a scheme is completed
+    // the way a browser's address bar does. Text that makes no address leaves
+    // the page as it is.
+    void Navigate(const QString &text);
+
+    QWebEngineView *page() const { return m_webBrowser1; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createControls();
+    void arrangeControls();
+    void showStatus(const QString &text);
+    void pageLoaded();
+
+    QWebEngineProfile *m_profile;
+    WebSetup m_setup;
+    BrandProfile m_brand;
+    QStatusBar *m_statusBar1;
+    QLabel *m_statusPanel1;
+    QLabel *m_statusPanel2 = nullptr;
+    QGroupBox *m_frmBrowser;
+    QLineEdit *m_text1;
+    QPushButton *m_command3;
+    QWebEngineView *m_webBrowser1;
+    bool m_loadedOnce = false;
+};

@@ -1,0 +1,97 @@
+#include "web/webengineplugin.h"
+
+#include "web/bannerpage.h"
+#include "web/browserwindow.h"
+
+#include <QDir>
+#include <QVBoxLayout>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+
+namespace {
+
+// The bundled banner page names the product it belongs to from the address's
+// fragment, which never leaves the machine; an outside page is asked for as given.
+QUrl bannerUrl(const QString &address, const BrandProfile &brand)
+{
+    QUrl url = QUrl::fromUserInput(address);
+    if (url.isLocalFile() && !url.hasFragment()) {
+        const QByteArray names = "product=" + QUrl::toPercentEncoding(brand.productName)
+            + "&company=" + QUrl::toPercentEncoding(brand.companyName);
+        url.setFragment(QString::fromLatin1(names), QUrl::TolerantMode);
+    }
+    return url;
+}
+
+} // namespace
+
+WebEnginePlugin::WebEnginePlugin() = default;
+
+WebEnginePlugin::~WebEnginePlugin()
+{
+    stop();
+}
+
+void WebEnginePlugin::start(WebSetup setup)
+{
+    m_setup = std::move(setup);
+    if (m_setup.dataFolder.isEmpty()) {
+        m_profile = new QWebEngineProfile(this); // off the record: nothing on disk
+        return;
+    }
+    m_profile = new QWebEngineProfile(QStringLiteral("web"), this);
+    m_profile->setPersistentStoragePath(m_setup.dataFolder);
+    m_profile->setCachePath(QDir(m_setup.dataFolder).filePath(QStringLiteral("cache")));
+}
+
+void WebEnginePlugin::openBrowserWindow(const QString &address)
+{
+    if (!m_profile)
+        return;
+    if (!m_browserWindow) {
+        m_browserWindow = new BrowserWindow(m_profile, m_setup);
+        if (m_setup.browserWindowCreated)
+            m_setup.browserWindowCreated(m_browserWindow);
+        m_browserWindow->Load(address);
+    } else if (!address.isEmpty()) {
+        m_browserWindow->Navigate(address);
+    }
+    m_browserWindow->setWindowState(m_browserWindow->windowState() & ~Qt::WindowMinimized);
+    m_browserWindow->show();
+    m_browserWindow->raise();
+    m_browserWindow->activateWindow();
+}
+
+QWidget *WebEnginePlugin::browserWindow() const
+{
+    return m_browserWindow;
+}
+
+void WebEnginePlugin::showBannerPage(QWidget *banner, const QString &address)
+{
+    if (!m_profile || address.isEmpty())
+        return;
+    auto *view = new QWebEngineView(banner);
+    view->setObjectName(QStringLiteral("wbBannerPage"));
+    // Nothing the user does in the strip may take it elsewhere: no menu with
+    // "Back" or "Reload", and a dropped link does not open.
+    view->setContextMenuPolicy(Qt::NoContextMenu);
+    view->setAcceptDrops(false);
+    view->setPage(new BannerPage(m_profile, view, [this](const QUrl &url) { openBrowserWindow(url.toString()); }));
+    auto *layout = new QVBoxLayout(banner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view);
+    BrandProfile brand;
+    if (m_setup.loadBrandProfile)
+        brand = m_setup.loadBrandProfile();
+    view->setUrl(bannerUrl(address, brand));
+    view->show();
+}
+
+void WebEnginePlugin::stop()
+{
+    // Pages go before the profile they load through.
+    delete m_browserWindow.data();
+    delete m_profile;
+    m_profile = nullptr;
+}

@@ -1,0 +1,172 @@
+// The browser window on the real web engine against a local server: opening,
+// navigation, the history buttons, the status bar and how closing it ends the
+// program or not.
+#include "webfixture.h"
+
+#include "ui/twips.h"
+#include "web/browserlayout.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QPointer>
+#include <QStatusBar>
+
+namespace {
+
+using BrowserWindowTest = WebFixture;
+
+TEST_F(BrowserWindowTest, OpensMaximizedOnTheWebsiteAndFollowsEachLoad)
+{
+    start();
+    BrowserWindow *window = openBrowserWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->objectName(), QStringLiteral("frmWebsite"));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isMaximized());
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(events, QStringList{QStringLiteral("skin frmWebsite")});
+    // Until the first load completes: the website as caption, an empty address box.
+    EXPECT_EQ(window->windowTitle(), brand.website);
+    EXPECT_EQ(control<QLineEdit>(window, "Text1")->text(), QString());
+
+    ASSERT_TRUE(waitForAddress(window, server.address(QStringLiteral("/home"))));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->windowTitle() == QLatin1String("Home"); }, 5000));
+    EXPECT_EQ(control<QLabel>(window, "StatusBar1Panel1")->text(), QStringLiteral("Done"));
+    EXPECT_EQ(control<QLabel>(window, "StatusBar1Panel2")->text(), QString());
+    EXPECT_EQ(server.requests, QStringList{QStringLiteral("/home")});
+
+    // Opening it again only brings it forward: what the user typed stays.
+    control<QLineEdit>(window, "Text1")->setText(QStringLiteral("typed"));
+    window->showMinimized();
+    EXPECT_EQ(openBrowserWindow(), window);
+    EXPECT_FALSE(window->isMinimized());
+    QTest::qWait(300);
+    EXPECT_EQ(control<QLineEdit>(window, "Text1")->text(), QStringLiteral("typed"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Home"));
+    EXPECT_EQ(server.requests, QStringList{QStringLiteral("/home")});
+    EXPECT_EQ(events.size(), 1);
+}
+
+TEST_F(BrowserWindowTest, EnterAndGoLoadTheTypedAddress)
+{
+    server.addTitledPage(QStringLiteral("/c"), QStringLiteral("Page C"));
+    start();
+    BrowserWindow *window = openBrowserWindow();
+    ASSERT_TRUE(waitForAddress(window, server.address(QStringLiteral("/home"))));
+    auto *text1 = control<QLineEdit>(window, "Text1");
+
+    text1->setText(server.typedAddress(QStringLiteral("/b")));
+    QTest::keyClick(text1, Qt::Key_Return);
+    ASSERT_TRUE(waitForAddress(window, server.address(QStringLiteral("/b"))));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->windowTitle() == QLatin1String("Page B"); }, 5000));
+
+    text1->setText(server.address(QStringLiteral("/c")));
+    QTest::mouseClick(control<QPushButton>(window, "Command3"), Qt::LeftButton);
+    ASSERT_TRUE(waitForAddress(window, server.address(QStringLiteral("/c"))));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->windowTitle() == QLatin1String("Page C"); }, 5000));
+}
+
+TEST_F(BrowserWindowTest, HistoryButtonsDoNothingWhenThereIsNowhereToGo)
+{
+    start();
+    BrowserWindow *window = openBrowserWindow();
+    ASSERT_TRUE(waitForAddress(window, server.address(QStringLiteral("/home"))));
+    for (const char *name : {"Command4", "Command5", "Command6"})
+        QTest::mouseClick(control<QPushButton>(window, name), Qt::LeftButton);
+    QTest::qWait(500);
+    EXPECT_EQ(window->page()->url(), QUrl(server.address(QStringLiteral("/home"))));
+    EXPECT_EQ(server.requests.size(), 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // With a page behind it, "Back" returns to it and "Refresh" loads it again.
+    window->Navigate(server.address(QStringLiteral("/b")));
+    ASSERT_TRUE(waitForAddress(window, server.address(QStringLiteral("/b"))));
+    QTest::mouseClick(control<QPushButton>(window, "Command4"), Qt::LeftButton);
+    ASSERT_TRUE(waitForAddress(window, server.address(QStringLiteral("/home"))));
+    const qsizetype before = server.requests.size();
+    QTest::mouseClick(control<QPushButton>(window, "Command7"), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.requests.size() > before; }, 30000));
+}
+
+TEST_F(BrowserWindowTest, AddressesThatLoadNothingLeaveTheWindowWorking)
+{
+    start();
+    brand.website.clear();
+    BrowserWindow *window = openBrowserWindow();
+    ASSERT_NE(window, nullptr);
+    QTest::qWait(500);
+    EXPECT_EQ(window->windowTitle(), QString());
+    EXPECT_EQ(control<QLineEdit>(window, "Text1")->text(), QString());
+    EXPECT_TRUE(server.requests.isEmpty());
+
+    // Nothing listens on the port: the engine shows its own error page.
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost);
+    const QString nowhere = QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort());
+    closed.close();
+    for (const QString &typed : {QStringLiteral("http://exa mple.com/ \x01"), QStringLiteral("::"), nowhere}) {
+        control<QLineEdit>(window, "Text1")->setText(typed);
+        QTest::mouseClick(control<QPushButton>(window, "Command3"), Qt::LeftButton);
+    }
+    EXPECT_TRUE(waitForAddress(window, nowhere));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(BrowserWindowTest, LaysOutItsControlsForItsSize)
+{
+    start();
+    BrowserWindow *window = openBrowserWindow();
+    window->showNormal();
+    window->resize(800, 600);
+    QTest::qWait(50);
+    const QSize outer = window->frameGeometry().size();
+    const BrowserControlsLayout l = ArrangeBrowserControls(outer.width() * 15, outer.height() * 15, 315);
+    EXPECT_EQ(control(window, "frmBrowser")->size(), TwipsSize(l.frameWidth, l.frameHeight));
+    EXPECT_EQ(control(window, "WebBrowser1")->size(), TwipsSize(l.pageWidth, l.pageHeight));
+    EXPECT_EQ(control(window, "Command3")->x(), Twips(l.goLeft));
+    EXPECT_EQ(control(window, "StatusBar1")->geometry().bottom(), window->height() - 1);
+}
+
+struct CloseCase
+{
+    const char *name;
+    bool quitPending;
+    bool useSkin;
+    QStringList events;
+};
+
+class ClosingTheBrowserWindow : public WebFixture, public testing::WithParamInterface<CloseCase>
+{
+};
+
+TEST_P(ClosingTheBrowserWindow, EndsTheProgramOnlyOnceTheMainWindowHasClosed)
+{
+    const CloseCase &c = GetParam();
+    brand.useSkin = c.useSkin;
+    start();
+    QPointer<BrowserWindow> window = openBrowserWindow();
+    ASSERT_TRUE(waitForAddress(window, server.address(QStringLiteral("/home"))));
+    window->Navigate(server.address(QStringLiteral("/b")));
+    ASSERT_TRUE(waitForAddress(window, server.address(QStringLiteral("/b"))));
+    events.clear();
+
+    quitPending = c.quitPending;
+    window->close();
+    EXPECT_EQ(events, c.events);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window, nullptr);
+    EXPECT_EQ(web.browserWindow(), nullptr);
+
+    // The next opening starts at the website again.
+    BrowserWindow *again = openBrowserWindow();
+    EXPECT_EQ(again->windowTitle(), brand.website);
+    EXPECT_TRUE(waitForAddress(again, server.address(QStringLiteral("/home"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(States, ClosingTheBrowserWindow,
+                         testing::Values(CloseCase{"MainWindowOpen", false, true, {}},
+                                         CloseCase{"MainWindowClosedSkinned", true, true, {"skinEnd", "endProgram"}},
+                                         CloseCase{"MainWindowClosedPlain", true, false, {"endProgram"}}),
+                         [](const testing::TestParamInfo<CloseCase> &info) { return std::string(info.param.name); });
+
+} // namespace
