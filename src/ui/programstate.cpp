@@ -49,4 +49,5 @@ bool ProgramState::skinWindow(QWidget *window)
 void ProgramState::endSkin()
 {
     skinEngine().end();
+    emit skinEnded();
 }

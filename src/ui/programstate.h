@@ -56,6 +56,8 @@ public:
     void endProgram() { emit endRequested(); }
 
 signals:
+    // The skin engine's end call has been made.
+    void skinEnded();
     // main() leaves the event loop on it.
     void endRequested();
 
