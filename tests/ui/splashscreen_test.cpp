@@ -114,6 +114,9 @@ TEST(Splash, PictureCarriesTheProductName)
 TEST_F(SplashHandOver, HandsOverOnThe75thTickNotThe74th)
 {
     m_splash.Load();
+    // The test gives the ticks; a real one, should showing the window let
+    // events run on a loaded machine, would be counted too.
+    timer2(m_splash)->setInterval(std::chrono::hours(1));
     m_splash.show();
     for (int tick = 1; tick <= 74; ++tick)
         m_splash.tick();
