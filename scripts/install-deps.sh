@@ -4,11 +4,13 @@
 set -eu
 
 PACKAGES="build-essential cmake ninja-build pkg-config git
-qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webengine-dev-tools
+qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-webengine-dev qt6-webengine-dev-tools
 libqt6opengl6-dev libgl-dev libvulkan-dev libxkbcommon-dev
 libgtest-dev libgmock-dev googletest
 clang libclang-rt-14-dev
-binutils python3 rename time"
+binutils python3 rename time
+desktop-file-utils appstream man-db dpkg-dev file
+xvfb libx11-dev"
 
 missing=""
 for p in $PACKAGES; do

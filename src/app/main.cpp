@@ -1,6 +1,7 @@
 // Entry point: the command line for its commands and options, else the
 // program's window, given Qt's options and the paths to open.
 #include "brand/brandprofile.h"
+#include "brand/installation.h"
 #include "brand/versionrecord.h"
 #include "cli/commandline.h"
 #include "settings/settingsstore.h"
@@ -40,6 +41,9 @@ int runWindow(int argc, char *argv[])
     // browser window after it), never because some window was the last.
     application.setQuitOnLastWindowClosed(false);
     application.setWindowIcon(ProgramIcon());
+    // The window's class and the desktop file agree, so the desktop shows the
+    // program's own name and icon for its windows.
+    QGuiApplication::setDesktopFileName(DesktopAppId());
     // Qt has taken its own options out; what is left are files and folders.
     QStringList paths = QApplication::arguments();
     paths.removeFirst();

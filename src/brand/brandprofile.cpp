@@ -1,5 +1,6 @@
 #include "brand/brandprofile.h"
 
+#include "brand/installation.h"
 #include "brand/versionrecord.h"
 #include "brandbuildsettings.h"
 
@@ -16,7 +17,7 @@ QString bannerUrl()
     const QString scheme = QUrl(setting).scheme();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("file"))
         return setting;
-    const QString page = QDir(QCoreApplication::applicationDirPath()).filePath(setting);
+    const QString page = QDir(DataFolder(setting)).filePath(setting);
     return QUrl::fromLocalFile(page).toString();
 }
 

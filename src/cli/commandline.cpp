@@ -1,10 +1,13 @@
 #include "cli/commandline.h"
 
+#include "brand/brandprofile.h"
 #include "brand/relabel.h"
 #include "cli/exitcode.h"
 #include "cli/renamecommand.h"
+#include "cli/runscommands.h"
 #include "cli/textoutput.h"
 #include "cli/usageerror.h"
+#include "core/runhistory.h"
 
 namespace {
 
@@ -22,7 +25,8 @@ int runRelabel(const QStringList &arguments, FILE *out, FILE *err)
     return ExitCode::kDone;
 }
 
-const QStringList kCommands{QStringLiteral("rename"), QStringLiteral("relabel")};
+const QStringList kCommands{QStringLiteral("rename"), QStringLiteral("relabel"), QStringLiteral("history"),
+                            QStringLiteral("undo"), QStringLiteral("recover")};
 
 } // namespace
 
@@ -43,6 +47,15 @@ QString CommandLineHelp()
                           "                  [--file-version A.B.C.D]\n"
                           "                                   write a copy of the executable INPUT to OUTPUT\n"
                           "                                   with other values in its version record\n"
+                          "  renamer history [--json]         list the kept runs, newest first: id, time,\n"
+                          "                                   number of files, state, folder\n"
+                          "  renamer undo [ID]                give the files of the newest finished run not\n"
+                          "                                   undone yet (or of run ID) their old names back,\n"
+                          "                                   and replaced files back from the Trash\n"
+                          "  renamer recover [ID] [--finish | --undo]\n"
+                          "                                   resolve a run that was interrupted: finish it,\n"
+                          "                                   or undo what it did; without a flag, say what\n"
+                          "                                   each would do and change nothing\n"
                           "  renamer --help                   show this text\n"
                           "  renamer --version                show the product name and version\n"
                           "\n"
@@ -58,16 +71,24 @@ QString CommandLineHelp()
                           "  --pad, --no-pad   fill the counter with zeros to a width set by the number\n"
                           "                    of listed files (default --pad)\n"
                           "  --remember        report the advanced starting number after the run\n"
-                          "  --overwrite       replace a plain file that has the new name, listed or not\n"
-                          "                    (by default the new name gets underscores until it is free)\n"
+                          "  --overwrite       replace a plain file that has the new name, listed or not;\n"
+                          "                    it goes to the Trash (by default the new name gets\n"
+                          "                    underscores until it is free)\n"
                           "  --filter EXT      list only files ending in .EXT\n"
                           "  --select LIST     which listed files to rename: all (default), or 1-based\n"
                           "                    positions and ranges in name order, such as 2,5,7-9\n"
                           "  --dry-run         print what would be renamed and touch nothing\n"
                           "  --json            print the outcome as one JSON object\n"
                           "\n"
-                          "Exit codes: 0 done, 1 run or relabel refused (message on standard error),\n"
-                          "2 usage error, 3 some files could not be renamed (they keep their old names).\n");
+                          "\n"
+                          "Every run is recorded before its first rename under\n"
+                          "$XDG_STATE_HOME/<product>/runs (default ~/.local/state); the last 50 are kept.\n"
+                          "A folder whose last run was interrupted is not renamed in until that run is\n"
+                          "finished or undone.\n"
+                          "\n"
+                          "Exit codes: 0 done, 1 refused or nothing to do (message on standard error),\n"
+                          "2 usage error, 3 some files could not be renamed, restored or finished (they\n"
+                          "are listed on standard error and stay as they are).\n");
 }
 
 int RunCommandLine(const QStringList &arguments, const QString &versionText, FILE *out, FILE *err)
@@ -82,8 +103,15 @@ int RunCommandLine(const QStringList &arguments, const QString &versionText, FIL
             WriteText(out, versionText + u'\n');
             return ExitCode::kDone;
         }
+        const RunHistory history(RunHistory::folderFor(LoadBrandProfile().productName));
         if (command == QLatin1String("rename"))
-            return RunRenameCommand(arguments, out, err);
+            return RunRenameCommand(arguments, history, out, err);
+        if (command == QLatin1String("history"))
+            return RunHistoryCommand(arguments, history, out, err);
+        if (command == QLatin1String("undo"))
+            return RunUndoCommand(arguments, history, out, err);
+        if (command == QLatin1String("recover"))
+            return RunRecoverCommand(arguments, history, out, err);
         if (command == QLatin1String("relabel"))
             return runRelabel(arguments.mid(1), out, err);
         throw UsageError(QStringLiteral("unknown command \"%1\"").arg(command));

@@ -1,4 +1,5 @@
-// The program without a window: "renamer rename", "relabel", "--help" and "--version".
+// The program without a window: "renamer rename", "relabel", "history", "undo",
+// "recover", "--help" and "--version".
 #pragma once
 
 #include <QStringList>

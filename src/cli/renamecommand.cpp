@@ -1,10 +1,13 @@
 #include "cli/renamecommand.h"
 
 #include "cli/exitcode.h"
+#include "cli/runscommands.h"
 #include "cli/textoutput.h"
 #include "cli/usageerror.h"
 #include "core/folderlisting.h"
 #include "core/renamerun.h"
+#include "core/runhistory.h"
+#include "core/runrecorder.h"
 #include "core/wildcard.h"
 
 #include <QFileInfo>
@@ -131,10 +134,13 @@ QByteArray outcomeToJson(const QList<RenameChange> &changes, const QString &filt
 {
     QJsonArray renamed, failed;
     for (const RenameChange &c : changes) {
-        if (c.status == done)
-            renamed.append(QJsonObject{{QStringLiteral("from"), RenameChange::displayName(c.from)},
-                                       {QStringLiteral("to"), RenameChange::displayName(c.to)}});
-        else if (c.status == RenameChange::Status::Failed)
+        if (c.status == done) {
+            QJsonObject change{{QStringLiteral("from"), RenameChange::displayName(c.from)},
+                               {QStringLiteral("to"), RenameChange::displayName(c.to)}};
+            if (!c.replaces.isEmpty())
+                change.insert(QStringLiteral("replaces"), RenameChange::displayName(c.replaces));
+            renamed.append(change);
+        } else if (c.status == RenameChange::Status::Failed)
             failed.append(QJsonObject{{QStringLiteral("name"), RenameChange::displayName(c.from)},
                                       {QStringLiteral("reason"), c.reason}});
     }
@@ -156,7 +162,10 @@ void printChanges(const QList<RenameChange> &changes, RenameChange::Status done,
     for (const RenameChange &c : changes) {
         if (c.status != done)
             continue;
-        lines += c.from + " -> " + c.to + '\n';
+        lines += c.from + " -> " + c.to;
+        if (!c.replaces.isEmpty())
+            lines += ", " + ReplacementNote(c).toUtf8();
+        lines += '\n';
         if (lines.size() > (1 << 16)) {
             std::fwrite(lines.constData(), 1, size_t(lines.size()), out);
             lines.clear();
@@ -170,7 +179,7 @@ void printChanges(const QList<RenameChange> &changes, RenameChange::Status done,
 
 } // namespace
 
-int RunRenameCommand(const QStringList &arguments, FILE *out, FILE *err)
+int RunRenameCommand(const QStringList &arguments, const RunHistory &history, FILE *out, FILE *err)
 {
     RenameRequest request = parseRenameArguments(arguments);
     RenameJob &job = request.job;
@@ -179,6 +188,12 @@ int RunRenameCommand(const QStringList &arguments, FILE *out, FILE *err)
     if (!folderInfo.isDir())
         throw UsageError(QStringLiteral("\"%1\" is not a folder").arg(request.folder));
     job.folder = folderInfo.absoluteFilePath();
+    if (!request.dryRun) {
+        if (const std::optional<QString> refusal = InterruptedRunRefusal(history, QFile::encodeName(job.folder))) {
+            WriteText(err, *refusal + u'\n');
+            return ExitCode::kRefused;
+        }
+    }
 
     FolderListing listing = ListFolder(job.folder, FilterPattern(job.filterOn, job.filterExtension));
     if (listing.error != 0)
@@ -196,7 +211,8 @@ int RunRenameCommand(const QStringList &arguments, FILE *out, FILE *err)
 
     SilentObserver observer;
     const RunMode mode = request.dryRun ? RunMode::DryRun : RunMode::Apply;
-    const std::optional<RenameOutcome> outcome = RenameNow(job, observer, FileOperations::system(), mode);
+    const std::optional<RenameOutcome> outcome
+        = RenameNow(job, observer, FileOperations::system(), mode, kRunLockWaitMs, &history);
     if (!outcome) {
         WriteText(err, observer.refusal + u'\n');
         return ExitCode::kRefused;

@@ -4,7 +4,11 @@
 #include <QStringList>
 #include <cstdio>
 
+class RunHistory;
+
 // Lists FOLDER as the file list would, runs the rename and prints one line per
 // renamed file (or a JSON object), failures on `err`. Returns the exit code;
 // throws UsageError for wrong arguments. `arguments` starts with "rename".
-int RunRenameCommand(const QStringList &arguments, FILE *out, FILE *err);
+// The run is journaled in `history`; a folder whose last run there was
+// interrupted is refused.
+int RunRenameCommand(const QStringList &arguments, const RunHistory &history, FILE *out, FILE *err);

@@ -2,6 +2,7 @@
 
 #include "core/folderindex.h"
 #include "core/namehelpers.h"
+#include "core/runrecorder.h"
 
 #include <QFile>
 #include <QHash>
@@ -85,31 +86,29 @@ std::optional<QString> checkReplacesItself(FileOperations &operations, int folde
 }
 
 // Carries out one planned change in the open folder: its new status and reason.
-std::pair<RenameChange::Status, QString> applyChange(FileOperations &operations, int folder, const RenameChange &change)
+std::pair<RenameChange::Status, QString> applyChange(FileOperations &operations, int folder,
+                                                     const RunRecorder &recorder, const RenameChange &change)
 {
     using Status = RenameChange::Status;
+    // 1. The file in the way goes to the Trash, never into oblivion.
+    bool trashed = false;
     if (!change.replaces.isEmpty()) {
         if (std::optional<QString> reason = checkReplacesItself(operations, folder, change))
             return {Status::Failed, *reason};
+        const int error = recorder.moveReplacedToTrash(folder, change, trashed);
+        if (error != 0)
+            return {Status::Failed,
+                    FailureReason::kNoTrash.arg(RenameChange::displayName(change.replaces),
+                                                QString::fromLocal8Bit(std::strerror(error)))};
     }
-    // The file in the way has exactly the new name: swap it out atomically.
-    if (!change.replaces.isEmpty() && change.replaces == change.to) {
-        const int error = operations.renameReplace(folder, change.from, change.to);
-        return {error == 0 ? Status::Renamed : Status::Failed, error == 0 ? QString() : describeError(error)};
-    }
-    // 1. Take the new name only if nothing holds it exactly.
-    if (const int error = operations.renameNoReplace(folder, change.from, change.to); error != 0)
-        return {Status::Failed, describeError(error)};
-    if (change.replaces.isEmpty())
-        return {Status::Renamed, QString()};
-    // 2. Then remove the file that held it in another letter case. If that
-    //    fails, put the file back under its old name: a failed change keeps it.
-    const int error = operations.removeFile(folder, change.replaces);
+    // 2. Take the new name only if nothing holds it. A change that fails
+    //    brings the file it would have replaced back.
+    const int error = operations.renameNoReplace(folder, change.from, change.to);
     if (error == 0)
         return {Status::Renamed, QString()};
-    if (operations.renameNoReplace(folder, change.to, change.from) == 0)
-        return {Status::Failed, FailureReason::kNotReplaced.arg(describeError(error))};
-    return {Status::Failed, FailureReason::kNotReplacedKeptNewName.arg(describeError(error))};
+    if (trashed)
+        recorder.bringReplacedBack(folder, change);
+    return {Status::Failed, describeError(error)};
 }
 
 } // namespace
@@ -173,14 +172,14 @@ RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntr
 }
 
 void ApplyRenamePlan(const RenameJob &job, RenamePlan &plan, FileOperations &operations, int folderFd,
-                     const std::function<void(qsizetype entryIndex)> &progress)
+                     const RunRecorder &recorder, const std::function<void(qsizetype entryIndex)> &progress)
 {
     qsizetype next = 0;
     for (qsizetype i = 0; i < job.entries.size(); ++i) {
         if (next < plan.changes.size() && plan.changes[next].index == i) {
             RenameChange &change = plan.changes[next++];
             if (change.status == RenameChange::Status::Planned)
-                std::tie(change.status, change.reason) = applyChange(operations, folderFd, change);
+                std::tie(change.status, change.reason) = applyChange(operations, folderFd, recorder, change);
         }
         if (progress)
             progress(i);

@@ -18,11 +18,14 @@ struct RenamePlan
 // read just now. Touches nothing. Cost: O(1) per entry for each name it tries.
 RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntries);
 
-// Carries out the planned changes in order in the open folder. A change that
-// fails is marked Failed with its reason and its file keeps its old name; the
-// rest go on. `progress` gets the entry index after every entry, selected or not.
+class RunRecorder;
+
+// Carries out the planned changes in order in the open folder; a file a
+// change replaces goes to the Trash through `recorder`. A change that fails
+// is marked Failed with its reason and its file keeps its old name; the rest
+// go on. `progress` gets the entry index after every entry, selected or not.
 void ApplyRenamePlan(const RenameJob &job, RenamePlan &plan, FileOperations &operations, int folderFd,
-                     const std::function<void(qsizetype entryIndex)> &progress);
+                     const RunRecorder &recorder, const std::function<void(qsizetype entryIndex)> &progress);
 
 namespace FailureReason {
 inline const QString kVanished = QStringLiteral("The file no longer exists.");
@@ -33,7 +36,6 @@ inline const QString kFolderUnreadable = QStringLiteral("The folder could not be
 inline const QString kLinkToReplaced
     = QStringLiteral("The file is a link to the file it would replace, which would be lost.");
 inline const QString kSameFile = QStringLiteral("The new name is another link to this same file.");
-inline const QString kNotReplaced = QStringLiteral("The file in the way could not be replaced: %1");
-inline const QString kNotReplacedKeptNewName
-    = QStringLiteral("The file in the way could not be replaced, and this file now has the new name: %1");
+// %1: the file that would be replaced, %2: why no Trash takes it.
+inline const QString kNoTrash = QStringLiteral("%1 could not be moved to the Trash, so it was not replaced: %2");
 }

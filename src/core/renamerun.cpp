@@ -2,6 +2,7 @@
 
 #include "core/renameplan.h"
 #include "core/renamevalidation.h"
+#include "core/runrecorder.h"
 
 #include <QFile>
 
@@ -17,7 +18,7 @@ QString filterExtensionAfter(const RenameJob &job)
 } // namespace
 
 std::optional<RenameOutcome> RenameNow(const RenameJob &job, RenameObserver &observer, FileOperations &operations,
-                                       RunMode mode, int lockWaitMs)
+                                       RunMode mode, int lockWaitMs, const RunHistory *history)
 {
     if (const std::optional<QString> message = ValidateRenameJob(job)) {
         observer.refused(*message);
@@ -50,9 +51,19 @@ std::optional<RenameOutcome> RenameNow(const RenameJob &job, RenameObserver &obs
         }
     }
     if (mode == RunMode::Apply) {
+        // 4. Journal the plan, flushed to disk, before the first rename.
+        RunRecorder recorder(history);
+        if (folder.error() == 0) {
+            if (const std::optional<QString> problem
+                = recorder.begin(folder.fd(), QFile::encodeName(job.folder), plan.changes)) {
+                observer.refused(RefusalMessage::kNotRecorded.arg(*problem));
+                return std::nullopt;
+            }
+        }
         const double n = double(job.entries.size());
-        ApplyRenamePlan(job, plan, operations, folder.fd(),
+        ApplyRenamePlan(job, plan, operations, folder.fd(), recorder,
                         [&](qsizetype i) { observer.progressChanged(float((double(i) + 1.0) / n * 100.0)); });
+        recorder.finish();
     }
 
     RenameOutcome outcome;

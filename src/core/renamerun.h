@@ -4,6 +4,8 @@
 #include "core/fileoperations.h"
 #include "core/renamejob.h"
 
+class RunHistory;
+
 #include <optional>
 
 // How a run talks to whoever started it; the engine shows no window itself.
@@ -31,6 +33,18 @@ enum class RunMode {
 // run refuses a folder that is not the one the entries were listed from, and
 // holds the folder's exclusive run lock over plan and apply: a second run,
 // from this or another process, waits up to lockWaitMs and is then refused.
+//
+// Before its first rename the run is journaled in `history`, so that it can
+// be undone; a run that can't be journaled is refused. Files it replaces go
+// to the Trash. Without a history (tests of the walk alone) nothing is
+// journaled.
+constexpr int kRunLockWaitMs = 2000;
 std::optional<RenameOutcome> RenameNow(const RenameJob &job, RenameObserver &observer,
                                        FileOperations &operations = FileOperations::system(),
-                                       RunMode mode = RunMode::Apply, int lockWaitMs = 2000);
+                                       RunMode mode = RunMode::Apply, int lockWaitMs = kRunLockWaitMs,
+                                       const RunHistory *history = nullptr);
+
+namespace RefusalMessage {
+// %1: why the journal could not be written.
+inline const QString kNotRecorded = QStringLiteral("The run could not be recorded, so nothing was renamed: %1");
+}

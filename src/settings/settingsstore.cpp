@@ -1,14 +1,13 @@
 #include "settings/settingsstore.h"
 
+#include "core/productfoldername.h"
+
 #include <QSettings>
 #include <QStandardPaths>
 
 namespace {
 
 const QString kSection = QStringLiteral("Settings");
-
-// The longest file name most Linux file systems take, in bytes.
-constexpr qsizetype kMaxFileNameBytes = 255;
 
 QString settingPath(const QString &key)
 {
@@ -26,12 +25,7 @@ SettingsStore::SettingsStore(const QString &productName)
 
 QString SettingsStore::StoreName(const QString &productName)
 {
-    const QString fileName = productName + QStringLiteral(".conf");
-    if (productName.isEmpty() || productName == QLatin1String(".") || productName == QLatin1String("..")
-        || productName.contains(u'/') || productName.contains(QChar(u'\0'))
-        || fileName.toUtf8().size() > kMaxFileNameBytes)
-        return QStringLiteral("unnamed-product");
-    return productName;
+    return ProductFolderName(productName);
 }
 
 QString SettingsStore::GetSetting(const QString &key, const QString &defaultValue) const

@@ -21,17 +21,27 @@ QPixmap blankPixmap(QSize size, qreal devicePixelRatio)
     return pixmap;
 }
 
-void drawBackdrop(QPainter &painter, const QRectF &area)
+// Fills shape; painting the shape rather than clipping to it keeps the
+// artwork whole in SVG, which has no clipping from Qt's generator.
+void drawBackdrop(QPainter &painter, const QPainterPath &shape)
 {
+    const QRectF area = shape.boundingRect();
     QLinearGradient gradient(area.topLeft(), area.bottomRight());
     gradient.setColorAt(0, kDeep);
     gradient.setColorAt(1, kTeal);
-    painter.fillRect(area, gradient);
+    painter.fillPath(shape, gradient);
 
     QRadialGradient glow(area.topLeft() + QPointF(area.width() * 0.2, 0), area.width() * 0.6);
     glow.setColorAt(0, QColor(255, 255, 255, 40));
     glow.setColorAt(1, QColor(255, 255, 255, 0));
-    painter.fillRect(area, glow);
+    painter.fillPath(shape, glow);
+}
+
+void drawBackdrop(QPainter &painter, const QRectF &area)
+{
+    QPainterPath shape;
+    shape.addRect(area);
+    drawBackdrop(painter, shape);
 }
 
 // A sheet with a folded corner and a name line of the given length (0..1).
@@ -157,6 +167,20 @@ QPixmap AboutPictureStrip(QSize size, qreal devicePixelRatio)
     return pixmap;
 }
 
+void PaintProgramIcon(QPainter &painter, qreal side)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath rounded;
+    rounded.addRoundedRect(QRectF(0, 0, side, side), side * 0.18, side * 0.18);
+    drawBackdrop(painter, rounded);
+    // One renamed file with its new name line, big enough to read at 16 pixels.
+    const qreal sheetHeight = side * 0.64;
+    const QRectF sheet((side - sheetHeight * 0.75) / 2, side * 0.18, sheetHeight * 0.75, sheetHeight);
+    drawFile(painter, sheet, QColor(255, 255, 255, 235), kAccent.darker(110), 0.7);
+    painter.restore();
+}
+
 QIcon ProgramIcon()
 {
     QIcon icon;
@@ -164,15 +188,7 @@ QIcon ProgramIcon()
         QPixmap pixmap(side, side);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath rounded;
-        rounded.addRoundedRect(QRectF(0, 0, side, side), side * 0.18, side * 0.18);
-        painter.setClipPath(rounded);
-        drawBackdrop(painter, QRectF(0, 0, side, side));
-        // One renamed file with its new name line, big enough to read at 16 pixels.
-        const qreal sheetHeight = side * 0.64;
-        const QRectF sheet((side - sheetHeight * 0.75) / 2, side * 0.18, sheetHeight * 0.75, sheetHeight);
-        drawFile(painter, sheet, QColor(255, 255, 255, 235), kAccent.darker(110), 0.7);
+        PaintProgramIcon(painter, side);
         painter.end();
         icon.addPixmap(pixmap);
     }

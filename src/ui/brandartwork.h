@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QPainter>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -13,6 +14,9 @@ QPixmap SplashPicture(const QString &productName, QSize size, qreal devicePixelR
 
 // The icon of every window of the program.
 QIcon ProgramIcon();
+// Paints that icon on a square of the given side, from (0, 0); the installed
+// icons are drawn with it.
+void PaintProgramIcon(QPainter &painter, qreal side);
 
 // The strip across the top of the About box: the same backdrop and picture, no text.
 QPixmap AboutPictureStrip(QSize size, qreal devicePixelRatio);

@@ -1,10 +1,10 @@
 // The program's secondary windows, created on first use.
 #pragma once
 
+#include "brand/installation.h"
 #include "brand/versionrecord.h"
 #include "settings/settingsaccess.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 
 class AboutDialog;
@@ -21,7 +21,7 @@ public:
     // The About box shows ownRecord; the help viewer reads helpFolder's
     // Help.rtf. `settings` and `program` must outlive this object.
     ProgramWindows(SettingsAccess &settings, ProgramState &program, const VersionRecord &ownRecord,
-                   const QString &helpFolder = QCoreApplication::applicationDirPath());
+                   const QString &helpFolder = DataFolder(QStringLiteral("Help.rtf")));
     // Windows still open go away without their closing steps.
     ~ProgramWindows();
 

@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
-#include <QPointer>
+#include <QFile>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>

@@ -496,26 +496,6 @@ TEST(RenameRun, NamesThatAreNotUtf8KeepTheirBytes)
     EXPECT_EQ(folder.content("new-caf\xe9.txt"), latin1Name);
 }
 
-namespace {
-
-// Refuses to remove one named file, as a sticky folder does for another user's file.
-class UnremovableOperations : public FileOperations
-{
-public:
-    explicit UnremovableOperations(QByteArray kept)
-        : m_kept(std::move(kept))
-    { }
-    int removeFile(int folder, const QByteArray &name) override
-    {
-        return name == m_kept ? EPERM : FileOperations::removeFile(folder, name);
-    }
-
-private:
-    QByteArray m_kept;
-};
-
-} // namespace
-
 TEST(RenameRun, ReplaceModeNeverLosesTheFileItWouldReplace)
 {
     // "a.jpg" is renamed to "Trip001.jpg" over a file that is in fact itself.
@@ -553,7 +533,7 @@ TEST(RenameRun, ReplaceModeNeverLosesTheFileItWouldReplace)
     }
 }
 
-TEST(RenameRun, ACaseVariantThatCannotBeRemovedFailsAndTheFileKeepsItsName)
+TEST(RenameRun, ACaseVariantNoTrashCanTakeFailsAndTheFileKeepsItsName)
 {
     TempFolder folder;
     folder.addFiles({"TRIP001.JPG", "a.png"});
@@ -561,11 +541,18 @@ TEST(RenameRun, ACaseVariantThatCannotBeRemovedFailsAndTheFileKeepsItsName)
     job.dontOverwrite = false;
     for (FileEntry &entry : job.entries)
         entry.selected = entry.name == QLatin1String("a.png");
-    UnremovableOperations operations("TRIP001.JPG");
-    const RenameOutcome outcome = run(job, operations);
+    // A file where the Trash folder should be: no Trash can be made.
+    QTemporaryDir data;
+    const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    QFile blocker(data.path() + QStringLiteral("/Trash"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const RenameOutcome outcome = run(job);
+    qputenv("XDG_DATA_HOME", savedDataHome);
     ASSERT_EQ(outcome.changes.size(), 1);
     EXPECT_EQ(outcome.changes[0].status, RenameChange::Status::Failed);
-    EXPECT_TRUE(outcome.changes[0].reason.startsWith(QStringLiteral("The file in the way could not be replaced")))
+    EXPECT_TRUE(outcome.changes[0].reason.startsWith(QStringLiteral("TRIP001.JPG could not be moved to the Trash")))
         << outcome.changes[0].reason.toStdString();
     EXPECT_EQ(folder.names(), (QList<QByteArray>{"TRIP001.JPG", "a.png"}));
     EXPECT_EQ(folder.content("a.png"), "a.png");

@@ -1,5 +1,7 @@
 #include "ui/skin/skin.h"
 
+#include "brand/installation.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -83,8 +85,7 @@ std::optional<Skin> Skin::forProgram(const QString &programFolder)
 {
     const QStringList folders{
         programFolder + QStringLiteral("/skin"),
-        QDir::cleanPath(programFolder + QStringLiteral("/../share/")
-                        + QFileInfo(QCoreApplication::applicationFilePath()).fileName() + QStringLiteral("/skin")),
+        DataFolder(QStringLiteral("skin"), programFolder) + QStringLiteral("/skin"),
         bundledFolder(),
     };
     for (const QString &folder : folders) {

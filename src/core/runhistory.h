@@ -1,0 +1,73 @@
+// The folder of run journals: one file per run, the newest kept, each locked
+// by the program that acts on it so that two programs never mix them up.
+#pragma once
+
+#include "core/runjournal.h"
+
+#include <QList>
+#include <QString>
+#include <variant>
+
+// A journal open for one program to act on: the run is carried out, finished
+// or undone while this lives. Its lock goes when it is destroyed or the
+// program ends, however it ends.
+class JournalFile
+{
+public:
+    JournalFile(JournalFile &&other) noexcept;
+    JournalFile &operator=(JournalFile &&other) noexcept;
+    JournalFile(const JournalFile &) = delete;
+    JournalFile &operator=(const JournalFile &) = delete;
+    ~JournalFile();
+
+    const RunRecord &run() const { return m_run; }
+
+    // Append the marker and flush it to disk. The reason on failure.
+    std::optional<QString> markFinished();
+    std::optional<QString> markUndone(qsizetype left);
+
+private:
+    friend class RunHistory;
+    JournalFile(int fd, RunRecord run);
+    std::optional<QString> append(const QByteArray &marker);
+
+    int m_fd = -1;
+    RunRecord m_run;
+};
+
+class RunHistory
+{
+public:
+    // Journals older than the newest this many are removed when a run is
+    // recorded; interrupted and unreadable ones stay.
+    static constexpr int kKeptRuns = 50;
+
+    explicit RunHistory(QString folder);
+
+    // $XDG_STATE_HOME/<product>/runs, by default under ~/.local/state.
+    static QString folderFor(const QString &productName);
+    QString folder() const { return m_folder; }
+
+    struct Entry
+    {
+        QString fileName; // inside folder()
+        RunRecord run; // the summary: no changes are read
+        QString problem; // why a Damaged journal can't be used
+    };
+    // Every journal, newest first. Cost: a few KB read per journal.
+    QList<Entry> list() const;
+
+    // Writes the journal of a run about to start, flushed to disk with its
+    // folder, and holds it as running. Fills in run.id. Removes journals past
+    // the newest kKeptRuns. The reason when it can't be recorded.
+    std::variant<JournalFile, QString> record(RunRecord run) const;
+
+    // Opens the run `id` to finish or undo it: read whole, checked, and locked.
+    // The reason when it can't be (no such run, damaged, in use).
+    std::variant<JournalFile, QString> open(const QString &id) const;
+
+private:
+    void prune() const;
+
+    QString m_folder;
+};

@@ -1,0 +1,73 @@
+// The journal of one rename run: what it was about to do, written before the
+// first rename so that an interrupted run can be finished or undone and a
+// finished one undone, also by a later program.
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <variant>
+
+// One rename of the run. Names are single entries of the run's folder, exact bytes.
+struct JournalChange
+{
+    QByteArray from;
+    QByteArray to;
+    quint64 inode = 0; // the renamed entry's own inode (a link is not followed)
+    // Set when the change replaces a file: its name, its inode, and the name
+    // it takes in the Trash's files folder.
+    QByteArray replaced;
+    quint64 replacedInode = 0;
+    QByteArray trashName;
+};
+
+enum class RunState {
+    Running, // another program is carrying it out right now
+    Interrupted, // stopped before its end: to be finished or undone
+    Finished,
+    Undone,
+    Damaged, // not a journal this program can read; left in place
+};
+
+struct RunRecord
+{
+    QString id; // the journal's file name without ".journal"
+    QDateTime started; // UTC, milliseconds
+    QByteArray folder; // absolute path, exact bytes
+    quint64 folderDevice = 0;
+    quint64 folderInode = 0;
+    QByteArray trashRoot; // the Trash that took replaced files, if any
+    QList<JournalChange> changes;
+    qsizetype fileCount = 0; // changes.size(), also known from the header alone
+
+    RunState state = RunState::Interrupted;
+    QDateTime ended; // when it was finished or undone
+    qsizetype leftAfterUndo = 0; // files an undo could not restore
+};
+
+// The text of a journal and back. The format is line-based text, one record a
+// line, names percent-escaped so that any bytes survive; a SHA-256 of the plan
+// closes it, and markers for the run's end and its undo are appended after.
+namespace RunJournalFormat {
+
+QByteArray encodePlan(const RunRecord &run);
+QByteArray finishedMarker(const QDateTime &when);
+QByteArray undoneMarker(const QDateTime &when, qsizetype left);
+
+// The whole journal, checked: every line well formed, the checksum right,
+// every name a single entry of the folder. The reason when it isn't.
+std::variant<RunRecord, QString> decode(const QByteArray &bytes);
+
+// What a listing shows, from the journal's head and tail alone (the plan in
+// between is not read).
+std::variant<RunRecord, QString> decodeSummary(const QByteArray &head, const QByteArray &tail);
+
+// How much of a journal's start and end decodeSummary needs.
+constexpr qsizetype kHeadBytes = 32768;
+constexpr qsizetype kTailBytes = 4096;
+
+// A name that stays inside its folder: not empty, ".", "..", and no "/" or NUL.
+bool isEntryName(const QByteArray &name);
+
+} // namespace RunJournalFormat

@@ -1,0 +1,109 @@
+#include "core/runrecorder.h"
+
+#include "core/renameplan.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+RunRecorder::RunRecorder(const RunHistory *history)
+    : m_history(history)
+{ }
+
+std::optional<QString> RunRecorder::begin(int folderFd, const QByteArray &folderPath, QList<RenameChange> &changes)
+{
+    RunRecord run;
+    run.started = QDateTime::currentDateTimeUtc();
+    run.folder = folderPath;
+    struct stat st;
+    if (fstat(folderFd, &st) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    run.folderDevice = quint64(st.st_dev);
+    run.folderInode = quint64(st.st_ino);
+
+    std::optional<QString> noTrash;
+    QSet<QByteArray> trashNames;
+    for (RenameChange &change : changes) {
+        if (change.status != RenameChange::Status::Planned)
+            continue;
+        JournalChange entry;
+        entry.from = change.from;
+        entry.to = change.to;
+        if (fstatat(folderFd, change.from.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            change.status = RenameChange::Status::Failed;
+            change.reason = FailureReason::kVanished;
+            continue;
+        }
+        entry.inode = quint64(st.st_ino);
+
+        if (!change.replaces.isEmpty()) {
+            if (!m_trash && !noTrash) {
+                auto trash = Trash::forFolder(folderFd, folderPath);
+                if (Trash *t = std::get_if<Trash>(&trash))
+                    m_trash.emplace(std::move(*t));
+                else
+                    noTrash = std::get<QString>(trash);
+            }
+            const bool present = fstatat(folderFd, change.replaces.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+            if (noTrash && present) {
+                change.status = RenameChange::Status::Failed;
+                change.reason = FailureReason::kNoTrash.arg(RenameChange::displayName(change.replaces), *noTrash);
+                continue;
+            }
+            if (present) {
+                entry.replaced = change.replaces;
+                entry.replacedInode = quint64(st.st_ino);
+                entry.trashName = m_trash->chooseName(change.replaces, trashNames);
+                m_trashNames.insert(change.replaces, entry.trashName);
+                run.trashRoot = m_trash->root();
+            }
+        }
+        run.changes.append(std::move(entry));
+    }
+    run.fileCount = run.changes.size();
+
+    if (!m_history || run.changes.isEmpty())
+        return std::nullopt;
+    auto journal = m_history->record(std::move(run));
+    if (const QString *reason = std::get_if<QString>(&journal))
+        return *reason;
+    m_journal.emplace(std::move(std::get<JournalFile>(journal)));
+    return std::nullopt;
+}
+
+int RunRecorder::moveReplacedToTrash(int folderFd, const RenameChange &change, bool &moved) const
+{
+    moved = false;
+    const auto trashName = m_trashNames.constFind(change.replaces);
+    if (trashName == m_trashNames.cend() || !m_trash)
+        return 0;
+    const int error = m_trash->moveIn(folderFd, change.replaces, *trashName);
+    if (error == ENOENT)
+        return 0;
+    moved = error == 0;
+    return error;
+}
+
+void RunRecorder::bringReplacedBack(int folderFd, const RenameChange &change) const
+{
+    const auto trashName = m_trashNames.constFind(change.replaces);
+    if (trashName != m_trashNames.cend() && m_trash)
+        m_trash->moveOut(*trashName, folderFd, change.replaces);
+}
+
+QString ReplacementNote(const RenameChange &change)
+{
+    if (change.replaces.isEmpty())
+        return QString();
+    return QStringLiteral("replaces %1 (moved to the Trash)").arg(RenameChange::displayName(change.replaces));
+}
+
+void RunRecorder::finish()
+{
+    // A marker that can't be written leaves the run looking interrupted;
+    // recovery then finds every file done by its inode.
+    if (m_journal)
+        m_journal->markFinished();
+    m_journal.reset();
+}

@@ -1,0 +1,46 @@
+// The journal and the Trash of one run while it is carried out.
+#pragma once
+
+#include "core/fileoperations.h"
+#include "core/renamejob.h"
+#include "core/runhistory.h"
+#include "core/trash.h"
+
+#include <QHash>
+#include <optional>
+
+class RunRecorder
+{
+public:
+    // Journals into `history`; without one the run is not recorded (it can't
+    // be undone) but replaced files still go to the Trash.
+    explicit RunRecorder(const RunHistory *history);
+
+    // Before the first rename: finds each planned file's inode and a Trash
+    // name for each file it replaces, and writes it all to the journal,
+    // flushed to disk. A change whose file is gone, or whose replaced file no
+    // Trash can take, is marked failed here. Returns the reason when the
+    // journal can't be written: then nothing may be renamed.
+    std::optional<QString> begin(int folderFd, const QByteArray &folderPath, QList<RenameChange> &changes);
+
+    // Moves the file `change` replaces to the Trash, under the name the
+    // journal holds for it. 0 or an errno value; `moved` tells whether it was
+    // there to move (a file gone meanwhile leaves its name simply free).
+    int moveReplacedToTrash(int folderFd, const RenameChange &change, bool &moved) const;
+
+    // Puts it back when the change failed after all.
+    void bringReplacedBack(int folderFd, const RenameChange &change) const;
+
+    // After the last rename: the journal is marked finished.
+    void finish();
+
+private:
+    const RunHistory *m_history;
+    std::optional<JournalFile> m_journal;
+    std::optional<Trash> m_trash;
+    QHash<QByteArray, QByteArray> m_trashNames; // replaced name -> its name in the Trash
+};
+
+// What a change says about the file it replaces: "replaces NAME (moved to
+// the Trash)", or nothing.
+QString ReplacementNote(const RenameChange &change);

@@ -1,0 +1,52 @@
+// Finishing an interrupted run and undoing a run, from its journal. Every file
+// is found by its inode, never by the journal's word alone, and nothing is
+// renamed outside the run's own folder (opened once, checked by device and
+// inode) but the replaced files coming back from the Trash.
+#pragma once
+
+#include "core/runhistory.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <variant>
+
+// A file left as it was, and why.
+struct RunProblem
+{
+    QByteArray name; // exact bytes, in the run's folder
+    QString reason;
+};
+
+// Where a run's files are now.
+struct RunExamination
+{
+    qsizetype renamed = 0; // at their new names
+    qsizetype waiting = 0; // still at their old names
+    qsizetype missing = 0; // at neither: changed or gone since
+    qsizetype trashed = 0; // replaced files that are in the Trash
+};
+
+struct RecoveryResult
+{
+    QString refusal; // set when nothing was done at all (the folder is gone, or busy)
+    qsizetype moved = 0; // files given their old (undo) or new (finish) names, and files back from the Trash
+    QList<RunProblem> problems; // files left as they were
+
+    bool refused() const { return !refusal.isEmpty(); }
+};
+
+// Looks at the folder without changing anything. The reason when the folder
+// can't be looked at.
+std::variant<RunExamination, QString> ExamineRun(const RunRecord &run);
+
+// Gives every file of the run that is still as the run left it its old name,
+// and brings replaced files back from the Trash; marks the journal undone.
+RecoveryResult UndoRun(JournalFile &journal);
+
+// Carries out what an interrupted run had still to do; marks it finished.
+RecoveryResult FinishRun(JournalFile &journal);
+
+// The interrupted runs of the history whose journals say they were in
+// `folderDevice`/`folderInode`, or in any folder when both are 0; newest first.
+QList<RunHistory::Entry> InterruptedRuns(const RunHistory &history, quint64 folderDevice = 0, quint64 folderInode = 0);

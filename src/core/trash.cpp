@@ -1,0 +1,301 @@
+#include "core/trash.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QStorageInfo>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray kInfoSuffix = ".trashinfo";
+
+// Which mount a file lies on: a rename only works within one. Falls back to
+// the device number where the kernel can't tell the mount.
+struct MountId
+{
+    bool valid = false;
+    bool byMount = false;
+    quint64 id = 0;
+    bool operator==(const MountId &other) const
+    {
+        return valid && other.valid && byMount == other.byMount && id == other.id;
+    }
+};
+
+MountId mountOf(int dirFd, const char *path, int flags)
+{
+    struct statx st;
+    MountId result;
+    if (statx(dirFd, path, flags, STATX_MNT_ID | STATX_INO, &st) != 0)
+        return result;
+    result.valid = true;
+    result.byMount = (st.stx_mask & STATX_MNT_ID) != 0;
+    result.id = result.byMount ? st.stx_mnt_id : makedev(st.stx_dev_major, st.stx_dev_minor);
+    return result;
+}
+
+// The folder's own mount.
+MountId mountOfFolder(int folderFd)
+{
+    return mountOf(folderFd, "", AT_EMPTY_PATH);
+}
+
+// The mount of `path`, or of the nearest folder above it that exists.
+MountId mountOfNearest(QByteArray path)
+{
+    while (!path.isEmpty()) {
+        const MountId id = mountOf(AT_FDCWD, path.constData(), 0);
+        if (id.valid)
+            return id;
+        const qsizetype slash = path.lastIndexOf('/');
+        path = slash <= 0 ? QByteArray("/") : path.left(slash);
+        if (path == "/")
+            return mountOf(AT_FDCWD, "/", 0);
+    }
+    return MountId();
+}
+
+QByteArray homeTrashRoot()
+{
+    QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    if (!dataHome.startsWith('/'))
+        dataHome = qgetenv("HOME") + "/.local/share";
+    return dataHome + "/Trash";
+}
+
+// mkdir -p with owner-only access, as a Trash must be.
+bool makeFolders(const QByteArray &path)
+{
+    struct stat st;
+    if (stat(path.constData(), &st) == 0)
+        return S_ISDIR(st.st_mode);
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash > 0 && !makeFolders(path.left(slash)))
+        return false;
+    return mkdir(path.constData(), 0700) == 0 || errno == EEXIST;
+}
+
+// A folder that is not a link and belongs to us.
+bool isOwnFolder(const QByteArray &path)
+{
+    struct stat st;
+    return lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid();
+}
+
+// The volume Trash roots for a folder on the volume at `topDir`, in the order
+// they are preferred: an admin-made sticky .Trash holding a folder per user,
+// then a .Trash-UID of our own.
+QList<QByteArray> volumeTrashRoots(const QByteArray &topDir)
+{
+    const QByteArray base = topDir.endsWith('/') ? topDir : topDir + '/';
+    const QByteArray uid = QByteArray::number(quint64(getuid()));
+    QList<QByteArray> roots;
+    struct stat st;
+    const QByteArray shared = base + ".Trash";
+    if (lstat(shared.constData(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX))
+        roots.append(shared + '/' + uid);
+    roots.append(base + ".Trash-" + uid);
+    return roots;
+}
+
+QByteArray volumeTopDir(const QByteArray &folderPath)
+{
+    return QFile::encodeName(QStorageInfo(QFile::decodeName(folderPath)).rootPath());
+}
+
+int renameNoReplaceBetween(int fromFd, const QByteArray &from, int toFd, const QByteArray &to)
+{
+    if (renameat2(fromFd, from.constData(), toFd, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    // The file system can't refuse by itself: check, then rename.
+    struct stat st;
+    if (fstatat(toFd, to.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+        return EEXIST;
+    return renameat(fromFd, from.constData(), toFd, to.constData()) == 0 ? 0 : errno;
+}
+
+bool exists(int dirFd, const QByteArray &name)
+{
+    struct stat st;
+    return fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// Cuts a name to at most `size` bytes without splitting a UTF-8 sequence.
+QByteArray cutName(const QByteArray &name, qsizetype size)
+{
+    if (name.size() <= size)
+        return name;
+    qsizetype end = size;
+    while (end > 0 && (uchar(name[end]) & 0xc0) == 0x80)
+        --end;
+    return name.left(end);
+}
+
+} // namespace
+
+Trash::Trash(Trash &&other) noexcept
+{
+    *this = std::move(other);
+}
+
+Trash &Trash::operator=(Trash &&other) noexcept
+{
+    std::swap(m_root, other.m_root);
+    std::swap(m_topDir, other.m_topDir);
+    std::swap(m_folderPath, other.m_folderPath);
+    std::swap(m_filesFd, other.m_filesFd);
+    std::swap(m_infoFd, other.m_infoFd);
+    return *this;
+}
+
+Trash::~Trash()
+{
+    if (m_filesFd >= 0)
+        close(m_filesFd);
+    if (m_infoFd >= 0)
+        close(m_infoFd);
+}
+
+std::variant<Trash, QString> Trash::open(const QByteArray &root, const QByteArray &topDir, const QByteArray &folderPath)
+{
+    if (!makeFolders(root + "/files") || !makeFolders(root + "/info"))
+        return QStringLiteral("The Trash folder %1 could not be made: %2")
+            .arg(QFile::decodeName(root), QString::fromLocal8Bit(std::strerror(errno)));
+    Trash trash;
+    trash.m_root = root;
+    trash.m_topDir = topDir;
+    trash.m_folderPath = folderPath;
+    trash.m_filesFd = ::open((root + "/files").constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    trash.m_infoFd = ::open((root + "/info").constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (trash.m_filesFd < 0 || trash.m_infoFd < 0)
+        return QStringLiteral("The Trash folder %1 could not be opened: %2")
+            .arg(QFile::decodeName(root), QString::fromLocal8Bit(std::strerror(errno)));
+    return trash;
+}
+
+std::variant<Trash, QString> Trash::forFolder(int folderFd, const QByteArray &folderPath)
+{
+    const MountId folderMount = mountOfFolder(folderFd);
+    if (!folderMount.valid)
+        return QString::fromLocal8Bit(std::strerror(errno));
+
+    // A folder on the home Trash's mount uses the home Trash and no other.
+    const QByteArray home = homeTrashRoot();
+    if (mountOfNearest(home) == folderMount) {
+        auto trash = open(home, QByteArray(), folderPath);
+        if (const Trash *t = std::get_if<Trash>(&trash); t && mountOf(t->m_filesFd, "", AT_EMPTY_PATH) != folderMount)
+            return QStringLiteral("The Trash folder %1 is on another volume.").arg(QFile::decodeName(home));
+        return trash;
+    }
+
+    const QByteArray topDir = volumeTopDir(folderPath);
+    if (topDir.isEmpty() || mountOf(AT_FDCWD, topDir.constData(), 0) != folderMount)
+        return QStringLiteral("The volume of the folder has no Trash.");
+    QString reason;
+    for (const QByteArray &root : volumeTrashRoots(topDir)) {
+        auto trash = open(root, topDir, folderPath);
+        if (std::holds_alternative<QString>(trash)) {
+            reason = std::get<QString>(trash);
+            continue;
+        }
+        if (!isOwnFolder(root)) {
+            reason = QStringLiteral("The Trash folder %1 is not the user's own.").arg(QFile::decodeName(root));
+            continue;
+        }
+        return trash;
+    }
+    return reason;
+}
+
+std::variant<Trash, QString> Trash::reopen(const QByteArray &root, int folderFd, const QByteArray &folderPath)
+{
+    auto current = forFolder(folderFd, folderPath);
+    if (const Trash *trash = std::get_if<Trash>(&current); trash && trash->root() != root) {
+        // The volume may offer both of its Trash folders; accept either.
+        const QByteArray topDir = volumeTopDir(folderPath);
+        if (!trash->m_topDir.isEmpty() && volumeTrashRoots(topDir).contains(root) && isOwnFolder(root))
+            return open(root, topDir, folderPath);
+        return QStringLiteral("The Trash folder %1 is not the Trash of this folder.").arg(QFile::decodeName(root));
+    }
+    return current;
+}
+
+QByteArray Trash::chooseName(const QByteArray &name, QSet<QByteArray> &chosen) const
+{
+    // Room for the ".trashinfo" beside it and a number.
+    const QByteArray base = cutName(name, NAME_MAX - kInfoSuffix.size() - 12);
+    QByteArray candidate = base;
+    for (quint32 n = 2;
+         chosen.contains(candidate) || exists(m_filesFd, candidate) || exists(m_infoFd, candidate + kInfoSuffix); ++n)
+        candidate = base + '.' + QByteArray::number(n);
+    chosen.insert(candidate);
+    return candidate;
+}
+
+QByteArray Trash::infoText(const QByteArray &name) const
+{
+    // A volume Trash names files relative to the volume's top, so the entry
+    // still holds when the volume is mounted elsewhere.
+    QByteArray path = m_folderPath + '/' + name;
+    const QByteArray top = m_topDir.endsWith('/') ? m_topDir : m_topDir + '/';
+    if (!m_topDir.isEmpty() && path.startsWith(top))
+        path = path.mid(top.size());
+    return "[Trash Info]\nPath=" + path.toPercentEncoding("/")
+        + "\nDeletionDate=" + QDateTime::currentDateTime().toString(Qt::ISODate).left(19).toLatin1() + '\n';
+}
+
+int Trash::writeInfo(const QByteArray &trashName, const QByteArray &name, bool exclusive) const
+{
+    const QByteArray infoName = trashName + kInfoSuffix;
+    const int fd
+        = openat(m_infoFd, infoName.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | (exclusive ? O_EXCL : O_TRUNC), 0600);
+    if (fd < 0)
+        return errno;
+    const QByteArray text = infoText(name);
+    const bool written = write(fd, text.constData(), size_t(text.size())) == text.size();
+    const int error = written ? 0 : (errno ? errno : EIO);
+    close(fd);
+    if (error != 0)
+        unlinkat(m_infoFd, infoName.constData(), 0);
+    return error;
+}
+
+int Trash::moveIn(int folderFd, const QByteArray &name, const QByteArray &trashName) const
+{
+    if (const int error = writeInfo(trashName, name, true))
+        return error;
+    const int error = renameNoReplaceBetween(folderFd, name, m_filesFd, trashName);
+    if (error != 0)
+        unlinkat(m_infoFd, (trashName + kInfoSuffix).constData(), 0);
+    return error;
+}
+
+int Trash::moveOut(const QByteArray &trashName, int folderFd, const QByteArray &name) const
+{
+    const int error = renameNoReplaceBetween(m_filesFd, trashName, folderFd, name);
+    if (error == 0)
+        unlinkat(m_infoFd, (trashName + kInfoSuffix).constData(), 0);
+    return error;
+}
+
+std::optional<quint64> Trash::inodeOf(const QByteArray &trashName) const
+{
+    struct stat st;
+    if (fstatat(m_filesFd, trashName.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return std::nullopt;
+    return quint64(st.st_ino);
+}
+
+void Trash::ensureInfo(const QByteArray &trashName, const QByteArray &name) const
+{
+    writeInfo(trashName, name, true);
+}

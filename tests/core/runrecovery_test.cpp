@@ -1,0 +1,401 @@
+// The run journal on real folders: runs killed part-way and recovered both
+// ways, undo after chains, swaps and replacements, files changed since, damaged
+// journals, and the refusals that keep every file safe.
+#include "core/folderlisting.h"
+#include "core/renamerun.h"
+#include "core/runhistory.h"
+#include "core/runrecovery.h"
+#include "support/tempfolder.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+using Names = QList<QByteArray>;
+
+class RecordingObserver : public RenameObserver
+{
+public:
+    void refused(const QString &message) override { refusals.append(message); }
+    void progressChanged(float) override { }
+    QStringList refusals;
+};
+
+// Each test gets its own journals and Trash.
+class RunJournalTest : public testing::Test
+{
+protected:
+    void SetUp() override { useFreshState(); }
+
+    // New, empty journals and Trash, also for each case of a table.
+    void useFreshState()
+    {
+        m_state = m_home.path() + u'/' + QString::number(++m_uses);
+        qputenv("XDG_STATE_HOME", QFile::encodeName(m_state + QStringLiteral("/state")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_state + QStringLiteral("/data")));
+    }
+
+    RunHistory history() const { return RunHistory(RunHistory::folderFor(QStringLiteral("Renamer"))); }
+    QString trashFiles() const { return m_state + QStringLiteral("/data/Trash/files"); }
+    Names trashNames() const
+    {
+        Names names;
+        for (const QString &name : QDir(trashFiles()).entryList(QDir::Files | QDir::Hidden))
+            names.append(QFile::encodeName(name));
+        return names;
+    }
+    QByteArray trashContent(const QByteArray &name) const
+    {
+        QFile file(trashFiles() + u'/' + QFile::decodeName(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    // Renames every file but `keep` to Trip + counter, in this process.
+    std::optional<RenameOutcome> renameAll(const TempFolder &folder, bool overwrite = false,
+                                           const QString &keep = QString(), QStringList *refusals = nullptr)
+    {
+        RenameJob job;
+        job.type = RenamingType::NameOnly;
+        job.newName = QStringLiteral("Trip");
+        job.startNumber = QStringLiteral("1");
+        job.padNumbers = false;
+        job.dontOverwrite = !overwrite;
+        job.folder = folder.path();
+        for (ListedFile &file : ListFolder(folder.path(), QStringLiteral("*.*")).files)
+            job.entries.append(FileEntry{file.displayName, file.displayName != keep, file.nativeName});
+        RecordingObserver observer;
+        const RunHistory runs = history();
+        std::optional<RenameOutcome> outcome
+            = RenameNow(job, observer, FileOperations::system(), RunMode::Apply, kRunLockWaitMs, &runs);
+        if (refusals)
+            *refusals = observer.refusals;
+        return outcome;
+    }
+
+    JournalFile openRun(const QString &id) const
+    {
+        auto opened = history().open(id);
+        if (const QString *problem = std::get_if<QString>(&opened))
+            ADD_FAILURE() << problem->toStdString();
+        return std::move(std::get<JournalFile>(opened));
+    }
+
+    QString newestId() const
+    {
+        const QList<RunHistory::Entry> runs = history().list();
+        return runs.isEmpty() ? QString() : runs.first().run.id;
+    }
+
+    QTemporaryDir m_home;
+    QString m_state;
+    int m_uses = 0;
+};
+
+// The killed run's folder: a chain (Trip2 -> Trip1, Trip3 -> Trip2, u1 ->
+// Trip3) and, with overwrite on, u3 replacing the listed Trip5 that is not renamed.
+const Names kBefore = {"Trip2.jpg", "Trip3.jpg", "Trip5.jpg", "u1.jpg", "u2.jpg", "u3.jpg", "u4.jpg"};
+const QList<std::pair<QByteArray, QByteArray>> kAfter = {
+    {"Trip1.jpg", "Trip2.jpg"}, {"Trip2.jpg", "Trip3.jpg"}, {"Trip3.jpg", "u1.jpg"},
+    {"Trip4.jpg", "u2.jpg"},    {"Trip5.jpg", "u3.jpg"},    {"Trip6.jpg", "u4.jpg"},
+};
+
+void expectOldNames(const TempFolder &folder)
+{
+    EXPECT_EQ(folder.names(), kBefore);
+    for (const QByteArray &name : kBefore)
+        EXPECT_EQ(folder.content(name), name);
+}
+
+void expectNewNames(const TempFolder &folder)
+{
+    Names names;
+    for (const auto &[name, content] : kAfter) {
+        names.append(name);
+        EXPECT_EQ(folder.content(name), content) << name.constData();
+    }
+    EXPECT_EQ(folder.names(), names);
+}
+
+int runKilledChild(const TempFolder &folder, int renamesBeforeKill)
+{
+    QProcess child;
+    child.start(QStringLiteral(KILLED_RUN_CHILD),
+                {folder.path(), QString::number(renamesBeforeKill), QStringLiteral("--overwrite"),
+                 QStringLiteral("--keep"), QStringLiteral("Trip5.jpg")});
+    child.waitForFinished(30000);
+    return child.exitStatus() == QProcess::CrashExit ? -1 : child.exitCode();
+}
+
+} // namespace
+
+// Killed before each of its six renames, the run is finished or undone on the
+// word of the user: every file ends under exactly one name, old or new, and
+// the replaced Trip5.jpg is in the Trash or back in its place.
+TEST_F(RunJournalTest, KilledRunIsFinishedOrUndone)
+{
+    for (int killedBefore = 0; killedBefore < 6; ++killedBefore) {
+        for (const bool finish : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << "killed before rename " << killedBefore + 1 << (finish ? ", finished" : ", undone"));
+            useFreshState();
+            TempFolder folder;
+            folder.addFiles(kBefore);
+            ASSERT_EQ(runKilledChild(folder, killedBefore), -1);
+
+            const QList<RunHistory::Entry> interrupted = InterruptedRuns(history());
+            ASSERT_EQ(interrupted.size(), 1);
+            const auto examined = ExamineRun(openRun(interrupted.first().run.id).run());
+            ASSERT_TRUE(std::holds_alternative<RunExamination>(examined));
+            EXPECT_EQ(std::get<RunExamination>(examined).renamed, killedBefore);
+
+            {
+                JournalFile journal = openRun(interrupted.first().run.id);
+                const RecoveryResult result = finish ? FinishRun(journal) : UndoRun(journal);
+                EXPECT_FALSE(result.refused()) << result.refusal.toStdString();
+                EXPECT_TRUE(result.problems.isEmpty());
+            }
+            if (finish) {
+                expectNewNames(folder);
+                EXPECT_EQ(trashNames(), Names{"Trip5.jpg"});
+                EXPECT_EQ(trashContent("Trip5.jpg"), "Trip5.jpg");
+                EXPECT_EQ(history().list().first().run.state, RunState::Finished);
+
+                // A finished run can be undone like any other.
+                JournalFile again = openRun(interrupted.first().run.id);
+                EXPECT_TRUE(UndoRun(again).problems.isEmpty());
+            }
+            expectOldNames(folder);
+            EXPECT_TRUE(trashNames().isEmpty());
+            EXPECT_EQ(history().list().first().run.state, RunState::Undone);
+            EXPECT_TRUE(InterruptedRuns(history()).isEmpty());
+        }
+    }
+}
+
+// A run that ends normally is recorded finished and undone in full, chain and
+// replacement included; a second undo of the same run is turned down.
+TEST_F(RunJournalTest, FinishedRunIsUndone)
+{
+    TempFolder folder;
+    folder.addFiles(kBefore);
+    const std::optional<RenameOutcome> outcome = renameAll(folder, true, QStringLiteral("Trip5.jpg"));
+    ASSERT_TRUE(outcome);
+    EXPECT_FALSE(outcome->anyFailed());
+    expectNewNames(folder);
+    ASSERT_EQ(history().list().size(), 1);
+    EXPECT_EQ(history().list().first().run.state, RunState::Finished);
+    EXPECT_EQ(history().list().first().run.fileCount, 6);
+
+    JournalFile journal = openRun(newestId());
+    const RecoveryResult result = UndoRun(journal);
+    EXPECT_TRUE(result.problems.isEmpty());
+    EXPECT_EQ(result.moved, 7); // six renamed files and the replaced one
+    expectOldNames(folder);
+    EXPECT_EQ(journal.run().state, RunState::Undone);
+}
+
+// Names with spaces, newlines, "%" and bytes that are not UTF-8 come back exactly.
+TEST_F(RunJournalTest, OddNamesComeBackExactly)
+{
+    TempFolder folder;
+    const Names odd = {"a b%20.jpg", QByteArray("caf\xe9\n.jpg"), "%.jpg"};
+    folder.addFiles(odd);
+    ASSERT_TRUE(renameAll(folder));
+    EXPECT_EQ(folder.names(), (Names{"Trip1.jpg", "Trip2.jpg", "Trip3.jpg"}));
+    JournalFile journal = openRun(newestId());
+    EXPECT_TRUE(UndoRun(journal).problems.isEmpty());
+    Names sorted = odd;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(folder.names(), sorted);
+}
+
+// Two files that swapped names (a ring) are undone through a temporary name.
+TEST_F(RunJournalTest, SwapIsUndoneThroughATemporaryName)
+{
+    TempFolder folder;
+    folder.addFiles({"a", "b", "c"});
+    const auto inode = [&](const QByteArray &name) {
+        struct stat st;
+        stat((folder.nativePath() + '/' + name).constData(), &st);
+        return quint64(st.st_ino);
+    };
+    struct stat st;
+    stat(folder.nativePath().constData(), &st);
+    RunRecord run;
+    run.started = QDateTime::currentDateTimeUtc();
+    run.folder = folder.nativePath();
+    run.folderDevice = st.st_dev;
+    run.folderInode = st.st_ino;
+    run.changes
+        = {{"a", "b", inode("a"), {}, 0, {}}, {"b", "c", inode("b"), {}, 0, {}}, {"c", "a", inode("c"), {}, 0, {}}};
+    {
+        auto recorded = history().record(run);
+        ASSERT_TRUE(std::holds_alternative<JournalFile>(recorded));
+        // What the run did: a -> b -> c -> a, by way of a spare name.
+        const QString p = folder.path() + u'/';
+        ASSERT_TRUE(QFile::rename(p + "c", p + "spare") && QFile::rename(p + "b", p + "c")
+                    && QFile::rename(p + "a", p + "b") && QFile::rename(p + "spare", p + "a"));
+        std::get<JournalFile>(recorded).markFinished();
+    }
+    JournalFile journal = openRun(newestId());
+    const RecoveryResult result = UndoRun(journal);
+    EXPECT_TRUE(result.problems.isEmpty());
+    EXPECT_EQ(result.moved, 3);
+    EXPECT_EQ(folder.names(), (Names{"a", "b", "c"}));
+    for (const QByteArray &name : {"a", "b", "c"})
+        EXPECT_EQ(folder.content(name), name);
+}
+
+// Undo leaves alone what changed since the run, says why, and restores the rest.
+TEST_F(RunJournalTest, FileChangedSinceIsLeftAndReported)
+{
+    TempFolder folder;
+    folder.addFiles({"a.jpg", "b.jpg", "c.jpg", "d.jpg"});
+    ASSERT_TRUE(renameAll(folder));
+    folder.addFile("new", "a new file"); // another file under the new name, saved over it
+    ASSERT_TRUE(
+        std::rename((folder.nativePath() + "/new").constData(), (folder.nativePath() + "/Trip1.jpg").constData()) == 0);
+    folder.addFile("b.jpg", "the old name taken"); // Trip2.jpg can't go back
+    QFile::remove(folder.path() + QStringLiteral("/Trip3.jpg")); // gone
+
+    JournalFile journal = openRun(newestId());
+    const RecoveryResult result = UndoRun(journal);
+    ASSERT_EQ(result.problems.size(), 3);
+    EXPECT_EQ(result.problems[0].name, "Trip1.jpg");
+    EXPECT_EQ(result.problems[0].reason,
+              QStringLiteral("The file was changed after the run: another file has its name now."));
+    EXPECT_EQ(result.problems[1].name, "Trip3.jpg");
+    EXPECT_EQ(result.problems[1].reason, QStringLiteral("The file no longer exists."));
+    EXPECT_EQ(result.problems[2].name, "Trip2.jpg");
+    EXPECT_EQ(result.problems[2].reason, QStringLiteral("Its old name b.jpg is taken by another file now."));
+    EXPECT_EQ(folder.names(), (Names{"Trip1.jpg", "Trip2.jpg", "b.jpg", "d.jpg"}));
+    EXPECT_EQ(folder.content("Trip1.jpg"), "a new file");
+    EXPECT_EQ(folder.content("Trip2.jpg"), "b.jpg");
+    EXPECT_EQ(folder.content("b.jpg"), "the old name taken");
+    EXPECT_EQ(folder.content("d.jpg"), "d.jpg");
+    EXPECT_EQ(journal.run().state, RunState::Undone);
+}
+
+// A journal that is cut short, altered, foreign or of another version is
+// reported and left in place, and nothing is renamed.
+TEST_F(RunJournalTest, DamagedJournalIsReportedAndLeftAlone)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<QByteArray(const QByteArray &)> damage;
+        const char *message;
+        bool seenInListing = true; // the listing reads only a journal's head and tail
+    };
+    const QList<Case> cases = {
+        {"cut short", [](const QByteArray &j) { return j.left(j.size() * 2 / 3); }, "The journal is damaged"},
+        {"a name altered", [](QByteArray j) { return j.replace("c.jpg", "x.jpg"); }, "checksum does not match", false},
+        {"not a journal", [](const QByteArray &) { return QByteArray("hello\n"); }, "not a run journal"},
+        {"another version", [](QByteArray j) { return j.replace("renamer run journal 1", "renamer run journal 9"); },
+         "another version"},
+        {"a name outside the folder",
+         [](const QByteArray &j) {
+             auto run = std::get<RunRecord>(RunJournalFormat::decode(j));
+             run.changes.first().from = "../outside.jpg";
+             return RunJournalFormat::encodePlan(run) + RunJournalFormat::finishedMarker(run.started);
+         },
+         "names no file of its folder", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        useFreshState();
+        TempFolder folder;
+        folder.addFiles({"a.jpg", "b.jpg", "c.jpg"});
+        ASSERT_TRUE(renameAll(folder));
+        const QString path = history().folder() + u'/' + newestId() + QStringLiteral(".journal");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const QByteArray damaged = c.damage(file.readAll());
+        file.resize(0);
+        file.write(damaged);
+        file.close();
+
+        auto opened = history().open(newestId());
+        ASSERT_TRUE(std::holds_alternative<QString>(opened));
+        EXPECT_TRUE(std::get<QString>(opened).contains(QLatin1String(c.message)))
+            << std::get<QString>(opened).toStdString();
+        if (c.seenInListing)
+            EXPECT_EQ(history().list().first().run.state, RunState::Damaged);
+        EXPECT_TRUE(InterruptedRuns(history()).isEmpty());
+        EXPECT_EQ(folder.names(), (Names{"Trip1.jpg", "Trip2.jpg", "Trip3.jpg"}));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), damaged);
+    }
+}
+
+// A journal that can't be written refuses the run before any file is touched.
+TEST_F(RunJournalTest, UnrecordableRunIsRefused)
+{
+    TempFolder folder;
+    folder.addFiles({"a.jpg", "b.jpg"});
+    QDir().mkpath(m_state);
+    QFile blocker(m_state + QStringLiteral("/state"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
+    blocker.close();
+    QStringList refusals;
+    EXPECT_FALSE(renameAll(folder, false, QString(), &refusals));
+    ASSERT_EQ(refusals.size(), 1);
+    EXPECT_TRUE(refusals.first().startsWith(QLatin1String("The run could not be recorded, so nothing was renamed: ")))
+        << refusals.first().toStdString();
+    EXPECT_EQ(folder.names(), (Names{"a.jpg", "b.jpg"}));
+}
+
+// Where no Trash can take the file in the way, it is not replaced.
+TEST_F(RunJournalTest, NoTrashMeansNoReplacement)
+{
+    TempFolder folder;
+    folder.addFiles({"Trip1.jpg", "a.jpg"});
+    QDir().mkpath(m_state + QStringLiteral("/data"));
+    QFile blocker(m_state + QStringLiteral("/data/Trash"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const std::optional<RenameOutcome> outcome = renameAll(folder, true, QStringLiteral("Trip1.jpg"));
+    ASSERT_TRUE(outcome);
+    ASSERT_EQ(outcome->changes.size(), 1);
+    EXPECT_EQ(outcome->changes.first().status, RenameChange::Status::Failed);
+    EXPECT_TRUE(outcome->changes.first().reason.startsWith(
+        QLatin1String("Trip1.jpg could not be moved to the Trash, so it was not replaced: ")))
+        << outcome->changes.first().reason.toStdString();
+    EXPECT_EQ(folder.names(), (Names{"Trip1.jpg", "a.jpg"}));
+    EXPECT_EQ(folder.content("Trip1.jpg"), "Trip1.jpg");
+}
+
+// The newest runs are kept; an older interrupted one stays to be resolved.
+TEST_F(RunJournalTest, KeepsTheNewestRuns)
+{
+    TempFolder folder;
+    folder.addFile("a.jpg");
+    struct stat st;
+    stat(folder.nativePath().constData(), &st);
+    RunRecord run;
+    run.folder = folder.nativePath();
+    run.folderDevice = st.st_dev;
+    run.folderInode = st.st_ino;
+    run.changes = {{"a.jpg", "b.jpg", 1, {}, 0, {}}};
+    QStringList ids;
+    for (int i = 0; i < RunHistory::kKeptRuns + 3; ++i) {
+        run.started = QDateTime::currentDateTimeUtc().addSecs(i - 100);
+        auto recorded = history().record(run);
+        ASSERT_TRUE(std::holds_alternative<JournalFile>(recorded));
+        if (i != 1)
+            std::get<JournalFile>(recorded).markFinished();
+        ids.append(std::get<JournalFile>(recorded).run().id);
+    }
+    QStringList kept;
+    for (const RunHistory::Entry &e : history().list())
+        kept.append(e.run.id);
+    QStringList expected = ids.mid(3);
+    expected.append(ids[1]); // interrupted
+    std::reverse(expected.begin(), expected.end() - 1);
+    EXPECT_EQ(kept, expected);
+}

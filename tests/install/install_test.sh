@@ -1,0 +1,148 @@
+#!/bin/bash
+# install_test.sh CHECK BUILD_FOLDER APP_ID DATA_FOLDER_PROBE
+# One check of the installed program; exits 0 passed, 1 failed, 77 skipped.
+set -euo pipefail
+
+check=$1
+build=$2
+app_id=$3
+probe=$4
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+# install_into DESTDIR PREFIX
+install_into() {
+    DESTDIR=$1 cmake --install "$build" --prefix "$2" >"$work/install.log" || {
+        cat "$work/install.log" >&2
+        fail "cmake --install failed"
+    }
+}
+# Every installed file, relative to the root, sorted.
+files_under() {
+    (cd "$1" && find . -type f -o -type l | sed 's|^\./||' | sort)
+}
+
+case $check in
+tree)
+    prefix="/opt/My Renamer"
+    root="$work/dest dir$prefix"
+    install_into "$work/dest dir" "$prefix"
+    for file in bin/renamer share/renamer/Help.rtf share/renamer/banner.html \
+        "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
+        share/man/man1/renamer.1 share/bash-completion/completions/renamer \
+        "share/icons/hicolor/scalable/apps/$app_id.svg" "share/icons/hicolor/48x48/apps/$app_id.png"; do
+        [ -f "$root/$file" ] || fail "$file is not installed"
+    done
+    [ ! -e "$root/bin/Help.rtf" ] || fail "data lies in bin/"
+
+    version=$("$root/bin/renamer" --version) || fail "the installed program did not print its version"
+    [[ $version =~ ^.+\ [0-9]+\.[0-9]+$ ]] || fail "unexpected version text: $version"
+
+    # The program, in the probe's place, finds its help file in share/renamer.
+    cp "$probe" "$root/bin/"
+    found=$("$root/bin/$(basename "$probe")" Help.rtf)
+    [ "$found" = "$root/share/renamer" ] || fail "help file looked for in $found"
+
+    # A data file missing after install: the window still starts and runs.
+    rm "$root/share/renamer/Help.rtf" "$root/share/renamer/banner.html"
+    export XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state"
+    if [ "$(id -u)" = 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
+    status=0
+    timeout 5 "$root/bin/renamer" -platform offscreen >"$work/run.log" 2>&1 || status=$?
+    [ "$status" = 124 ] || {
+        cat "$work/run.log" >&2
+        fail "the installed window ended with status $status instead of running"
+    }
+    ;;
+
+validators)
+    missing=""
+    for tool in desktop-file-validate appstreamcli man file; do
+        command -v "$tool" >/dev/null || missing="$missing $tool"
+    done
+    [ -z "$missing" ] || skip "not installed here:$missing (scripts/install-deps.sh installs them)"
+    root="$work/root"
+    install_into "$root" /usr
+    desktop-file-validate "$root/usr/share/applications/$app_id.desktop" || fail "desktop file"
+    appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" || fail "metainfo"
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/renamer.1" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "man page: $warnings"
+    for size in 16 24 32 48 64 128 256; do
+        file "$root/usr/share/icons/hicolor/${size}x$size/apps/$app_id.png" | grep -q "PNG image data, $size x $size" ||
+            fail "icon of $size pixels"
+    done
+    grep -q "<svg" "$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg" || fail "scalable icon"
+    ;;
+
+manpage)
+    # Every command, option and exit code of --help is in the man page.
+    help=$("$build/bin/renamer" --help)
+    page=$(sed 's/\\-/-/g' "$build/data/renamer.1")
+    for word in $(grep -oE -- '--[a-z][a-z-]*' <<<"$help" | sort -u) \
+        $(grep -oE '^  renamer [a-z]+' <<<"$help" | awk '{print $2}'); do
+        grep -qF -- "$word" <<<"$page" || fail "the man page lacks $word"
+    done
+    for code in $(sed -n '/^Exit codes/,$p' <<<"$help" | grep -oE '(^|[ ,:])[0-9]+ [a-z]' | grep -oE '[0-9]+'); do
+        grep -qx "\.B $code" <<<"$page" || fail "the man page lacks exit code $code"
+    done
+    ;;
+
+completion)
+    # Offers every command, and every option of each command as --help lists it.
+    completion="$build/../data/renamer.bash-completion"
+    [ -f "$completion" ] || completion=$(dirname "$0")/../../data/renamer.bash-completion
+    help=$("$build/bin/renamer" --help)
+    complete_words() {
+        bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _renamer; printf "%s\n" "${COMPREPLY[@]}"' \
+            _ "$completion" "$@"
+    }
+    offered=$(complete_words renamer "")
+    for command in $(grep -oE '^  renamer [a-z]+' <<<"$help" | awk '{print $2}'); do
+        grep -qx "$command" <<<"$offered" || fail "completion lacks the command $command"
+    done
+    rename_options=$(sed -n '/^Options of rename/,/^Exit codes/p' <<<"$help" | grep -oE -- '--[a-z][a-z-]*' | sort -u)
+    offered=$(complete_words renamer rename folder --)
+    for option in $rename_options; do
+        grep -qx -- "$option" <<<"$offered" || fail "completion lacks rename $option"
+    done
+    relabel_options=$(grep -A1 '^  renamer relabel' <<<"$help" | grep -oE -- '--[a-z][a-z-]*' | sort -u)
+    offered=$(complete_words renamer relabel in out --)
+    for option in $relabel_options; do
+        grep -qx -- "$option" <<<"$offered" || fail "completion lacks relabel $option"
+    done
+    complete_words renamer rename folder --type s | grep -qx suffix || fail "completion lacks --type's values"
+    ;;
+
+package)
+    for tool in cpack dpkg-deb dpkg-shlibdeps; do
+        command -v "$tool" >/dev/null || skip "$tool is not installed here (scripts/install-deps.sh installs it)"
+    done
+    cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 || {
+        tail -n 30 "$work/cpack.log" >&2
+        fail "cpack -G DEB failed"
+    }
+    package=$(find "$work/package" -maxdepth 1 -name '*.deb')
+    [ -n "$package" ] || fail "no package made"
+    dpkg-deb -f "$package" Depends | grep -q libqt6widgets6 || fail "dependencies not computed: $(dpkg-deb -f "$package" Depends)"
+
+    install_into "$work/root" /usr
+    files_under "$work/root" >"$work/installed"
+    dpkg-deb -x "$package" "$work/unpacked"
+    files_under "$work/unpacked" >"$work/packaged"
+    diff -u "$work/installed" "$work/packaged" || fail "the package's files differ from the installed ones"
+    ;;
+
+*)
+    fail "unknown check $check"
+    ;;
+esac
+echo "install_$check: passed"
