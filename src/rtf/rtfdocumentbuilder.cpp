@@ -589,16 +589,18 @@ void RtfDocumentBuilder::insertBody(const QString &text)
     for (const QChar c : text)
         if (c.unicode() >= 0x20 || c == u'\t')
             shown += c;
+    if (shown.isEmpty())
+        return;
+    placeCursor();
+    if (m_finished)
+        return; // the table reached its limit
     if (m_characters + shown.size() > RtfLimits::kMaxCharacters) {
         shown.truncate(RtfLimits::kMaxCharacters - m_characters);
         stopAtLimit();
+        if (shown.isEmpty())
+            return;
     }
-    if (shown.isEmpty())
-        return;
     m_characters += shown.size();
-    placeCursor();
-    if (m_finished)
-        return;
     if (m_blockPending) {
         m_cursor.insertBlock();
         m_blockPending = false;

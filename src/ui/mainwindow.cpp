@@ -6,6 +6,7 @@
 #include "ui/messagebox.h"
 #include "ui/programstate.h"
 #include "ui/renameprogress.h"
+#include "ui/runprompts.h"
 #include "ui/skin/skinlabel.h"
 #include "ui/startpaths.h"
 
@@ -41,6 +42,7 @@ MainWindow::MainWindow(SettingsAccess &settings, ProgramState &program, QWidget 
     , m_settings(settings)
     , m_program(program)
     , m_profile(program.profile)
+    , m_history(RunHistory::folderFor(program.profile.productName))
     , m_selection(settings, DriveList::fromSystem(startFolder.isEmpty() ? QDir::currentPath() : startFolder),
                   startFolder.isEmpty() ? QDir::currentPath() : startFolder)
     , m_options(settings)
@@ -174,7 +176,8 @@ void MainWindow::renameNow()
     m_options.fillJob(job);
     m_selection.fillJob(job);
     RenameProgress progress(this, m_profile.productName, [this](float value) { setProgress(value); });
-    const std::optional<RenameOutcome> outcome = RenameNow(job, progress);
+    const std::optional<RenameOutcome> outcome
+        = RenameNow(job, progress, FileOperations::system(), RunMode::Apply, kRunLockWaitMs, &m_history);
     if (outcome) {
         m_options.setStartNumber(outcome->startNumberAfter);
         m_selection.applyRunOutcome(outcome->filterExtensionAfter);
@@ -184,6 +187,14 @@ void MainWindow::renameNow()
         m_selection.readAgainIfFolderChanged();
     }
     m_running = false;
+}
+
+void MainWindow::undoLastRename()
+{
+    if (m_running)
+        return;
+    if (RunPrompts(this, m_profile.productName, m_history).undoLastRename())
+        m_selection.applyRunOutcome(m_selection.filterText());
 }
 
 // The list was read again after the run: it shows the first renamed file,
@@ -298,6 +309,12 @@ void MainWindow::showEvent(QShowEvent *event)
     if (m_shownBefore)
         return;
     m_shownBefore = true;
+    // A run the program was stopped in asks to be finished or undone, once
+    // the window is up.
+    QTimer::singleShot(0, this, [this] {
+        if (RunPrompts(this, m_profile.productName, m_history).resolveInterruptedRuns())
+            m_selection.applyRunOutcome(m_selection.filterText());
+    });
     if (const QScreen *screen = this->screen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());

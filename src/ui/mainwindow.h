@@ -5,6 +5,7 @@
 
 #include "brand/brandprofile.h"
 #include "core/renamejob.h"
+#include "core/runhistory.h"
 #include "models/fileselectionpanel.h"
 #include "models/renamingoptionspanel.h"
 #include "settings/settingsaccess.h"
@@ -63,6 +64,8 @@ public:
 public slots:
     // "Rename Now", from the button or the File menu.
     void renameNow();
+    // "Undo Last Rename": asks first, naming the folder and the number of files.
+    void undoLastRename();
     // "Exit": ends the program at once, storing nothing.
     void exitProgram();
 
@@ -96,6 +99,7 @@ private:
     SettingsAccess &m_settings;
     ProgramState &m_program;
     BrandProfile m_profile;
+    RunHistory m_history;
     FileSelectionPanel m_selection;
     RenamingOptionsPanel m_options;
     float m_progress = 0;

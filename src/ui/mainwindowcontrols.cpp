@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -74,6 +75,9 @@ void MainWindow::createMenus()
     file->setObjectName(QStringLiteral("mnuFile"));
     QAction *rename = file->addAction(tr("&Rename Now"), this, &MainWindow::renameNow);
     rename->setObjectName(QStringLiteral("mnuFileItem0"));
+    QAction *undo = file->addAction(tr("&Undo Last Rename"), this, &MainWindow::undoLastRename);
+    undo->setObjectName(QStringLiteral("mnuFileUndo"));
+    undo->setShortcut(QKeySequence::Undo);
     QAction *exit = file->addAction(tr("E&xit"), this, &MainWindow::exitProgram);
     exit->setObjectName(QStringLiteral("mnuFileItem1"));
 

@@ -109,15 +109,23 @@ completion)
     for command in $(grep -oE '^  renamer [a-z]+' <<<"$help" | awk '{print $2}'); do
         grep -qx "$command" <<<"$offered" || fail "completion lacks the command $command"
     done
-    rename_options=$(sed -n '/^Options of rename/,/^Exit codes/p' <<<"$help" | grep -oE -- '--[a-z][a-z-]*' | sort -u)
-    offered=$(complete_words renamer rename folder --)
-    for option in $rename_options; do
-        grep -qx -- "$option" <<<"$offered" || fail "completion lacks rename $option"
-    done
-    relabel_options=$(grep -A1 '^  renamer relabel' <<<"$help" | grep -oE -- '--[a-z][a-z-]*' | sort -u)
-    offered=$(complete_words renamer relabel in out --)
-    for option in $relabel_options; do
-        grep -qx -- "$option" <<<"$offered" || fail "completion lacks relabel $option"
+    # A command's options: those on its usage lines; for rename also its own section.
+    usage_options() {
+        awk -v command="$1" '
+            /^  renamer / { inside = ($2 == command) }
+            /^[^ ]/ { inside = 0 }
+            inside { match($0, /^ */); if (RLENGTH < 30) { line = substr($0, RLENGTH + 1); sub(/   .*/, "", line); print line } }
+        ' <<<"$help" | grep -oE -- '--[a-z][a-z-]*' || true
+    }
+    for command in $(grep -oE '^  renamer [a-z]+' <<<"$help" | awk '{print $2}'); do
+        options=$(usage_options "$command")
+        if [ "$command" = rename ]; then
+            options="$options $(sed -n '/^Options of rename/,/^[A-Z]/p' <<<"$help" | grep -oE -- '--[a-z][a-z-]*')"
+        fi
+        offered=$(complete_words renamer "$command" arg1 arg2 --)
+        for option in $options; do
+            grep -qx -- "$option" <<<"$offered" || fail "completion lacks $command $option"
+        done
     done
     complete_words renamer rename folder --type s | grep -qx suffix || fail "completion lacks --type's values"
     ;;

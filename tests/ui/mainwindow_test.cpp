@@ -1,11 +1,13 @@
 // The main window on the offscreen platform: start-up restore, the panels'
 // controls, "Rename Now" on a real folder, and closing.
+#include "core/runhistory.h"
 #include "settings/settingsstore.h"
 #include "support/modaltexts.h"
 #include "support/tempfolder.h"
 #include "ui/mainwindow.h"
 #include "ui/programstate.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +23,7 @@
 #include <QTest>
 #include <QToolTip>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -351,4 +354,103 @@ TEST_F(Form1Test, AfterARunTheListShowsTheFirstRenamedFile)
     QTest::mouseClick(control<QPushButton>(*window, "Command1"), Qt::LeftButton); // nothing selected
     QCoreApplication::processEvents();
     EXPECT_EQ(list->indexAt(QPoint(2, 2)).row(), 0);
+}
+
+namespace {
+
+// Answers every message box that opens with the button of the given text
+// (or OK), keeping what each box said.
+class ModalAnswers
+{
+public:
+    explicit ModalAnswers(QString answer)
+        : m_answer(std::move(answer))
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            texts.append(box->text());
+            QAbstractButton *chosen = nullptr;
+            for (QAbstractButton *button : box->buttons())
+                if (button->text().remove(u'&') == m_answer)
+                    chosen = button;
+            if (chosen)
+                chosen->click();
+            else
+                box->accept();
+        });
+        m_timer.start();
+    }
+
+    QStringList texts;
+
+private:
+    QString m_answer;
+    QTimer m_timer;
+};
+
+} // namespace
+
+TEST_F(Form1Test, UndoLastRenameAsksThenRestores)
+{
+    folder.addFiles({"a.txt", "b.txt"});
+    auto window = open();
+    QTest::keyClicks(control<QLineEdit>(*window, "Text1"), QStringLiteral("Trip"));
+    QTest::mouseClick(control<QPushButton>(*window, "Command4"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*window, "Command1"), Qt::LeftButton);
+    ASSERT_EQ(folder.names(), (QList<QByteArray>{"Trip001.txt", "Trip002.txt"}));
+
+    QAction *undo = window->findChild<QAction *>(QStringLiteral("mnuFileUndo"));
+    ASSERT_NE(undo, nullptr);
+    EXPECT_EQ(undo->shortcut(), QKeySequence(QKeySequence::Undo));
+    {
+        ModalAnswers answers(QStringLiteral("No"));
+        undo->trigger();
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_EQ(answers.texts.first(),
+                  QStringLiteral("Undo the last rename in %1? 2 file(s) get their old names back.").arg(folder.path()));
+        EXPECT_EQ(folder.names(), (QList<QByteArray>{"Trip001.txt", "Trip002.txt"}));
+    }
+    {
+        ModalAnswers answers(QStringLiteral("Yes"));
+        undo->trigger();
+        EXPECT_EQ(answers.texts.size(), 1);
+    }
+    EXPECT_EQ(folder.names(), (QList<QByteArray>{"a.txt", "b.txt"}));
+    EXPECT_EQ(listed(*window), (QStringList{"a.txt", "b.txt"}));
+}
+
+TEST_F(Form1Test, InterruptedRunAsksAtStart)
+{
+    folder.addFiles({"a.txt", "b.txt"});
+    // A run stopped after the first of its two renames.
+    struct stat st;
+    ASSERT_EQ(::stat(folder.nativePath().constData(), &st), 0);
+    RunRecord run;
+    run.started = QDateTime::currentDateTimeUtc();
+    run.folder = folder.nativePath();
+    run.folderDevice = st.st_dev;
+    run.folderInode = st.st_ino;
+    for (const QByteArray name : {"a.txt", "b.txt"}) {
+        struct stat file;
+        ASSERT_EQ(::stat((folder.nativePath() + '/' + name).constData(), &file), 0);
+        run.changes.append({name, "new-" + name, quint64(file.st_ino), {}, 0, {}});
+    }
+    {
+        const RunHistory history(RunHistory::folderFor(kProduct));
+        auto recorded = history.record(run);
+        ASSERT_TRUE(std::holds_alternative<JournalFile>(recorded));
+        ASSERT_TRUE(
+            QFile::rename(folder.path() + QStringLiteral("/a.txt"), folder.path() + QStringLiteral("/new-a.txt")));
+    }
+
+    ModalAnswers answers(QStringLiteral("Undo it"));
+    auto window = open();
+    QTRY_COMPARE_WITH_TIMEOUT(answers.texts.size(), 1, 5000);
+    EXPECT_EQ(answers.texts.first(),
+              QStringLiteral("A rename in %1 was interrupted after 1 of 2 files.").arg(folder.path()));
+    EXPECT_EQ(folder.names(), (QList<QByteArray>{"a.txt", "b.txt"}));
+    EXPECT_EQ(listed(*window), (QStringList{"a.txt", "b.txt"}));
 }
