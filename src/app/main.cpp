@@ -23,9 +23,11 @@ namespace {
 
 int runCommandLine(int argc, char *argv[])
 {
+    // Taken as the exact bytes given: paths need not be UTF-8.
+    QList<QByteArray> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QByteArray(argv[i]));
     QCoreApplication application(argc, argv);
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
     const QString versionText
         = LoadBrandProfile().productName + u' ' + ReadOwnVersionRecord().fileVersion.majorMinorText();
     return RunCommandLine(arguments, versionText, stdout, stderr);

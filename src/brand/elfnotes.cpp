@@ -2,6 +2,7 @@
 
 #include "brand/versionnote.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <elf.h>
@@ -23,6 +24,13 @@ constexpr std::uint64_t alignUp(std::uint64_t value, std::uint64_t alignment)
     return (value + alignment - 1) / alignment * alignment;
 }
 
+// Whether [offset, offset + length) lies within `size` bytes, written so that
+// no sum can wrap around.
+constexpr bool fitsIn(std::uint64_t offset, std::uint64_t length, std::uint64_t size)
+{
+    return offset <= size && length <= size - offset;
+}
+
 // Walks the notes of one note segment. Sizes are taken as 64-bit numbers so a
 // damaged size can't wrap around and point back into the segment.
 std::optional<NoteDescriptorLocation> findInNoteSegment(const char *segment, std::uint64_t size,
@@ -30,13 +38,14 @@ std::optional<NoteDescriptorLocation> findInNoteSegment(const char *segment, std
 {
     constexpr std::uint64_t headerSize = 3 * sizeof(std::uint32_t);
     std::uint64_t offset = 0;
-    while (offset + headerSize <= size) {
+    while (fitsIn(offset, headerSize, size)) {
         const auto ownerSize = readAt<std::uint32_t>(segment + offset);
         const auto descriptorSize = readAt<std::uint32_t>(segment + offset + 4);
         const auto type = readAt<std::uint32_t>(segment + offset + 8);
+        // Each term is below 2^33 and offset <= size, so no sum can wrap.
         const std::uint64_t ownerStart = offset + headerSize;
         const std::uint64_t descriptorStart = ownerStart + alignUp(ownerSize, alignment);
-        if (descriptorStart + descriptorSize > size)
+        if (!fitsIn(descriptorStart, descriptorSize, size))
             return std::nullopt;
         if (type == VersionNote::kType && ownerSize == sizeof(VersionNote::kOwner)
             && std::memcmp(segment + ownerStart, VersionNote::kOwner, sizeof(VersionNote::kOwner)) == 0)
@@ -52,21 +61,47 @@ constexpr std::uint64_t noteAlignment(std::uint64_t segmentAlignment)
     return segmentAlignment == 8 ? 8 : 4;
 }
 
+template<typename FileHeader, typename ProgramHeader, typename SectionHeader>
+bool isComplete(QByteArrayView file)
+{
+    const auto size = std::uint64_t(file.size());
+    if (size < sizeof(FileHeader))
+        return false;
+    const auto header = readAt<FileHeader>(file.data());
+    if (header.e_ident[EI_VERSION] != EV_CURRENT || header.e_ehsize != sizeof(FileHeader))
+        return false;
+
+    // A program has program headers; each one, and the bytes of its segment, lie in the file.
+    if (header.e_phnum == 0 || header.e_phentsize != sizeof(ProgramHeader)
+        || !fitsIn(header.e_phoff, std::uint64_t(header.e_phnum) * sizeof(ProgramHeader), size))
+        return false;
+    for (std::uint64_t i = 0; i < header.e_phnum; ++i) {
+        const auto segment = readAt<ProgramHeader>(file.data() + header.e_phoff + i * sizeof(ProgramHeader));
+        if (!fitsIn(segment.p_offset, segment.p_filesz, size))
+            return false;
+    }
+
+    // Section headers are optional; when present they and their sections lie in the file too.
+    if (header.e_shoff == 0)
+        return true;
+    if (header.e_shentsize != sizeof(SectionHeader)
+        || !fitsIn(header.e_shoff, std::max<std::uint64_t>(header.e_shnum, 1) * sizeof(SectionHeader), size))
+        return false;
+    for (std::uint64_t i = 0; i < header.e_shnum; ++i) {
+        const auto section = readAt<SectionHeader>(file.data() + header.e_shoff + i * sizeof(SectionHeader));
+        if (section.sh_type != SHT_NOBITS && !fitsIn(section.sh_offset, section.sh_size, size))
+            return false;
+    }
+    return true;
+}
+
 template<typename FileHeader, typename ProgramHeader>
 std::optional<NoteDescriptorLocation> findInFile(QByteArrayView file)
 {
-    const auto fileSize = std::uint64_t(file.size());
-    if (fileSize < sizeof(FileHeader))
-        return std::nullopt;
     const auto header = readAt<FileHeader>(file.data());
-    if (header.e_phentsize != sizeof(ProgramHeader))
-        return std::nullopt;
     for (std::uint64_t i = 0; i < header.e_phnum; ++i) {
-        const std::uint64_t at = header.e_phoff + i * sizeof(ProgramHeader);
-        if (at + sizeof(ProgramHeader) > fileSize)
-            return std::nullopt;
-        const auto segment = readAt<ProgramHeader>(file.data() + at);
-        if (segment.p_type != PT_NOTE || segment.p_offset > fileSize || segment.p_filesz > fileSize - segment.p_offset)
+        const auto segment = readAt<ProgramHeader>(file.data() + header.e_phoff + i * sizeof(ProgramHeader));
+        if (segment.p_type != PT_NOTE)
             continue;
         if (auto found
             = findInNoteSegment(file.data() + segment.p_offset, segment.p_filesz, noteAlignment(segment.p_align))) {
@@ -95,21 +130,34 @@ int visitMainProgram(dl_phdr_info *info, size_t, void *result)
 
 } // namespace
 
-std::optional<NoteDescriptorLocation> FindVersionNoteInFile(QByteArrayView file)
+bool LooksLikeElf(QByteArrayView file)
 {
-    if (file.size() < EI_NIDENT || std::memcmp(file.data(), ELFMAG, SELFMAG) != 0)
-        return std::nullopt;
+    return file.size() >= SELFMAG && std::memcmp(file.data(), ELFMAG, SELFMAG) == 0;
+}
+
+bool IsCompleteElf(QByteArrayView file)
+{
+    if (file.size() < EI_NIDENT || !LooksLikeElf(file))
+        return false;
     const int nativeByteOrder = std::endian::native == std::endian::little ? ELFDATA2LSB : ELFDATA2MSB;
     if (file[EI_DATA] != nativeByteOrder)
-        return std::nullopt;
+        return false;
     switch (file[EI_CLASS]) {
     case ELFCLASS64:
-        return findInFile<Elf64_Ehdr, Elf64_Phdr>(file);
+        return isComplete<Elf64_Ehdr, Elf64_Phdr, Elf64_Shdr>(file);
     case ELFCLASS32:
-        return findInFile<Elf32_Ehdr, Elf32_Phdr>(file);
+        return isComplete<Elf32_Ehdr, Elf32_Phdr, Elf32_Shdr>(file);
     default:
-        return std::nullopt;
+        return false;
     }
+}
+
+std::optional<NoteDescriptorLocation> FindVersionNoteInFile(QByteArrayView file)
+{
+    if (!IsCompleteElf(file))
+        return std::nullopt;
+    return file[EI_CLASS] == ELFCLASS64 ? findInFile<Elf64_Ehdr, Elf64_Phdr>(file)
+                                        : findInFile<Elf32_Ehdr, Elf32_Phdr>(file);
 }
 
 QByteArrayView OwnVersionNoteDescriptor()

@@ -11,9 +11,18 @@ struct NoteDescriptorLocation
     qsizetype size = 0;
 };
 
-// The first version-record note in the note segments of an ELF file of this
-// machine's byte order (32 or 64 bit). Nothing when the bytes are not such a
-// file, hold no such note, or the note runs past its segment or the file.
+// True when the bytes start like an ELF file (its magic number).
+bool LooksLikeElf(QByteArrayView file);
+
+// True when the bytes are a whole ELF file of this machine's byte order (32
+// or 64 bit): its file header, program headers, segments, section headers and
+// sections all lie within the bytes. Nothing else in the file is trusted
+// before this holds. Cost: O(number of headers).
+bool IsCompleteElf(QByteArrayView file);
+
+// The first version-record note in the note segments of a complete ELF file.
+// Nothing when the bytes are not one, hold no such note, or the note runs
+// past its segment.
 std::optional<NoteDescriptorLocation> FindVersionNoteInFile(QByteArrayView file);
 
 // The descriptor of the first version-record note in the running program's

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <sys/stat.h>
 
 namespace {
 
@@ -63,67 +64,15 @@ QFileDevice::Permissions executablePermissions(QFileDevice::Permissions input)
 
 } // namespace
 
-std::variant<RelabelRequest, QString> ParseRelabelArguments(const QStringList &arguments)
+std::variant<QByteArray, QString> RelabelBytes(QByteArray bytes, const RelabelValues &values, const QString &inputName)
 {
-    RelabelRequest request;
-    QStringList paths;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &a = arguments[i];
-        std::optional<QString> *target = nullptr;
-        if (a == QLatin1String("--product"))
-            target = &request.values.productName;
-        else if (a == QLatin1String("--company"))
-            target = &request.values.companyName;
-        else if (a == QLatin1String("--website"))
-            target = &request.values.website;
-        else if (a == QLatin1String("--file-version"))
-            target = &request.values.fileVersion;
-        else if (a.startsWith(QLatin1String("--")))
-            return QStringLiteral("unknown option %1 for relabel").arg(a);
-
-        if (!target) {
-            paths.append(a);
-        } else if (i + 1 >= arguments.size()) {
-            return QStringLiteral("option %1 needs a value").arg(a);
-        } else {
-            *target = arguments[++i];
-        }
-    }
-    if (paths.size() != 2)
-        return QStringLiteral("relabel needs exactly two paths, INPUT and OUTPUT");
-    request.inputPath = paths[0];
-    request.outputPath = paths[1];
-    return request;
-}
-
-std::variant<VersionRecord, QString> RelabelExecutable(const RelabelRequest &request)
-{
-    if (auto problem = checkValues(request.values))
+    if (auto problem = checkValues(values))
         return *problem;
-
-    const QString &input = request.inputPath;
-    const QString &output = request.outputPath;
-    if (!QFileInfo::exists(input))
-        return QStringLiteral("\"%1\" does not exist").arg(input);
-    if (!QFileInfo(input).isFile())
-        return QStringLiteral("\"%1\" is not a file").arg(input);
-    if (sameFile(input, output))
-        return QStringLiteral("OUTPUT \"%1\" is the input itself; the input is never changed, "
-                              "so name another file")
-            .arg(output);
-    if (QFileInfo(output).isDir())
-        return QStringLiteral("OUTPUT \"%1\" is a folder").arg(output);
-
-    QFile inputFile(input);
-    if (!inputFile.open(QIODevice::ReadOnly))
-        return QStringLiteral("cannot read \"%1\": %2").arg(input, inputFile.errorString());
-    QByteArray bytes = inputFile.readAll();
-    if (inputFile.error() != QFileDevice::NoError)
-        return QStringLiteral("cannot read \"%1\": %2").arg(input, inputFile.errorString());
-
+    if (LooksLikeElf(bytes) && !IsCompleteElf(bytes))
+        return QStringLiteral("\"%1\" is not a complete ELF program").arg(inputName);
     const std::optional<NoteDescriptorLocation> note = FindVersionNoteInFile(bytes);
     if (!note)
-        return QStringLiteral("\"%1\" is not an executable with a version record").arg(input);
+        return QStringLiteral("\"%1\" is not an executable with a version record").arg(inputName);
 
     const QByteArrayView descriptor = QByteArrayView(bytes).sliced(note->offset, note->size);
     const qsizetype end = descriptor.indexOf('\0');
@@ -131,11 +80,10 @@ std::variant<VersionRecord, QString> RelabelExecutable(const RelabelRequest &req
     const QJsonDocument document
         = QJsonDocument::fromJson(descriptor.first(end < 0 ? descriptor.size() : end).toByteArray(), &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject())
-        return QStringLiteral("the version record in \"%1\" is damaged").arg(input);
+        return QStringLiteral("the version record in \"%1\" is damaged").arg(inputName);
 
     // Other keys the record holds are kept as they are.
     QJsonObject record = document.object();
-    const RelabelValues &values = request.values;
     if (values.productName)
         record[QLatin1StringView(VersionNote::kKeyProductName)] = *values.productName;
     if (values.companyName)
@@ -152,20 +100,62 @@ std::variant<VersionRecord, QString> RelabelExecutable(const RelabelRequest &req
         return QStringLiteral("the new version record takes %1 bytes, but \"%2\" has room for %3; "
                               "shorten the product name, company name or website")
             .arg(json.size() + 1)
-            .arg(input)
+            .arg(inputName)
             .arg(note->size);
 
     bytes.replace(note->offset, note->size, json.leftJustified(note->size, '\0'));
+    return bytes;
+}
+
+std::variant<VersionRecord, QString> RelabelExecutable(const RelabelRequest &request)
+{
+    if (auto problem = checkValues(request.values))
+        return *problem;
+
+    const QString &input = request.inputPath;
+    const QString &output = request.outputPath;
+    struct stat inputStatus;
+    if (::stat(QFile::encodeName(input).constData(), &inputStatus) != 0)
+        return QStringLiteral("\"%1\" does not exist").arg(input);
+    if (!S_ISREG(inputStatus.st_mode))
+        return QStringLiteral("\"%1\" is not a file").arg(input);
+    if (sameFile(input, output))
+        return QStringLiteral("OUTPUT \"%1\" is the input itself; the input is never changed, "
+                              "so name another file")
+            .arg(output);
+    if (QFileInfo(output).isDir())
+        return QStringLiteral("OUTPUT \"%1\" is a folder").arg(output);
+    // Writing replaces the output by a rename, which would swap out a device,
+    // a FIFO or a link's target just as well: only a new name or a regular
+    // file may be replaced.
+    struct stat outputStatus;
+    const QByteArray outputName = QFile::encodeName(output);
+    if (::lstat(outputName.constData(), &outputStatus) == 0 && !S_ISREG(outputStatus.st_mode))
+        return QStringLiteral("OUTPUT \"%1\" exists and is not a regular file; name a new file or a regular one")
+            .arg(output);
+
+    QFile inputFile(input);
+    if (!inputFile.open(QIODevice::ReadOnly))
+        return QStringLiteral("cannot read \"%1\": %2").arg(input, inputFile.errorString());
+    const QByteArray bytes = inputFile.readAll();
+    if (inputFile.error() != QFileDevice::NoError)
+        return QStringLiteral("cannot read \"%1\": %2").arg(input, inputFile.errorString());
+
+    std::variant<QByteArray, QString> relabelled = RelabelBytes(bytes, request.values, input);
+    if (const QString *refusal = std::get_if<QString>(&relabelled))
+        return *refusal;
+    const QByteArray &copy = std::get<QByteArray>(relabelled);
 
     // QSaveFile writes beside the output and renames over it only when all is written.
     QSaveFile outputFile(output);
     if (!outputFile.open(QIODevice::WriteOnly))
         return QStringLiteral("cannot write \"%1\": %2").arg(output, outputFile.errorString());
-    outputFile.write(bytes);
+    outputFile.write(copy);
     outputFile.setPermissions(executablePermissions(inputFile.permissions()));
     if (!outputFile.commit())
         return QStringLiteral("cannot write \"%1\": %2").arg(output, outputFile.errorString());
-    return ParseVersionRecord(json);
+    const std::optional<NoteDescriptorLocation> note = FindVersionNoteInFile(copy);
+    return ParseVersionRecord(QByteArrayView(copy).sliced(note->offset, note->size));
 }
 
 QString RelabelSummary(const QString &outputPath, const VersionRecord &record)

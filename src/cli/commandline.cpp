@@ -1,8 +1,8 @@
 #include "cli/commandline.h"
 
 #include "brand/brandprofile.h"
-#include "brand/relabel.h"
 #include "cli/exitcode.h"
+#include "cli/relabelcommand.h"
 #include "cli/renamecommand.h"
 #include "cli/runscommands.h"
 #include "cli/textoutput.h"
@@ -10,20 +10,6 @@
 #include "core/runhistory.h"
 
 namespace {
-
-int runRelabel(const QStringList &arguments, FILE *out, FILE *err)
-{
-    const auto request = ParseRelabelArguments(arguments);
-    if (const QString *usage = std::get_if<QString>(&request))
-        throw UsageError(*usage);
-    const auto result = RelabelExecutable(std::get<RelabelRequest>(request));
-    if (const QString *refusal = std::get_if<QString>(&result)) {
-        WriteText(err, QStringLiteral("renamer relabel: ") + *refusal + QStringLiteral(". Nothing was written.\n"));
-        return ExitCode::kRefused;
-    }
-    WriteText(out, RelabelSummary(std::get<RelabelRequest>(request).outputPath, std::get<VersionRecord>(result)));
-    return ExitCode::kDone;
-}
 
 const QStringList kCommands{QStringLiteral("rename"), QStringLiteral("relabel"), QStringLiteral("history"),
                             QStringLiteral("undo"), QStringLiteral("recover")};
@@ -80,6 +66,17 @@ QString CommandLineHelp()
                           "  --dry-run         print what would be renamed and touch nothing\n"
                           "  --json            print the outcome as one JSON object\n"
                           "\n"
+                          "An option's value may also be written --name=TEXT; a value that is itself one\n"
+                          "of the command's options, such as --name --dry-run, must be written that way.\n"
+                          "\n"
+                          "Output of rename: one line OLD -> NEW per renamed file, failures on standard\n"
+                          "error. A name holding a control character (a line break, tab, escape...),\n"
+                          "bytes that are not UTF-8, \" -> \" or a leading $' is written quoted as the\n"
+                          "shell's $'...': \\n, \\t, \\r, \\e, \\\\, \\' and \\xHH for any other such byte,\n"
+                          "so it reads back to the exact bytes. With --json every name is a string; a\n"
+                          "name that is not UTF-8 shows replacement characters there and comes with its\n"
+                          "exact bytes in base64 under the same key followed by \"Bytes\" (fromBytes,\n"
+                          "toBytes, replacesBytes, nameBytes).\n"
                           "\n"
                           "Every run is recorded before its first rename under\n"
                           "$XDG_STATE_HOME/<product>/runs (default ~/.local/state); the last 50 are kept.\n"
@@ -91,30 +88,34 @@ QString CommandLineHelp()
                           "are listed on standard error and stay as they are).\n");
 }
 
-int RunCommandLine(const QStringList &arguments, const QString &versionText, FILE *out, FILE *err)
+int RunCommandLine(const QList<QByteArray> &arguments, const QString &versionText, FILE *out, FILE *err)
 {
-    const QString command = arguments.value(0);
+    const QByteArray command = arguments.value(0);
     try {
-        if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
+        if (command == "--help" || command == "-h") {
             WriteText(out, CommandLineHelp());
             return ExitCode::kDone;
         }
-        if (command == QLatin1String("--version")) {
+        if (command == "--version") {
             WriteText(out, versionText + u'\n');
             return ExitCode::kDone;
         }
         const RunHistory history(RunHistory::folderFor(LoadBrandProfile().productName));
-        if (command == QLatin1String("rename"))
-            return RunRenameCommand(arguments, history, out, err);
-        if (command == QLatin1String("history"))
-            return RunHistoryCommand(arguments, history, out, err);
-        if (command == QLatin1String("undo"))
-            return RunUndoCommand(arguments, history, out, err);
-        if (command == QLatin1String("recover"))
-            return RunRecoverCommand(arguments, history, out, err);
-        if (command == QLatin1String("relabel"))
-            return runRelabel(arguments.mid(1), out, err);
-        throw UsageError(QStringLiteral("unknown command \"%1\"").arg(command));
+        if (command == "rename")
+            return RunRenameCommand(arguments.mid(1), history, out, err);
+        if (command == "relabel")
+            return RunRelabelCommand(arguments.mid(1), out, err);
+        // These take ids and flags only, never paths.
+        QStringList text;
+        for (const QByteArray &argument : arguments)
+            text.append(QString::fromUtf8(argument));
+        if (command == "history")
+            return RunHistoryCommand(text, history, out, err);
+        if (command == "undo")
+            return RunUndoCommand(text, history, out, err);
+        if (command == "recover")
+            return RunRecoverCommand(text, history, out, err);
+        throw UsageError(QStringLiteral("unknown command \"%1\"").arg(DisplayName(command)));
     } catch (const UsageError &error) {
         WriteText(err, QStringLiteral("renamer: ") + error.text + QStringLiteral("\nTry \"renamer --help\".\n"));
         return ExitCode::kUsage;

@@ -2,12 +2,16 @@
 // "recover", "--help" and "--version".
 #pragma once
 
+#include <QByteArray>
+#include <QList>
+#include <QString>
 #include <QStringList>
 #include <cstdio>
 
-// Runs a command-line request and returns the exit code. `arguments` excludes
-// the program name; `versionText` is what "--version" prints.
-int RunCommandLine(const QStringList &arguments, const QString &versionText, FILE *out, FILE *err);
+// Runs a command-line request and returns the exit code. `arguments` are the
+// exact bytes given, without the program name; `versionText` is what
+// "--version" prints.
+int RunCommandLine(const QList<QByteArray> &arguments, const QString &versionText, FILE *out, FILE *err);
 
 // Whether the arguments (program name excluded) are meant for the command
 // line: a known command, or an option of our own ("--" and a name, "-h").

@@ -1,5 +1,6 @@
 #include "cli/renamecommand.h"
 
+#include "cli/commandarguments.h"
 #include "cli/exitcode.h"
 #include "cli/runscommands.h"
 #include "cli/textoutput.h"
@@ -10,26 +11,60 @@
 #include "core/runrecorder.h"
 #include "core/wildcard.h"
 
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
 struct RenameRequest
 {
-    QString folder;
     RenameJob job;
     QString selection = QStringLiteral("all");
     bool dryRun = false;
     bool json = false;
 };
 
-RenameRequest parseRenameArguments(const QStringList &arguments)
+// A text value must be UTF-8: decoded lossily, it would name other files than
+// the ones meant. Refused rather than guessed.
+class Refusal
 {
+public:
+    explicit Refusal(QString message)
+        : text(std::move(message))
+    { }
+    QString text;
+};
+
+QString textValue(const CommandOption &option)
+{
+    if (const std::optional<QString> text = StrictUtf8(option.value))
+        return *text;
+    throw Refusal(QStringLiteral("The value of %1 is not valid UTF-8 text.").arg(option.name));
+}
+
+RenameRequest parseRenameArguments(const QList<QByteArray> &arguments)
+{
+    static const QStringList switches = {
+        QStringLiteral("--pad"),       QStringLiteral("--no-pad"),  QStringLiteral("--remember"),
+        QStringLiteral("--overwrite"), QStringLiteral("--dry-run"), QStringLiteral("--json"),
+    };
+    static const QStringList valued = {
+        QStringLiteral("--type"),  QStringLiteral("--name"),   QStringLiteral("--ext"),
+        QStringLiteral("--start"), QStringLiteral("--filter"), QStringLiteral("--select"),
+    };
+    const CommandArguments parsed = ParseCommandArguments(arguments, switches, valued);
+    if (parsed.words.isEmpty())
+        throw UsageError(QStringLiteral("rename needs a folder"));
+    if (parsed.words.size() > 1)
+        throw UsageError(
+            QStringLiteral("only one folder may be given, not also \"%1\"").arg(DisplayName(parsed.words[1])));
+
     RenameRequest request;
     RenameJob &job = request.job;
     job.type = RenamingType::None;
@@ -39,58 +74,57 @@ RenameRequest parseRenameArguments(const QStringList &arguments)
     job.rememberStartNumber = false;
     job.dontOverwrite = true;
     job.filterOn = false;
+    job.nativeFolder = parsed.words.first();
+    job.folder = DisplayName(job.nativeFolder);
 
-    bool haveFolder = false;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString &a = arguments[i];
-        auto value = [&]() -> QString {
-            if (i + 1 >= arguments.size())
-                throw UsageError(QStringLiteral("option %1 needs a value").arg(a));
-            return arguments[++i];
-        };
-        if (a == QLatin1String("--type")) {
-            const QString name = value();
-            const std::optional<RenamingType> type = RenamingTypeFromCommandLineName(name.toStdString());
+    for (const CommandOption &option : parsed.options) {
+        const QString &o = option.name;
+        if (o == QLatin1String("--type")) {
+            const std::optional<RenamingType> type = RenamingTypeFromCommandLineName(option.value.toStdString());
             if (!type)
                 throw UsageError(
                     QStringLiteral("unknown renaming type \"%1\" (use both, name, ext, prefix, suffix or none)")
-                        .arg(name));
+                        .arg(DisplayName(option.value)));
             job.type = *type;
-        } else if (a == QLatin1String("--name")) {
-            job.newName = value();
-        } else if (a == QLatin1String("--ext")) {
-            job.newExtension = value();
-        } else if (a == QLatin1String("--start")) {
-            job.startNumber = value();
-        } else if (a == QLatin1String("--pad")) {
+        } else if (o == QLatin1String("--name")) {
+            job.newName = textValue(option);
+        } else if (o == QLatin1String("--ext")) {
+            job.newExtension = textValue(option);
+        } else if (o == QLatin1String("--start")) {
+            job.startNumber = textValue(option);
+        } else if (o == QLatin1String("--pad")) {
             job.padNumbers = true;
-        } else if (a == QLatin1String("--no-pad")) {
+        } else if (o == QLatin1String("--no-pad")) {
             job.padNumbers = false;
-        } else if (a == QLatin1String("--remember")) {
+        } else if (o == QLatin1String("--remember")) {
             job.rememberStartNumber = true;
-        } else if (a == QLatin1String("--overwrite")) {
+        } else if (o == QLatin1String("--overwrite")) {
             job.dontOverwrite = false;
-        } else if (a == QLatin1String("--filter")) {
+        } else if (o == QLatin1String("--filter")) {
             job.filterOn = true;
-            job.filterExtension = value();
-        } else if (a == QLatin1String("--select")) {
-            request.selection = value();
-        } else if (a == QLatin1String("--dry-run")) {
+            job.filterExtension = textValue(option);
+        } else if (o == QLatin1String("--select")) {
+            request.selection = QString::fromUtf8(option.value);
+        } else if (o == QLatin1String("--dry-run")) {
             request.dryRun = true;
-        } else if (a == QLatin1String("--json")) {
+        } else if (o == QLatin1String("--json")) {
             request.json = true;
-        } else if (a.startsWith(QLatin1String("--"))) {
-            throw UsageError(QStringLiteral("unknown option %1").arg(a));
-        } else if (!haveFolder) {
-            request.folder = a;
-            haveFolder = true;
-        } else {
-            throw UsageError(QStringLiteral("only one folder may be given, not also \"%1\"").arg(a));
         }
     }
-    if (!haveFolder)
-        throw UsageError(QStringLiteral("rename needs a folder"));
     return request;
+}
+
+// Why a folder can't be listed, in the user's words.
+QString folderProblem(const QString &folder, int error)
+{
+    switch (error) {
+    case ENOENT:
+        return QStringLiteral("\"%1\" does not exist").arg(folder);
+    case ENOTDIR:
+        return QStringLiteral("\"%1\" is not a folder").arg(folder);
+    default:
+        return QStringLiteral("\"%1\" can't be read: %2").arg(folder, QString::fromLocal8Bit(std::strerror(error)));
+    }
 }
 
 // "all", or 1-based positions and ranges such as "2,5,7-9".
@@ -128,21 +162,33 @@ public:
     QString refusal;
 };
 
+// A name as JSON text, with its exact bytes in base64 beside it when it is
+// not UTF-8: the text then shows it with replacement characters.
+void addName(QJsonObject &object, const QString &key, const QByteArray &name)
+{
+    object.insert(key, RenameChange::displayName(name));
+    if (!StrictUtf8(name))
+        object.insert(key + QStringLiteral("Bytes"), QString::fromLatin1(name.toBase64()));
+}
+
 // Keys in a fixed, documented order: renamed, failed, filterAfter, startNumberAfter.
 QByteArray outcomeToJson(const QList<RenameChange> &changes, const QString &filterAfter, const QString &startAfter,
                          RenameChange::Status done)
 {
     QJsonArray renamed, failed;
     for (const RenameChange &c : changes) {
+        QJsonObject object;
         if (c.status == done) {
-            QJsonObject change{{QStringLiteral("from"), RenameChange::displayName(c.from)},
-                               {QStringLiteral("to"), RenameChange::displayName(c.to)}};
+            addName(object, QStringLiteral("from"), c.from);
+            addName(object, QStringLiteral("to"), c.to);
             if (!c.replaces.isEmpty())
-                change.insert(QStringLiteral("replaces"), RenameChange::displayName(c.replaces));
-            renamed.append(change);
-        } else if (c.status == RenameChange::Status::Failed)
-            failed.append(QJsonObject{{QStringLiteral("name"), RenameChange::displayName(c.from)},
-                                      {QStringLiteral("reason"), c.reason}});
+                addName(object, QStringLiteral("replaces"), c.replaces);
+            renamed.append(object);
+        } else if (c.status == RenameChange::Status::Failed) {
+            addName(object, QStringLiteral("name"), c.from);
+            object.insert(QStringLiteral("reason"), c.reason);
+            failed.append(object);
+        }
     }
     const auto text = [](const QString &value) {
         // A one-element array is the shortest way to have Qt escape a lone string.
@@ -156,15 +202,13 @@ QByteArray outcomeToJson(const QList<RenameChange> &changes, const QString &filt
 
 void printChanges(const QList<RenameChange> &changes, RenameChange::Status done, FILE *out, FILE *err)
 {
-    // Names are written as their exact bytes, so a name that is not UTF-8 can
-    // be told apart from one that merely shows like it.
     QByteArray lines;
     for (const RenameChange &c : changes) {
         if (c.status != done)
             continue;
-        lines += c.from + " -> " + c.to;
+        lines += QuotedName(c.from) + " -> " + QuotedName(c.to);
         if (!c.replaces.isEmpty())
-            lines += ", " + ReplacementNote(c).toUtf8();
+            lines += ", replaces " + QuotedName(c.replaces) + " (moved to the Trash)";
         lines += '\n';
         if (lines.size() > (1 << 16)) {
             std::fwrite(lines.constData(), 1, size_t(lines.size()), out);
@@ -174,31 +218,42 @@ void printChanges(const QList<RenameChange> &changes, RenameChange::Status done,
     std::fwrite(lines.constData(), 1, size_t(lines.size()), out);
     for (const RenameChange &c : changes)
         if (c.status == RenameChange::Status::Failed)
-            WriteText(err, QString::fromUtf8(c.from) + QStringLiteral(": ") + c.reason + u'\n');
+            WriteText(err, DisplayName(c.from) + QStringLiteral(": ") + c.reason + u'\n');
 }
 
 } // namespace
 
-int RunRenameCommand(const QStringList &arguments, const RunHistory &history, FILE *out, FILE *err)
+int RunRenameCommand(const QList<QByteArray> &arguments, const RunHistory &history, FILE *out, FILE *err)
 {
-    RenameRequest request = parseRenameArguments(arguments);
+    RenameRequest request;
+    try {
+        request = parseRenameArguments(arguments);
+    } catch (const Refusal &refusal) {
+        WriteText(err, refusal.text + u'\n');
+        return ExitCode::kRefused;
+    }
     RenameJob &job = request.job;
 
-    const QFileInfo folderInfo(request.folder);
-    if (!folderInfo.isDir())
-        throw UsageError(QStringLiteral("\"%1\" is not a folder").arg(request.folder));
-    job.folder = folderInfo.absoluteFilePath();
+    if (!job.nativeFolder.startsWith('/')) {
+        // Absolute, so the journal can find the folder from anywhere.
+        char *current = ::getcwd(nullptr, 0);
+        if (current)
+            job.nativeFolder = QByteArray(current) + '/' + job.nativeFolder;
+        std::free(current);
+        job.folder = DisplayName(job.nativeFolder);
+    }
     if (!request.dryRun) {
-        if (const std::optional<QString> refusal = InterruptedRunRefusal(history, QFile::encodeName(job.folder))) {
+        if (const std::optional<QString> refusal = InterruptedRunRefusal(history, job.nativeFolder)) {
             WriteText(err, *refusal + u'\n');
             return ExitCode::kRefused;
         }
     }
 
-    FolderListing listing = ListFolder(job.folder, FilterPattern(job.filterOn, job.filterExtension));
-    if (listing.error != 0)
-        throw UsageError(QStringLiteral("cannot read the folder \"%1\": %2")
-                             .arg(job.folder, QString::fromLocal8Bit(std::strerror(listing.error))));
+    FolderListing listing = ListFolder(job.nativeFolder, FilterPattern(job.filterOn, job.filterExtension));
+    if (listing.error != 0) {
+        WriteText(err, folderProblem(job.folder, listing.error) + u'\n');
+        return ExitCode::kRefused;
+    }
 
     const QList<bool> selected = parseSelection(request.selection, listing.files.size());
     job.entries.reserve(listing.files.size());

@@ -101,8 +101,13 @@ void SortByName(QList<ListedFile> &files)
 
 FolderListing ListFolder(const QString &folder, const QString &pattern, FileOperations &operations)
 {
+    return ListFolder(QFile::encodeName(folder), pattern, operations);
+}
+
+FolderListing ListFolder(const QByteArray &nativeFolder, const QString &pattern, FileOperations &operations)
+{
     FolderListing listing;
-    const OpenFolder open(operations, QFile::encodeName(folder));
+    const OpenFolder open(operations, nativeFolder);
     QList<FolderEntry> entries;
     listing.error = open.error() != 0 ? open.error() : operations.readFolder(open.fd(), entries);
     if (listing.error != 0)

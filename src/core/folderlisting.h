@@ -24,6 +24,9 @@ struct FolderListing
 // Cost: one folder read, O(n log n) comparisons.
 FolderListing ListFolder(const QString &folder, const QString &pattern,
                          FileOperations &operations = FileOperations::system());
+// The same for a path given as its exact bytes.
+FolderListing ListFolder(const QByteArray &nativeFolder, const QString &pattern,
+                         FileOperations &operations = FileOperations::system());
 
 // Name order: negative, zero or positive. Letter case ignored, runs of digits
 // compared by value (IMG_2 before IMG_10); ties broken by the exact text.

@@ -5,6 +5,7 @@
 #include "core/renamingtype.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -31,11 +32,14 @@ struct RenameJob
     bool dontOverwrite = true;
     bool filterOn = false;
     QString filterExtension;
-    QString folder;
+    QString folder; // as shown
+    QByteArray nativeFolder; // the path's exact bytes; empty means folder in the file name encoding
     // The folder the entries were listed from; a run in any other folder at
     // that path is refused. None: whatever folder is there now.
     std::optional<FileIdentity> listedFolder;
     QList<FileEntry> entries;
+
+    QByteArray folderPath() const { return nativeFolder.isEmpty() ? QFile::encodeName(folder) : nativeFolder; }
 };
 
 // The placeholder the new-extension box shows until an extension is typed or chosen.

@@ -4,8 +4,6 @@
 #include "core/renamevalidation.h"
 #include "core/runrecorder.h"
 
-#include <QFile>
-
 namespace {
 
 QString filterExtensionAfter(const RenameJob &job)
@@ -28,7 +26,7 @@ std::optional<RenameOutcome> RenameNow(const RenameJob &job, RenameObserver &obs
     // 1. Open the folder once; refuse one that is not the folder listed.
     // 2. Hold the run lock from reading the folder to the last rename.
     // 3. Plan against the folder as it is now, then apply.
-    OpenFolder folder(operations, QFile::encodeName(job.folder));
+    OpenFolder folder(operations, job.folderPath());
     if (folder.error() == 0 && job.listedFolder && folder.identity() != *job.listedFolder) {
         observer.refused(RefusalMessage::kFolderChanged);
         return std::nullopt;
@@ -54,8 +52,7 @@ std::optional<RenameOutcome> RenameNow(const RenameJob &job, RenameObserver &obs
         // 4. Journal the plan, flushed to disk, before the first rename.
         RunRecorder recorder(history);
         if (folder.error() == 0) {
-            if (const std::optional<QString> problem
-                = recorder.begin(folder.fd(), QFile::encodeName(job.folder), plan.changes)) {
+            if (const std::optional<QString> problem = recorder.begin(folder.fd(), job.folderPath(), plan.changes)) {
                 observer.refused(RefusalMessage::kNotRecorded.arg(*problem));
                 return std::nullopt;
             }

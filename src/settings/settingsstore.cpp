@@ -2,8 +2,11 @@
 
 #include "core/productfoldername.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <cstdio>
+#include <sys/stat.h>
 
 namespace {
 
@@ -28,8 +31,27 @@ QString SettingsStore::StoreName(const QString &productName)
     return ProductFolderName(productName);
 }
 
+bool SettingsStore::usable() const
+{
+    // A FIFO, a device or a folder in the file's place would hang or fail
+    // every read: it is left alone and the defaults are used.
+    struct stat status;
+    if (::stat(QFile::encodeName(m_filePath).constData(), &status) != 0 || S_ISREG(status.st_mode))
+        return true;
+    if (!m_warned) {
+        m_warned = true;
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QStringLiteral("The settings file \"%1\" is not a regular file; it is ignored "
+                                               "and the default settings are used.")
+                                    .arg(m_filePath)));
+    }
+    return false;
+}
+
 QString SettingsStore::GetSetting(const QString &key, const QString &defaultValue) const
 {
+    if (!usable())
+        return defaultValue;
     // A fresh QSettings re-reads the file when it changed since the last look.
     const QSettings settings(m_filePath, QSettings::IniFormat);
     const QVariant value = settings.value(settingPath(key));
@@ -40,6 +62,8 @@ QString SettingsStore::GetSetting(const QString &key, const QString &defaultValu
 
 void SettingsStore::SaveSetting(const QString &key, const QString &value)
 {
+    if (!usable())
+        return;
     QSettings settings(m_filePath, QSettings::IniFormat);
     settings.setValue(settingPath(key), value);
     // sync() merges with what is on disk under a lock, so other running

@@ -30,5 +30,8 @@ public:
     static QString StoreName(const QString &productName);
 
 private:
+    bool usable() const;
+
     QString m_filePath;
+    mutable bool m_warned = false;
 };

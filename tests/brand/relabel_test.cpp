@@ -9,6 +9,8 @@
 #include <QtEndian>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -258,4 +260,71 @@ TEST_F(RelabelTest, ProgramWithADamagedOrMissingRecordStillStarts)
         EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
         EXPECT_EQ(result.out, QStringLiteral(" 0.0\n"));
     }
+}
+
+TEST_F(RelabelTest, RefusesAnIncompleteOrMalformedProgram)
+{
+    const QByteArray program = contents(kRenamer);
+    ASSERT_EQ(program.left(5),
+              QByteArray("\x7f"
+                         "ELF\x02"))
+        << "a 64-bit program";
+    const auto patched = [&](qsizetype at, quint64 value, int bytes) {
+        QByteArray copy = program;
+        for (int i = 0; i < bytes; ++i)
+            copy[at + i] = char((value >> (8 * i)) & 0xff);
+        return copy;
+    };
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"cut in half", program.left(program.size() / 2)},
+        {"only the file header", program.left(64)},
+        {"program headers past the end, wrapping around", patched(32, 0xfffffffffffffff0ULL, 8)},
+        {"program headers past the end", patched(32, quint64(program.size()) - 8, 8)},
+        {"more program headers than the file holds", patched(56, 0xffff, 2)},
+        {"section headers past the end", patched(40, 0xffffffffffffff00ULL, 8)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString input = path(QStringLiteral("crafted"));
+        const QString output = path(QStringLiteral("out"));
+        ASSERT_TRUE(writeFile(input, c.bytes));
+        const ProcessResult result = relabel({input, output, QStringLiteral("--product"), QStringLiteral("X")});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_TRUE(result.err.contains(QStringLiteral("is not a complete ELF program"))) << result.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(output));
+    }
+}
+
+TEST_F(RelabelTest, OutputMustBeANewNameOrARegularFile)
+{
+    const QString fifo = path(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const QString device = path(QStringLiteral("null"));
+    ASSERT_EQ(::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    const QString link = path(QStringLiteral("link"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), link));
+    for (const QString &output : {fifo, device, link}) {
+        SCOPED_TRACE(output.toStdString());
+        const ProcessResult result = relabel({kRenamer, output, QStringLiteral("--product"), QStringLiteral("X")});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_TRUE(result.err.contains(QStringLiteral("is not a regular file"))) << result.err.toStdString();
+    }
+    struct stat st;
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    ASSERT_EQ(::lstat(QFile::encodeName(device).constData(), &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+    ASSERT_EQ(::lstat(QFile::encodeName(link).constData(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(), 3);
+
+    // A regular file is replaced.
+    const QString regular = path(QStringLiteral("regular"));
+    ASSERT_TRUE(writeFile(regular, "old"));
+    EXPECT_EQ(relabel({kRenamer, regular, QStringLiteral("--product"), QStringLiteral("X")}).exitCode, 0);
 }

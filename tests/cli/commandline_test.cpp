@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -21,6 +22,24 @@ Result renamer(const QStringList &arguments)
 {
     QProcess process;
     process.start(QStringLiteral(RENAMER_EXECUTABLE), arguments);
+    process.waitForFinished(60000);
+    return Result{process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+// Runs the program with arguments given as exact bytes, which need not be
+// UTF-8: a shell's printf makes each one from octal escapes.
+Result renamerWithBytes(const QList<QByteArray> &arguments)
+{
+    QByteArray script = "exec \"$0\"";
+    for (const QByteArray &argument : arguments) {
+        script += " \"$(printf '";
+        for (char c : argument)
+            script += '\\' + QByteArray::number(uchar(c), 8).rightJustified(3, '0');
+        script += "')\"";
+    }
+    QProcess process;
+    process.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), QString::fromLatin1(script), QStringLiteral(RENAMER_EXECUTABLE)});
     process.waitForFinished(60000);
     return Result{process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
@@ -97,7 +116,7 @@ TEST(CommandLine, ExitCodes)
         EXPECT_EQ(folder.content("b.txt"), "b.txt");
     }
     TempFolder folder;
-    EXPECT_EQ(renamer({"rename", folder.path() + QStringLiteral("/missing")}).exitCode, 2);
+    EXPECT_EQ(renamer({"rename", folder.path() + QStringLiteral("/missing")}).exitCode, 1);
     EXPECT_EQ(renamer({"rename"}).exitCode, 2);
     EXPECT_EQ(renamer({"--frobnicate"}).exitCode, 2);
     EXPECT_EQ(renamer({"--help"}).exitCode, 0);
@@ -117,4 +136,112 @@ TEST(CommandLine, WaitsForAnotherRunInTheFolderThenRefuses)
     EXPECT_EQ(r.err, "Another rename is running in this folder.\n");
     EXPECT_TRUE(r.out.isEmpty());
     EXPECT_EQ(folder.names(), (QList<QByteArray>{"a.txt", "b.txt"}));
+}
+
+TEST(CommandLine, NamesThatCouldForgeLinesAreQuoted)
+{
+    struct Case
+    {
+        const char *label;
+        QByteArray file;
+        const char *line; // the output line of renaming it with the suffix "Z"
+    };
+    const Case cases[] = {
+        {"plain", "a.txt", "a.txt -> aZ.txt\n"},
+        {"line break", "a\nb.txt -> evil.txt", "$'a\\nb.txt -> evil.txt' -> $'a\\nb.txt -> evilZ.txt'\n"},
+        {"tab and return", "a\tb\rc.txt", "$'a\\tb\\rc.txt' -> $'a\\tb\\rcZ.txt'\n"},
+        {"escape sequence", "\x1b[31mred.txt", "$'\\e[31mred.txt' -> $'\\e[31mredZ.txt'\n"},
+        {"arrow", "a -> b.txt", "$'a -> b.txt' -> $'a -> bZ.txt'\n"},
+        {"quote and backslash with a control", "it's\\\x01.txt", "$'it\\'s\\\\\\x01.txt' -> $'it\\'s\\\\\\x01Z.txt'\n"},
+        {"looks quoted", "$'x'.txt", "$'$\\'x\\'.txt' -> $'$\\'x\\'Z.txt'\n"},
+        {"not UTF-8", "caf\xe9.txt", "$'caf\\xe9.txt' -> $'caf\\xe9Z.txt'\n"},
+        {"UTF-8 is kept", "caf\xc3\xa9.txt", "caf\xc3\xa9.txt -> caf\xc3\xa9Z.txt\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        TempFolder folder;
+        folder.addFile(c.file);
+        const Result r = renamer({"rename", folder.path(), "--type", "suffix", "--name", "Z"});
+        EXPECT_EQ(r.exitCode, 0) << r.err.constData();
+        EXPECT_EQ(r.out, QByteArray(c.line));
+        EXPECT_EQ(folder.names().size(), 1);
+    }
+}
+
+TEST(CommandLine, JsonNamesRoundTripToTheirBytes)
+{
+    TempFolder folder;
+    folder.addFiles({"caf\xe9.txt", "caf\xe8.txt"});
+    const Result r = renamer({"rename", folder.path(), "--type", "prefix", "--name", "x-", "--json"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+    const QJsonArray renamed = QJsonDocument::fromJson(r.out).object()[QStringLiteral("renamed")].toArray();
+    ASSERT_EQ(renamed.size(), 2);
+    QList<QByteArray> from, to;
+    for (const QJsonValue &change : renamed) {
+        from.append(QByteArray::fromBase64(change[QStringLiteral("fromBytes")].toString().toLatin1()));
+        to.append(QByteArray::fromBase64(change[QStringLiteral("toBytes")].toString().toLatin1()));
+    }
+    std::sort(from.begin(), from.end());
+    std::sort(to.begin(), to.end());
+    EXPECT_EQ(from, (QList<QByteArray>{"caf\xe8.txt", "caf\xe9.txt"}));
+    EXPECT_EQ(to, folder.names());
+}
+
+TEST(CommandLine, PathsAreTheExactBytesGivenAndTextMustBeUtf8)
+{
+    TempFolder parent;
+    // Made by bytes: Qt's own folder calls would decode the name.
+    ASSERT_EQ(::mkdir((parent.nativePath() + "/dir\xff").constData(), 0755), 0);
+    parent.addFile("dir\xff/a.txt");
+    parent.addFolder("dir\xef\xbf\xbd"); // the look-alike a lossy decoding would reach
+    parent.addFile("dir\xef\xbf\xbd/a.txt");
+    const QByteArray folder = parent.nativePath() + "/dir\xff";
+    Result r = renamerWithBytes({"rename", folder, "--type", "suffix", "--name", "Z"});
+    EXPECT_EQ(r.exitCode, 0) << r.err.constData();
+    EXPECT_EQ(parent.names().size(), 2);
+    EXPECT_EQ(parent.content("dir\xff/aZ.txt"), "dir\xff/a.txt");
+    EXPECT_EQ(parent.content("dir\xef\xbf\xbd/a.txt"), "dir\xef\xbf\xbd/a.txt");
+
+    for (const char *option : {"--name", "--ext", "--start"}) {
+        SCOPED_TRACE(option);
+        r = renamerWithBytes({"rename", folder, "--type", "both", "--name", "N", "--ext", "e", option, "x\xff"});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err, QByteArray("The value of ") + option + " is not valid UTF-8 text.\n");
+        EXPECT_EQ(parent.content("dir\xff/aZ.txt"), "dir\xff/a.txt");
+    }
+}
+
+TEST(CommandLine, AnOptionIsNeverTakenAsAValue)
+{
+    TempFolder folder;
+    folder.addFile("a.txt");
+    Result r = renamer({"rename", folder.path(), "--type", "name", "--name", "--dry-run"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.contains("write --name=--dry-run")) << r.err.constData();
+    EXPECT_EQ(folder.names(), QList<QByteArray>{"a.txt"});
+
+    r = renamer({"rename", folder.path(), "--type=name", "--name=--dry-run", "--no-pad"});
+    EXPECT_EQ(r.exitCode, 0) << r.err.constData();
+    EXPECT_EQ(folder.names(), QList<QByteArray>{"--dry-run1.txt"});
+    EXPECT_EQ(renamer({"rename", folder.path(), "--pad=yes"}).exitCode, 2);
+}
+
+TEST(CommandLine, AFolderThatCannotBeListedIsARefusalWithItsCause)
+{
+    TempFolder folder;
+    folder.addFile("file.txt");
+    struct Case
+    {
+        QString folder;
+        QByteArray message;
+    };
+    const Case cases[] = {
+        {folder.path() + QStringLiteral("/missing"), "\"" + folder.nativePath() + "/missing\" does not exist\n"},
+        {folder.path() + QStringLiteral("/file.txt"), "\"" + folder.nativePath() + "/file.txt\" is not a folder\n"},
+    };
+    for (const Case &c : cases) {
+        const Result r = renamer({"rename", c.folder, "--type", "name", "--name", "x"});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err, c.message);
+    }
 }

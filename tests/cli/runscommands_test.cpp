@@ -176,7 +176,10 @@ TEST_F(RunsCommandTest, KilledAtRandomTimesThenRecovered)
         run.waitForFinished();
 
         const QJsonArray runs = historyJson();
-        const QString state = runs.isEmpty() ? QString() : runs[0][QStringLiteral("state")].toString();
+        // A run killed before its journal was written leaves none: the newest
+        // kept run is then an earlier attempt's, in another folder.
+        const bool journaled = !runs.isEmpty() && runs[0][QStringLiteral("folder")].toString() == folder.path();
+        const QString state = journaled ? runs[0][QStringLiteral("state")].toString() : QString();
         if (state == QLatin1String("interrupted")) {
             const Result refused = renamer(QStringList{"rename", folder.path()} + options);
             EXPECT_EQ(refused.exitCode, 1);

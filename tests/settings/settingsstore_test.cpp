@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -177,4 +178,19 @@ TEST_F(SettingsStoreTest, AnotherProcessSeesOurWritesAndKeepsOurKeys)
         kProbe,
         {QStringLiteral("Renamer Pro"), QStringLiteral("get"), QStringLiteral("Text1"), QStringLiteral("default")});
     EXPECT_EQ(otherProduct.out, QStringLiteral("default"));
+}
+
+TEST_F(SettingsStoreTest, AFileThatIsNotARegularFileIsIgnored)
+{
+    const QString path = configPath(QStringLiteral("Renamer/Renamer.conf"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    SettingsStore store(QStringLiteral("Renamer"));
+    ASSERT_EQ(store.filePath(), path);
+    EXPECT_EQ(store.GetSetting(SettingKeys::DontOverwrite), QStringLiteral("1"));
+    store.SaveSetting(SettingKeys::NewName, QStringLiteral("x"));
+    EXPECT_EQ(store.GetSetting(SettingKeys::NewName), QString());
+    struct stat status;
+    ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }
