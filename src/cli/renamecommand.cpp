@@ -5,15 +5,13 @@
 #include "cli/runscommands.h"
 #include "cli/textoutput.h"
 #include "cli/usageerror.h"
+#include "core/changestatus.h"
 #include "core/folderlisting.h"
 #include "core/renamerun.h"
 #include "core/runhistory.h"
 #include "core/runrecorder.h"
 #include "core/wildcard.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -162,42 +160,104 @@ public:
     QString refusal;
 };
 
-// A name as JSON text, with its exact bytes in base64 beside it when it is
-// not UTF-8: the text then shows it with replacement characters.
-void addName(QJsonObject &object, const QString &key, const QByteArray &name)
+// Writes JSON to a stream in pieces, so 100,000 rows never sit in memory as
+// a document.
+class JsonWriter
 {
-    object.insert(key, RenameChange::displayName(name));
-    if (!StrictUtf8(name))
-        object.insert(key + QStringLiteral("Bytes"), QString::fromLatin1(name.toBase64()));
-}
+public:
+    explicit JsonWriter(FILE *out)
+        : m_out(out)
+    { }
+    ~JsonWriter() { flush(); }
 
-// Keys in a fixed, documented order: renamed, failed, filterAfter, startNumberAfter.
-QByteArray outcomeToJson(const QList<RenameChange> &changes, const QString &filterAfter, const QString &startAfter,
-                         RenameChange::Status done)
-{
-    QJsonArray renamed, failed;
-    for (const RenameChange &c : changes) {
-        QJsonObject object;
-        if (c.status == done) {
-            addName(object, QStringLiteral("from"), c.from);
-            addName(object, QStringLiteral("to"), c.to);
-            if (!c.replaces.isEmpty())
-                addName(object, QStringLiteral("replaces"), c.replaces);
-            renamed.append(object);
-        } else if (c.status == RenameChange::Status::Failed) {
-            addName(object, QStringLiteral("name"), c.from);
-            object.insert(QStringLiteral("reason"), c.reason);
-            failed.append(object);
-        }
+    JsonWriter &raw(const char *text)
+    {
+        m_buffer += text;
+        return *this;
     }
-    const auto text = [](const QString &value) {
-        // A one-element array is the shortest way to have Qt escape a lone string.
-        const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-        return array.mid(1, array.size() - 2);
+
+    JsonWriter &string(const QString &value)
+    {
+        const QByteArray bytes = value.toUtf8();
+        m_buffer += '"';
+        for (const char c : bytes) {
+            const auto u = static_cast<unsigned char>(c);
+            if (c == '"' || c == '\\') {
+                m_buffer += '\\';
+                m_buffer += c;
+            } else if (u < 0x20) {
+                static const char hex[] = "0123456789abcdef";
+                m_buffer += "\\u00";
+                m_buffer += hex[u >> 4];
+                m_buffer += hex[u & 15];
+            } else {
+                m_buffer += c;
+            }
+        }
+        m_buffer += '"';
+        if (m_buffer.size() > (1 << 16))
+            flush();
+        return *this;
+    }
+
+    // A name as text, with its exact bytes in base64 beside it under
+    // key + "Bytes" when it is not UTF-8: the text then shows it with
+    // replacement characters.
+    JsonWriter &name(const char *key, const QByteArray &bytes)
+    {
+        raw("\"").raw(key).raw("\":").string(RenameChange::displayName(bytes));
+        if (!StrictUtf8(bytes))
+            raw(",\"").raw(key).raw("Bytes\":\"").raw(bytes.toBase64().constData()).raw("\"");
+        return *this;
+    }
+
+    void flush()
+    {
+        std::fwrite(m_buffer.constData(), 1, size_t(m_buffer.size()), m_out);
+        m_buffer.clear();
+    }
+
+private:
+    FILE *m_out;
+    QByteArray m_buffer;
+};
+
+// Keys in a fixed, documented order: renamed, failed, unchanged, filterAfter,
+// startNumberAfter. Every row also says what the preview says of it: its
+// status and note.
+void writeOutcomeJson(FILE *out, const QList<RenameChange> &changes, const QString &filterAfter,
+                      const QString &startAfter, RenameChange::Status done)
+{
+    JsonWriter json(out);
+    const auto rows = [&](const char *key, auto wanted, auto write) {
+        json.raw(key);
+        bool first = true;
+        for (const RenameChange &c : changes) {
+            if (!wanted(c))
+                continue;
+            json.raw(first ? "{" : ",{");
+            first = false;
+            write(c);
+            const ChangeStatus status = StatusOf(c);
+            json.raw(",\"status\":").string(StatusKey(status)).raw(",\"note\":").string(ChangeNote(c)).raw("}");
+        }
+        json.raw("]");
     };
-    return "{\"renamed\":" + QJsonDocument(renamed).toJson(QJsonDocument::Compact)
-        + ",\"failed\":" + QJsonDocument(failed).toJson(QJsonDocument::Compact)
-        + ",\"filterAfter\":" + text(filterAfter) + ",\"startNumberAfter\":" + text(startAfter) + "}\n";
+    rows(
+        "{\"renamed\":[", [&](const RenameChange &c) { return c.status == done; },
+        [&](const RenameChange &c) {
+            json.name("from", c.from).raw(",").name("to", c.to);
+            if (!c.replaces.isEmpty())
+                json.raw(",").name("replaces", c.replaces);
+        });
+    rows(
+        ",\"failed\":[", [](const RenameChange &c) { return c.status == RenameChange::Status::Failed; },
+        [&](const RenameChange &c) { json.name("name", c.from).raw(",\"reason\":").string(c.reason); });
+    rows(
+        ",\"unchanged\":[", [](const RenameChange &c) { return c.status == RenameChange::Status::Unchanged; },
+        [&](const RenameChange &c) { json.name("name", c.from); });
+    json.raw(",\"filterAfter\":").string(filterAfter);
+    json.raw(",\"startNumberAfter\":").string(startAfter).raw("}\n");
 }
 
 void printChanges(const QList<RenameChange> &changes, RenameChange::Status done, FILE *out, FILE *err)
@@ -276,9 +336,7 @@ int RunRenameCommand(const QList<QByteArray> &arguments, const RunHistory &histo
     const RenameChange::Status done = request.dryRun ? RenameChange::Status::Planned : RenameChange::Status::Renamed;
 
     if (request.json) {
-        const QByteArray text
-            = outcomeToJson(outcome->changes, outcome->filterExtensionAfter, outcome->startNumberAfter, done);
-        std::fwrite(text.constData(), 1, size_t(text.size()), out);
+        writeOutcomeJson(out, outcome->changes, outcome->filterExtensionAfter, outcome->startNumberAfter, done);
     } else {
         printChanges(outcome->changes, done, out, err);
     }

@@ -12,10 +12,14 @@
 
 namespace {
 
-bool isRegularThroughLink(int dirFd, const char *name)
+// Follows a link (or looks up an entry of unknown kind) to what it names.
+void classifyThroughLink(int dirFd, const char *name, FolderEntry &entry)
 {
     struct stat st;
-    return fstatat(dirFd, name, &st, 0) == 0 && S_ISREG(st.st_mode);
+    if (fstatat(dirFd, name, &st, 0) != 0)
+        return;
+    entry.isPlainFile = S_ISREG(st.st_mode);
+    entry.isFolder = S_ISDIR(st.st_mode);
 }
 
 } // namespace
@@ -70,12 +74,15 @@ int FileOperations::readFolder(int folderFd, QList<FolderEntry> &entries)
         case DT_REG:
             entry.isPlainFile = true;
             break;
+        case DT_DIR:
+            entry.isFolder = true;
+            break;
         case DT_LNK:
         case DT_UNKNOWN:
-            entry.isPlainFile = isRegularThroughLink(folderFd, name);
+            classifyThroughLink(folderFd, name, entry);
             break;
         default:
-            entry.isPlainFile = false;
+            break;
         }
         entries.append(std::move(entry));
         errno = 0;

@@ -10,6 +10,7 @@ struct FolderEntry
 {
     QByteArray name; // exact bytes
     bool isPlainFile = false; // a regular file, or a symbolic link to one
+    bool isFolder = false; // a folder, or a symbolic link to one
 };
 
 // Which file an entry is, whatever its name: two names of one file have the

@@ -3,6 +3,8 @@
 #include "core/casefold.h"
 
 #include <QStringDecoder>
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -30,29 +32,75 @@ QByteArray FolderIndex::fold(const QByteArray &name)
     return folded;
 }
 
-// FNV-1a over the folded bytes; ASCII names are folded on the fly, so the
-// common case allocates nothing.
+namespace {
+
+constexpr quint64 kHighBits = 0x8080808080808080ULL;
+
+// Lowers the ASCII capitals among eight bytes at once; other bytes stay.
+quint64 lowerAsciiWord(quint64 word)
+{
+    constexpr quint64 kOnes = 0x0101010101010101ULL;
+    const quint64 low = word & ~kHighBits;
+    const quint64 atLeastA = low + kOnes * (0x80 - 'A');
+    const quint64 aboveZ = low + kOnes * (0x7f - 'Z');
+    const quint64 capital = atLeastA & ~aboveZ & ~word & kHighBits;
+    return word | (capital >> 2);
+}
+
+// Hashes bytes eight at a time with ASCII capitals lowered; `anyHigh` tells
+// whether a byte beyond ASCII was seen.
+quint64 hashLowered(const char *bytes, qsizetype size, bool &anyHigh)
+{
+    constexpr quint64 kMultiplier = 0x9E3779B97F4A7C15ULL;
+    quint64 hash = quint64(size) * kMultiplier;
+    quint64 high = 0;
+    for (qsizetype i = 0; i < size; i += 8) {
+        quint64 word = 0;
+        if (size - i >= 8)
+            std::memcpy(&word, bytes + i, 8);
+        else
+            for (qsizetype k = i; k < size; ++k)
+                word |= quint64(static_cast<unsigned char>(bytes[k])) << (8 * (k - i));
+        high |= word;
+        hash = (hash ^ lowerAsciiWord(word)) * kMultiplier;
+        hash ^= hash >> 29;
+    }
+    anyHigh = (high & kHighBits) != 0;
+    return hash ^ (hash >> 32);
+}
+
+} // namespace
+
+// The hash of the folded name. ASCII names, the common case, are folded on
+// the fly and allocate nothing; a name with bytes beyond ASCII is hashed again
+// in its full folding.
 quint64 FolderIndex::foldedHash(const QByteArray &name)
 {
-    const QByteArray folded = isAscii(name) ? QByteArray() : fold(name);
-    const QByteArray &bytes = folded.isNull() ? name : folded;
-    quint64 hash = 14695981039346656037ULL;
-    for (char c : bytes) {
-        hash ^= static_cast<unsigned char>(FoldAscii(c));
-        hash *= 1099511628211ULL;
-    }
-    return hash;
+    bool anyHigh = false;
+    const quint64 hash = hashLowered(name.constData(), name.size(), anyHigh);
+    if (!anyHigh)
+        return hash;
+    const QByteArray folded = fold(name);
+    return hashLowered(folded.constData(), folded.size(), anyHigh);
 }
 
 bool FolderIndex::sameFolded(const QByteArray &a, const QByteArray &b)
 {
-    if (isAscii(a) && isAscii(b)) {
-        if (a.size() != b.size())
-            return false;
-        for (qsizetype i = 0; i < a.size(); ++i)
-            if (FoldAscii(a.at(i)) != FoldAscii(b.at(i)))
+    const qsizetype size = a.size();
+    const char *x = a.constData();
+    const char *y = b.constData();
+    if (size == b.size()) {
+        qsizetype i = 0;
+        for (; i < size; ++i) {
+            if (static_cast<unsigned char>(x[i] | y[i]) >= 0x80)
+                break;
+            if (FoldAscii(x[i]) != FoldAscii(y[i]))
                 return false;
-        return true;
+        }
+        if (i == size)
+            return true;
+    } else if (isAscii(a) && isAscii(b)) {
+        return false; // ASCII folding keeps the length
     }
     return fold(a) == fold(b);
 }
@@ -108,30 +156,37 @@ bool FolderIndex::forEachFolded(const QByteArray &name, Visit visit) const
     return false;
 }
 
+qsizetype FolderIndex::find(const QByteArray &name) const
+{
+    if (m_table.empty())
+        return -1;
+    // Equal bytes fold alike, so the exact name needs no folded comparison.
+    const quint64 hash = foldedHash(name);
+    const size_t mask = m_table.size() - 1;
+    for (size_t cell = hash & mask; m_table[cell] != kEmpty; cell = (cell + 1) & mask) {
+        const quint32 index = m_table[cell];
+        const Slot &slot = m_slots[index];
+        if (slot.alive && slot.hash == hash && slot.name == name)
+            return qsizetype(index);
+    }
+    return -1;
+}
+
 void FolderIndex::remove(const QByteArray &name)
 {
-    forEachFolded(name, [&](const Slot &slot) {
-        if (slot.name != name)
-            return false;
-        const_cast<Slot &>(slot).alive = false;
-        return true;
-    });
+    if (const qsizetype slot = find(name); slot >= 0)
+        removeAt(slot);
 }
 
 void FolderIndex::changeHolder(const QByteArray &name, Holder from, Holder to)
 {
-    forEachFolded(name, [&](const Slot &slot) {
-        if (slot.name != name)
-            return false;
-        if (slot.holder == from)
-            const_cast<Slot &>(slot).holder = to;
-        return true;
-    });
+    if (const qsizetype slot = find(name); slot >= 0 && holderAt(slot) == from)
+        setHolderAt(slot, to);
 }
 
 bool FolderIndex::contains(const QByteArray &name) const
 {
-    return forEachFolded(name, [&](const Slot &slot) { return slot.name == name; });
+    return find(name) >= 0;
 }
 
 QList<FolderIndex::Entry> FolderIndex::holders(const QByteArray &name, const QByteArray &self) const

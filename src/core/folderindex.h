@@ -13,7 +13,9 @@ public:
     enum class Holder : quint8 {
         OutsideFile, // a plain file that this run does not rename, listed or not
         RunFile, // a file this run renames, before or after its rename
-        Other, // anything else: folders, dot-files, special entries
+        Folder,
+        HiddenEntry, // a dot-file
+        Other, // anything else: sockets, devices, pipes, dangling links
     };
 
     struct Entry
@@ -23,6 +25,16 @@ public:
     };
 
     void reserve(qsizetype count);
+
+    // The slot of the live entry named exactly `name`, or -1. A slot names
+    // its entry for the life of the index, so a caller that looks a name up
+    // once can change or remove it later without hashing it again.
+    qsizetype find(const QByteArray &name) const;
+    bool isLive(qsizetype slot) const { return m_slots[size_t(slot)].alive; }
+    Holder holderAt(qsizetype slot) const { return m_slots[size_t(slot)].holder; }
+    void setHolderAt(qsizetype slot, Holder holder) { m_slots[size_t(slot)].holder = holder; }
+    void removeAt(qsizetype slot) { m_slots[size_t(slot)].alive = false; }
+
     void add(const QByteArray &name, Holder holder);
     void remove(const QByteArray &name);
     bool contains(const QByteArray &name) const; // exact bytes

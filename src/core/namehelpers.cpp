@@ -6,19 +6,22 @@
 
 #include <QFile>
 
+int PadWidth(qint64 n)
+{
+    if (n < 100)
+        return 3;
+    if (n < 1000)
+        return 4;
+    if (n < 10000)
+        return 5;
+    if (n < 100000)
+        return 6;
+    return 0;
+}
+
 QString PadNumber(const QString &text, qint64 n)
 {
-    int width = 0;
-    if (n < 100)
-        width = 3;
-    else if (n < 1000)
-        width = 4;
-    else if (n < 10000)
-        width = 5;
-    else if (n < 100000)
-        width = 6;
-    else
-        return text;
+    const int width = PadWidth(n);
     QString padded = text;
     while (padded.size() < width)
         padded.prepend(u'0');
@@ -39,30 +42,6 @@ std::optional<QString> NextCounterText(const QString &counter)
     if (!value || *value + 1 > kCounterMaximum)
         return std::nullopt;
     return QString::number(*value + 1);
-}
-
-QByteArray ComposeNewName(const RenameJob &job, const QByteArray &name, const QString &counter, qint64 n)
-{
-    const RenamingTypeTraits &traits = TraitsOf(job.type);
-    const QByteArray newName = job.newName.toUtf8();
-    const auto [oldBase, oldExtension] = SplitAtLastDot(name);
-
-    QByteArray base;
-    switch (traits.shape) {
-    case NameShape::NewNameCounter:
-        base = newName + (job.padNumbers ? PadNumber(counter, n) : counter).toUtf8();
-        break;
-    case NameShape::OldBase:
-        base = oldBase;
-        break;
-    case NameShape::PrefixOldBase:
-        base = newName + oldBase;
-        break;
-    case NameShape::OldBaseSuffix:
-        base = oldBase + newName;
-        break;
-    }
-    return base + (traits.newExtension ? '.' + job.newExtension.toUtf8() : oldExtension);
 }
 
 QByteArray InsertUnderscore(const QByteArray &name)

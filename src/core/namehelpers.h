@@ -13,6 +13,7 @@
 // 3 below 100, 4 to 999, 5 to 9999, 6 to 99999, unchanged from 100000 on.
 // Every character counts, a sign or a blank included.
 QString PadNumber(const QString &text, qint64 n);
+int PadWidth(qint64 n); // 0 for no zero fill
 
 // Splits a name at its last dot: (text before the dot, the dot and the rest).
 // A name without a dot is the whole base with an empty extension.
@@ -21,10 +22,6 @@ std::pair<QByteArray, QByteArray> SplitAtLastDot(const QByteArray &name);
 // The counter value after C, in plain decimal; none when C is not a number
 // of the starting-number box's 32-bit range or the next value would leave it.
 std::optional<QString> NextCounterText(const QString &counter);
-
-// The new file name of one entry, without folder. It keeps the exact bytes
-// of the parts of the old name that the new name keeps.
-QByteArray ComposeNewName(const RenameJob &job, const QByteArray &name, const QString &counter, qint64 n);
 
 // Puts one "_" before the last dot of the name (at the end when it has no dot).
 QByteArray InsertUnderscore(const QByteArray &name);

@@ -56,11 +56,23 @@ struct RenameChange
         Failed, // skipped: the file keeps its old name; see reason
     };
 
+    // What held the composed name when it was taken, so the change got underscores.
+    enum class TakenBy : quint8 {
+        Nothing, // the composed name was free (or is replaced)
+        Folder,
+        HiddenEntry, // a dot-file
+        SpecialEntry, // a socket, device, pipe or dangling link
+        SelectedFile, // another file of this run, before or after its own rename
+        OtherFile, // a plain file this run does not rename
+    };
+
     int index = -1; // position in the job's entry list
     QByteArray from; // current name, exact bytes
     QByteArray to; // new name, exact bytes (empty when no name could be made)
     QByteArray replaces; // name of a listed file this change replaces, if any
     Status status = Status::Planned;
+    TakenBy takenBy = TakenBy::Nothing;
+    quint16 underscores = 0; // how many "_" freed the name; `to` without them is the composed name
     QString reason; // why it failed, for the user
 
     static QString displayName(const QByteArray &native) { return QString::fromUtf8(native); }

@@ -1,33 +1,51 @@
 #include "core/renameplan.h"
 
 #include "core/folderindex.h"
+#include "core/namecomposer.h"
 #include "core/namehelpers.h"
 #include "core/runrecorder.h"
 
 #include <QFile>
-#include <QHash>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 namespace {
 
+FolderIndex::Holder holderOf(const FolderEntry &entry)
+{
+    if (entry.isFolder)
+        return FolderIndex::Holder::Folder;
+    if (entry.name.startsWith('.'))
+        return FolderIndex::Holder::HiddenEntry;
+    return entry.isPlainFile ? FolderIndex::Holder::OutsideFile : FolderIndex::Holder::Other;
+}
+
 // The folder as the plan sees it: selected entries are held by the run, other
 // plain files may be replaced, everything else only ever gets avoided.
-FolderIndex indexFolder(const RenameJob &job, const QList<FolderEntry> &entries)
+// `runSlots` gets each selected entry's slot in the index (-1 when its name
+// is gone), by entry position.
+FolderIndex indexFolder(const RenameJob &job, const QList<FolderEntry> &entries, std::vector<qsizetype> &runSlots)
 {
     FolderIndex index;
     index.reserve(entries.size() + 16);
-    for (const FolderEntry &entry : entries) {
-        const bool plain = entry.isPlainFile && !entry.name.startsWith('.');
-        index.add(entry.name, plain ? FolderIndex::Holder::OutsideFile : FolderIndex::Holder::Other);
+    for (const FolderEntry &entry : entries)
+        index.add(entry.name, holderOf(entry));
+    runSlots.assign(size_t(job.entries.size()), -1);
+    for (qsizetype i = 0; i < job.entries.size(); ++i) {
+        const FileEntry &entry = job.entries[i];
+        if (!entry.selected)
+            continue;
+        const qsizetype slot = index.find(entry.nativeBytes());
+        // Only a name that is still a plain file counts as the listed entry.
+        if (slot >= 0 && index.holderAt(slot) == FolderIndex::Holder::OutsideFile)
+            index.setHolderAt(slot, FolderIndex::Holder::RunFile);
+        runSlots[size_t(i)] = slot;
     }
-    // Only a name that is still a plain file counts as the listed entry.
-    for (const FileEntry &entry : job.entries)
-        if (entry.selected)
-            index.changeHolder(entry.nativeBytes(), FolderIndex::Holder::OutsideFile, FolderIndex::Holder::RunFile);
     return index;
 }
 
@@ -45,6 +63,26 @@ QByteArray replaceableHolder(const QList<FolderIndex::Entry> &holders)
     if (holders.size() == 1 && holders.first().holder == FolderIndex::Holder::OutsideFile)
         return holders.first().name;
     return QByteArray();
+}
+
+// What the user is told holds a taken name; when several entries hold it,
+// the one that makes the plainest reason.
+RenameChange::TakenBy takenBy(const QList<FolderIndex::Entry> &holders)
+{
+    using Holder = FolderIndex::Holder;
+    const auto held = [&](Holder kind) {
+        return std::any_of(holders.cbegin(), holders.cend(),
+                           [&](const FolderIndex::Entry &e) { return e.holder == kind; });
+    };
+    if (held(Holder::Folder))
+        return RenameChange::TakenBy::Folder;
+    if (held(Holder::HiddenEntry))
+        return RenameChange::TakenBy::HiddenEntry;
+    if (held(Holder::Other))
+        return RenameChange::TakenBy::SpecialEntry;
+    if (held(Holder::RunFile))
+        return RenameChange::TakenBy::SelectedFile;
+    return RenameChange::TakenBy::OtherFile;
 }
 
 // A taken name gets one "_" before its last dot until no entry holds it.
@@ -117,10 +155,11 @@ RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntr
 {
     RenamePlan plan;
     const qint64 n = job.entries.size();
-    FolderIndex index = indexFolder(job, folderEntries);
+    std::vector<qsizetype> runSlots;
+    FolderIndex index = indexFolder(job, folderEntries, runSlots);
     plan.changes.reserve(job.entries.size());
 
-    QString counter = job.startNumber;
+    NameComposer composer(job, n);
     for (qsizetype i = 0; i < job.entries.size(); ++i) {
         const FileEntry &entry = job.entries[i];
         if (!entry.selected)
@@ -129,9 +168,10 @@ RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntr
         RenameChange change;
         change.index = int(i);
         change.from = entry.nativeBytes();
-        const QByteArray composed = ComposeNewName(job, change.from, counter, n);
+        // A failed file still uses up its number.
+        const QByteArray composed = composer.next(change.from);
 
-        if (!index.contains(change.from)) {
+        if (const qsizetype slot = runSlots[size_t(i)]; slot < 0 || !index.isLive(slot)) {
             change.status = RenameChange::Status::Failed;
             change.reason = FailureReason::kVanished;
         } else if (!isValidName(composed)) {
@@ -140,10 +180,13 @@ RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntr
         } else {
             QByteArray target = composed;
             if (index.isTaken(target, change.from)) {
-                change.replaces
-                    = job.dontOverwrite ? QByteArray() : replaceableHolder(index.holders(target, change.from));
-                if (change.replaces.isEmpty())
+                const QList<FolderIndex::Entry> holders = index.holders(target, change.from);
+                change.replaces = job.dontOverwrite ? QByteArray() : replaceableHolder(holders);
+                if (change.replaces.isEmpty()) {
+                    change.takenBy = takenBy(holders);
                     target = freeName(index, target, change.from);
+                    change.underscores = quint16(std::min<qsizetype>(target.size() - composed.size(), 0xffff));
+                }
             }
             change.to = target;
             if (target.size() > NAME_MAX) {
@@ -153,21 +196,15 @@ RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntr
             } else if (target == change.from) {
                 change.status = RenameChange::Status::Unchanged;
             } else {
-                index.remove(change.from);
+                index.removeAt(runSlots[size_t(i)]);
                 if (!change.replaces.isEmpty())
                     index.remove(change.replaces);
                 index.add(target, FolderIndex::Holder::RunFile);
             }
         }
         plan.changes.append(std::move(change));
-
-        // A failed file still uses up its number.
-        if (TraitsOf(job.type).advancesCounter) {
-            if (const std::optional<QString> next = NextCounterText(counter))
-                counter = *next;
-        }
     }
-    plan.counterAfter = counter;
+    plan.counterAfter = composer.counterText();
     return plan;
 }
 

@@ -1,0 +1,41 @@
+// Composes the new names of one run, selected entry after selected entry,
+// with the counter counting along.
+#pragma once
+
+#include "core/renamejob.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// A new name is the renaming type's shape (new name and counter, the old base
+// with a prefix or suffix) followed by the new or the old extension; the old
+// name splits at its last dot and keeps its exact bytes. The job's texts are
+// converted once and the counter counts as a number, so a name costs one
+// allocation. The counter counts as NextCounterText does.
+class NameComposer
+{
+public:
+    // `entryCount` is the number of all entries of the list; it picks the zero-fill width.
+    NameComposer(const RenameJob &job, qint64 entryCount);
+
+    // The new name of the next selected file; the counter then moves on when
+    // the renaming type counts. A counter that can't count on stays as it is.
+    QByteArray next(const QByteArray &oldName);
+
+    // The counter as it stands: the number the next selected file would get.
+    QString counterText() const;
+
+private:
+    QByteArray build(const QByteArray &oldName) const;
+    void setCounter(qint64 value);
+
+    const RenameJob &m_job;
+    int m_width; // zero-fill width, 0 for none
+    QByteArray m_newName;
+    QByteArray m_newExtension; // with its leading dot
+    QString m_typedCounter; // the counter as typed, until it counts on
+    bool m_counted = false;
+    QByteArray m_counterBytes; // zero-filled when asked for
+    std::optional<qint64> m_counter; // none when the typed text is no number
+};

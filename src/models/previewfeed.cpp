@@ -1,0 +1,50 @@
+#include "models/previewfeed.h"
+
+PreviewFeed::PreviewFeed(FileSelectionPanel &selection, RenamingOptionsPanel &options, PreviewModel &model,
+                         QObject *parent)
+    : QObject(parent)
+    , m_selection(selection)
+    , m_options(options)
+    , m_model(model)
+{
+    connect(&m_options, &RenamingOptionsPanel::changed, this, &PreviewFeed::optionsChanged);
+    connect(&m_selection, &FileSelectionPanel::dirPathChanged, this, &PreviewFeed::selectionChanged);
+    connect(&m_selection, &FileSelectionPanel::filterStateChanged, this, &PreviewFeed::selectionChanged);
+    connect(&m_selection, &FileSelectionPanel::filterTextChanged, this, &PreviewFeed::selectionChanged);
+    FileListModel *files = m_selection.fileList();
+    connect(files, &QAbstractItemModel::modelReset, this, &PreviewFeed::selectionChanged);
+    connect(files->selectionModel(), &QItemSelectionModel::selectionChanged, this, &PreviewFeed::selectionChanged);
+}
+
+void PreviewFeed::setActive(bool active)
+{
+    if (active == m_active)
+        return;
+    m_active = active;
+    if (active)
+        send();
+}
+
+void PreviewFeed::optionsChanged()
+{
+    if (m_active)
+        send();
+}
+
+void PreviewFeed::selectionChanged()
+{
+    // Reading the entries costs O(n); it waits for the next job that needs them.
+    m_entriesStale = true;
+    if (m_active)
+        send();
+}
+
+void PreviewFeed::send()
+{
+    m_options.fillJob(m_job);
+    if (m_entriesStale) {
+        m_selection.fillJob(m_job);
+        m_entriesStale = false;
+    }
+    m_model.setJob(m_job);
+}

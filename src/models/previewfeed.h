@@ -1,0 +1,36 @@
+// Keeps a preview model's job in step with the two panels: every change of
+// a renaming option, the folder, the filter, the list or its selection.
+#pragma once
+
+#include "models/fileselectionpanel.h"
+#include "models/previewmodel.h"
+#include "models/renamingoptionspanel.h"
+
+#include <QObject>
+
+class PreviewFeed : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The panels and the model must outlive the feed.
+    PreviewFeed(FileSelectionPanel &selection, RenamingOptionsPanel &options, PreviewModel &model,
+                QObject *parent = nullptr);
+
+    // While inactive (the preview window is closed) nothing is planned; on
+    // activation the model gets the current job at once.
+    void setActive(bool active);
+    bool isActive() const { return m_active; }
+
+private:
+    void optionsChanged();
+    void selectionChanged();
+    void send();
+
+    FileSelectionPanel &m_selection;
+    RenamingOptionsPanel &m_options;
+    PreviewModel &m_model;
+    bool m_active = false;
+    bool m_entriesStale = true; // the list or its selection changed since the job last took them
+    RenameJob m_job;
+};

@@ -1,0 +1,98 @@
+// The preview of a rename: one row per selected file, in list order, with its
+// current name, its new name and what happens to it, from the run's own plan.
+#pragma once
+
+#include "core/changestatus.h"
+#include "core/fileoperations.h"
+#include "core/renamejob.h"
+
+#include <QAbstractTableModel>
+#include <QFileSystemWatcher>
+#include <QThreadPool>
+#include <QTimer>
+#include <array>
+#include <memory>
+
+// Planning runs on a worker thread, a short while after the last change of
+// the job (debounced); a result for a job older than the newest one is
+// dropped, so the rows never fall behind the inputs once they are shown.
+// The preview only reads the folder: it keeps the folder's entries between
+// jobs and reads them again when the folder changes on disk.
+//
+// When the run would be refused, or the folder can't be read, the model
+// holds no rows and message() says why, word for word as the run would.
+class PreviewModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Column { CurrentNameColumn, NewNameColumn, StatusColumn, ColumnCount };
+    // Qt::UserRole: the row's ChangeStatus, as an int.
+    static constexpr int StatusRole = Qt::UserRole;
+
+    explicit PreviewModel(QObject *parent = nullptr, FileOperations &operations = FileOperations::system());
+    ~PreviewModel() override;
+
+    // How long the model waits after a change of the job before planning it.
+    void setDelay(int milliseconds) { m_delay.setInterval(milliseconds); }
+
+    // A new job to preview; replaces any job not yet shown. The first job
+    // is planned at once, later ones after the delay.
+    void setJob(const RenameJob &job);
+
+    // True from a new job until its rows (or message) are shown.
+    bool isPending() const { return m_pending; }
+
+    // Why there are no rows: the run's refusal, or a folder that can't be read.
+    QString message() const { return m_message; }
+
+    // "12 selected: 10 renamed, 1 unchanged, 1 gets underscores"; empty while a message is shown.
+    QString summary() const;
+    int count(ChangeStatus status) const { return m_counts[size_t(status)]; }
+
+    const RenameChange &change(int row) const { return m_rows[row]; }
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+signals:
+    // New rows or a new message are shown.
+    void updated();
+    void pendingChanged(bool pending);
+
+private:
+    struct Result;
+    struct FolderSnapshot
+    {
+        FileIdentity identity; // of the folder that was read
+        QList<FolderEntry> entries;
+    };
+    using Snapshot = std::shared_ptr<const FolderSnapshot>;
+
+    static std::shared_ptr<Result> compute(const RenameJob &job, Snapshot snapshot, FileOperations &operations);
+    void start();
+    void accept(const std::shared_ptr<Result> &result);
+    void setPending(bool pending);
+    void folderChangedOnDisk();
+
+    FileOperations &m_operations;
+    RenameJob m_job; // the newest job
+    quint64 m_generation = 0; // of the newest job
+    bool m_hasJob = false;
+    bool m_pending = false;
+    bool m_computing = false;
+    quint64 m_diskGeneration = 0; // counts the folder's changes on disk
+    QTimer m_delay;
+
+    QList<RenameChange> m_rows;
+    std::array<int, 5> m_counts{};
+    QString m_message;
+
+    Snapshot m_snapshot; // the folder's entries as last read
+    QString m_snapshotFolder;
+    QFileSystemWatcher m_watcher;
+
+    QThreadPool m_worker; // last: it waits for a running plan before the rest goes
+};

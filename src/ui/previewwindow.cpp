@@ -1,0 +1,112 @@
+#include "ui/previewwindow.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+// Adds the marks of rows that need attention: an icon on the status, so the
+// mark doesn't rest on colour alone, and a tint over the row.
+class AttentionMarks : public QIdentityProxyModel
+{
+public:
+    AttentionMarks(QStyle *style, QObject *parent)
+        : QIdentityProxyModel(parent)
+        , m_warning(style->standardIcon(QStyle::SP_MessageBoxWarning))
+        , m_error(style->standardIcon(QStyle::SP_MessageBoxCritical))
+    { }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DecorationRole && role != Qt::BackgroundRole)
+            return QIdentityProxyModel::data(index, role);
+        const auto status = ChangeStatus(QIdentityProxyModel::data(index, PreviewModel::StatusRole).toInt());
+        const bool failed = status == ChangeStatus::CannotRename;
+        const bool warned = status == ChangeStatus::GetsUnderscores || status == ChangeStatus::Replaces;
+        if (!failed && !warned)
+            return QVariant();
+        if (role == Qt::DecorationRole)
+            return index.column() == PreviewModel::StatusColumn ? (failed ? m_error : m_warning) : QVariant();
+        return failed ? QColor(255, 205, 205) : QColor(255, 240, 190);
+    }
+
+private:
+    QIcon m_warning;
+    QIcon m_error;
+};
+
+} // namespace
+
+PreviewWindow::PreviewWindow(PreviewModel &model, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_model(model)
+{
+    setObjectName(QStringLiteral("PreviewWindow"));
+    setWindowTitle(tr("Preview New Names"));
+    resize(720, 480);
+
+    m_summary = new QLabel(this);
+    m_summary->setObjectName(QStringLiteral("previewSummary"));
+    m_summary->setWordWrap(true);
+    m_summary->setTextFormat(Qt::PlainText);
+
+    m_table = new QTableView(this);
+    m_table->setObjectName(QStringLiteral("previewTable"));
+    m_table->setModel(new AttentionMarks(style(), this));
+    static_cast<QIdentityProxyModel *>(m_table->model())->setSourceModel(&m_model);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setWordWrap(false);
+    // Fixed row heights let the view ask only for the rows it shows, also with 100,000 of them.
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->setColumnWidth(PreviewModel::CurrentNameColumn, 200);
+    m_table->setColumnWidth(PreviewModel::NewNameColumn, 200);
+
+    m_renameButton = new QPushButton(tr("Rename Now"), this);
+    m_renameButton->setObjectName(QStringLiteral("previewRenameButton"));
+    connect(m_renameButton, &QPushButton::clicked, this, &PreviewWindow::renameRequested);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_renameButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_summary);
+    layout->addWidget(m_table, 1);
+    layout->addLayout(buttons);
+
+    connect(&m_model, &PreviewModel::updated, this, &PreviewWindow::showState);
+    connect(&m_model, &PreviewModel::pendingChanged, this, &PreviewWindow::showState);
+    showState();
+}
+
+QString PreviewWindow::summaryText() const
+{
+    return m_summary->text();
+}
+
+void PreviewWindow::showState()
+{
+    QString text = m_model.message().isEmpty() ? m_model.summary() : m_model.message();
+    if (m_model.isPending())
+        text = text.isEmpty() ? tr("Updating...") : text + QStringLiteral(" ") + tr("(updating...)");
+    m_summary->setText(text);
+}
+
+void PreviewWindow::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        emit closed();
+}

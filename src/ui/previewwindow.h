@@ -1,0 +1,40 @@
+// The preview window: every selected file's current and new name and what
+// happens to it, following the main window's inputs as they change.
+#pragma once
+
+#include "models/previewmodel.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QTableView;
+
+// Modeless, without owner. Rows that need attention (a taken name, a file
+// replaced, a file that can't be renamed) carry an icon and a tint. The
+// window only shows the model; its "Rename Now" asks the main window to run.
+class PreviewWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The model must outlive the window.
+    explicit PreviewWindow(PreviewModel &model, QWidget *parent = nullptr);
+
+    QString summaryText() const;
+
+signals:
+    void renameRequested();
+    void closed(); // by the user, as a window
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void showState();
+
+    PreviewModel &m_model;
+    QLabel *m_summary;
+    QTableView *m_table;
+    QPushButton *m_renameButton;
+};

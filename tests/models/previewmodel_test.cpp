@@ -1,0 +1,331 @@
+// The preview against the real run: what the rows say is what then happens
+// on disk, row by row; refusals; folders that go away; stale results.
+#include "core/changestatus.h"
+#include "core/folderlisting.h"
+#include "core/renamerun.h"
+#include "core/renamevalidation.h"
+#include "models/previewmodel.h"
+#include "support/tempfolder.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+struct Row
+{
+    QByteArray from;
+    QByteArray to;
+    ChangeStatus status;
+    QString note;
+};
+
+RenameJob jobFor(const TempFolder &folder, RenamingType type, const QString &name)
+{
+    RenameJob job;
+    job.type = type;
+    job.newName = name;
+    job.newExtension = QStringLiteral("jpg");
+    job.startNumber = QStringLiteral("1");
+    job.folder = folder.path();
+    const FolderListing listing = ListFolder(folder.path(), QStringLiteral("*.*"));
+    for (const ListedFile &file : listing.files)
+        job.entries.append(FileEntry{file.displayName, true, file.nativeName});
+    job.listedFolder = listing.identity;
+    return job;
+}
+
+// Waits until the model shows the newest job.
+bool waitUntilShown(PreviewModel &model)
+{
+    QDeadlineTimer deadline(10000);
+    while (model.isPending() && !deadline.hasExpired()) {
+        QEventLoop loop;
+        QObject::connect(&model, &PreviewModel::updated, &loop, &QEventLoop::quit);
+        QTimer::singleShot(50, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return !model.isPending();
+}
+
+QList<Row> preview(const RenameJob &job, QString *message = nullptr)
+{
+    PreviewModel model;
+    model.setJob(job);
+    EXPECT_TRUE(waitUntilShown(model));
+    if (message)
+        *message = model.message();
+    QList<Row> rows;
+    for (int i = 0; i < model.rowCount(); ++i) {
+        const RenameChange &c = model.change(i);
+        rows.append(Row{c.from, c.to, StatusOf(c), ChangeNote(c)});
+    }
+    return rows;
+}
+
+class Observer : public RenameObserver
+{
+public:
+    void refused(const QString &message) override { refusal = message; }
+    void progressChanged(float) override { }
+    QString refusal;
+};
+
+} // namespace
+
+// Each case: a folder, a job, and what the preview must say of each selected
+// file. The run then carries the job out and the disk must agree, row by row.
+TEST(Preview, RowsAreWhatTheRunDoes)
+{
+    using S = ChangeStatus;
+    struct Expected
+    {
+        QByteArray to;
+        S status;
+        const char *note; // a part of the note; "" for none
+    };
+    struct Case
+    {
+        const char *name;
+        QList<QByteArray> files;
+        QList<QByteArray> folders;
+        std::function<void(RenameJob &)> shape;
+        QList<Expected> rows;
+    };
+    const QByteArray longPrefix(260, 'p');
+    const Case cases[] = {
+        {"a folder holds the name",
+         {"a.txt", "b.txt"},
+         {"Trip001.txt"},
+         [](RenameJob &job) { job.type = RenamingType::NameOnly; },
+         {{"Trip001_.txt", S::GetsUnderscores, "Trip001.txt is taken by a folder"}, {"Trip002.txt", S::Renamed, ""}}},
+        {"a hidden file holds the name",
+         {"a.txt", ".x.a.txt"},
+         {},
+         [](RenameJob &job) {
+             job.type = RenamingType::Prefix;
+             job.newName = QStringLiteral(".x.");
+         },
+         {{".x.a_.txt", S::GetsUnderscores, ".x.a.txt is taken by a hidden file"}}},
+        {"another selected file holds the name, still waiting",
+         {"a.txt", "Trip001.txt"},
+         {},
+         [](RenameJob &job) { job.type = RenamingType::NameOnly; },
+         {{"Trip001_.txt", S::GetsUnderscores, "Trip001.txt is taken by another selected file"},
+          {"Trip002.txt", S::Renamed, ""}}},
+        {"another selected file took the name first",
+         {"a.gif", "a.png"},
+         {},
+         [](RenameJob &job) { job.type = RenamingType::ExtensionOnly; },
+         {{"a.jpg", S::Renamed, ""}, {"a_.jpg", S::GetsUnderscores, "a.jpg is taken by another selected file"}}},
+        {"a file outside the run, other letter case, don't overwrite",
+         {"a.txt", "TRIP001.TXT"},
+         {},
+         [](RenameJob &job) {
+             job.type = RenamingType::NameOnly;
+             job.entries[1].selected = false;
+         },
+         {{"Trip001_.txt", S::GetsUnderscores, "Trip001.txt is taken by another file"}}},
+        {"overwrite replaces a file outside the run",
+         {"a.txt", "b.txt", "Trip001.txt"},
+         {},
+         [](RenameJob &job) {
+             job.type = RenamingType::NameOnly;
+             job.dontOverwrite = false;
+             job.entries[2].selected = false;
+         },
+         {{"Trip001.txt", S::Replaces, "replaces Trip001.txt"}, {"Trip002.txt", S::Renamed, ""}}},
+        {"overwrite still avoids a folder",
+         {"a.txt"},
+         {"Trip001.txt"},
+         [](RenameJob &job) {
+             job.type = RenamingType::NameOnly;
+             job.dontOverwrite = false;
+         },
+         {{"Trip001_.txt", S::GetsUnderscores, "taken by a folder"}}},
+        {"a name too long",
+         {"a.txt", "b.txt"},
+         {},
+         [&](RenameJob &job) {
+             job.type = RenamingType::Prefix;
+             job.newName = QString::fromLatin1(longPrefix);
+         },
+         {{longPrefix + "a.txt", S::CannotRename, "too long"}, {longPrefix + "b.txt", S::CannotRename, "too long"}}},
+        {"a name that is not UTF-8 keeps its bytes",
+         {"caf\xe9.txt"},
+         {},
+         [](RenameJob &job) {
+             job.type = RenamingType::Suffix;
+             job.newName = QStringLiteral("_x");
+         },
+         {{"caf\xe9_x.txt", S::Renamed, ""}}},
+        {"counter as typed, then plain",
+         {"a.txt", "b.txt", "c.txt"},
+         {},
+         [](RenameJob &job) {
+             job.type = RenamingType::NameOnly;
+             job.startNumber = QStringLiteral("007");
+             job.padNumbers = false;
+         },
+         {{"Trip007.txt", S::Renamed, ""}, {"Trip8.txt", S::Renamed, ""}, {"Trip9.txt", S::Renamed, ""}}},
+        {"zero fill from the list's size, counting selected files only",
+         {"a.txt", "b.txt", "c.txt"},
+         {},
+         [](RenameJob &job) {
+             job.type = RenamingType::NameAndExtension;
+             job.startNumber = QStringLiteral("9");
+             job.entries[1].selected = false;
+         },
+         {{"Trip009.jpg", S::Renamed, ""}, {"Trip010.jpg", S::Renamed, ""}}},
+        {"names already in place stay",
+         {"Trip001.txt", "Trip002.txt"},
+         {},
+         [](RenameJob &job) { job.type = RenamingType::NameOnly; },
+         {{"Trip001.txt", S::Unchanged, ""}, {"Trip002.txt", S::Unchanged, ""}}},
+    };
+
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        folder.addFiles(c.files);
+        for (const QByteArray &name : c.folders)
+            folder.addFolder(name);
+        RenameJob job = jobFor(folder, RenamingType::NameOnly, QStringLiteral("Trip"));
+        c.shape(job);
+
+        QString message;
+        const QList<Row> rows = preview(job, &message);
+        EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+        ASSERT_EQ(rows.size(), c.rows.size());
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i].to, c.rows[i].to) << "row " << i;
+            EXPECT_EQ(rows[i].status, c.rows[i].status) << "row " << i;
+            EXPECT_TRUE(rows[i].note.contains(QString::fromUtf8(c.rows[i].note))) << rows[i].note.toStdString();
+        }
+
+        // The preview touched nothing; the run then does what it said.
+        Observer observer;
+        const std::optional<RenameOutcome> outcome = RenameNow(job, observer);
+        ASSERT_TRUE(outcome.has_value()) << observer.refusal.toStdString();
+        ASSERT_EQ(outcome->changes.size(), rows.size());
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const Row &row = rows[i];
+            const RenameChange &done = outcome->changes[i];
+            EXPECT_EQ(done.from, row.from);
+            // Every file was made with its own name as content.
+            if (row.status == S::CannotRename) {
+                EXPECT_EQ(done.status, RenameChange::Status::Failed) << "row " << i;
+                EXPECT_EQ(folder.content(row.from), row.from) << "row " << i;
+            } else if (row.status == S::Unchanged) {
+                EXPECT_EQ(done.status, RenameChange::Status::Unchanged) << "row " << i;
+                EXPECT_EQ(folder.content(row.from), row.from) << "row " << i;
+            } else {
+                EXPECT_EQ(done.status, RenameChange::Status::Renamed) << "row " << i << done.reason.toStdString();
+                EXPECT_EQ(done.to, row.to) << "row " << i;
+                EXPECT_EQ(folder.content(row.to), row.from) << "row " << i;
+            }
+        }
+    }
+}
+
+TEST(Preview, RefusedJobShowsTheRefusalAndNoRows)
+{
+    TempFolder folder;
+    folder.addFiles({"a.txt", "b.txt"});
+    struct Case
+    {
+        RenamingType type;
+        const char *name;
+        const char *start;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {RenamingType::NameOnly, "", "1", RefusalMessage::kFileName},
+        {RenamingType::Prefix, " ", "1", RefusalMessage::kPrefix},
+        {RenamingType::NameOnly, "a/b", "1", RefusalMessage::kUnsafeFileName},
+        {RenamingType::NameOnly, "Trip", "x", RefusalMessage::kStartingNumberNotANumber},
+        {RenamingType::NameOnly, "Trip", "2147483647", RefusalMessage::kStartingNumberTooLarge},
+    };
+    for (const Case &c : cases) {
+        RenameJob job = jobFor(folder, c.type, QString::fromUtf8(c.name));
+        job.startNumber = QString::fromUtf8(c.start);
+        Observer observer;
+        EXPECT_FALSE(RenameNow(job, observer, FileOperations::system(), RunMode::DryRun).has_value());
+
+        QString message;
+        EXPECT_TRUE(preview(job, &message).isEmpty());
+        EXPECT_EQ(message, c.refusal);
+        EXPECT_EQ(message, observer.refusal);
+    }
+    EXPECT_EQ(folder.names(), (QList<QByteArray>{"a.txt", "b.txt"}));
+}
+
+TEST(Preview, FolderThatGoesAwayIsTheMessage)
+{
+    auto folder = std::make_unique<TempFolder>();
+    folder->addFiles({"a.txt"});
+    const RenameJob job = jobFor(*folder, RenamingType::NameOnly, QStringLiteral("Trip"));
+    PreviewModel model;
+    model.setDelay(0);
+    model.setJob(job);
+    ASSERT_TRUE(waitUntilShown(model));
+    EXPECT_EQ(model.rowCount(), 1);
+
+    folder.reset();
+    model.setJob(job);
+    ASSERT_TRUE(waitUntilShown(model));
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_TRUE(model.message().contains(QStringLiteral("can't be read"))) << model.message().toStdString();
+}
+
+TEST(Preview, FollowsChangesOnDisk)
+{
+    TempFolder folder;
+    folder.addFiles({"a.txt"});
+    const RenameJob job = jobFor(folder, RenamingType::NameOnly, QStringLiteral("Trip"));
+    PreviewModel model;
+    model.setDelay(0);
+    model.setJob(job);
+    ASSERT_TRUE(waitUntilShown(model));
+    EXPECT_EQ(model.change(0).to, "Trip001.txt");
+
+    folder.addFile("Trip001.txt");
+    QDeadlineTimer deadline(10000);
+    while (model.change(0).to != "Trip001_.txt" && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(model.change(0).to, "Trip001_.txt");
+}
+
+TEST(Preview, StaleResultsAreNeverShown)
+{
+    TempFolder folder;
+    QList<QByteArray> names;
+    for (int i = 0; i < 3000; ++i)
+        names.append(QByteArray("IMG_") + QByteArray::number(i) + ".JPG");
+    folder.addFiles(names);
+
+    PreviewModel model;
+    model.setDelay(0);
+    RenameJob job = jobFor(folder, RenamingType::NameOnly, QStringLiteral("A"));
+    // After each newer job, every result the model shows must be of the newest job.
+    QByteArray newest;
+    int shown = 0;
+    QObject::connect(&model, &PreviewModel::updated, [&] {
+        ++shown;
+        ASSERT_GT(model.rowCount(), 0);
+        EXPECT_EQ(model.change(0).to.left(newest.size() + 1), newest + '0') << model.change(0).to.constData();
+    });
+    for (const char *name : {"A", "Ab", "Abc", "Abcd"}) {
+        newest = name;
+        job.newName = QString::fromLatin1(name);
+        model.setJob(job);
+    }
+    ASSERT_TRUE(waitUntilShown(model));
+    EXPECT_GE(shown, 1);
+    EXPECT_EQ(model.change(0).to, "Abcd00001.JPG");
+    EXPECT_EQ(model.summary(), QStringLiteral("3000 selected: 3000 renamed"));
+}
