@@ -3,6 +3,8 @@
 #include "ui/brandartwork.h"
 #include "ui/programstate.h"
 #include "ui/screenplacement.h"
+#include "ui/skin/controlkind.h"
+#include "ui/skin/skinlabel.h"
 #include "ui/twips.h"
 
 #include <QLabel>
@@ -35,6 +37,7 @@ AboutDialog::AboutDialog(ProgramState &program, const VersionRecord &record)
 
     auto *picture1 = new QLabel(this);
     picture1->setObjectName(QStringLiteral("Picture1"));
+    SetControlKind(picture1, "PictureBox");
     picture1->setGeometry(TwipsRect(0, 0, 7515, 1035));
     picture1->setAutoFillBackground(true);
     picture1->setBackgroundRole(QPalette::Base);
@@ -42,14 +45,17 @@ AboutDialog::AboutDialog(ProgramState &program, const VersionRecord &record)
 
     const QFont title = verdana(14.25, true);
     const QFont value = verdana(12, true);
-    m_productLabel = addLabel("Label1", TwipsRect(120, 1200, 7095, 435), title);
-    addLabel("Label2", TwipsRect(180, 1680, 2295, 315), value, tr("Version:"));
-    m_versionLabel = addLabel("lblVersion", TwipsRect(2580, 1680, 4635, 315), value);
-    addLabel("Label3", TwipsRect(180, 2100, 2295, 315), value, tr("Owned By:"));
-    m_companyLabel = addLabel("lblCompany", TwipsRect(2580, 2100, 4635, 315), value);
-    addLabel("Label4", TwipsRect(180, 2520, 2295, 315), value, tr("Website:"));
-    m_websiteLabel = addLabel("lblWebsite", TwipsRect(2580, 2520, 4635, 315), value);
-    QLabel *label5 = addLabel("Label5", TwipsRect(120, 3300, 7215, 1275), font(),
+    // The four values are skinnable labels from the start; the captions are
+    // plain labels that get skinnable copies when the window is skinned.
+    m_productLabel = addLabel(new SkinLabel(this), "Label1", TwipsRect(120, 1200, 7095, 435), title);
+    addLabel(plainLabel(), "Label2", TwipsRect(180, 1680, 2295, 315), value, tr("Version:"));
+    m_versionLabel = addLabel(new SkinLabel(this), "lblVersion", TwipsRect(2580, 1680, 4635, 315), value);
+    addLabel(plainLabel(), "Label3", TwipsRect(180, 2100, 2295, 315), value, tr("Owned By:"));
+    m_companyLabel = addLabel(new SkinLabel(this), "lblCompany", TwipsRect(2580, 2100, 4635, 315), value);
+    addLabel(plainLabel(), "Label4", TwipsRect(180, 2520, 2295, 315), value, tr("Website:"));
+    m_websiteLabel = addLabel(new SkinLabel(this), "lblWebsite", TwipsRect(2580, 2520, 4635, 315), value);
+    m_skinLabels1 = SkinLabel::prototype(this, QStringLiteral("SkinLabel1"), TwipsRect(480, 2940, 555, 195));
+    QLabel *label5 = addLabel(plainLabel(), "Label5", TwipsRect(120, 3300, 7215, 1275), font(),
                               tr("This program is protected by copyright law. Copying or passing on "
                                  "this program, or any part of it, without the owner's permission is "
                                  "not allowed."));
@@ -58,9 +64,16 @@ AboutDialog::AboutDialog(ProgramState &program, const VersionRecord &record)
     CenterOnScreen(this);
 }
 
-QLabel *AboutDialog::addLabel(const char *name, const QRect &geometry, const QFont &font, const QString &text)
+QLabel *AboutDialog::plainLabel()
 {
     auto *label = new QLabel(this);
+    SetControlKind(label, "Label");
+    return label;
+}
+
+QLabel *AboutDialog::addLabel(QLabel *label, const char *name, const QRect &geometry, const QFont &font,
+                              const QString &text)
+{
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
     label->setFont(font);
@@ -78,6 +91,8 @@ void AboutDialog::Load()
     m_companyLabel->setText(m_record.companyName);
     m_versionLabel->setText(m_record.fileVersion.majorMinorText());
     m_websiteLabel->setText(m_record.comments);
-    if (m_program.profile.useSkin)
+    if (m_program.profile.useSkin) {
+        SubstituteSkinLabels(this, {m_skinLabels1}, false);
         m_program.skinWindow(this);
+    }
 }

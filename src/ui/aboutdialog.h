@@ -7,6 +7,7 @@
 
 class ProgramState;
 class QLabel;
+class SkinLabel;
 
 // Design name: frmAbout.
 //
@@ -27,7 +28,9 @@ public:
     void Load();
 
 private:
-    QLabel *addLabel(const char *name, const QRect &geometry, const QFont &font, const QString &text = QString());
+    QLabel *plainLabel();
+    QLabel *addLabel(QLabel *label, const char *name, const QRect &geometry, const QFont &font,
+                     const QString &text = QString());
 
     ProgramState &m_program;
     VersionRecord m_record;
@@ -35,4 +38,5 @@ private:
     QLabel *m_versionLabel;
     QLabel *m_companyLabel;
     QLabel *m_websiteLabel;
+    SkinLabel *m_skinLabels1; // prototype of the captions' skin copies
 };

@@ -6,6 +6,7 @@
 #include "ui/ontop.h"
 #include "ui/programstate.h"
 #include "ui/screenplacement.h"
+#include "ui/skin/controlkind.h"
 #include "ui/twips.h"
 
 #include <QCheckBox>
@@ -65,6 +66,7 @@ HelpViewer::HelpViewer(SettingsAccess &settings, ProgramState &program, const QS
     setFixedSize(TwipsSize(10290, 7920));
 
     m_helpText->setObjectName(QStringLiteral("rtf1"));
+    SetControlKind(m_helpText, "RichTextBox");
     m_helpText->setGeometry(TwipsRect(0, 0, 10275, 7515));
     m_helpText->setReadOnly(true);
     // Links never navigate inside the viewer; openLink decides what leaves it.
@@ -72,6 +74,7 @@ HelpViewer::HelpViewer(SettingsAccess &settings, ProgramState &program, const QS
     connect(m_helpText, &QTextBrowser::anchorClicked, this, &HelpViewer::openLink);
 
     m_showAtStartupBox->setObjectName(QStringLiteral("Check1"));
+    SetControlKind(m_showAtStartupBox, "CheckBox");
     m_showAtStartupBox->setGeometry(TwipsRect(60, 7620, 1995, 255));
     m_showAtStartupBox->setText(tr("Show at Startup"));
     m_showAtStartupBox->setChecked(true);

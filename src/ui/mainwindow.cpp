@@ -7,6 +7,7 @@
 #include "ui/programstate.h"
 #include "ui/renameprogress.h"
 #include "ui/runprompts.h"
+#include "ui/skin/skinlabel.h"
 #include "ui/startpaths.h"
 
 #include <QCheckBox>
@@ -156,7 +157,7 @@ void MainWindow::showRenamingOptions()
     m_filterBox->setEnabled(m_options.filterEnabled());
     m_padBox->setEnabled(m_options.padEnabled());
     m_rememberBox->setEnabled(m_options.rememberEnabled());
-    m_newNameLabel->setText(m_options.nameLabel());
+    SetCaption(m_newNameLabel, m_options.nameLabel());
 }
 
 void MainWindow::setProgress(float value)

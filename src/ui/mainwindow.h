@@ -23,6 +23,7 @@ class QLineEdit;
 class QListView;
 class QProgressBar;
 class QPushButton;
+class SkinLabel;
 
 // Design name: Form1.
 //
@@ -126,4 +127,6 @@ private:
     FolderListWidget *m_folderList = nullptr;
     QListView *m_fileList = nullptr;
     QPushButton *m_selectAllButton = nullptr;
+    SkinLabel *m_skinLabels1 = nullptr; // prototypes of the skin copies of Frame1's
+    SkinLabel *m_skinLabels2 = nullptr; // and Frame2's labels
 };

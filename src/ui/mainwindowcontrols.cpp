@@ -5,6 +5,8 @@
 #include "ui/elidedtooltipdelegate.h"
 #include "ui/folderlistwidget.h"
 #include "ui/mainwindow.h"
+#include "ui/skin/controlkind.h"
+#include "ui/skin/skinlabel.h"
 #include "ui/twips.h"
 
 #include <QAction>
@@ -22,11 +24,13 @@
 
 namespace {
 
+// A control of the design: its design name and the kind the skin colours by.
 template<typename Widget>
-Widget *place(QWidget *parent, const char *name, const QRect &geometry)
+Widget *place(QWidget *parent, const char *name, const char *kind, const QRect &geometry)
 {
     auto *widget = new Widget(parent);
     widget->setObjectName(QString::fromLatin1(name));
+    SetControlKind(widget, kind);
     widget->setGeometry(geometry);
     return widget;
 }
@@ -40,7 +44,7 @@ void setBold(QWidget *widget)
 
 QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
 {
-    auto *label = place<QLabel>(parent, name, geometry);
+    auto *label = place<QLabel>(parent, name, "Label", geometry);
     label->setText(text);
     return label;
 }
@@ -48,7 +52,7 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, const QRec
 QComboBox *editableCombo(QWidget *parent, const char *name, const QRect &geometry, const QStringList &items,
                          const QString &text)
 {
-    auto *combo = place<QComboBox>(parent, name, geometry);
+    auto *combo = place<QComboBox>(parent, name, "ComboBox", geometry);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     // Typed text stays exactly as typed. Without these, completion rewrites
@@ -110,44 +114,45 @@ void MainWindow::createControls()
     central->setMinimumSize(client);
     resize(client.width(), client.height() + menuBar()->sizeHint().height());
 
-    m_renameButton = place<QPushButton>(central, "Command1", TwipsRect(60, 60, 2025, 825));
+    m_renameButton = place<QPushButton>(central, "Command1", "CommandButton", TwipsRect(60, 60, 2025, 825));
     m_renameButton->setText(tr("Rename Now"));
     m_renameButton->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     setBold(m_renameButton);
-    m_websiteButton = place<QPushButton>(central, "Command2", TwipsRect(2160, 60, 6345, 825));
+    m_websiteButton = place<QPushButton>(central, "Command2", "CommandButton", TwipsRect(2160, 60, 6345, 825));
     m_websiteButton->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
     setBold(m_websiteButton);
 
     // Banner slots, hidden until the banner layout shows them.
-    m_bannerSlot = place<QWidget>(central, "wbBanner", TwipsRect(60, 900, 7335, 945));
+    m_bannerSlot = place<QWidget>(central, "wbBanner", "WebBrowser", TwipsRect(60, 900, 7335, 945));
     m_bannerSlot->hide();
-    m_bannerPicture = place<QWidget>(central, "wbPicture", TwipsRect(7050, 930, 330, 920));
+    m_bannerPicture = place<QWidget>(central, "wbPicture", "PictureBox", TwipsRect(7050, 930, 330, 920));
     m_bannerPicture->hide();
 
-    m_optionsFrame = place<QGroupBox>(central, "Frame1", TwipsRect(60, 960, 8475, 2235));
+    m_optionsFrame = place<QGroupBox>(central, "Frame1", "Frame", TwipsRect(60, 960, 8475, 2235));
     m_optionsFrame->setTitle(tr("Renaming Options"));
     setBold(m_optionsFrame);
-    m_selectionFrame = place<QGroupBox>(central, "Frame2", TwipsRect(60, 3240, 8475, 3795));
+    m_selectionFrame = place<QGroupBox>(central, "Frame2", "Frame", TwipsRect(60, 3240, 8475, 3795));
     m_selectionFrame->setTitle(tr("File Selection"));
     setBold(m_selectionFrame);
 
-    // Frame1's controls, in design order.
-    m_dontOverwriteBox = place<QCheckBox>(m_optionsFrame, "Check4", TwipsRect(120, 1860, 8295, 315));
+    // Frame1's controls, in design order; the skin-label prototypes are tiny and hidden.
+    m_dontOverwriteBox = place<QCheckBox>(m_optionsFrame, "Check4", "CheckBox", TwipsRect(120, 1860, 8295, 315));
     m_dontOverwriteBox->setText(tr("Don't overwrite existing files if the new filename is already in use"));
-    m_rememberBox = place<QCheckBox>(m_optionsFrame, "Check3", TwipsRect(120, 1620, 8295, 315));
+    m_skinLabels1 = SkinLabel::prototype(m_optionsFrame, QStringLiteral("SkinLabel1"), TwipsRect(0, 0, 15, 15));
+    m_rememberBox = place<QCheckBox>(m_optionsFrame, "Check3", "CheckBox", TwipsRect(120, 1620, 8295, 315));
     m_rememberBox->setText(tr("Remember the last starting number used"));
     m_typeCombo = editableCombo(m_optionsFrame, "Combo3", TwipsRect(1740, 240, 6675, 315),
                                 RenamingOptionsPanel::renamingTypes(), RenamingOptionsPanel::kTypePlaceholder);
-    m_padBox = place<QCheckBox>(m_optionsFrame, "Check2", TwipsRect(120, 1400, 8295, 255));
+    m_padBox = place<QCheckBox>(m_optionsFrame, "Check2", "CheckBox", TwipsRect(120, 1400, 8295, 255));
     m_padBox->setText(tr("Pad numbers in file name with zeros (File001.jpg, File002.jpg, etc...)"));
     m_filterCombo = editableCombo(m_optionsFrame, "Combo2", TwipsRect(5640, 960, 2775, 315), OfferedExtensions(),
                                   FileSelectionPanel::kFilterPlaceholder);
-    m_startNumberEdit = place<QLineEdit>(m_optionsFrame, "Text2", TwipsRect(1740, 960, 2535, 315));
+    m_startNumberEdit = place<QLineEdit>(m_optionsFrame, "Text2", "TextBox", TwipsRect(1740, 960, 2535, 315));
     m_startNumberEdit->installEventFilter(this);
     m_extensionCombo = editableCombo(m_optionsFrame, "Combo1", TwipsRect(4440, 600, 3975, 315), OfferedExtensions(),
                                      kNewExtensionPlaceholder);
-    m_newNameEdit = place<QLineEdit>(m_optionsFrame, "Text1", TwipsRect(1740, 600, 2535, 315));
-    m_filterBox = place<QCheckBox>(m_optionsFrame, "Check1", TwipsRect(4440, 1005, 1215, 315));
+    m_newNameEdit = place<QLineEdit>(m_optionsFrame, "Text1", "TextBox", TwipsRect(1740, 600, 2535, 315));
+    m_filterBox = place<QCheckBox>(m_optionsFrame, "Check1", "CheckBox", TwipsRect(4440, 1005, 1215, 315));
     m_filterBox->setText(tr("File Filter:"));
     label(m_optionsFrame, "Label4", tr("Renaming Type:"), TwipsRect(120, 300, 1455, 315));
     label(m_optionsFrame, "Label3", tr("Starting Number:"), TwipsRect(120, 1020, 1575, 255));
@@ -155,10 +160,12 @@ void MainWindow::createControls()
     m_newNameLabel = label(m_optionsFrame, "Label1", tr("New Name:"), TwipsRect(120, 660, 1215, 255));
 
     // Frame2's controls, in design order.
-    m_selectAllButton = place<QPushButton>(m_selectionFrame, "Command4", TwipsRect(3360, 3300, 4995, 435));
+    m_skinLabels2 = SkinLabel::prototype(m_selectionFrame, QStringLiteral("SkinLabel2"), TwipsRect(0, 0, 15, 15));
+    m_selectAllButton
+        = place<QPushButton>(m_selectionFrame, "Command4", "CommandButton", TwipsRect(3360, 3300, 4995, 435));
     m_selectAllButton->setText(tr("Select All"));
     m_selectAllButton->setIcon(style()->standardIcon(QStyle::SP_DialogYesButton));
-    m_fileList = place<QListView>(m_selectionFrame, "File1", TwipsRect(3360, 600, 4995, 2625));
+    m_fileList = place<QListView>(m_selectionFrame, "File1", "FileListBox", TwipsRect(3360, 600, 4995, 2625));
     m_fileList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_fileList->setUniformItemSizes(true);
     m_fileList->setLayoutMode(QListView::Batched);
@@ -166,10 +173,10 @@ void MainWindow::createControls()
     m_fileList->setItemDelegate(new ElidedToolTipDelegate(m_fileList));
     m_fileList->setModel(m_selection.fileList());
     m_fileList->setSelectionModel(m_selection.fileList()->selectionModel());
-    m_driveList = place<QComboBox>(m_selectionFrame, "Drive1", TwipsRect(60, 600, 3255, 315));
+    m_driveList = place<QComboBox>(m_selectionFrame, "Drive1", "DriveListBox", TwipsRect(60, 600, 3255, 315));
     for (const DriveInfo &drive : m_selection.driveList().drives())
         m_driveList->addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), drive.text());
-    m_folderList = place<FolderListWidget>(m_selectionFrame, "Dir1", TwipsRect(60, 960, 3255, 2790));
+    m_folderList = place<FolderListWidget>(m_selectionFrame, "Dir1", "DirListBox", TwipsRect(60, 960, 3255, 2790));
     QLabel *folderCaption = label(m_selectionFrame, "Label6", tr("Choose a directory:"), TwipsRect(60, 360, 3255, 255));
     QLabel *fileCaption = label(m_selectionFrame, "Label5", tr("Select the files you want to rename:"),
                                 TwipsRect(3360, 360, 4875, 255));
@@ -184,7 +191,7 @@ void MainWindow::createControls()
     setBold(folderCaption);
     setBold(fileCaption);
 
-    m_progressBar = place<QProgressBar>(central, "ProgressBar1", TwipsRect(60, 7080, 8475, 255));
+    m_progressBar = place<QProgressBar>(central, "ProgressBar1", "ProgressBar", TwipsRect(60, 7080, 8475, 255));
     // Hundredths of a percent, so a third of the way reads as such.
     m_progressBar->setRange(0, 10000);
     m_progressBar->setValue(0);

@@ -4,6 +4,7 @@
 #include "settings/settingkeys.h"
 #include "ui/mainwindow.h"
 #include "ui/programstate.h"
+#include "ui/skin/skinlabel.h"
 
 #include <QPushButton>
 
@@ -40,8 +41,10 @@ void MainWindow::Load()
             m_options.setRenamingType(*index);
     }
 
-    if (m_profile.useSkin)
+    if (m_profile.useSkin) {
+        SubstituteSkinLabels(this, {m_skinLabels1, m_skinLabels2}, true);
         m_program.skinWindow(this);
+    }
     if (m_profile.showBanner)
         emit bannerRequested();
     if (m_settings.GetSetting(SettingKeys::ShowHelp) == QLatin1String("1"))

@@ -4,8 +4,11 @@
 #include "ui/brandartwork.h"
 #include "ui/programstate.h"
 #include "ui/screenplacement.h"
+#include "ui/skin/controlkind.h"
+#include "ui/skin/skinengine.h"
 #include "ui/twips.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTimer>
 
@@ -27,6 +30,7 @@ SplashScreen::SplashScreen(ProgramState &program, MainWindowFactory createMainWi
     setFixedSize(TwipsSize(7170, 4770));
 
     m_picture->setObjectName(QStringLiteral("Image1"));
+    SetControlKind(m_picture, "Image");
     m_picture->setGeometry(TwipsRect(0, 0, 7170, 4770));
     m_picture->setFrameShape(QFrame::Box);
     m_picture->setLineWidth(1);
@@ -43,8 +47,17 @@ void SplashScreen::Load()
 {
     m_program.quitPending = false;
     m_program.profile = LoadBrandProfile();
-    if (m_program.profile.useSkin)
-        m_program.startSkin(this);
+    if (m_program.profile.useSkin) {
+        m_skin = Skin::forProgram(QCoreApplication::applicationDirPath());
+        m_program.skinSplash = this;
+        m_program.skinWindow(this);
+        // From here a failing step is skipped; the engine needs a skin.
+        if (m_skin) {
+            SkinEngine &engine = m_program.skinEngine();
+            engine.attach(*m_skin);
+            engine.start();
+        }
+    }
 
     const QString &productName = m_program.profile.productName;
     m_picture->setPixmap(SplashPicture(productName, m_picture->contentsRect().size(), devicePixelRatioF()));
@@ -52,6 +65,11 @@ void SplashScreen::Load()
     setWindowTitle(productName);
 
     m_handOverTimer->start();
+}
+
+void SplashScreen::stopHandOver()
+{
+    m_handOverTimer->stop();
 }
 
 void SplashScreen::tick()

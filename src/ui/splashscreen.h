@@ -1,6 +1,8 @@
 // The splash screen: opens the program, then hands over to the main window.
 #pragma once
 
+#include "ui/skin/skin.h"
+
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -32,6 +34,13 @@ public:
     // after this.
     void Load();
 
+    // The skin every window takes, read by the load when the profile asks for
+    // a skin; nothing when it couldn't be read or wasn't asked for.
+    const std::optional<Skin> &skin() const { return m_skin; }
+
+    // Stops the timer, so the splash never hands over (again).
+    void stopHandOver();
+
     // The main window after the hand-over; null before it.
     QWidget *mainWindow() const { return m_mainWindow; }
 
@@ -49,4 +58,5 @@ private:
     QLabel *m_picture;
     QTimer *m_handOverTimer;
     QPointer<QWidget> m_mainWindow;
+    std::optional<Skin> m_skin;
 };

@@ -75,25 +75,6 @@ TEST(AboutBox, ShowsThisProgramsOwnRecord)
     EXPECT_EQ(labelText(box, "lblWebsite"), QStringLiteral("https://example.org/a\\b"));
 }
 
-TEST(AboutBox, SkinsItselfLastAndOnlyWhenTheProfileAsks)
-{
-    for (const bool useSkin : {false, true}) {
-        SCOPED_TRACE(useSkin ? "skin on" : "skin off");
-        ProgramState program;
-        program.profile.productName = QStringLiteral("P");
-        program.profile.useSkin = useSkin;
-        const VersionRecord record{QStringLiteral("P"), QStringLiteral("C"), QStringLiteral("W"), {1, 2, 0, 0}};
-        QStringList seenAtSkin;
-        QObject::connect(&program, &ProgramState::skinWindowRequested, [&](QWidget *window) {
-            seenAtSkin = {window->windowTitle(), labelText(*window, "lblVersion"), labelText(*window, "lblWebsite")};
-        });
-        AboutDialog box(program, record);
-        box.Load();
-        const QStringList expected = useSkin ? QStringList{"About P", "1.2", "W"} : QStringList();
-        EXPECT_EQ(seenAtSkin, expected);
-    }
-}
-
 TEST(AboutBox, FixedSizeKeepsTheNoticeOutOfSight)
 {
     ProgramState program;

@@ -7,11 +7,13 @@
 #include "ui/mainwindow.h"
 #include "ui/programstate.h"
 #include "ui/programwindows.h"
+#include "ui/splashscreen.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QFile>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
@@ -53,6 +55,27 @@ QTextBrowser *rtf1(QWidget *viewer)
     return viewer->findChild<QTextBrowser *>(QStringLiteral("rtf1"));
 }
 
+// Notes, for each help viewer drawn in a skin, what it showed at that moment.
+class SkinRecorder : public QObject
+{
+public:
+    QStringList skinned;
+
+private:
+    QSet<QObject *> m_seen;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange && qobject_cast<HelpViewer *>(watched)
+            && !static_cast<QWidget *>(watched)->styleSheet().isEmpty() && !m_seen.contains(watched)) {
+            m_seen.insert(watched);
+            skinned.append(watched->objectName() + u':' + rtf1(static_cast<QWidget *>(watched))->toPlainText());
+        }
+        return false;
+    }
+};
+
 // Windows that closed themselves go away once deferred deletes run.
 int aliveViewers()
 {
@@ -68,12 +91,12 @@ class HelpViewerTest : public testing::Test
 protected:
     HelpViewerTest()
     {
+        // The skin comes from the splash, as in the program.
+        m_splash.Load();
+        m_splash.stopHandOver();
         m_program.profile.useSkin = true;
         m_program.profile.productName = QStringLiteral("Help Test");
-        QObject::connect(&m_program, &ProgramState::skinWindowRequested, [this](QWidget *window) {
-            if (QTextBrowser *text = rtf1(window))
-                m_skinned.append(window->objectName() + u':' + text->toPlainText());
-        });
+        qApp->installEventFilter(&m_skinRecorder);
     }
 
     std::unique_ptr<RunningProgram> start()
@@ -87,7 +110,8 @@ protected:
     TempFolder m_folder;
     RecordingSettings m_settings;
     ProgramState m_program;
-    QStringList m_skinned;
+    SplashScreen m_splash{m_program, {}};
+    SkinRecorder m_skinRecorder;
 };
 
 } // namespace
@@ -105,7 +129,7 @@ TEST_F(HelpViewerTest, FirstStartShowsTheHelpOnTopAndStoresNothing)
     EXPECT_EQ(check1(viewer)->checkState(), Qt::Checked);
     EXPECT_EQ(showHelpWrites(), QStringList());
     // Skinned first, before the file was read.
-    EXPECT_EQ(m_skinned, QStringList{QStringLiteral("Form8:")});
+    EXPECT_EQ(m_skinRecorder.skinned, QStringList{QStringLiteral("Form8:")});
 
     EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Readme/Help"));
     EXPECT_EQ(viewer->size(), QSize(686, 528));

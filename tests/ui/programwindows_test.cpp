@@ -3,6 +3,7 @@
 #include "ui/aboutdialog.h"
 #include "ui/programstate.h"
 #include "ui/programwindows.h"
+#include "ui/skin/skinlabel.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -15,9 +16,14 @@ TEST(ProgramWindows, AboutBoxLoadsOnceWhileOpenAndAgainAfterClosing)
     program.profile.useSkin = true;
     const VersionRecord record{
         program.profile.productName, QStringLiteral("Acme Ltd"), QStringLiteral("acme.example"), {3, 12, 0, 0}};
-    int loads = 0; // the skin step ends every load
-    QObject::connect(&program, &ProgramState::skinWindowRequested, [&] { ++loads; });
     ProgramWindows windows(settings, program, record, QString());
+    // Each load of a skinned About box copies its four caption labels.
+    const auto loads = [&] {
+        int copies = 0;
+        for (const SkinLabel *label : windows.aboutBox()->findChildren<SkinLabel *>(QStringLiteral("SkinLabel1")))
+            copies += label->index() > 0;
+        return copies / 4;
+    };
 
     windows.openAboutBox();
     AboutDialog *box = windows.aboutBox();
@@ -30,7 +36,7 @@ TEST(ProgramWindows, AboutBoxLoadsOnceWhileOpenAndAgainAfterClosing)
     windows.openAboutBox();
     EXPECT_EQ(windows.aboutBox(), box);
     EXPECT_TRUE(box->isVisible());
-    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(loads(), 1);
 
     box->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -39,6 +45,6 @@ TEST(ProgramWindows, AboutBoxLoadsOnceWhileOpenAndAgainAfterClosing)
     windows.openAboutBox();
     ASSERT_NE(windows.aboutBox(), nullptr);
     EXPECT_TRUE(windows.aboutBox()->isVisible());
-    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(loads(), 1); // a fresh box, loaded once
     EXPECT_EQ(settings.writes, QStringList());
 }

@@ -1,6 +1,7 @@
 // The splash's load steps and its hand-over to the main window.
 #include "ui/brandartwork.h"
 #include "ui/programstate.h"
+#include "ui/skin/skinengine.h"
 #include "ui/splashscreen.h"
 
 #include <QLabel>
@@ -38,36 +39,52 @@ protected:
     SplashScreen m_splash{m_program, [this] { return createMainWindow(); }};
 };
 
+// Notes what `describe` says each time the watched window takes a style sheet.
+class StyleChangeRecorder : public QObject
+{
+public:
+    StyleChangeRecorder(QWidget *watched, std::function<QString()> describe)
+        : m_describe(std::move(describe))
+    {
+        watched->installEventFilter(this);
+    }
+    QStringList seen;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange && !static_cast<QWidget *>(watched)->styleSheet().isEmpty())
+            seen.append(m_describe());
+        return false;
+    }
+
+private:
+    std::function<QString()> m_describe;
+};
+
 } // namespace
 
 TEST(Splash, LoadSetsTheStartUpStateSkinsThenStartsTheTimer)
 {
     ProgramState program;
     program.quitPending = true;
-    SplashScreen *splashSeen = nullptr;
-    QString productAtSkin;
-    bool timerActiveAtSkin = true;
-    int skinCalls = 0;
-    QObject::connect(&program, &ProgramState::skinStartRequested, [&](QWidget *window) {
-        ++skinCalls;
-        splashSeen = qobject_cast<SplashScreen *>(window);
-        productAtSkin = program.profile.productName;
-        timerActiveAtSkin = timer2(*splashSeen)->isActive();
-    });
     SplashScreen splash(program, [] { return nullptr; });
     ASSERT_FALSE(timer2(splash)->isActive());
+    // What the splash had done when it was drawn in the skin.
+    StyleChangeRecorder recorder(&splash, [&] {
+        return program.profile.productName + (timer2(splash)->isActive() ? " timer on" : " timer off");
+    });
 
     splash.Load();
 
     EXPECT_FALSE(program.quitPending);
     EXPECT_EQ(program.profile.productName, kProduct);
     if (program.profile.useSkin) {
-        EXPECT_EQ(skinCalls, 1);
-        EXPECT_EQ(splashSeen, &splash);
-        EXPECT_EQ(productAtSkin, kProduct);
-        EXPECT_FALSE(timerActiveAtSkin);
+        EXPECT_EQ(recorder.seen, QStringList{kProduct + " timer off"});
+        EXPECT_EQ(program.skinSplash, &splash);
+        EXPECT_TRUE(program.skinEngine().running());
     } else {
-        EXPECT_EQ(skinCalls, 0);
+        EXPECT_EQ(recorder.seen, QStringList());
     }
     EXPECT_TRUE(timer2(splash)->isActive());
     EXPECT_EQ(timer2(splash)->interval(), 2);

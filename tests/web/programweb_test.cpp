@@ -5,6 +5,7 @@
 #include "support/tempfolder.h"
 #include "ui/mainwindow.h"
 #include "ui/programstate.h"
+#include "ui/splashscreen.h"
 #include "ui/twips.h"
 #include "web/programweb.h"
 #include "web/webmodule.h"
@@ -22,6 +23,10 @@ class ProgramWebTest : public testing::Test
 protected:
     ProgramWebTest()
     {
+        // The splash's load fills the profile and holds the skin, as in the program.
+        splash.Load();
+        splash.stopHandOver();
+        program.profile.showBanner = false;
         server.addTitledPage(QStringLiteral("/home"), QStringLiteral("Home"));
         server.addTitledPage(QStringLiteral("/banner"), QStringLiteral("Banner"));
         program.profile.productName = QStringLiteral("Acme Renamer");
@@ -29,7 +34,7 @@ protected:
         program.profile.useSkin = true;
         program.profile.bannerUrl = server.address(QStringLiteral("/banner"));
         settings.values.insert(QStringLiteral("showHelp"), QStringLiteral("0"));
-        QObject::connect(&program, &ProgramState::skinEndRequested,
+        QObject::connect(&program, &ProgramState::skinEnded,
                          [this] { events.append(QStringLiteral("skinEnd")); });
         QObject::connect(&program, &ProgramState::endRequested, [this] { events.append(QStringLiteral("end")); });
     }
@@ -56,6 +61,7 @@ protected:
     TempFolder data;
     RecordingSettings settings;
     ProgramState program;
+    SplashScreen splash{program, {}};
     QStringList events;
     std::unique_ptr<WebModule> web;
     std::unique_ptr<MainWindow> window;
