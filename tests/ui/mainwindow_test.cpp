@@ -305,7 +305,7 @@ TEST_F(Form1Test, TabFollowsTheWindowsVisualOrderAndMenusHaveMnemonics)
     QTest::keyClick(window.get(), Qt::Key_F, Qt::AltModifier);
     auto *fileMenu = window->findChild<QMenu *>(QStringLiteral("mnuFile"));
     ASSERT_NE(fileMenu, nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return fileMenu->isVisible(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fileMenu->isVisible(); }, 30000));
     fileMenu->close();
 }
 

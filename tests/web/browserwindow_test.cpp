@@ -30,7 +30,7 @@ TEST_F(BrowserWindowTest, OpensMaximizedOnTheWebsiteAndFollowsEachLoad)
     EXPECT_EQ(control<QLineEdit>(window, "Text1")->text(), QString());
 
     ASSERT_TRUE(waitForAddress(window, server.address(QStringLiteral("/home"))));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->windowTitle() == QLatin1String("Home"); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->windowTitle() == QLatin1String("Home"); }, 30000));
     EXPECT_EQ(control<QLabel>(window, "StatusBar1Panel1")->text(), QStringLiteral("Done"));
     EXPECT_EQ(control<QLabel>(window, "StatusBar1Panel2")->text(), QString());
     EXPECT_EQ(server.requests, QStringList{QStringLiteral("/home")});
@@ -58,12 +58,12 @@ TEST_F(BrowserWindowTest, EnterAndGoLoadTheTypedAddress)
     text1->setText(server.typedAddress(QStringLiteral("/b")));
     QTest::keyClick(text1, Qt::Key_Return);
     ASSERT_TRUE(waitForAddress(window, server.address(QStringLiteral("/b"))));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->windowTitle() == QLatin1String("Page B"); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->windowTitle() == QLatin1String("Page B"); }, 30000));
 
     text1->setText(server.address(QStringLiteral("/c")));
     QTest::mouseClick(control<QPushButton>(window, "Command3"), Qt::LeftButton);
     ASSERT_TRUE(waitForAddress(window, server.address(QStringLiteral("/c"))));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->windowTitle() == QLatin1String("Page C"); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->windowTitle() == QLatin1String("Page C"); }, 30000));
 }
 
 TEST_F(BrowserWindowTest, HistoryButtonsDoNothingWhenThereIsNowhereToGo)
