@@ -56,6 +56,7 @@ public:
 
     FileSelectionPanel &fileSelection() { return m_selection; }
     RenamingOptionsPanel &renamingOptions() { return m_options; }
+    PreviewModel &previewModel() { return m_previewModel; }
 
     // Where the banner strip goes (hidden until the banner layout shows it),
     // and the picture box beside it.
