@@ -8,7 +8,7 @@ qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-webengine-dev qt6-webengine-dev-
 libqt6opengl6-dev libgl-dev libvulkan-dev libxkbcommon-dev
 libgtest-dev libgmock-dev googletest
 clang libclang-rt-14-dev
-binutils python3 rename time
+binutils python3 rename mmv time
 desktop-file-utils appstream man-db dpkg-dev file
 xvfb libx11-dev"
 

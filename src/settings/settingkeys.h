@@ -26,6 +26,7 @@ inline constexpr SettingKey DontOverwrite{"Check4", "1"}; // don't overwrite che
 inline constexpr SettingKey NewExtension{"Combo1", ""}; // the new extension, as chosen from the list
 inline constexpr SettingKey FilterExtension{"Combo2", ""}; // the filter extension
 inline constexpr SettingKey RenamingType{"Combo3", ""}; // list index of the renaming type, "0" to "4"
+inline constexpr SettingKey ShowPreview{"showPreview", "0"}; // the preview window opens at start-up when exactly "1"
 inline constexpr SettingKey ShowHelp{"showHelp", "1"}; // the help viewer opens at start-up when exactly "1"
 
 } // namespace SettingKeys

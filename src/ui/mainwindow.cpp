@@ -46,6 +46,7 @@ MainWindow::MainWindow(SettingsAccess &settings, ProgramState &program, QWidget 
     , m_selection(settings, DriveList::fromSystem(startFolder.isEmpty() ? QDir::currentPath() : startFolder),
                   startFolder.isEmpty() ? QDir::currentPath() : startFolder)
     , m_options(settings)
+    , m_previewFeed(m_selection, m_options, m_previewModel)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -328,4 +329,24 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         && !static_cast<QKeyEvent *>(event)->isAutoRepeat())
         m_options.startNumberKeyReleased();
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::openPreview()
+{
+    if (!m_previewWindow) {
+        // Without owner, like the program's other windows; it goes with the main window.
+        m_previewWindow = new PreviewWindow(m_previewModel);
+        m_previewWindow->setAttribute(Qt::WA_DeleteOnClose);
+        connect(this, &QObject::destroyed, m_previewWindow.data(), &QObject::deleteLater);
+        connect(m_previewWindow, &PreviewWindow::renameRequested, this, &MainWindow::renameNow);
+        connect(m_previewWindow, &PreviewWindow::closed, this, [this] {
+            m_previewFeed.setActive(false);
+            m_settings.SaveSetting(SettingKeys::ShowPreview, QStringLiteral("0"));
+        });
+    }
+    m_previewFeed.setActive(true);
+    m_settings.SaveSetting(SettingKeys::ShowPreview, QStringLiteral("1"));
+    m_previewWindow->show();
+    m_previewWindow->raise();
+    m_previewWindow->activateWindow();
 }

@@ -10,7 +10,12 @@
 #include "models/renamingoptionspanel.h"
 #include "settings/settingsaccess.h"
 
+#include "models/previewfeed.h"
+#include "models/previewmodel.h"
+#include "ui/previewwindow.h"
+
 #include <QMainWindow>
+#include <QPointer>
 
 class FolderListWidget;
 class ProgramState;
@@ -52,6 +57,7 @@ public:
 
     FileSelectionPanel &fileSelection() { return m_selection; }
     RenamingOptionsPanel &renamingOptions() { return m_options; }
+    PreviewModel &previewModel() { return m_previewModel; }
 
     // Where the banner strip goes (hidden until the banner layout shows it),
     // and the picture box beside it.
@@ -68,6 +74,8 @@ public slots:
     void undoLastRename();
     // "Exit": ends the program at once, storing nothing.
     void exitProgram();
+    // "Preview New Names...": opens the preview window, or brings it to the front.
+    void openPreview();
 
 signals:
     // "View Help", and the start-up when the stored showHelp asks for it.
@@ -102,6 +110,9 @@ private:
     RunHistory m_history;
     FileSelectionPanel m_selection;
     RenamingOptionsPanel m_options;
+    PreviewModel m_previewModel;
+    PreviewFeed m_previewFeed;
+    QPointer<PreviewWindow> m_previewWindow;
     float m_progress = 0;
     bool m_running = false;
     bool m_shownBefore = false;

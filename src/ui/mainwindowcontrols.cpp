@@ -78,6 +78,9 @@ void MainWindow::createMenus()
     QAction *undo = file->addAction(tr("&Undo Last Rename"), this, &MainWindow::undoLastRename);
     undo->setObjectName(QStringLiteral("mnuFileUndo"));
     undo->setShortcut(QKeySequence::Undo);
+    QAction *preview = file->addAction(tr("&Preview New Names..."), this, &MainWindow::openPreview);
+    preview->setObjectName(QStringLiteral("mnuFilePreview"));
+    preview->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     QAction *exit = file->addAction(tr("E&xit"), this, &MainWindow::exitProgram);
     exit->setObjectName(QStringLiteral("mnuFileItem1"));
 

@@ -49,4 +49,7 @@ void MainWindow::Load()
         emit bannerRequested();
     if (m_settings.GetSetting(SettingKeys::ShowHelp) == QLatin1String("1"))
         emit helpRequested();
+    // The preview comes back when it was open as the program last ended.
+    if (m_settings.GetSetting(SettingKeys::ShowPreview) == QLatin1String("1"))
+        openPreview();
 }

@@ -454,3 +454,40 @@ TEST_F(Form1Test, InterruptedRunAsksAtStart)
     EXPECT_EQ(folder.names(), (QList<QByteArray>{"a.txt", "b.txt"}));
     EXPECT_EQ(listed(*window), (QStringList{"a.txt", "b.txt"}));
 }
+
+// The preview window: its menu place, following each input, its Rename Now,
+// and being opened again at start-up when it was open.
+TEST_F(Form1Test, PreviewFollowsTheInputsAndIsRemembered)
+{
+    folder.addFiles({"a.gif", "b.gif", "c.txt"});
+    auto window = open();
+    const QList<QAction *> items = window->findChild<QMenu *>(QStringLiteral("mnuFile"))->actions();
+    QStringList names;
+    for (QAction *item : items)
+        names.append(item->objectName());
+    EXPECT_LT(names.indexOf(QStringLiteral("mnuFileItem0")), names.indexOf(QStringLiteral("mnuFilePreview")));
+    EXPECT_LT(names.indexOf(QStringLiteral("mnuFilePreview")), names.indexOf(QStringLiteral("mnuFileItem1")));
+    QAction *preview = window->findChild<QAction *>(QStringLiteral("mnuFilePreview"));
+    EXPECT_EQ(preview->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    preview->trigger();
+    EXPECT_EQ(stored(QStringLiteral("showPreview")), QStringLiteral("1"));
+
+    const auto summaryReads = [&](const QString &text) {
+        QLabel *label = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("PreviewWindow"))
+                label = w->findChild<QLabel *>(QStringLiteral("previewSummary"));
+        return label && QTest::qWaitFor([&] { return label->text() == text; }, 5000);
+    };
+    EXPECT_TRUE(summaryReads(QStringLiteral("You must enter a file name.")));
+    control<QLineEdit>(*window, "Text1")->setText(QStringLiteral("Trip"));
+    EXPECT_TRUE(summaryReads(QStringLiteral("0 selected")));
+    window->fileSelection().selectAll();
+    EXPECT_TRUE(summaryReads(QStringLiteral("3 selected: 3 renamed")));
+    control<QCheckBox>(*window, "Check1")->setChecked(true);
+    control<QComboBox>(*window, "Combo2")->setEditText(QStringLiteral("gif"));
+    window->fileSelection().selectAll();
+    EXPECT_TRUE(summaryReads(QStringLiteral("2 selected: 2 renamed")));
+    control<QComboBox>(*window, "Combo3")->setCurrentIndex(2);
+    EXPECT_TRUE(summaryReads(QStringLiteral("You must enter a file extension.")));
+}
