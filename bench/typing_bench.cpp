@@ -51,7 +51,10 @@ int main(int argc, char **argv)
     opening.start();
     window.openPreview();
     PreviewModel &preview = window.previewModel();
-    QTest::qWaitFor([&] { return !preview.isPending(); }, 60000);
+    if (!QTest::qWaitFor([&] { return !preview.isPending(); }, 60000)) {
+        std::fprintf(stderr, "the preview did not finish within 60 s\n");
+        return 1;
+    }
     std::printf("%d rows: preview shown %.0f ms after opening; peak %.1f MB\n", preview.rowCount(),
                 double(opening.nsecsElapsed()) / 1e6, peakMegabytes());
 
@@ -77,9 +80,12 @@ int main(int argc, char **argv)
     settle.start();
     sinceTick.restart();
     const QByteArray wanted = text.toUtf8();
-    QTest::qWaitFor(
-        [&] { return !preview.isPending() && preview.rowCount() > 0 && preview.change(0).to.startsWith(wanted); },
-        60000);
+    if (!QTest::qWaitFor(
+            [&] { return !preview.isPending() && preview.rowCount() > 0 && preview.change(0).to.startsWith(wanted); },
+            60000)) {
+        std::fprintf(stderr, "the preview did not show the typed name within 60 s\n");
+        return 1;
+    }
     const double settled = double(settle.nsecsElapsed()) / 1e6;
     ticker.stop();
     std::printf("typing \"%s\": longest stall %lld ms (target at most 50), final names %.0f ms after the last key "

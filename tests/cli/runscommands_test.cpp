@@ -90,7 +90,7 @@ TEST_F(RunsCommandTest, HistoryAndUndo)
     EXPECT_EQ(folder.names(), (Names{"x1.txt", "x2.txt", "x3.jpg"}));
     EXPECT_EQ(renamer({"undo"}).exitCode, 0);
     EXPECT_EQ(folder.names(), (Names{"a.txt", "b.txt", "c.jpg"}));
-    for (const QByteArray &name : {"a.txt", "b.txt", "c.jpg"})
+    for (const char *name : {"a.txt", "b.txt", "c.jpg"})
         EXPECT_EQ(folder.content(name), name);
     EXPECT_EQ(renamer({"history"}).out.count("undone"), 2);
 
@@ -191,10 +191,11 @@ TEST_F(RunsCommandTest, KilledAtRandomTimesThenRecovered)
             EXPECT_EQ(folder.names(), atCrash);
         }
         const bool finish = attempt % 2 == 0;
-        if (state == QLatin1String("interrupted"))
+        if (state == QLatin1String("interrupted")) {
             EXPECT_EQ(renamer({"recover", finish ? "--finish" : "--undo"}).exitCode, 0);
-        else if (state == QLatin1String("finished") && !finish)
+        } else if (state == QLatin1String("finished") && !finish) {
             EXPECT_EQ(renamer({"undo"}).exitCode, 0);
+        }
 
         if (state.isEmpty() || !finish) {
             EXPECT_EQ(folder.names(), before);
