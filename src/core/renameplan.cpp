@@ -151,16 +151,21 @@ std::pair<RenameChange::Status, QString> applyChange(FileOperations &operations,
 
 } // namespace
 
-RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntries)
+RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntries, std::stop_token stop)
 {
     RenamePlan plan;
     const qint64 n = job.entries.size();
     std::vector<qsizetype> runSlots;
     FolderIndex index = indexFolder(job, folderEntries, runSlots);
+    if (stop.stop_requested())
+        return plan;
     plan.changes.reserve(job.entries.size());
 
     NameComposer composer(job, n);
     for (qsizetype i = 0; i < job.entries.size(); ++i) {
+        // Often enough to give up within a millisecond or so, rarely enough to cost nothing.
+        if (i % 2048 == 0 && stop.stop_requested())
+            return plan;
         const FileEntry &entry = job.entries[i];
         if (!entry.selected)
             continue;
