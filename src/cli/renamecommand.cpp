@@ -8,9 +8,12 @@
 #include "core/changestatus.h"
 #include "core/folderlisting.h"
 #include "core/renamerun.h"
+#include "core/renamingtype.h"
 #include "core/runhistory.h"
 #include "core/runrecorder.h"
 #include "core/wildcard.h"
+
+#include <QCoreApplication>
 
 #include <cerrno>
 #include <cstdlib>
@@ -38,6 +41,11 @@ public:
     { }
     QString text;
 };
+
+QString commandLineName(const RenamingTypeTraits &traits)
+{
+    return QString::fromLatin1(traits.commandLineName.data(), qsizetype(traits.commandLineName.size()));
+}
 
 QString textValue(const CommandOption &option)
 {
@@ -79,10 +87,13 @@ RenameRequest parseRenameArguments(const QList<QByteArray> &arguments)
         const QString &o = option.name;
         if (o == QLatin1String("--type")) {
             const std::optional<RenamingType> type = RenamingTypeFromCommandLineName(option.value.toStdString());
-            if (!type)
+            if (!type) {
+                QStringList names = RenamingTypeNames();
+                const QString last = names.takeLast();
                 throw UsageError(
-                    QStringLiteral("unknown renaming type \"%1\" (use both, name, ext, prefix, suffix or none)")
-                        .arg(DisplayName(option.value)));
+                    QCoreApplication::translate("RenameCommand", "unknown renaming type \"%1\" (use %2 or %3)")
+                        .arg(DisplayName(option.value), names.join(QLatin1String(", ")), last));
+            }
             job.type = *type;
         } else if (o == QLatin1String("--name")) {
             job.newName = textValue(option);
@@ -282,6 +293,16 @@ void printChanges(const QList<RenameChange> &changes, RenameChange::Status done,
 }
 
 } // namespace
+
+QStringList RenamingTypeNames()
+{
+    QStringList names;
+    for (const RenamingTypeTraits &traits : kRenamingTypes)
+        if (traits.type != RenamingType::None)
+            names.append(commandLineName(traits));
+    names.append(commandLineName(TraitsOf(RenamingType::None)));
+    return names;
+}
 
 int RunRenameCommand(const QList<QByteArray> &arguments, const RunHistory &history, FILE *out, FILE *err)
 {

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QStringList>
 #include <cstdio>
 
 class RunHistory;
@@ -13,3 +14,7 @@ class RunHistory;
 // follow "rename". The run is journaled in `history`; a folder whose last
 // run there was interrupted is refused.
 int RunRenameCommand(const QList<QByteArray> &arguments, const RunHistory &history, FILE *out, FILE *err);
+
+// The values --type takes, as the help lists them: the types in list order,
+// then "none".
+QStringList RenamingTypeNames();

@@ -1,7 +1,9 @@
 #include "core/runhistory.h"
 
+#include "core/privatefolders.h"
 #include "core/productfoldername.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -16,6 +18,12 @@
 #include <unistd.h>
 
 namespace {
+
+// Messages the user reads go through translation.
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("RunHistory", text);
+}
 
 const QString kSuffix = QStringLiteral(".journal");
 const QByteArray kPartialPrefix = ".partial-";
@@ -33,17 +41,6 @@ bool isRunId(const QString &id)
     if (id.isEmpty() || id.size() > 64)
         return false;
     return std::all_of(id.cbegin(), id.cend(), [](QChar c) { return c.isDigit() || c == u'-'; });
-}
-
-bool makeFolders(const QByteArray &path)
-{
-    struct stat st;
-    if (stat(path.constData(), &st) == 0)
-        return S_ISDIR(st.st_mode);
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash > 0 && !makeFolders(path.left(slash)))
-        return false;
-    return mkdir(path.constData(), 0700) == 0 || errno == EEXIST;
 }
 
 bool writeAll(int fd, const QByteArray &bytes)
@@ -168,7 +165,7 @@ QList<RunHistory::Entry> RunHistory::list() const
         struct stat st;
         if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
             entry.run.state = RunState::Damaged;
-            entry.problem = fd < 0 ? errorText(errno) : QStringLiteral("The journal is not a plain file.");
+            entry.problem = fd < 0 ? errorText(errno) : tr("The journal is not a plain file.");
         } else {
             const bool running = flock(fd, LOCK_SH | LOCK_NB) != 0;
             const QByteArray head = readAt(fd, 0, RunJournalFormat::kHeadBytes);
@@ -197,11 +194,15 @@ QList<RunHistory::Entry> RunHistory::list() const
 std::variant<JournalFile, QString> RunHistory::record(RunRecord run) const
 {
     const QByteArray folder = QFile::encodeName(m_folder);
-    if (!makeFolders(folder))
-        return QStringLiteral("the folder %1 could not be made: %2").arg(m_folder, errorText(errno));
+    if (!MakePrivateFolders(folder)) {
+        const QString why = errorText(errno);
+        return tr("the folder %1 could not be made: %2").arg(m_folder, why);
+    }
     const int dirFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd < 0)
-        return QStringLiteral("the folder %1 could not be opened: %2").arg(m_folder, errorText(errno));
+    if (dirFd < 0) {
+        const QString why = errorText(errno);
+        return tr("the folder %1 could not be opened: %2").arg(m_folder, why);
+    }
 
     // 1. Write the journal under a hidden name and flush it, so that a
     //    journal under its own name is always whole.
@@ -211,7 +212,7 @@ std::variant<JournalFile, QString> RunHistory::record(RunRecord run) const
     if (fd < 0) {
         const int error = errno;
         close(dirFd);
-        return QStringLiteral("the journal could not be made in %1: %2").arg(m_folder, errorText(error));
+        return tr("the journal could not be made in %1: %2").arg(m_folder, errorText(error));
     }
     flock(fd, LOCK_EX);
     const QByteArray bytes = RunJournalFormat::encodePlan(run);
@@ -237,7 +238,7 @@ std::variant<JournalFile, QString> RunHistory::record(RunRecord run) const
         unlinkat(dirFd, partial.constData(), 0);
         close(fd);
         close(dirFd);
-        return QStringLiteral("the journal could not be written in %1: %2").arg(m_folder, errorText(error));
+        return tr("the journal could not be written in %1: %2").arg(m_folder, errorText(error));
     }
     close(dirFd);
     run.state = RunState::Running;
@@ -249,15 +250,17 @@ std::variant<JournalFile, QString> RunHistory::record(RunRecord run) const
 std::variant<JournalFile, QString> RunHistory::open(const QString &id) const
 {
     if (!isRunId(id))
-        return QStringLiteral("There is no run %1.").arg(id);
+        return tr("There is no run %1.").arg(id);
     const QByteArray path = QFile::encodeName(m_folder + u'/' + id + kSuffix);
     const int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0)
-        return errno == ENOENT ? QStringLiteral("There is no run %1.").arg(id)
-                               : QStringLiteral("The journal of run %1 can't be opened: %2").arg(id, errorText(errno));
+    if (fd < 0) {
+        const int error = errno;
+        return error == ENOENT ? tr("There is no run %1.").arg(id)
+                               : tr("The journal of run %1 can't be opened: %2").arg(id, errorText(error));
+    }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         close(fd);
-        return QStringLiteral("Run %1 is in the hands of another program just now.").arg(id);
+        return tr("Run %1 is in the hands of another program just now.").arg(id);
     }
     struct stat st;
     QByteArray bytes;
@@ -266,7 +269,7 @@ std::variant<JournalFile, QString> RunHistory::open(const QString &id) const
     auto decoded = RunJournalFormat::decode(bytes);
     if (QString *problem = std::get_if<QString>(&decoded)) {
         close(fd);
-        return QStringLiteral("Run %1 can't be used, so it was left as it is. %2").arg(id, *problem);
+        return tr("Run %1 can't be used, so it was left as it is. %2").arg(id, *problem);
     }
     RunRecord run = std::move(std::get<RunRecord>(decoded));
     run.id = id;

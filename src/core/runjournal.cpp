@@ -1,11 +1,18 @@
 #include "core/runjournal.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <climits>
 
 namespace RunJournalFormat {
 
 namespace {
+
+// Messages the user reads go through translation.
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("RunJournal", text);
+}
 
 const QByteArray kMagic = "renamer run journal 1\n";
 const QByteArray kMagicStem = "renamer run journal ";
@@ -122,7 +129,7 @@ private:
 
 QString damaged(const QString &what)
 {
-    return QStringLiteral("The journal is damaged: %1.").arg(what);
+    return tr("The journal is damaged: %1.").arg(what);
 }
 
 // Reads the header lines up to and including "count". Returns the reason on failure.
@@ -134,32 +141,32 @@ std::optional<QString> readHeader(LineReader &reader, RunRecord &run)
         const QList<QByteArrayView> f = fields(line);
         if (f[0] == "started" && f.size() == 2) {
             if (!parseTime(f[1], run.started))
-                return damaged(QStringLiteral("its start time can't be read"));
+                return damaged(tr("its start time can't be read"));
             haveStarted = true;
         } else if (f[0] == "folder" && f.size() == 2) {
             if (!unescape(f[1], run.folder) || !run.folder.startsWith('/') || run.folder.contains('\0'))
-                return damaged(QStringLiteral("its folder can't be read"));
+                return damaged(tr("its folder can't be read"));
             haveFolder = true;
         } else if (f[0] == "folder-id" && f.size() == 3) {
             if (!parseNumber(f[1], run.folderDevice) || !parseNumber(f[2], run.folderInode))
-                return damaged(QStringLiteral("its folder's identity can't be read"));
+                return damaged(tr("its folder's identity can't be read"));
             haveFolderId = true;
         } else if (f[0] == "trash" && f.size() == 2) {
             if (!unescape(f[1], run.trashRoot) || !run.trashRoot.startsWith('/') || run.trashRoot.contains('\0'))
-                return damaged(QStringLiteral("its Trash folder can't be read"));
+                return damaged(tr("its Trash folder can't be read"));
         } else if (f[0] == "count" && f.size() == 2) {
             quint64 count = 0;
             if (!parseNumber(f[1], count) || count > quint64(INT_MAX))
-                return damaged(QStringLiteral("its number of files can't be read"));
+                return damaged(tr("its number of files can't be read"));
             run.fileCount = qsizetype(count);
             if (!haveFolder || !haveFolderId || !haveStarted)
-                return damaged(QStringLiteral("its header is incomplete"));
+                return damaged(tr("its header is incomplete"));
             return std::nullopt;
         } else {
-            return damaged(QStringLiteral("its header holds an unknown line"));
+            return damaged(tr("its header holds an unknown line"));
         }
     }
-    return damaged(QStringLiteral("it ends within its header"));
+    return damaged(tr("it ends within its header"));
 }
 
 std::optional<QString> checkMagic(QByteArrayView bytes)
@@ -167,8 +174,8 @@ std::optional<QString> checkMagic(QByteArrayView bytes)
     if (bytes.startsWith(kMagic))
         return std::nullopt;
     if (bytes.startsWith(kMagicStem))
-        return QStringLiteral("The journal was written by another version of the program.");
-    return QStringLiteral("The file is not a run journal.");
+        return tr("The journal was written by another version of the program.");
+    return tr("The file is not a run journal.");
 }
 
 // Applies the markers after the "end" line.
@@ -262,11 +269,11 @@ std::variant<RunRecord, QString> decode(const QByteArray &bytes)
     run.changes.reserve(run.fileCount);
     for (qsizetype i = 0; i < run.fileCount; ++i) {
         if (!reader.next(line))
-            return damaged(QStringLiteral("it ends within its list of files"));
+            return damaged(tr("it ends within its list of files"));
         const QList<QByteArrayView> f = fields(line);
         const bool replaces = f[0] == "r" && f.size() == 7;
         if (!(f[0] == "c" && f.size() == 4) && !replaces)
-            return damaged(QStringLiteral("line %1 of its list of files can't be read").arg(i + 1));
+            return damaged(tr("line %1 of its list of files can't be read").arg(i + 1));
         JournalChange c;
         bool ok = unescape(f[1], c.from) && unescape(f[2], c.to) && parseNumber(f[3], c.inode) && isEntryName(c.from)
             && isEntryName(c.to);
@@ -274,16 +281,16 @@ std::variant<RunRecord, QString> decode(const QByteArray &bytes)
             ok = ok && unescape(f[4], c.replaced) && parseNumber(f[5], c.replacedInode) && unescape(f[6], c.trashName)
                 && isEntryName(c.replaced) && isEntryName(c.trashName) && !run.trashRoot.isEmpty();
         if (!ok)
-            return damaged(QStringLiteral("line %1 of its list of files names no file of its folder").arg(i + 1));
+            return damaged(tr("line %1 of its list of files names no file of its folder").arg(i + 1));
         run.changes.append(std::move(c));
     }
 
     const qsizetype planEnd = reader.position();
     if (!reader.next(line) || !line.startsWith("end "))
-        return damaged(QStringLiteral("its plan is not closed"));
+        return damaged(tr("its plan is not closed"));
     const QByteArray sum = QCryptographicHash::hash(QByteArrayView(bytes).first(planEnd), QCryptographicHash::Sha256);
     if (line.sliced(4) != sum.toHex())
-        return damaged(QStringLiteral("its checksum does not match"));
+        return damaged(tr("its checksum does not match"));
     readMarkers(reader, run);
     return run;
 }
@@ -303,10 +310,10 @@ std::variant<RunRecord, QString> decodeSummary(const QByteArray &head, const QBy
     // can't fake it, as their spaces and newlines are escaped.
     const qsizetype end = tail.lastIndexOf("\nend ");
     if (end < 0)
-        return damaged(QStringLiteral("its plan is not closed"));
+        return damaged(tr("its plan is not closed"));
     LineReader markers(QByteArrayView(tail).sliced(end + 1));
     if (!markers.next(line) || line.size() != 4 + 64)
-        return damaged(QStringLiteral("its plan is not closed"));
+        return damaged(tr("its plan is not closed"));
     readMarkers(markers, run);
     return run;
 }

@@ -2,6 +2,7 @@
 
 #include "core/renameplan.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -96,7 +97,8 @@ QString ReplacementNote(const RenameChange &change)
 {
     if (change.replaces.isEmpty())
         return QString();
-    return QStringLiteral("replaces %1 (moved to the Trash)").arg(RenameChange::displayName(change.replaces));
+    return QCoreApplication::translate("RunRecorder", "replaces %1 (moved to the Trash)")
+        .arg(RenameChange::displayName(change.replaces));
 }
 
 void RunRecorder::finish()

@@ -2,6 +2,7 @@
 
 #include "core/trash.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <cerrno>
@@ -13,6 +14,12 @@
 #include <unistd.h>
 
 namespace {
+
+// Messages the user reads go through translation.
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("RunRecovery", text);
+}
 
 QString errorText(int error)
 {
@@ -42,15 +49,17 @@ public:
     {
         const QString folder = QFile::decodeName(m_run.folder);
         m_fd = ::open(m_run.folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (m_fd < 0)
-            return QStringLiteral("The folder %1 can't be opened: %2").arg(folder, errorText(errno));
+        if (m_fd < 0) {
+            const QString why = errorText(errno);
+            return tr("The folder %1 can't be opened: %2").arg(folder, why);
+        }
         struct stat st;
         if (fstat(m_fd, &st) != 0 || quint64(st.st_dev) != m_run.folderDevice
             || quint64(st.st_ino) != m_run.folderInode)
-            return QStringLiteral("The folder %1 is no longer the folder the run renamed in.").arg(folder);
+            return tr("The folder %1 is no longer the folder the run renamed in.").arg(folder);
         // The same lock a run holds over its folder: no run renames there meanwhile.
         if (lock && flock(m_fd, LOCK_EX | LOCK_NB) != 0)
-            return QStringLiteral("Another program is renaming in the folder %1 just now.").arg(folder);
+            return tr("Another program is renaming in the folder %1 just now.").arg(folder);
         return std::nullopt;
     }
 
@@ -188,7 +197,7 @@ qsizetype carryOut(const RunFolder &folder, QList<Move> &moves, QList<RunProblem
 QString takenOrError(const QByteArray &name, int error)
 {
     if (error == EEXIST || error == ENOTEMPTY)
-        return QStringLiteral("%1 is taken by another file now.").arg(show(name));
+        return tr("%1 is taken by another file now.").arg(show(name));
     return errorText(error);
 }
 
@@ -196,8 +205,8 @@ QString takenOrError(const QByteArray &name, int error)
 QString missingReason(const RunFolder &folder, const QByteArray &name)
 {
     if (folder.exists(name))
-        return QStringLiteral("The file was changed after the run: another file has its name now.");
-    return QStringLiteral("The file no longer exists.");
+        return tr("The file was changed after the run: another file has its name now.");
+    return tr("The file no longer exists.");
 }
 
 } // namespace
@@ -254,7 +263,7 @@ RecoveryResult UndoRun(JournalFile &journal)
     }
     result.moved = carryOut(folder, moves, result.problems, [&](const Move &m, int error) {
         if (error == EEXIST || error == ENOTEMPTY)
-            return QStringLiteral("Its old name %1 is taken by another file now.").arg(show(m.target));
+            return tr("Its old name %1 is taken by another file now.").arg(show(m.target));
         return errorText(error);
     });
 
@@ -265,21 +274,19 @@ RecoveryResult UndoRun(JournalFile &journal)
             const JournalChange &c = run.changes[i];
             const Trash *trash = std::get_if<Trash>(&opened);
             if (!trash || trash->inodeOf(c.trashName) != c.replacedInode) {
-                result.problems.append({c.replaced, QStringLiteral("The replaced file is no longer in the Trash.")});
+                result.problems.append({c.replaced, tr("The replaced file is no longer in the Trash.")});
                 continue;
             }
             if (const int error = trash->moveOut(c.trashName, folder.fd(), c.replaced))
                 result.problems.append(
-                    {c.replaced,
-                     QStringLiteral("It could not come back from the Trash: %1").arg(takenOrError(c.replaced, error))});
+                    {c.replaced, tr("It could not come back from the Trash: %1").arg(takenOrError(c.replaced, error))});
             else
                 ++result.moved;
         }
     }
 
     if (const std::optional<QString> problem = journal.markUndone(result.problems.size()))
-        result.problems.append(
-            {QByteArray(), QStringLiteral("The journal could not be marked undone: %1").arg(*problem)});
+        result.problems.append({QByteArray(), tr("The journal could not be marked undone: %1").arg(*problem)});
     return result;
 }
 
@@ -292,7 +299,7 @@ RecoveryResult FinishRun(JournalFile &journal)
         result.refusal = *problem;
         return result;
     }
-    std::variant<Trash, QString> trash = QStringLiteral("The run replaced no file.");
+    std::variant<Trash, QString> trash = tr("The run replaced no file.");
     if (!run.trashRoot.isEmpty())
         trash = Trash::reopen(run.trashRoot, folder.fd(), run.folder);
 
@@ -314,7 +321,7 @@ RecoveryResult FinishRun(JournalFile &journal)
                 if (error != 0) {
                     const QString why = t ? errorText(error) : std::get<QString>(trash);
                     result.problems.append(
-                        {*at, QStringLiteral("%1 could not be moved to the Trash: %2").arg(show(c.replaced), why)});
+                        {*at, tr("%1 could not be moved to the Trash: %2").arg(show(c.replaced), why)});
                     continue;
                 }
             } else if (t && t->inodeOf(c.trashName) == c.replacedInode) {
@@ -325,13 +332,12 @@ RecoveryResult FinishRun(JournalFile &journal)
     }
     result.moved = carryOut(folder, moves, result.problems, [](const Move &m, int error) {
         if (error == EEXIST || error == ENOTEMPTY)
-            return QStringLiteral("Its new name %1 is taken by another file now.").arg(show(m.target));
+            return tr("Its new name %1 is taken by another file now.").arg(show(m.target));
         return errorText(error);
     });
 
     if (const std::optional<QString> problem = journal.markFinished())
-        result.problems.append(
-            {QByteArray(), QStringLiteral("The journal could not be marked finished: %1").arg(*problem)});
+        result.problems.append({QByteArray(), tr("The journal could not be marked finished: %1").arg(*problem)});
     return result;
 }
 

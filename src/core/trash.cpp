@@ -1,5 +1,8 @@
 #include "core/trash.h"
 
+#include "core/privatefolders.h"
+
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QStorageInfo>
@@ -13,6 +16,12 @@
 #include <unistd.h>
 
 namespace {
+
+// Messages the user reads go through translation.
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Trash", text);
+}
 
 const QByteArray kInfoSuffix = ".trashinfo";
 
@@ -68,18 +77,6 @@ QByteArray homeTrashRoot()
     if (!dataHome.startsWith('/'))
         dataHome = qgetenv("HOME") + "/.local/share";
     return dataHome + "/Trash";
-}
-
-// mkdir -p with owner-only access, as a Trash must be.
-bool makeFolders(const QByteArray &path)
-{
-    struct stat st;
-    if (stat(path.constData(), &st) == 0)
-        return S_ISDIR(st.st_mode);
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash > 0 && !makeFolders(path.left(slash)))
-        return false;
-    return mkdir(path.constData(), 0700) == 0 || errno == EEXIST;
 }
 
 // A folder that is not a link and belongs to us.
@@ -167,18 +164,20 @@ Trash::~Trash()
 
 std::variant<Trash, QString> Trash::open(const QByteArray &root, const QByteArray &topDir, const QByteArray &folderPath)
 {
-    if (!makeFolders(root + "/files") || !makeFolders(root + "/info"))
-        return QStringLiteral("The Trash folder %1 could not be made: %2")
-            .arg(QFile::decodeName(root), QString::fromLocal8Bit(std::strerror(errno)));
+    if (!MakePrivateFolders(root + "/files") || !MakePrivateFolders(root + "/info")) {
+        const QString why = QString::fromLocal8Bit(std::strerror(errno));
+        return tr("The Trash folder %1 could not be made: %2").arg(QFile::decodeName(root), why);
+    }
     Trash trash;
     trash.m_root = root;
     trash.m_topDir = topDir;
     trash.m_folderPath = folderPath;
     trash.m_filesFd = ::open((root + "/files").constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     trash.m_infoFd = ::open((root + "/info").constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (trash.m_filesFd < 0 || trash.m_infoFd < 0)
-        return QStringLiteral("The Trash folder %1 could not be opened: %2")
-            .arg(QFile::decodeName(root), QString::fromLocal8Bit(std::strerror(errno)));
+    if (trash.m_filesFd < 0 || trash.m_infoFd < 0) {
+        const QString why = QString::fromLocal8Bit(std::strerror(errno));
+        return tr("The Trash folder %1 could not be opened: %2").arg(QFile::decodeName(root), why);
+    }
     return trash;
 }
 
@@ -193,13 +192,13 @@ std::variant<Trash, QString> Trash::forFolder(int folderFd, const QByteArray &fo
     if (mountOfNearest(home) == folderMount) {
         auto trash = open(home, QByteArray(), folderPath);
         if (const Trash *t = std::get_if<Trash>(&trash); t && mountOf(t->m_filesFd, "", AT_EMPTY_PATH) != folderMount)
-            return QStringLiteral("The Trash folder %1 is on another volume.").arg(QFile::decodeName(home));
+            return tr("The Trash folder %1 is on another volume.").arg(QFile::decodeName(home));
         return trash;
     }
 
     const QByteArray topDir = volumeTopDir(folderPath);
     if (topDir.isEmpty() || mountOf(AT_FDCWD, topDir.constData(), 0) != folderMount)
-        return QStringLiteral("The volume of the folder has no Trash.");
+        return tr("The volume of the folder has no Trash.");
     QString reason;
     for (const QByteArray &root : volumeTrashRoots(topDir)) {
         auto trash = open(root, topDir, folderPath);
@@ -208,7 +207,7 @@ std::variant<Trash, QString> Trash::forFolder(int folderFd, const QByteArray &fo
             continue;
         }
         if (!isOwnFolder(root)) {
-            reason = QStringLiteral("The Trash folder %1 is not the user's own.").arg(QFile::decodeName(root));
+            reason = tr("The Trash folder %1 is not the user's own.").arg(QFile::decodeName(root));
             continue;
         }
         return trash;
@@ -224,7 +223,7 @@ std::variant<Trash, QString> Trash::reopen(const QByteArray &root, int folderFd,
         const QByteArray topDir = volumeTopDir(folderPath);
         if (!trash->m_topDir.isEmpty() && volumeTrashRoots(topDir).contains(root) && isOwnFolder(root))
             return open(root, topDir, folderPath);
-        return QStringLiteral("The Trash folder %1 is not the Trash of this folder.").arg(QFile::decodeName(root));
+        return tr("The Trash folder %1 is not the Trash of this folder.").arg(QFile::decodeName(root));
     }
     return current;
 }

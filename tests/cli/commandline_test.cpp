@@ -1,34 +1,24 @@
 // "renamer rename" run as a real process on real folders.
+#include "support/runprocess.h"
 #include "support/tempfolder.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 
 namespace {
 
-struct Result
+ProcessOutput renamer(const QStringList &arguments)
 {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Result renamer(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(RENAMER_EXECUTABLE), arguments);
-    process.waitForFinished(60000);
-    return Result{process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    return RunProcessBytes(QStringLiteral(RENAMER_EXECUTABLE), arguments);
 }
 
 // Runs the program with arguments given as exact bytes, which need not be
 // UTF-8: a shell's printf makes each one from octal escapes.
-Result renamerWithBytes(const QList<QByteArray> &arguments)
+ProcessOutput renamerWithBytes(const QList<QByteArray> &arguments)
 {
     QByteArray script = "exec \"$0\"";
     for (const QByteArray &argument : arguments) {
@@ -37,11 +27,8 @@ Result renamerWithBytes(const QList<QByteArray> &arguments)
             script += '\\' + QByteArray::number(uchar(c), 8).rightJustified(3, '0');
         script += "')\"";
     }
-    QProcess process;
-    process.start(QStringLiteral("/bin/sh"),
-                  {QStringLiteral("-c"), QString::fromLatin1(script), QStringLiteral(RENAMER_EXECUTABLE)});
-    process.waitForFinished(60000);
-    return Result{process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    return RunProcessBytes(QStringLiteral("/bin/sh"),
+                           {QStringLiteral("-c"), QString::fromLatin1(script), QStringLiteral(RENAMER_EXECUTABLE)});
 }
 
 } // namespace
@@ -50,7 +37,7 @@ TEST(CommandLine, RenamesAndPrintsOneLinePerFile)
 {
     TempFolder folder;
     folder.addFiles({"holiday.jpeg", "b.gif", "c.txt"});
-    const Result r
+    const ProcessOutput r
         = renamer({"rename", folder.path(), "--type", "both", "--name", "Trip", "--ext", "jpg", "--select", "1,3"});
     EXPECT_EQ(r.exitCode, 0) << r.err.constData();
     EXPECT_EQ(r.out, "b.gif -> Trip001.jpg\nholiday.jpeg -> Trip002.jpg\n");
@@ -61,8 +48,8 @@ TEST(CommandLine, JsonOutcome)
 {
     TempFolder folder;
     folder.addFiles({"a.gif", "b.gif", "c.txt"});
-    const Result r = renamer({"rename", folder.path(), "--type", "ext", "--ext", "png", "--filter", "gif", "--remember",
-                              "--start", "5", "--json"});
+    const ProcessOutput r = renamer({"rename", folder.path(), "--type", "ext", "--ext", "png", "--filter", "gif",
+                                     "--remember", "--start", "5", "--json"});
     ASSERT_EQ(r.exitCode, 0) << r.err.constData();
     const QJsonObject outcome = QJsonDocument::fromJson(r.out).object();
     EXPECT_TRUE(r.out.startsWith("{\"renamed\":"));
@@ -77,7 +64,7 @@ TEST(CommandLine, DryRunTouchesNothing)
 {
     TempFolder folder;
     folder.addFiles({"a.jpeg", "b.jpeg"});
-    const Result r = renamer({"rename", folder.path(), "--type", "name", "--name", "Trip", "--dry-run"});
+    const ProcessOutput r = renamer({"rename", folder.path(), "--type", "name", "--name", "Trip", "--dry-run"});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out, "a.jpeg -> Trip001.jpeg\nb.jpeg -> Trip002.jpeg\n");
     EXPECT_EQ(folder.names(), (QList<QByteArray>{"a.jpeg", "b.jpeg"}));
@@ -109,7 +96,7 @@ TEST(CommandLine, ExitCodes)
         SCOPED_TRACE(c.label);
         TempFolder folder;
         folder.addFiles({"a.txt", "b.txt"});
-        const Result r = renamer(QStringList{"rename", folder.path()} + c.arguments);
+        const ProcessOutput r = renamer(QStringList{"rename", folder.path()} + c.arguments);
         EXPECT_EQ(r.exitCode, c.exitCode);
         EXPECT_TRUE(r.err.contains(c.stderrPart)) << r.err.constData();
         EXPECT_EQ(folder.content("a.txt"), "a.txt");
@@ -130,7 +117,7 @@ TEST(CommandLine, WaitsForAnotherRunInTheFolderThenRefuses)
     const int held = ::open(folder.nativePath().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
-    const Result r = renamer({"rename", folder.path(), "--type", "name", "--name", "Trip", "--overwrite"});
+    const ProcessOutput r = renamer({"rename", folder.path(), "--type", "name", "--name", "Trip", "--overwrite"});
     ::close(held);
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err, "Another rename is running in this folder.\n");
@@ -161,7 +148,7 @@ TEST(CommandLine, NamesThatCouldForgeLinesAreQuoted)
         SCOPED_TRACE(c.label);
         TempFolder folder;
         folder.addFile(c.file);
-        const Result r = renamer({"rename", folder.path(), "--type", "suffix", "--name", "Z"});
+        const ProcessOutput r = renamer({"rename", folder.path(), "--type", "suffix", "--name", "Z"});
         EXPECT_EQ(r.exitCode, 0) << r.err.constData();
         EXPECT_EQ(r.out, QByteArray(c.line));
         EXPECT_EQ(folder.names().size(), 1);
@@ -172,7 +159,7 @@ TEST(CommandLine, JsonNamesRoundTripToTheirBytes)
 {
     TempFolder folder;
     folder.addFiles({"caf\xe9.txt", "caf\xe8.txt"});
-    const Result r = renamer({"rename", folder.path(), "--type", "prefix", "--name", "x-", "--json"});
+    const ProcessOutput r = renamer({"rename", folder.path(), "--type", "prefix", "--name", "x-", "--json"});
     ASSERT_EQ(r.exitCode, 0) << r.err.constData();
     const QJsonArray renamed = QJsonDocument::fromJson(r.out).object()[QStringLiteral("renamed")].toArray();
     ASSERT_EQ(renamed.size(), 2);
@@ -196,7 +183,7 @@ TEST(CommandLine, PathsAreTheExactBytesGivenAndTextMustBeUtf8)
     parent.addFolder("dir\xef\xbf\xbd"); // the look-alike a lossy decoding would reach
     parent.addFile("dir\xef\xbf\xbd/a.txt");
     const QByteArray folder = parent.nativePath() + "/dir\xff";
-    Result r = renamerWithBytes({"rename", folder, "--type", "suffix", "--name", "Z"});
+    ProcessOutput r = renamerWithBytes({"rename", folder, "--type", "suffix", "--name", "Z"});
     EXPECT_EQ(r.exitCode, 0) << r.err.constData();
     EXPECT_EQ(parent.names().size(), 2);
     EXPECT_EQ(parent.content("dir\xff/aZ.txt"), "dir\xff/a.txt");
@@ -215,7 +202,7 @@ TEST(CommandLine, AnOptionIsNeverTakenAsAValue)
 {
     TempFolder folder;
     folder.addFile("a.txt");
-    Result r = renamer({"rename", folder.path(), "--type", "name", "--name", "--dry-run"});
+    ProcessOutput r = renamer({"rename", folder.path(), "--type", "name", "--name", "--dry-run"});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(r.err.contains("write --name=--dry-run")) << r.err.constData();
     EXPECT_EQ(folder.names(), QList<QByteArray>{"a.txt"});
@@ -240,7 +227,7 @@ TEST(CommandLine, AFolderThatCannotBeListedIsARefusalWithItsCause)
         {folder.path() + QStringLiteral("/file.txt"), "\"" + folder.nativePath() + "/file.txt\" is not a folder\n"},
     };
     for (const Case &c : cases) {
-        const Result r = renamer({"rename", c.folder, "--type", "name", "--name", "x"});
+        const ProcessOutput r = renamer({"rename", c.folder, "--type", "name", "--name", "x"});
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_EQ(r.err, c.message);
     }

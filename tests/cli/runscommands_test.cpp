@@ -1,5 +1,6 @@
 // "renamer history", "undo" and "recover" as real processes on real folders,
 // including runs killed at random times and two programs at once.
+#include "support/runprocess.h"
 #include "support/tempfolder.h"
 
 #include <QJsonArray>
@@ -15,19 +16,9 @@ namespace {
 
 using Names = QList<QByteArray>;
 
-struct Result
+ProcessOutput renamer(const QStringList &arguments)
 {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Result renamer(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(RENAMER_EXECUTABLE), arguments);
-    process.waitForFinished(120000);
-    return Result{process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    return RunProcessBytes(QStringLiteral(RENAMER_EXECUTABLE), arguments);
 }
 
 QJsonArray historyJson()
@@ -51,7 +42,7 @@ protected:
 QList<std::pair<QByteArray, QByteArray>> plannedRenames(const TempFolder &folder, const QStringList &options)
 {
     QList<std::pair<QByteArray, QByteArray>> plan;
-    const Result r = renamer(QStringList{"rename", folder.path(), "--dry-run"} + options);
+    const ProcessOutput r = renamer(QStringList{"rename", folder.path(), "--dry-run"} + options);
     for (const QByteArray &line : r.out.split('\n')) {
         const qsizetype arrow = line.indexOf(" -> ");
         if (arrow > 0)
@@ -90,14 +81,14 @@ TEST_F(RunsCommandTest, HistoryAndUndo)
     EXPECT_EQ(folder.names(), (Names{"x1.txt", "x2.txt", "x3.jpg"}));
     EXPECT_EQ(renamer({"undo"}).exitCode, 0);
     EXPECT_EQ(folder.names(), (Names{"a.txt", "b.txt", "c.jpg"}));
-    for (const QByteArray &name : {"a.txt", "b.txt", "c.jpg"})
+    for (const char *name : {"a.txt", "b.txt", "c.jpg"})
         EXPECT_EQ(folder.content(name), name);
     EXPECT_EQ(renamer({"history"}).out.count("undone"), 2);
 
-    const Result nothing = renamer({"undo"});
+    const ProcessOutput nothing = renamer({"undo"});
     EXPECT_EQ(nothing.exitCode, 1);
     EXPECT_EQ(nothing.err, "Nothing to undo.\n");
-    const Result again = renamer({"undo", runs[0][QStringLiteral("id")].toString()});
+    const ProcessOutput again = renamer({"undo", runs[0][QStringLiteral("id")].toString()});
     EXPECT_EQ(again.exitCode, 1);
     EXPECT_TRUE(again.err.contains("undone already"));
     EXPECT_EQ(renamer({"undo", "../../etc"}).exitCode, 1);
@@ -109,7 +100,7 @@ TEST_F(RunsCommandTest, ReplacedFileComesBackFromTheTrash)
 {
     TempFolder folder;
     folder.addFiles({"a.txt", "a.jpg"});
-    const Result run
+    const ProcessOutput run
         = renamer({"rename", folder.path(), "--type", "ext", "--ext", "jpg", "--select", "2", "--overwrite"});
     ASSERT_EQ(run.exitCode, 0) << run.err.constData();
     EXPECT_EQ(run.out, "a.txt -> a.jpg, replaces a.jpg (moved to the Trash)\n");
@@ -123,7 +114,7 @@ TEST_F(RunsCommandTest, ReplacedFileComesBackFromTheTrash)
 
     // Changed after the run: the renamed file's content is its own business.
     folder.addFile("a.jpg", "edited");
-    const Result undo = renamer({"undo"});
+    const ProcessOutput undo = renamer({"undo"});
     EXPECT_EQ(undo.exitCode, 0) << undo.err.constData();
     EXPECT_EQ(folder.names(), (Names{"a.jpg", "a.txt"}));
     EXPECT_EQ(folder.content("a.jpg"), "a.jpg");
@@ -139,7 +130,7 @@ TEST_F(RunsCommandTest, UndoReportsWhatItLeaves)
     folder.addFiles({"a.txt", "b.txt"});
     ASSERT_EQ(renamer({"rename", folder.path(), "--type", "prefix", "--name", "new-"}).exitCode, 0);
     folder.addFile("a.txt", "someone else's");
-    const Result undo = renamer({"undo"});
+    const ProcessOutput undo = renamer({"undo"});
     EXPECT_EQ(undo.exitCode, 3);
     EXPECT_EQ(undo.err, "new-a.txt: Its old name a.txt is taken by another file now.\n");
     EXPECT_EQ(folder.names(), (Names{"a.txt", "b.txt", "new-a.txt"}));
@@ -181,20 +172,21 @@ TEST_F(RunsCommandTest, KilledAtRandomTimesThenRecovered)
         const bool journaled = !runs.isEmpty() && runs[0][QStringLiteral("folder")].toString() == folder.path();
         const QString state = journaled ? runs[0][QStringLiteral("state")].toString() : QString();
         if (state == QLatin1String("interrupted")) {
-            const Result refused = renamer(QStringList{"rename", folder.path()} + options);
+            const ProcessOutput refused = renamer(QStringList{"rename", folder.path()} + options);
             EXPECT_EQ(refused.exitCode, 1);
             EXPECT_TRUE(refused.err.contains("renamer recover --finish")) << refused.err.constData();
             const Names atCrash = folder.names();
-            const Result told = renamer({"recover"});
+            const ProcessOutput told = renamer({"recover"});
             EXPECT_EQ(told.exitCode, 0);
             EXPECT_TRUE(told.out.contains("was interrupted after")) << told.out.constData();
             EXPECT_EQ(folder.names(), atCrash);
         }
         const bool finish = attempt % 2 == 0;
-        if (state == QLatin1String("interrupted"))
+        if (state == QLatin1String("interrupted")) {
             EXPECT_EQ(renamer({"recover", finish ? "--finish" : "--undo"}).exitCode, 0);
-        else if (state == QLatin1String("finished") && !finish)
+        } else if (state == QLatin1String("finished") && !finish) {
             EXPECT_EQ(renamer({"undo"}).exitCode, 0);
+        }
 
         if (state.isEmpty() || !finish) {
             EXPECT_EQ(folder.names(), before);

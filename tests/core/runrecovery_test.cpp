@@ -247,7 +247,7 @@ TEST_F(RunJournalTest, SwapIsUndoneThroughATemporaryName)
     EXPECT_TRUE(result.problems.isEmpty());
     EXPECT_EQ(result.moved, 3);
     EXPECT_EQ(folder.names(), (Names{"a", "b", "c"}));
-    for (const QByteArray &name : {"a", "b", "c"})
+    for (const char *name : {"a", "b", "c"})
         EXPECT_EQ(folder.content(name), name);
 }
 
@@ -324,8 +324,9 @@ TEST_F(RunJournalTest, DamagedJournalIsReportedAndLeftAlone)
         ASSERT_TRUE(std::holds_alternative<QString>(opened));
         EXPECT_TRUE(std::get<QString>(opened).contains(QLatin1String(c.message)))
             << std::get<QString>(opened).toStdString();
-        if (c.seenInListing)
+        if (c.seenInListing) {
             EXPECT_EQ(history().list().first().run.state, RunState::Damaged);
+        }
         EXPECT_TRUE(InterruptedRuns(history()).isEmpty());
         EXPECT_EQ(folder.names(), (Names{"Trip1.jpg", "Trip2.jpg", "Trip3.jpg"}));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -1,10 +1,20 @@
 // Runs a program to its end and collects what it printed, for tests.
 #pragma once
 
+#include <QByteArray>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 
+// What the program printed, as the exact bytes.
+struct ProcessOutput
+{
+    int exitCode = -1; // -1 when the program did not start or did not end normally
+    QByteArray out;
+    QByteArray err;
+};
+
+// What the program printed, as text.
 struct ProcessResult
 {
     int exitCode = -1; // -1 when the program did not start or did not end normally
@@ -12,22 +22,31 @@ struct ProcessResult
     QString err;
 };
 
-inline ProcessResult RunProcess(const QString &program, const QStringList &arguments,
-                                const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+// A program gets two minutes before it counts as hung: sanitized builds and a
+// busy machine are many times slower than a quiet one.
+inline ProcessOutput RunProcessBytes(const QString &program, const QStringList &arguments,
+                                     const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
-    ProcessResult result;
-    if (!process.waitForFinished(30000)) {
+    ProcessOutput result;
+    if (!process.waitForFinished(120000)) {
         process.kill();
         process.waitForFinished();
-        result.err = process.errorString();
+        result.err = process.errorString().toUtf8();
         return result;
     }
-    result.out = QString::fromUtf8(process.readAllStandardOutput());
-    result.err = QString::fromUtf8(process.readAllStandardError());
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
     if (process.exitStatus() == QProcess::NormalExit)
         result.exitCode = process.exitCode();
     return result;
+}
+
+inline ProcessResult RunProcess(const QString &program, const QStringList &arguments,
+                                const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+{
+    const ProcessOutput output = RunProcessBytes(program, arguments, environment);
+    return ProcessResult{output.exitCode, QString::fromUtf8(output.out), QString::fromUtf8(output.err)};
 }

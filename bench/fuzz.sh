@@ -1,15 +1,19 @@
 #!/bin/sh
-# Fuzzes the ELF note reader and the relabel writer: builds their libFuzzer
-# target with clang (address and undefined-behaviour sanitizers) in a folder
-# of its own, then runs it for a bounded time over the seed corpus in
-# tests/brand/fuzz/corpus.
+# Fuzzes one of the program's readers: builds its libFuzzer target with clang
+# (address and undefined-behaviour sanitizers) in a folder of its own, then
+# runs it for a bounded time over the target's seed corpus.
 #
-#   bench/fuzz-elf.sh [SECONDS] [BUILD_FOLDER]     defaults: 30, build/fuzz-elf
+#   bench/fuzz.sh TARGET [SECONDS] [BUILD_FOLDER]     defaults: 30, build/fuzz-TARGET
+#
+# Targets:
+#   rtf   the help file's RTF reader (tests/rtf/fuzz)
+#   elf   the ELF note reader and the relabel writer (tests/brand/fuzz)
 #
 # Exit status:
 #   0   no fault found in the time given
 #   1   the fuzzer found a crash, leak, sanitizer report, slow input or
 #       memory blow-up; the input that caused it is kept in BUILD_FOLDER/artifacts
+#   2   no such target
 #   77  the fuzzer could not be built here (no clang, no libFuzzer runtime,
 #       Qt not found); the reason is printed. CTest reports this as skipped,
 #       never as passed.
@@ -17,14 +21,33 @@
 # CLANGXX names the compiler (default clang++).
 set -u
 
-seconds=${1:-30}
+target=${1:-}
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${2:-$root/build/fuzz-elf}
+case "$target" in
+rtf)
+    fuzz="$root/tests/rtf/fuzz"
+    program=rtf_fuzzer
+    what="the RTF reader"
+    options="-max_len=16384 -dict=$fuzz/rtf.dict"
+    ;;
+elf)
+    fuzz="$root/tests/brand/fuzz"
+    program=elf_note_fuzzer
+    what="the ELF note reader and writer"
+    options="-max_len=65536"
+    ;;
+*)
+    echo "usage: bench/fuzz.sh rtf|elf [SECONDS] [BUILD_FOLDER]" >&2
+    exit 2
+    ;;
+esac
+seconds=${2:-30}
+build=${3:-$root/build/fuzz-$target}
 clang=${CLANGXX:-clang++}
-fuzz="$root/tests/brand/fuzz"
+name="fuzz-$target"
 
 cannot_build() {
-    echo "fuzz-elf: cannot build the fuzzer: $1" >&2
+    echo "$name: cannot build the fuzzer: $1" >&2
     exit 77
 }
 
@@ -44,15 +67,20 @@ if ! cmake --build "$build" -j2 >"$build/build.log" 2>&1; then
     cannot_build "compiling failed (log: $build/build.log)"
 fi
 
-echo "fuzz-elf: fuzzing the ELF note reader and writer for $seconds s"
-ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} \
+# A target's lsan.supp lists what its libraries keep until the process ends.
+leaks=""
+if [ -f "$fuzz/lsan.supp" ]; then leaks="suppressions=$fuzz/lsan.supp"; fi
+
+echo "$name: fuzzing $what for $seconds s"
+# shellcheck disable=SC2086 # the options are words of their own
+ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} LSAN_OPTIONS=${LSAN_OPTIONS:-$leaks} \
 UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1} \
-"$build/elf_note_fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+"$build/$program" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 $options \
     -error_exitcode=1 -timeout_exitcode=1 -print_final_stats=1 \
     -artifact_prefix="$build/artifacts/" "$build/corpus" "$fuzz/corpus"
 status=$?
 if [ "$status" -ne 0 ]; then
-    echo "fuzz-elf: the fuzzer found a fault (status $status); its input is in $build/artifacts" >&2
+    echo "$name: the fuzzer found a fault (status $status); its input is in $build/artifacts" >&2
     exit 1
 fi
-echo "fuzz-elf: no fault found"
+echo "$name: no fault found"

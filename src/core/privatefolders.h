@@ -1,0 +1,9 @@
+// Folders only their owner may enter, for the run journals and the Trash.
+#pragma once
+
+#include <QByteArray>
+
+// Makes `path` and every missing folder above it with owner-only access, as
+// "mkdir -p -m 0700" would. True when `path` is a folder afterwards; errno
+// says why not otherwise.
+bool MakePrivateFolders(const QByteArray &path);
