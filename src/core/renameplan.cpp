@@ -153,13 +153,23 @@ std::pair<RenameChange::Status, QString> applyChange(FileOperations &operations,
 
 RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntries, std::stop_token stop)
 {
+    QList<RenameChange> changes;
+    changes.reserve(job.entries.size());
+    RenamePlan plan = PlanRename(
+        job, folderEntries, [&changes](RenameChange &&change) { changes.append(std::move(change)); }, stop);
+    plan.changes = std::move(changes);
+    return plan;
+}
+
+RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntries,
+                      const std::function<void(RenameChange &&change)> &take, std::stop_token stop)
+{
     RenamePlan plan;
     const qint64 n = job.entries.size();
     std::vector<qsizetype> runSlots;
     FolderIndex index = indexFolder(job, folderEntries, runSlots);
     if (stop.stop_requested())
         return plan;
-    plan.changes.reserve(job.entries.size());
 
     NameComposer composer(job, n);
     for (qsizetype i = 0; i < job.entries.size(); ++i) {
@@ -207,7 +217,7 @@ RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntr
                 index.add(target, FolderIndex::Holder::RunFile);
             }
         }
-        plan.changes.append(std::move(change));
+        take(std::move(change));
     }
     plan.counterAfter = composer.counterText();
     return plan;

@@ -10,50 +10,108 @@
 #include <vector>
 
 // The rows of one planned job, compact: 100,000 of them take a few megabytes.
-// A row's current name is its job entry's, and every new name sits in one
-// buffer; what only a few rows have (a replaced file, a reason) sits aside.
+// A row's current name is its job entry's; the new names sit end to end in
+// blocks; what only a few rows have (a replaced file, a reason, a name too
+// long to be a file's) sits aside.
 struct PreviewModel::Rows
 {
     struct Row
     {
-        qsizetype nameOffset = 0; // of the new name in `names`
+        quint32 nameOffset = 0; // in the blocks of names
         qint32 entry = 0; // in `entries`
-        qint32 nameLength = 0;
         quint16 underscores = 0;
+        quint8 nameLength = 0;
+        bool nameAside = false; // the new name is in `rare`
         quint8 status = 0; // RenameChange::Status
         quint8 takenBy = 0; // RenameChange::TakenBy
         quint8 shownStatus = 0; // ChangeStatus
     };
     struct Rare
     {
+        QByteArray to;
         QByteArray replaces;
         QString reason;
     };
+    static constexpr qsizetype kBlockSize = 1 << 16;
 
+    bool planned = false; // false for the empty rows of a cleared model
     QString message;
     QList<FileEntry> entries; // of the job the rows were planned for
     std::vector<Row> rows;
-    QByteArray names;
+    QList<QByteArray> nameBlocks; // filled blocks never grow, so they are never copied
     QHash<qsizetype, Rare> rare; // by row
     std::array<int, 5> counts{};
 
-    RenameChange change(qsizetype row) const
+    void append(RenameChange &&change)
     {
-        const Row &r = rows[size_t(row)];
+        const ChangeStatus shown = StatusOf(change);
+        ++counts[size_t(shown)];
+        Row row{0,     qint32(change.index),  change.underscores,     0,
+                false, quint8(change.status), quint8(change.takenBy), quint8(shown)};
+        const qsizetype length = change.to.size();
+        if (nameBlocks.isEmpty() || nameBlocks.constLast().size() + length > kBlockSize) {
+            nameBlocks.append(QByteArray());
+            nameBlocks.last().reserve(kBlockSize);
+        }
+        const qsizetype offset = (nameBlocks.size() - 1) * kBlockSize + nameBlocks.constLast().size();
+        row.nameAside = length > 255 || offset > qsizetype(UINT32_MAX);
+        if (!row.nameAside) {
+            row.nameOffset = quint32(offset);
+            row.nameLength = quint8(length);
+            nameBlocks.last().append(change.to);
+        }
+        if (row.nameAside || !change.replaces.isEmpty() || !change.reason.isEmpty())
+            rare.insert(qsizetype(rows.size()),
+                        Rare{row.nameAside ? std::move(change.to) : QByteArray(), std::move(change.replaces),
+                             std::move(change.reason)});
+        rows.push_back(row);
+    }
+
+    QByteArrayView newName(const Row &row, qsizetype at) const
+    {
+        if (row.nameAside) {
+            const auto it = rare.constFind(at);
+            return it == rare.cend() ? QByteArrayView() : QByteArrayView(it->to);
+        }
+        return QByteArrayView(nameBlocks[row.nameOffset / kBlockSize].constData() + row.nameOffset % kBlockSize,
+                              row.nameLength);
+    }
+
+    RenameChange change(qsizetype at) const
+    {
+        const Row &row = rows[size_t(at)];
         RenameChange c;
-        c.index = r.entry;
-        c.from = entries[r.entry].nativeBytes();
-        c.to = names.mid(r.nameOffset, r.nameLength);
-        c.status = RenameChange::Status(r.status);
-        c.takenBy = RenameChange::TakenBy(r.takenBy);
-        c.underscores = r.underscores;
-        if (const auto it = rare.constFind(row); it != rare.cend()) {
+        c.index = row.entry;
+        c.from = entries[row.entry].nativeBytes();
+        c.to = newName(row, at).toByteArray();
+        c.status = RenameChange::Status(row.status);
+        c.takenBy = RenameChange::TakenBy(row.takenBy);
+        c.underscores = row.underscores;
+        if (const auto it = rare.constFind(at); it != rare.cend()) {
             c.replaces = it->replaces;
             c.reason = it->reason;
         }
         return c;
     }
 };
+
+namespace {
+
+// Most of a folder's names are its listed files' names: sharing their bytes
+// saves a copy of every name while the preview is open.
+void shareNames(QList<FolderEntry> &folder, const QList<FileEntry> &listed)
+{
+    QHash<QByteArrayView, qsizetype> byName;
+    byName.reserve(listed.size());
+    for (qsizetype i = 0; i < listed.size(); ++i)
+        if (!listed[i].nativeName.isEmpty())
+            byName.insert(listed[i].nativeName, i);
+    for (FolderEntry &entry : folder)
+        if (const auto it = byName.constFind(entry.name); it != byName.cend())
+            entry.name = listed[*it].nativeName;
+}
+
+} // namespace
 
 struct PreviewModel::Result
 {
@@ -73,7 +131,7 @@ PreviewModel::PreviewModel(QObject *parent, FileOperations &operations)
     m_delay.setSingleShot(true);
     // Long enough to gather the several signals of one change (a key held
     // down, a new folder); a plan that a newer job overtakes is stopped anyway.
-    m_delay.setInterval(25);
+    m_delay.setInterval(15);
     connect(&m_delay, &QTimer::timeout, this, &PreviewModel::start);
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &PreviewModel::folderChangedOnDisk);
     m_worker.setMaxThreadCount(1);
@@ -133,15 +191,16 @@ std::shared_ptr<PreviewModel::Result> PreviewModel::compute(RenameJob job, const
 {
     auto result = std::make_shared<Result>();
     auto rows = std::make_shared<Rows>();
+    rows->planned = true;
     result->folder = job.folder;
     result->rows = rows;
     if (const std::optional<QString> refusal = ValidateRenameJob(job)) {
         rows->message = *refusal;
         return result;
     }
-    const bool anySelected
-        = std::any_of(job.entries.cbegin(), job.entries.cend(), [](const FileEntry &e) { return e.selected; });
-    if (!anySelected)
+    const auto selected
+        = std::count_if(job.entries.cbegin(), job.entries.cend(), [](const FileEntry &e) { return e.selected; });
+    if (selected == 0)
         return result;
     // Opened every time, so a folder that went away or was replaced shows at
     // once; only read (no run lock, so a preview never holds up a run).
@@ -156,6 +215,8 @@ std::shared_ptr<PreviewModel::Result> PreviewModel::compute(RenameJob job, const
         auto read = std::make_shared<FolderSnapshot>();
         read->identity = folder.identity();
         error = operations.readFolder(folder.fd(), read->entries);
+        read->entries.squeeze();
+        shareNames(read->entries, job.entries);
         snapshot = std::move(read);
     }
     if (error != 0) {
@@ -165,25 +226,14 @@ std::shared_ptr<PreviewModel::Result> PreviewModel::compute(RenameJob job, const
     }
     result->snapshot = snapshot;
 
-    RenamePlan plan = PlanRename(job, snapshot->entries, stop);
+    // Each change goes into the compact rows as it is planned, so the full
+    // changes of 100,000 files are never held at once.
+    rows->rows.reserve(size_t(selected));
+    PlanRename(
+        job, snapshot->entries, [&rows](RenameChange &&change) { rows->append(std::move(change)); }, stop);
     if (stop.stop_requested()) {
         result->rows.reset();
         return result;
-    }
-    qsizetype namesSize = 0;
-    for (const RenameChange &change : std::as_const(plan.changes))
-        namesSize += change.to.size();
-    rows->names.reserve(namesSize);
-    rows->rows.reserve(size_t(plan.changes.size()));
-    for (const RenameChange &change : std::as_const(plan.changes)) {
-        const ChangeStatus status = StatusOf(change);
-        ++rows->counts[size_t(status)];
-        if (!change.replaces.isEmpty() || !change.reason.isEmpty())
-            rows->rare.insert(qsizetype(rows->rows.size()), Rows::Rare{change.replaces, change.reason});
-        rows->rows.push_back(Rows::Row{rows->names.size(), qint32(change.index), qint32(change.to.size()),
-                                       change.underscores, quint8(change.status), quint8(change.takenBy),
-                                       quint8(status)});
-        rows->names.append(change.to);
     }
     rows->entries = std::move(job.entries);
     return result;
@@ -295,7 +345,7 @@ RenameChange PreviewModel::change(int row) const
 
 QString PreviewModel::summary() const
 {
-    if (!m_shown->message.isEmpty())
+    if (!m_shown->planned || !m_shown->message.isEmpty())
         return QString();
     const auto part = [this](ChangeStatus status, const QString &one, const QString &many) {
         const int n = count(status);
@@ -337,7 +387,7 @@ QVariant PreviewModel::data(const QModelIndex &index, int role) const
     case CurrentNameColumn:
         return m_shown->entries[row.entry].name;
     case NewNameColumn:
-        return QString::fromUtf8(m_shown->names.constData() + row.nameOffset, row.nameLength);
+        return QString::fromUtf8(m_shown->newName(row, index.row()));
     default: {
         QString text = StatusText(status);
         text[0] = text[0].toUpper();

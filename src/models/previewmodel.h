@@ -55,7 +55,8 @@ public:
     // Why there are no rows: the run's refusal, or a folder that can't be read.
     QString message() const;
 
-    // "12 selected: 10 renamed, 1 unchanged, 1 gets underscores"; empty while a message is shown.
+    // "12 selected: 10 renamed, 1 unchanged, 1 gets underscores"; empty while
+    // a message is shown and before the first job is shown.
     QString summary() const;
     int count(ChangeStatus status) const;
 
