@@ -1,10 +1,15 @@
 // The main window with the preview open over a folder of many files, all
-// selected: types a new name into the name box a key at a time and reports
-// the window's longest stall, the time from the last key until the preview
-// shows the final names, and the peak memory with the preview open and after
-// "Rename Now".
+// selected: types a new name into the name box a key at a time, several
+// rounds, and reports per round the window's longest stall and the time from
+// the last key until the preview shows the final names, then their medians
+// and the peak memory with the preview open. With --rename it then presses
+// "Rename Now" and reports the peak again (this renames the folder's files).
 //
-//   QT_QPA_PLATFORM=offscreen bench_typing FOLDER [TEXT]     (default "Holiday")
+//   QT_QPA_PLATFORM=offscreen bench_typing FOLDER [TEXT] [--rounds N] [--rename]
+//
+// A stall is the longest gap between the ticks of a 5 ms timer. Beside it
+// stands the processor time the window's thread used in that gap: on a busy
+// machine a long gap with little processor time was spent waiting for a core.
 #include "settings/settingsstore.h"
 #include "ui/mainwindow.h"
 #include "ui/programstate.h"
@@ -15,8 +20,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <malloc.h>
 #include <sys/resource.h>
+#include <vector>
 
 namespace {
 
@@ -25,6 +34,89 @@ double peakMegabytes()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0;
+}
+
+double heapMegabytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / 1048576.0;
+}
+
+double arenaMegabytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.arena + info.hblkhd) / 1048576.0;
+}
+
+double threadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0.0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0);
+}
+
+// Watches the window's event loop through a timer that should fire every 5 ms.
+class StallWatch
+{
+public:
+    StallWatch()
+    {
+        m_ticker.setInterval(5);
+        m_ticker.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_ticker, &QTimer::timeout, [this] { tick(); });
+    }
+
+    void start()
+    {
+        m_longest = m_busyInLongest = 0;
+        m_since.start();
+        m_cpu = threadMilliseconds();
+        m_ticker.start();
+    }
+    void stop()
+    {
+        tick();
+        m_ticker.stop();
+    }
+    double longest() const { return m_longest; }
+    double busyInLongest() const { return m_busyInLongest; }
+
+private:
+    void tick()
+    {
+        const double gap = double(m_since.nsecsElapsed()) / 1e6;
+        const double cpu = threadMilliseconds();
+        if (gap > m_longest) {
+            m_longest = gap;
+            m_busyInLongest = cpu - m_cpu;
+        }
+        m_since.restart();
+        m_cpu = cpu;
+    }
+
+    QTimer m_ticker;
+    QElapsedTimer m_since;
+    double m_cpu = 0;
+    double m_longest = 0;
+    double m_busyInLongest = 0;
+};
+
+int fail(const char *what)
+{
+    std::fprintf(stderr, "%s\n", what);
+    return 1;
+}
+
+bool shows(PreviewModel &preview, const QByteArray &prefix)
+{
+    return !preview.isPending() && preview.rowCount() > 0 && preview.change(0).to.startsWith(prefix);
 }
 
 } // namespace
@@ -36,63 +128,79 @@ int main(int argc, char **argv)
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     qputenv("XDG_STATE_HOME", QFile::encodeName(config.path()));
     QApplication application(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s FOLDER [TEXT]\n", argv[0]);
+    QStringList args = application.arguments().mid(1);
+    const bool rename = args.removeAll(QStringLiteral("--rename")) > 0;
+    int rounds = 5;
+    if (const qsizetype at = args.indexOf(QStringLiteral("--rounds")); at >= 0 && at + 1 < args.size()) {
+        rounds = std::max(1, args.at(at + 1).toInt());
+        args.remove(at, 2);
+    }
+    if (args.isEmpty() || args.size() > 2) {
+        std::fprintf(stderr, "usage: %s FOLDER [TEXT] [--rounds N] [--rename]\n", argv[0]);
         return 2;
     }
-    const QString text = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("Holiday");
+    const QString text = args.size() > 1 ? args.at(1) : QStringLiteral("Holiday");
     SettingsStore settings(QStringLiteral("Renamer Typing Bench"));
     ProgramState program;
-    MainWindow window(settings, program, nullptr, QString::fromLocal8Bit(argv[1]));
+    MainWindow window(settings, program, nullptr, args.at(0));
     window.Load();
     window.show();
     window.fileSelection().selectAll();
+    window.renamingOptions().setRenamingType(int(RenamingType::NameOnly));
+    auto *nameBox = window.findChild<QLineEdit *>(QStringLiteral("Text1"));
+    nameBox->setText(QStringLiteral("Start"));
+
+    QTest::qWait(200);
+    const double before = peakMegabytes();
+    std::printf("%d files listed, all selected: peak %.1f MB before the preview opens heap %.1f arena %.1f\n",
+                window.fileSelection().fileList()->ListCount(), before, heapMegabytes(), arenaMegabytes());
     QElapsedTimer opening;
     opening.start();
     window.openPreview();
     PreviewModel &preview = window.previewModel();
-    if (!QTest::qWaitFor([&] { return !preview.isPending(); }, 60000)) {
-        std::fprintf(stderr, "the preview did not finish within 60 s\n");
-        return 1;
-    }
-    std::printf("%d rows: preview shown %.0f ms after opening; peak %.1f MB\n", preview.rowCount(),
-                double(opening.nsecsElapsed()) / 1e6, peakMegabytes());
+    if (!QTest::qWaitFor([&] { return shows(preview, "Start"); }, 60000))
+        return fail("the preview never showed the files");
+    std::printf("%d rows: preview shown %.0f ms after opening; peak %.1f MB heap %.1f arena %.1f\n", preview.rowCount(),
+                double(opening.nsecsElapsed()) / 1e6, peakMegabytes(), heapMegabytes(), arenaMegabytes());
 
-    // A timer that should fire every 5 ms measures how long the window was busy.
-    QElapsedTimer sinceTick;
-    sinceTick.start();
-    qint64 longestStall = 0;
-    QTimer ticker;
-    ticker.setInterval(5);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        longestStall = std::max(longestStall, sinceTick.elapsed());
-        sinceTick.restart();
-    });
-    ticker.start();
-
-    auto *nameBox = window.findChild<QLineEdit *>(QStringLiteral("Text1"));
     nameBox->setFocus();
-    for (const QChar c : text) {
-        QTest::keyClick(nameBox, c.toLatin1());
-        QTest::qWait(120); // a brisk typist
+    StallWatch watch;
+    std::vector<double> stalls, busy, settles;
+    for (int round = 1; round <= rounds; ++round) {
+        // Each round types another name from an empty box, which the preview shows as a refusal.
+        nameBox->selectAll();
+        QTest::keyClick(nameBox, Qt::Key_Backspace);
+        if (!QTest::qWaitFor([&] { return !preview.isPending() && preview.rowCount() == 0; }, 60000))
+            return fail("the preview never showed the refusal of an empty name");
+        QTest::qWait(300);
+        const QString typed = text + QString::number(round);
+        watch.start();
+        for (qsizetype i = 0; i < typed.size(); ++i) {
+            if (i > 0)
+                QTest::qWait(120); // a brisk typist
+            QTest::keyClick(nameBox, typed.at(i).toLatin1());
+        }
+        QElapsedTimer settle;
+        settle.start();
+        const QByteArray wanted = typed.toUtf8();
+        if (!QTest::qWaitFor([&] { return shows(preview, wanted); }, 60000))
+            return fail("the preview never showed the typed name");
+        settles.push_back(double(settle.nsecsElapsed()) / 1e6);
+        watch.stop();
+        stalls.push_back(watch.longest());
+        busy.push_back(watch.busyInLongest());
+        std::printf("round %d, typing \"%s\": longest stall %.0f ms (window's thread busy %.0f ms of it), "
+                    "final names %.0f ms after the last key\n",
+                    round, qPrintable(typed), stalls.back(), busy.back(), settles.back());
+        std::fflush(stdout);
     }
-    QElapsedTimer settle;
-    settle.start();
-    sinceTick.restart();
-    const QByteArray wanted = text.toUtf8();
-    if (!QTest::qWaitFor(
-            [&] { return !preview.isPending() && preview.rowCount() > 0 && preview.change(0).to.startsWith(wanted); },
-            60000)) {
-        std::fprintf(stderr, "the preview did not show the typed name within 60 s\n");
-        return 1;
-    }
-    const double settled = double(settle.nsecsElapsed()) / 1e6;
-    ticker.stop();
-    std::printf("typing \"%s\": longest stall %lld ms (target at most 50), final names %.0f ms after the last key "
-                "(target at most 250)\n",
-                qPrintable(text), static_cast<long long>(longestStall), settled);
+    std::printf("median of %d rounds: longest stall %.0f ms (busy %.0f ms; target at most 50), final names %.0f ms "
+                "after the last key (target at most 250); peak %.1f MB (target under 80)\n",
+                rounds, median(stalls), median(busy), median(settles), peakMegabytes());
 
-    window.renameNow();
-    std::printf("after Rename Now: peak %.1f MB (target under 80)\n", peakMegabytes());
+    if (rename) {
+        window.renameNow();
+        std::printf("after Rename Now: peak %.1f MB\n", peakMegabytes());
+    }
     return 0;
 }

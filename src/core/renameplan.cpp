@@ -151,16 +151,31 @@ std::pair<RenameChange::Status, QString> applyChange(FileOperations &operations,
 
 } // namespace
 
-RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntries)
+RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntries, std::stop_token stop)
+{
+    QList<RenameChange> changes;
+    changes.reserve(job.entries.size());
+    RenamePlan plan = PlanRename(
+        job, folderEntries, [&changes](RenameChange &&change) { changes.append(std::move(change)); }, stop);
+    plan.changes = std::move(changes);
+    return plan;
+}
+
+RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntries,
+                      const std::function<void(RenameChange &&change)> &take, std::stop_token stop)
 {
     RenamePlan plan;
     const qint64 n = job.entries.size();
     std::vector<qsizetype> runSlots;
     FolderIndex index = indexFolder(job, folderEntries, runSlots);
-    plan.changes.reserve(job.entries.size());
+    if (stop.stop_requested())
+        return plan;
 
     NameComposer composer(job, n);
     for (qsizetype i = 0; i < job.entries.size(); ++i) {
+        // Often enough to give up within a millisecond or so, rarely enough to cost nothing.
+        if (i % 2048 == 0 && stop.stop_requested())
+            return plan;
         const FileEntry &entry = job.entries[i];
         if (!entry.selected)
             continue;
@@ -202,7 +217,7 @@ RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntr
                 index.add(target, FolderIndex::Holder::RunFile);
             }
         }
-        plan.changes.append(std::move(change));
+        take(std::move(change));
     }
     plan.counterAfter = composer.counterText();
     return plan;

@@ -6,6 +6,7 @@
 #include "core/renamejob.h"
 
 #include <functional>
+#include <stop_token>
 
 struct RenamePlan
 {
@@ -16,7 +17,14 @@ struct RenamePlan
 // Walks the entries in list order exactly as the run does (counter, zero fill,
 // freeing a taken name) against `folderEntries`, every entry of the folder as
 // read just now. Touches nothing. Cost: O(1) per entry for each name it tries.
-RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntries);
+// When `stop` is requested it returns early with part of the plan, which must
+// not be used: it lets a preview give up on a job that is already outdated.
+RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntries, std::stop_token stop = {});
+// The same walk, handing each change to `take` as soon as it is planned
+// instead of keeping it (the plan it returns holds no changes), so a caller
+// can keep the changes in a form of its own without holding both at once.
+RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntries,
+                      const std::function<void(RenameChange &&change)> &take, std::stop_token stop = {});
 
 class RunRecorder;
 

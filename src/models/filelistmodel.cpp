@@ -69,16 +69,31 @@ void FileListModel::selectAll()
     m_selection.select(QItemSelection(index(0), index(int(m_files.size()) - 1)), QItemSelectionModel::Select);
 }
 
-QList<FileEntry> FileListModel::entries() const
+std::shared_ptr<const ListedEntries> FileListModel::listedEntries() const
 {
-    QList<FileEntry> result;
-    result.reserve(m_files.size());
-    for (const ListedFile &file : m_files)
-        result.append(FileEntry{file.displayName, false, file.nativeName});
+    QList<std::pair<int, int>> selectedRows;
     for (const QItemSelectionRange &range : m_selection.selection())
-        for (int row = range.top(); row <= range.bottom(); ++row)
-            result[row].selected = true;
-    return result;
+        selectedRows.append({range.top(), range.bottom()});
+    return std::make_shared<const ListedEntries>(m_files, std::move(selectedRows));
+}
+
+ListedEntries::ListedEntries(QList<ListedFile> files, QList<std::pair<int, int>> selectedRows)
+    : m_files(std::move(files))
+    , m_selectedRows(std::move(selectedRows))
+{ }
+
+const QList<FileEntry> &ListedEntries::entries() const
+{
+    std::call_once(m_made, [this] {
+        m_entries.reserve(m_files.size());
+        for (const ListedFile &file : std::as_const(m_files))
+            m_entries.append(FileEntry{file.displayName, false, file.nativeName});
+        for (const auto &[top, bottom] : std::as_const(m_selectedRows))
+            for (int row = top; row <= bottom && row < m_entries.size(); ++row)
+                m_entries[row].selected = true;
+        m_files = QList<ListedFile>();
+    });
+    return m_entries;
 }
 
 int FileListModel::rowCount(const QModelIndex &parent) const

@@ -7,6 +7,27 @@
 
 #include <QAbstractListModel>
 #include <QItemSelectionModel>
+#include <memory>
+#include <mutex>
+
+// The list's entries and their selection as they were when taken. Taking one
+// costs O(selected ranges); the entries themselves are made on first use, on
+// whichever thread asks, and then kept.
+class ListedEntries
+{
+public:
+    ListedEntries(QList<ListedFile> files, QList<std::pair<int, int>> selectedRows);
+
+    // Every entry with its selection flag, top to bottom. Cost, the first
+    // time: O(n) plus the number of selected ranges.
+    const QList<FileEntry> &entries() const;
+
+private:
+    mutable std::once_flag m_made;
+    mutable QList<ListedFile> m_files;
+    QList<std::pair<int, int>> m_selectedRows; // first and last row of each range
+    mutable QList<FileEntry> m_entries;
+};
 
 class FileListModel : public QAbstractListModel
 {
@@ -44,7 +65,9 @@ public:
 
     // Every entry with its selection flag, top to bottom. Cost: O(n) plus the
     // number of selected ranges.
-    QList<FileEntry> entries() const;
+    QList<FileEntry> entries() const { return listedEntries()->entries(); }
+    // The same, to be made later: O(selected ranges) now.
+    std::shared_ptr<const ListedEntries> listedEntries() const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

@@ -94,11 +94,16 @@ void FileSelectionPanel::chooseFilterText(const QString &text)
 
 void FileSelectionPanel::fillJob(RenameJob &job) const
 {
+    fillJobExceptEntries(job);
+    job.entries = m_files.entries();
+}
+
+void FileSelectionPanel::fillJobExceptEntries(RenameJob &job) const
+{
     job.filterOn = m_filterState == Qt::Checked;
     job.filterExtension = m_filterText;
     job.folder = m_files.path();
     job.listedFolder = m_files.folderIdentity();
-    job.entries = m_files.entries();
 }
 
 void FileSelectionPanel::applyRunOutcome(const QString &filterExtensionAfter)

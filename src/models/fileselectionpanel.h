@@ -49,6 +49,8 @@ public:
 
     // Fills the job's folder, entries (with their selection) and filter fields.
     void fillJob(RenameJob &job) const;
+    // The same but the entries, which cost O(n): take them from fileList()->listedEntries().
+    void fillJobExceptEntries(RenameJob &job) const;
     // After a run: the filter text follows the run (storing nothing), then the
     // list is read again with nothing selected.
     void applyRunOutcome(const QString &filterExtensionAfter);

@@ -21,8 +21,13 @@ void PreviewFeed::setActive(bool active)
     if (active == m_active)
         return;
     m_active = active;
-    if (active)
+    if (active) {
         send();
+    } else {
+        m_model.clear();
+        m_entries.reset();
+        m_entriesStale = true;
+    }
 }
 
 void PreviewFeed::optionsChanged()
@@ -33,7 +38,7 @@ void PreviewFeed::optionsChanged()
 
 void PreviewFeed::selectionChanged()
 {
-    // Reading the entries costs O(n); it waits for the next job that needs them.
+    // Taking the entries costs O(selected ranges); it waits for the next job that needs them.
     m_entriesStale = true;
     if (m_active)
         send();
@@ -43,8 +48,9 @@ void PreviewFeed::send()
 {
     m_options.fillJob(m_job);
     if (m_entriesStale) {
-        m_selection.fillJob(m_job);
+        m_selection.fillJobExceptEntries(m_job);
+        m_entries = m_selection.fileList()->listedEntries();
         m_entriesStale = false;
     }
-    m_model.setJob(m_job);
+    m_model.setJob(m_job, m_entries);
 }

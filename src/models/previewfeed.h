@@ -17,8 +17,8 @@ public:
     PreviewFeed(FileSelectionPanel &selection, RenamingOptionsPanel &options, PreviewModel &model,
                 QObject *parent = nullptr);
 
-    // While inactive (the preview window is closed) nothing is planned; on
-    // activation the model gets the current job at once.
+    // While inactive (the preview window is closed) the model is cleared and
+    // nothing is planned; on activation the model gets the current job at once.
     void setActive(bool active);
     bool isActive() const { return m_active; }
 
@@ -32,5 +32,6 @@ private:
     PreviewModel &m_model;
     bool m_active = false;
     bool m_entriesStale = true; // the list or its selection changed since the job last took them
-    RenameJob m_job;
+    RenameJob m_job; // without its entries, which are made off the window's thread
+    std::shared_ptr<const ListedEntries> m_entries;
 };

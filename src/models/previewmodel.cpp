@@ -4,25 +4,134 @@
 #include "core/renamevalidation.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <cstring>
+#include <vector>
+
+// The rows of one planned job, compact: 100,000 of them take a few megabytes.
+// A row's current name is its job entry's; the new names sit end to end in
+// blocks; what only a few rows have (a replaced file, a reason, a name too
+// long to be a file's) sits aside.
+struct PreviewModel::Rows
+{
+    struct Row
+    {
+        quint32 nameOffset = 0; // in the blocks of names
+        qint32 entry = 0; // in `entries`
+        quint16 underscores = 0;
+        quint8 nameLength = 0;
+        bool nameAside = false; // the new name is in `rare`
+        quint8 status = 0; // RenameChange::Status
+        quint8 takenBy = 0; // RenameChange::TakenBy
+        quint8 shownStatus = 0; // ChangeStatus
+    };
+    struct Rare
+    {
+        QByteArray to;
+        QByteArray replaces;
+        QString reason;
+    };
+    static constexpr qsizetype kBlockSize = 1 << 16;
+
+    bool planned = false; // false for the empty rows of a cleared model
+    QString message;
+    QList<FileEntry> entries; // of the job the rows were planned for
+    std::vector<Row> rows;
+    QList<QByteArray> nameBlocks; // filled blocks never grow, so they are never copied
+    QHash<qsizetype, Rare> rare; // by row
+    std::array<int, 5> counts{};
+
+    void append(RenameChange &&change)
+    {
+        const ChangeStatus shown = StatusOf(change);
+        ++counts[size_t(shown)];
+        Row row{0,     qint32(change.index),  change.underscores,     0,
+                false, quint8(change.status), quint8(change.takenBy), quint8(shown)};
+        const qsizetype length = change.to.size();
+        if (nameBlocks.isEmpty() || nameBlocks.constLast().size() + length > kBlockSize) {
+            nameBlocks.append(QByteArray());
+            nameBlocks.last().reserve(kBlockSize);
+        }
+        const qsizetype offset = (nameBlocks.size() - 1) * kBlockSize + nameBlocks.constLast().size();
+        row.nameAside = length > 255 || offset > qsizetype(UINT32_MAX);
+        if (!row.nameAside) {
+            row.nameOffset = quint32(offset);
+            row.nameLength = quint8(length);
+            nameBlocks.last().append(change.to);
+        }
+        if (row.nameAside || !change.replaces.isEmpty() || !change.reason.isEmpty())
+            rare.insert(qsizetype(rows.size()),
+                        Rare{row.nameAside ? std::move(change.to) : QByteArray(), std::move(change.replaces),
+                             std::move(change.reason)});
+        rows.push_back(row);
+    }
+
+    QByteArrayView newName(const Row &row, qsizetype at) const
+    {
+        if (row.nameAside) {
+            const auto it = rare.constFind(at);
+            return it == rare.cend() ? QByteArrayView() : QByteArrayView(it->to);
+        }
+        return QByteArrayView(nameBlocks[row.nameOffset / kBlockSize].constData() + row.nameOffset % kBlockSize,
+                              row.nameLength);
+    }
+
+    RenameChange change(qsizetype at) const
+    {
+        const Row &row = rows[size_t(at)];
+        RenameChange c;
+        c.index = row.entry;
+        c.from = entries[row.entry].nativeBytes();
+        c.to = newName(row, at).toByteArray();
+        c.status = RenameChange::Status(row.status);
+        c.takenBy = RenameChange::TakenBy(row.takenBy);
+        c.underscores = row.underscores;
+        if (const auto it = rare.constFind(at); it != rare.cend()) {
+            c.replaces = it->replaces;
+            c.reason = it->reason;
+        }
+        return c;
+    }
+};
+
+namespace {
+
+// Most of a folder's names are its listed files' names: sharing their bytes
+// saves a copy of every name while the preview is open.
+void shareNames(QList<FolderEntry> &folder, const QList<FileEntry> &listed)
+{
+    QHash<QByteArrayView, qsizetype> byName;
+    byName.reserve(listed.size());
+    for (qsizetype i = 0; i < listed.size(); ++i)
+        if (!listed[i].nativeName.isEmpty())
+            byName.insert(listed[i].nativeName, i);
+    for (FolderEntry &entry : folder)
+        if (const auto it = byName.constFind(entry.name); it != byName.cend())
+            entry.name = listed[*it].nativeName;
+}
+
+} // namespace
 
 struct PreviewModel::Result
 {
     quint64 generation = 0;
     quint64 diskGeneration = 0;
+    bool watched = false; // the folder was watched before it was read
     QString folder;
-    QString message;
-    QList<RenameChange> rows;
-    std::array<int, 5> counts{};
     Snapshot snapshot; // the folder's entries the rows were planned against
+    std::shared_ptr<const Rows> rows; // none when the plan was stopped
 };
 
 PreviewModel::PreviewModel(QObject *parent, FileOperations &operations)
     : QAbstractTableModel(parent)
     , m_operations(operations)
+    , m_shown(std::make_shared<const Rows>())
 {
     m_delay.setSingleShot(true);
-    m_delay.setInterval(80);
+    // Long enough to gather the several signals of one change (a key held
+    // down, a new folder); a plan that a newer job overtakes is stopped anyway.
+    m_delay.setInterval(15);
     connect(&m_delay, &QTimer::timeout, this, &PreviewModel::start);
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &PreviewModel::folderChangedOnDisk);
     m_worker.setMaxThreadCount(1);
@@ -30,13 +139,28 @@ PreviewModel::PreviewModel(QObject *parent, FileOperations &operations)
 
 PreviewModel::~PreviewModel()
 {
+    m_stop.request_stop();
     m_worker.waitForDone();
 }
 
 void PreviewModel::setJob(const RenameJob &job)
 {
     m_job = job;
+    m_entries.reset();
+    schedule();
+}
+
+void PreviewModel::setJob(const RenameJob &job, std::shared_ptr<const ListedEntries> entries)
+{
+    m_job = job;
+    m_entries = std::move(entries);
+    schedule();
+}
+
+void PreviewModel::schedule()
+{
     ++m_generation;
+    m_stop.request_stop();
     setPending(true);
     if (!m_hasJob) {
         m_hasJob = true;
@@ -46,43 +170,72 @@ void PreviewModel::setJob(const RenameJob &job)
     }
 }
 
-std::shared_ptr<PreviewModel::Result> PreviewModel::compute(const RenameJob &job, Snapshot snapshot,
-                                                            FileOperations &operations)
+void PreviewModel::clear()
+{
+    ++m_generation;
+    m_stop.request_stop();
+    m_delay.stop();
+    m_hasJob = false;
+    m_job = RenameJob();
+    m_entries.reset();
+    m_snapshot.reset();
+    m_snapshotFolder.clear();
+    if (const QStringList watched = m_watcher.directories(); !watched.isEmpty())
+        m_watcher.removePaths(watched);
+    show(std::make_shared<const Rows>());
+    setPending(false);
+}
+
+std::shared_ptr<PreviewModel::Result> PreviewModel::compute(RenameJob job, const Snapshot &known,
+                                                            FileOperations &operations, std::stop_token stop)
 {
     auto result = std::make_shared<Result>();
+    auto rows = std::make_shared<Rows>();
+    rows->planned = true;
     result->folder = job.folder;
+    result->rows = rows;
     if (const std::optional<QString> refusal = ValidateRenameJob(job)) {
-        result->message = *refusal;
+        rows->message = *refusal;
         return result;
     }
-    const bool anySelected
-        = std::any_of(job.entries.cbegin(), job.entries.cend(), [](const FileEntry &e) { return e.selected; });
-    if (!anySelected)
+    const auto selected
+        = std::count_if(job.entries.cbegin(), job.entries.cend(), [](const FileEntry &e) { return e.selected; });
+    if (selected == 0)
         return result;
     // Opened every time, so a folder that went away or was replaced shows at
     // once; only read (no run lock, so a preview never holds up a run).
     const OpenFolder folder(operations, QFile::encodeName(job.folder));
     int error = folder.error();
     if (error == 0 && job.listedFolder && folder.identity() != *job.listedFolder) {
-        result->message = RefusalMessage::kFolderChanged;
+        rows->message = RefusalMessage::kFolderChanged;
         return result;
     }
+    Snapshot snapshot = known;
     if (error == 0 && (!snapshot || snapshot->identity != folder.identity())) {
         auto read = std::make_shared<FolderSnapshot>();
         read->identity = folder.identity();
         error = operations.readFolder(folder.fd(), read->entries);
+        read->entries.squeeze();
+        shareNames(read->entries, job.entries);
         snapshot = std::move(read);
     }
     if (error != 0) {
-        result->message
+        rows->message
             = tr("The folder %1 can't be read: %2").arg(job.folder, QString::fromLocal8Bit(std::strerror(error)));
         return result;
     }
     result->snapshot = snapshot;
-    RenamePlan plan = PlanRename(job, snapshot->entries);
-    result->rows = std::move(plan.changes);
-    for (const RenameChange &change : std::as_const(result->rows))
-        ++result->counts[size_t(StatusOf(change))];
+
+    // Each change goes into the compact rows as it is planned, so the full
+    // changes of 100,000 files are never held at once.
+    rows->rows.reserve(size_t(selected));
+    PlanRename(
+        job, snapshot->entries, [&rows](RenameChange &&change) { rows->append(std::move(change)); }, stop);
+    if (stop.stop_requested()) {
+        result->rows.reset();
+        return result;
+    }
+    rows->entries = std::move(job.entries);
     return result;
 }
 
@@ -92,56 +245,71 @@ void PreviewModel::start()
     if (m_computing || !m_hasJob)
         return;
     m_computing = true;
-    const quint64 generation = m_generation;
-    const quint64 diskGeneration = m_diskGeneration;
+    m_stop = std::stop_source();
+    // Watched before it is read, so no change on disk slips between the two.
+    const bool watched = watch(m_job.folder);
     const Snapshot snapshot = m_snapshotFolder == m_job.folder ? m_snapshot : Snapshot();
-    FileOperations *operations = &m_operations;
-    m_worker.start([this, job = m_job, snapshot, generation, diskGeneration, operations] {
-        std::shared_ptr<Result> result = compute(job, snapshot, *operations);
+    m_worker.start([this, job = m_job, entries = m_entries, snapshot, watched, generation = m_generation,
+                    diskGeneration = m_diskGeneration, operations = &m_operations,
+                    stop = m_stop.get_token()]() mutable {
+        if (entries)
+            job.entries = entries->entries();
+        std::shared_ptr<Result> result = compute(std::move(job), snapshot, *operations, stop);
         result->generation = generation;
         result->diskGeneration = diskGeneration;
+        result->watched = watched;
         QMetaObject::invokeMethod(
             this, [this, result] { accept(result); }, Qt::QueuedConnection);
     });
 }
 
+bool PreviewModel::watch(const QString &folder)
+{
+    const QStringList watched = m_watcher.directories();
+    if (watched.size() == 1 && watched.first() == folder)
+        return true;
+    if (!watched.isEmpty())
+        m_watcher.removePaths(watched);
+    // A folder that can't be watched is read again for every job.
+    return !folder.isEmpty() && QFileInfo(folder).isDir() && m_watcher.addPath(folder);
+}
+
 void PreviewModel::accept(const std::shared_ptr<Result> &result)
 {
     m_computing = false;
-    // A folder read before the last change on disk is not kept.
-    if (result->snapshot && result->diskGeneration == m_diskGeneration && result->snapshot != m_snapshot) {
-        if (m_snapshotFolder != result->folder) {
-            if (!m_snapshotFolder.isEmpty())
-                m_watcher.removePath(m_snapshotFolder);
-            m_watcher.addPath(result->folder);
-        }
+    // A folder read is kept only when no change on disk can have followed it unseen.
+    if (result->snapshot && result->watched && result->diskGeneration == m_diskGeneration
+        && result->snapshot != m_snapshot) {
         m_snapshot = result->snapshot;
         m_snapshotFolder = result->folder;
     }
-    if (result->generation != m_generation) {
+    if (result->generation != m_generation || !result->rows) {
         // Planned for an older job: drop it and plan the newest, unless the delay still runs.
         if (!m_delay.isActive())
             start();
         return;
     }
-
-    QList<RenameChange> previous;
-    if (result->rows.size() == m_rows.size() && result->message == m_message && !m_rows.isEmpty()) {
-        // Same rows, new names: the view repaints only what it shows.
-        previous = std::exchange(m_rows, std::move(result->rows));
-        emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, ColumnCount - 1));
-    } else {
-        beginResetModel();
-        previous = std::exchange(m_rows, std::move(result->rows));
-        m_message = result->message;
-        endResetModel();
-    }
-    m_counts = result->counts;
-    // Freeing 100,000 rows takes a moment; the worker does it.
-    if (!previous.isEmpty())
-        m_worker.start([previous = std::move(previous)]() mutable { previous = QList<RenameChange>(); });
+    show(result->rows);
     setPending(false);
     emit updated();
+}
+
+void PreviewModel::show(std::shared_ptr<const Rows> rows)
+{
+    std::shared_ptr<const Rows> previous;
+    const size_t n = rows->rows.size();
+    if (n > 0 && n == m_shown->rows.size() && rows->message == m_shown->message) {
+        // Same rows, new names: the view repaints only what it shows.
+        previous = std::exchange(m_shown, std::move(rows));
+        emit dataChanged(index(0, 0), index(int(n) - 1, ColumnCount - 1));
+    } else {
+        beginResetModel();
+        previous = std::exchange(m_shown, std::move(rows));
+        endResetModel();
+    }
+    // Freeing 100,000 rows takes a moment; the worker does it.
+    if (!previous->rows.empty())
+        m_worker.start([previous = std::move(previous)]() mutable { previous.reset(); });
 }
 
 void PreviewModel::setPending(bool pending)
@@ -156,16 +324,28 @@ void PreviewModel::folderChangedOnDisk()
 {
     m_snapshot.reset();
     ++m_diskGeneration;
-    if (!m_hasJob)
-        return;
-    ++m_generation;
-    setPending(true);
-    m_delay.start();
+    if (m_hasJob)
+        schedule();
+}
+
+QString PreviewModel::message() const
+{
+    return m_shown->message;
+}
+
+int PreviewModel::count(ChangeStatus status) const
+{
+    return m_shown->counts[size_t(status)];
+}
+
+RenameChange PreviewModel::change(int row) const
+{
+    return m_shown->change(row);
 }
 
 QString PreviewModel::summary() const
 {
-    if (!m_message.isEmpty())
+    if (!m_shown->planned || !m_shown->message.isEmpty())
         return QString();
     const auto part = [this](ChangeStatus status, const QString &one, const QString &many) {
         const int n = count(status);
@@ -179,13 +359,13 @@ QString PreviewModel::summary() const
         part(ChangeStatus::CannotRename, tr("%1 can't be renamed"), tr("%1 can't be renamed")),
     };
     parts.removeAll(QString());
-    const QString selected = tr("%1 selected").arg(m_rows.size());
+    const QString selected = tr("%1 selected").arg(m_shown->rows.size());
     return parts.isEmpty() ? selected : selected + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
 }
 
 int PreviewModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : int(m_shown->rows.size());
 }
 
 int PreviewModel::columnCount(const QModelIndex &parent) const
@@ -195,22 +375,25 @@ int PreviewModel::columnCount(const QModelIndex &parent) const
 
 QVariant PreviewModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows.size() || index.column() >= ColumnCount)
+    if (!index.isValid() || size_t(index.row()) >= m_shown->rows.size() || index.column() >= ColumnCount)
         return QVariant();
-    const RenameChange &change = m_rows[index.row()];
+    const Rows::Row &row = m_shown->rows[size_t(index.row())];
+    const auto status = ChangeStatus(row.shownStatus);
     if (role == StatusRole)
-        return int(StatusOf(change));
+        return int(status);
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return QVariant();
     switch (index.column()) {
     case CurrentNameColumn:
-        return RenameChange::displayName(change.from);
+        return m_shown->entries[row.entry].name;
     case NewNameColumn:
-        return RenameChange::displayName(change.to);
+        return QString::fromUtf8(m_shown->newName(row, index.row()));
     default: {
-        QString text = StatusText(StatusOf(change));
+        QString text = StatusText(status);
         text[0] = text[0].toUpper();
-        const QString note = ChangeNote(change);
+        if (status == ChangeStatus::Renamed || status == ChangeStatus::Unchanged)
+            return text;
+        const QString note = ChangeNote(m_shown->change(index.row()));
         return note.isEmpty() ? text : text + QStringLiteral(": ") + note;
     }
     }

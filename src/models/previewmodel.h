@@ -5,6 +5,7 @@
 #include "core/changestatus.h"
 #include "core/fileoperations.h"
 #include "core/renamejob.h"
+#include "models/filelistmodel.h"
 
 #include <QAbstractTableModel>
 #include <QFileSystemWatcher>
@@ -12,10 +13,12 @@
 #include <QTimer>
 #include <array>
 #include <memory>
+#include <stop_token>
 
 // Planning runs on a worker thread, a short while after the last change of
-// the job (debounced); a result for a job older than the newest one is
-// dropped, so the rows never fall behind the inputs once they are shown.
+// the job (debounced). A newer job stops a plan already under way, and a
+// result for any job but the newest is dropped, so the rows never fall
+// behind the inputs once they are shown.
 // The preview only reads the folder: it keeps the folder's entries between
 // jobs and reads them again when the folder changes on disk.
 //
@@ -39,18 +42,26 @@ public:
     // A new job to preview; replaces any job not yet shown. The first job
     // is planned at once, later ones after the delay.
     void setJob(const RenameJob &job);
+    // The same, the job's entries made from `entries` off the window's thread.
+    void setJob(const RenameJob &job, std::shared_ptr<const ListedEntries> entries);
+
+    // Drops the job, its rows and its message; nothing is planned or
+    // watched until the next job, which is then planned at once.
+    void clear();
 
     // True from a new job until its rows (or message) are shown.
     bool isPending() const { return m_pending; }
 
     // Why there are no rows: the run's refusal, or a folder that can't be read.
-    QString message() const { return m_message; }
+    QString message() const;
 
-    // "12 selected: 10 renamed, 1 unchanged, 1 gets underscores"; empty while a message is shown.
+    // "12 selected: 10 renamed, 1 unchanged, 1 gets underscores"; empty while
+    // a message is shown and before the first job is shown.
     QString summary() const;
-    int count(ChangeStatus status) const { return m_counts[size_t(status)]; }
+    int count(ChangeStatus status) const;
 
-    const RenameChange &change(int row) const { return m_rows[row]; }
+    // The row's change as the plan made it.
+    RenameChange change(int row) const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -63,6 +74,7 @@ signals:
     void pendingChanged(bool pending);
 
 private:
+    struct Rows;
     struct Result;
     struct FolderSnapshot
     {
@@ -71,24 +83,28 @@ private:
     };
     using Snapshot = std::shared_ptr<const FolderSnapshot>;
 
-    static std::shared_ptr<Result> compute(const RenameJob &job, Snapshot snapshot, FileOperations &operations);
+    static std::shared_ptr<Result> compute(RenameJob job, const Snapshot &snapshot, FileOperations &operations,
+                                           std::stop_token stop);
+    void schedule();
     void start();
     void accept(const std::shared_ptr<Result> &result);
+    void show(std::shared_ptr<const Rows> rows);
     void setPending(bool pending);
     void folderChangedOnDisk();
+    bool watch(const QString &folder);
 
     FileOperations &m_operations;
     RenameJob m_job; // the newest job
+    std::shared_ptr<const ListedEntries> m_entries; // its entries, when not in the job itself
     quint64 m_generation = 0; // of the newest job
     bool m_hasJob = false;
     bool m_pending = false;
     bool m_computing = false;
+    std::stop_source m_stop; // of the plan under way
     quint64 m_diskGeneration = 0; // counts the folder's changes on disk
     QTimer m_delay;
 
-    QList<RenameChange> m_rows;
-    std::array<int, 5> m_counts{};
-    QString m_message;
+    std::shared_ptr<const Rows> m_shown;
 
     Snapshot m_snapshot; // the folder's entries as last read
     QString m_snapshotFolder;

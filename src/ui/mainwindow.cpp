@@ -335,8 +335,8 @@ void MainWindow::openPreview()
 {
     if (!m_previewWindow) {
         // Without owner, like the program's other windows; it goes with the main window.
+        // Kept when closed, so opening it again right away can't meet a window on its way out.
         m_previewWindow = new PreviewWindow(m_previewModel);
-        m_previewWindow->setAttribute(Qt::WA_DeleteOnClose);
         connect(this, &QObject::destroyed, m_previewWindow.data(), &QObject::deleteLater);
         connect(m_previewWindow, &PreviewWindow::renameRequested, this, &MainWindow::renameNow);
         connect(m_previewWindow, &PreviewWindow::closed, this, [this] {

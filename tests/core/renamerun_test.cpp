@@ -613,3 +613,23 @@ TEST(RenameRun, ASecondRunInTheSameFolderIsRefused)
     EXPECT_EQ(observer.refusals, QStringList{RefusalMessage::kAnotherRun});
     EXPECT_EQ(folder.names(), (QList<QByteArray>{"a.png", "b.png"}));
 }
+
+// A preview gives up on a job that is already outdated; a plan it stops
+// returns early, and one it doesn't stop plans every file.
+TEST(RenamePlan, StopsEarlyWhenAskedTo)
+{
+    RenameJob job;
+    job.type = RenamingType::NameOnly;
+    job.newName = QStringLiteral("Trip");
+    job.startNumber = QStringLiteral("1");
+    QList<FolderEntry> folder;
+    for (int i = 0; i < 20000; ++i) {
+        const QByteArray name = "IMG_" + QByteArray::number(i) + ".JPG";
+        job.entries.append(FileEntry{QString::fromLatin1(name), true, name});
+        folder.append(FolderEntry{name, true, false});
+    }
+    std::stop_source stop;
+    EXPECT_EQ(PlanRename(job, folder, stop.get_token()).changes.size(), 20000);
+    stop.request_stop();
+    EXPECT_LT(PlanRename(job, folder, stop.get_token()).changes.size(), 20000);
+}

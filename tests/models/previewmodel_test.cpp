@@ -11,6 +11,7 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -297,6 +298,40 @@ TEST(Preview, FollowsChangesOnDisk)
     QDeadlineTimer deadline(10000);
     while (model.change(0).to != "Trip001_.txt" && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(model.change(0).to, "Trip001_.txt");
+}
+
+// A file that appears just after the folder was read is still seen: the
+// folder is watched before it is read, so no change slips between the two.
+TEST(Preview, FollowsAChangeRightAfterTheRead)
+{
+    TempFolder folder;
+    folder.addFiles({"a.txt"});
+    class AddsAFileAfterReading : public FileOperations
+    {
+    public:
+        explicit AddsAFileAfterReading(const TempFolder &folder)
+            : m_folder(folder)
+        { }
+        int readFolder(int folderFd, QList<FolderEntry> &entries) override
+        {
+            const int error = FileOperations::readFolder(folderFd, entries);
+            if (!m_added.exchange(true))
+                m_folder.addFile("Trip001.txt");
+            return error;
+        }
+
+    private:
+        const TempFolder &m_folder;
+        std::atomic<bool> m_added = false;
+    } operations(folder);
+    PreviewModel model(nullptr, operations);
+    model.setDelay(0);
+    model.setJob(jobFor(folder, RenamingType::NameOnly, QStringLiteral("Trip")));
+    QDeadlineTimer deadline(5000);
+    while (!(model.rowCount() == 1 && model.change(0).to == "Trip001_.txt") && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    ASSERT_EQ(model.rowCount(), 1);
     EXPECT_EQ(model.change(0).to, "Trip001_.txt");
 }
 

@@ -11,17 +11,21 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
+#include <QTableView>
 #include <QTest>
 #include <QToolTip>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -33,7 +37,12 @@ const QString kProduct = QStringLiteral("Form1 Test");
 class Form1Test : public testing::Test
 {
 protected:
-    ~Form1Test() override { qunsetenv("XDG_CONFIG_HOME"); }
+    ~Form1Test() override
+    {
+        // Windows that go with the main window go now, not in a later test.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        qunsetenv("XDG_CONFIG_HOME");
+    }
 
     void store(const QString &key, const QString &value) { m_settings.SaveSetting(key, value); }
     QString stored(const QString &key) const { return m_settings.GetSetting(key, QStringLiteral("<unset>")); }
@@ -455,11 +464,53 @@ TEST_F(Form1Test, InterruptedRunAsksAtStart)
     EXPECT_EQ(listed(*window), (QStringList{"a.txt", "b.txt"}));
 }
 
-// The preview window: its menu place, following each input, its Rename Now,
-// and being opened again at start-up when it was open.
-TEST_F(Form1Test, PreviewFollowsTheInputsAndIsRemembered)
+// The preview window as the user sees it: the summary above the table and
+// the table's first row.
+struct PreviewShown
 {
-    folder.addFiles({"a.gif", "b.gif", "c.txt"});
+    QString summary;
+    QString firstNewName; // empty: no rows
+
+    friend bool operator==(const PreviewShown &, const PreviewShown &) = default;
+    friend std::ostream &operator<<(std::ostream &out, const PreviewShown &shown)
+    {
+        return out << '"' << shown.summary.toStdString() << "\" / \"" << shown.firstNewName.toStdString() << '"';
+    }
+};
+
+QWidget *previewWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("PreviewWindow") && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+PreviewShown previewShown()
+{
+    QWidget *window = previewWindow();
+    if (!window)
+        return {QStringLiteral("<no preview window>"), QString()};
+    auto *table = window->findChild<QTableView *>(QStringLiteral("previewTable"));
+    const QAbstractItemModel *rows = table->model();
+    return {window->findChild<QLabel *>(QStringLiteral("previewSummary"))->text(),
+            rows->rowCount() > 0 ? rows->index(0, 1).data().toString() : QString()};
+}
+
+// Waits until the preview shows `expected`; returns what it shows then.
+PreviewShown previewShows(const PreviewShown &expected)
+{
+    (void)QTest::qWaitFor([&] { return previewShown() == expected; }, 5000);
+    return previewShown();
+}
+
+// Each step changes one input through its control, in order; the preview
+// follows each one.
+TEST_F(Form1Test, PreviewFollowsEveryInput)
+{
+    folder.addFiles({"a.gif", "b.gif", "c.txt", "Trip9.png"});
+    folder.addFolder("sub");
+    folder.addFile("sub/d.gif");
     auto window = open();
     const QList<QAction *> items = window->findChild<QMenu *>(QStringLiteral("mnuFile"))->actions();
     QStringList names;
@@ -470,24 +521,134 @@ TEST_F(Form1Test, PreviewFollowsTheInputsAndIsRemembered)
     QAction *preview = window->findChild<QAction *>(QStringLiteral("mnuFilePreview"));
     EXPECT_EQ(preview->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     preview->trigger();
-    EXPECT_EQ(stored(QStringLiteral("showPreview")), QStringLiteral("1"));
+    ASSERT_NE(previewWindow(), nullptr);
+    EXPECT_EQ(previewWindow()->windowTitle(), QStringLiteral("Preview New Names"));
 
-    const auto summaryReads = [&](const QString &text) {
-        QLabel *label = nullptr;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("PreviewWindow"))
-                label = w->findChild<QLabel *>(QStringLiteral("previewSummary"));
-        return label && QTest::qWaitFor([&] { return label->text() == text; }, 5000);
+    MainWindow &w = *window;
+    const auto openFolder = [&w](const QString &path) {
+        auto *list = control<QListWidget>(w, "Dir1");
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->data(Qt::UserRole).toString() == path)
+                list->setCurrentRow(i);
+        QTest::keyClick(list, Qt::Key_Return);
     };
-    EXPECT_TRUE(summaryReads(QStringLiteral("You must enter a file name.")));
+    const QString sub = folder.path() + QStringLiteral("/sub");
+    struct Step
+    {
+        const char *input;
+        std::function<void()> change;
+        PreviewShown shown;
+    };
+    const Step steps[] = {
+        {"nothing typed yet", [] {}, {QStringLiteral("You must enter a file name."), QString()}},
+        {"new name",
+         [&] { control<QLineEdit>(w, "Text1")->setText(QStringLiteral("Trip")); },
+         {QStringLiteral("0 selected"), QString()}},
+        {"selection",
+         [&] { w.fileSelection().selectAll(); },
+         {QStringLiteral("4 selected: 4 renamed"), QStringLiteral("Trip001.gif")}},
+        {"filter box",
+         [&] { control<QCheckBox>(w, "Check1")->setChecked(true); },
+         {QStringLiteral("0 selected"), QString()}},
+        {"filter text",
+         [&] {
+             control<QComboBox>(w, "Combo2")->setEditText(QStringLiteral("gif"));
+             w.fileSelection().selectAll();
+         },
+         {QStringLiteral("2 selected: 2 renamed"), QStringLiteral("Trip001.gif")}},
+        {"renaming type",
+         [&] { control<QComboBox>(w, "Combo3")->setCurrentIndex(0); },
+         {QStringLiteral("You must enter a file extension."), QString()}},
+        {"new extension",
+         [&] { control<QComboBox>(w, "Combo1")->setEditText(QStringLiteral("png")); },
+         {QStringLiteral("2 selected: 2 renamed"), QStringLiteral("Trip001.png")}},
+        {"starting number",
+         [&] { control<QLineEdit>(w, "Text2")->setText(QStringLiteral("99")); },
+         {QStringLiteral("2 selected: 2 renamed"), QStringLiteral("Trip099.png")}},
+        {"zero fill",
+         [&] { control<QCheckBox>(w, "Check2")->setChecked(false); },
+         {QStringLiteral("2 selected: 2 renamed"), QStringLiteral("Trip99.png")}},
+        {"a number whose name is taken",
+         [&] { control<QLineEdit>(w, "Text2")->setText(QStringLiteral("8")); },
+         {QStringLiteral("2 selected: 1 renamed, 1 gets underscores"), QStringLiteral("Trip8.png")}},
+        {"don't overwrite",
+         [&] { control<QCheckBox>(w, "Check4")->setChecked(false); },
+         {QStringLiteral("2 selected: 1 renamed, 1 replaces a file"), QStringLiteral("Trip8.png")}},
+        {"folder",
+         [&] {
+             openFolder(sub);
+             w.fileSelection().selectAll();
+         },
+         {QStringLiteral("1 selected: 1 renamed"), QStringLiteral("Trip8.png")}},
+    };
+    for (const Step &step : steps) {
+        step.change();
+        EXPECT_EQ(previewShows(step.shown), step.shown) << step.input;
+    }
+    EXPECT_EQ(w.fileSelection().dirPath(), sub);
+
+    // The folder goes away while the preview is open: the preview says so by
+    // itself, and the window goes on working.
+    ASSERT_TRUE(QDir(sub).removeRecursively());
+    const PreviewShown gone{QStringLiteral("The folder %1 can't be read: No such file or directory").arg(sub),
+                            QString()};
+    EXPECT_EQ(previewShows(gone), gone);
+    control<QLineEdit>(w, "Text1")->setText(QStringLiteral("Beach"));
+    EXPECT_EQ(previewShows(gone), gone);
+    openFolder(folder.path());
+    w.fileSelection().selectAll();
+    const PreviewShown back{QStringLiteral("2 selected: 2 renamed"), QStringLiteral("Beach8.png")};
+    EXPECT_EQ(previewShows(back), back);
+    EXPECT_EQ(folder.names(), (QList<QByteArray>{"Trip9.png", "a.gif", "b.gif", "c.txt"}));
+}
+
+// Whether the preview was open is stored; it comes back at start-up when it
+// was open as the program ended, and not when the user had closed it.
+TEST_F(Form1Test, PreviewComesBackWhenItWasOpen)
+{
+    folder.addFiles({"a.txt"});
+    store(QStringLiteral("Text1"), QStringLiteral("Trip"));
+    {
+        auto window = open();
+        EXPECT_EQ(previewWindow(), nullptr);
+        EXPECT_EQ(stored(QStringLiteral("showPreview")), QStringLiteral("<unset>"));
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_P));
+        ASSERT_NE(previewWindow(), nullptr);
+        EXPECT_EQ(stored(QStringLiteral("showPreview")), QStringLiteral("1"));
+        // Ending the program runs no window's closing steps.
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(previewWindow(), nullptr);
+    {
+        auto window = open();
+        ASSERT_NE(previewWindow(), nullptr);
+        EXPECT_EQ(previewShows({QStringLiteral("0 selected"), QString()}).summary, QStringLiteral("0 selected"));
+        previewWindow()->close();
+        EXPECT_EQ(stored(QStringLiteral("showPreview")), QStringLiteral("0"));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto window = open();
+    EXPECT_EQ(previewWindow(), nullptr);
+}
+
+// Opened again after the inputs changed, the preview shows nothing of what
+// it showed before it was closed: only the new names, once they are planned.
+TEST_F(Form1Test, ReopenedPreviewNeverShowsTheOldNames)
+{
+    folder.addFiles({"a.txt", "b.txt"});
+    auto window = open();
     control<QLineEdit>(*window, "Text1")->setText(QStringLiteral("Trip"));
-    EXPECT_TRUE(summaryReads(QStringLiteral("0 selected")));
     window->fileSelection().selectAll();
-    EXPECT_TRUE(summaryReads(QStringLiteral("3 selected: 3 renamed")));
-    control<QCheckBox>(*window, "Check1")->setChecked(true);
-    control<QComboBox>(*window, "Combo2")->setEditText(QStringLiteral("gif"));
-    window->fileSelection().selectAll();
-    EXPECT_TRUE(summaryReads(QStringLiteral("2 selected: 2 renamed")));
-    control<QComboBox>(*window, "Combo3")->setCurrentIndex(2);
-    EXPECT_TRUE(summaryReads(QStringLiteral("You must enter a file extension.")));
+    window->openPreview();
+    const PreviewShown before{QStringLiteral("2 selected: 2 renamed"), QStringLiteral("Trip001.txt")};
+    ASSERT_EQ(previewShows(before), before);
+    previewWindow()->close();
+
+    control<QLineEdit>(*window, "Text1")->setText(QStringLiteral("Beach"));
+    window->openPreview();
+    EXPECT_EQ(previewShown(), (PreviewShown{QStringLiteral("Updating..."), QString()}));
+    const PreviewShown after{QStringLiteral("2 selected: 2 renamed"), QStringLiteral("Beach001.txt")};
+    EXPECT_EQ(previewShows(after), after);
 }
