@@ -23,7 +23,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <malloc.h>
 #include <sys/resource.h>
 #include <vector>
 
@@ -34,18 +33,6 @@ double peakMegabytes()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0;
-}
-
-double heapMegabytes()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return double(info.uordblks + info.hblkhd) / 1048576.0;
-}
-
-double arenaMegabytes()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return double(info.arena + info.hblkhd) / 1048576.0;
 }
 
 double threadMilliseconds()
@@ -152,16 +139,16 @@ int main(int argc, char **argv)
 
     QTest::qWait(200);
     const double before = peakMegabytes();
-    std::printf("%d files listed, all selected: peak %.1f MB before the preview opens heap %.1f arena %.1f\n",
-                window.fileSelection().fileList()->ListCount(), before, heapMegabytes(), arenaMegabytes());
+    std::printf("%d files listed, all selected: peak %.1f MB before the preview opens\n",
+                window.fileSelection().fileList()->ListCount(), before);
     QElapsedTimer opening;
     opening.start();
     window.openPreview();
     PreviewModel &preview = window.previewModel();
     if (!QTest::qWaitFor([&] { return shows(preview, "Start"); }, 60000))
         return fail("the preview never showed the files");
-    std::printf("%d rows: preview shown %.0f ms after opening; peak %.1f MB heap %.1f arena %.1f\n", preview.rowCount(),
-                double(opening.nsecsElapsed()) / 1e6, peakMegabytes(), heapMegabytes(), arenaMegabytes());
+    std::printf("%d rows: preview shown %.0f ms after opening; peak %.1f MB\n", preview.rowCount(),
+                double(opening.nsecsElapsed()) / 1e6, peakMegabytes());
 
     nameBox->setFocus();
     StallWatch watch;

@@ -1,23 +1,18 @@
 // Entry point: the command line for its commands and options, else the
 // program's window, given Qt's options and the paths to open.
+#include "app/windowmodule.h"
 #include "brand/brandprofile.h"
-#include "brand/installation.h"
 #include "brand/versionrecord.h"
 #include "cli/commandline.h"
-#include "settings/settingsstore.h"
-#include "ui/brandartwork.h"
-#include "ui/mainwindow.h"
-#include "ui/programstate.h"
-#include "ui/programwindows.h"
-#include "ui/splashscreen.h"
-#include "ui/startpaths.h"
-#include "web/programweb.h"
-#include "web/webmodule.h"
 
-#include <QApplication>
+#include "windowmodulelocation.h"
+
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <cstdio>
-#include <memory>
+#include <dlfcn.h>
 
 namespace {
 
@@ -33,53 +28,37 @@ int runCommandLine(int argc, char *argv[])
     return RunCommandLine(arguments, versionText, stdout, stderr);
 }
 
+// The window lives in a module beside the program, or in its library folder
+// once installed; never one found through the working folder or the
+// environment. The module is big (widgets, pages, skin), so a command never
+// loads it.
 int runWindow(int argc, char *argv[])
 {
-    // The web engine, loaded later from the web module, shares its graphics
-    // contexts; Qt takes that choice only before the application exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication application(argc, argv);
-    // The program ends by its own steps (closing the main window, or the
-    // browser window after it), never because some window was the last.
-    application.setQuitOnLastWindowClosed(false);
-    application.setWindowIcon(ProgramIcon());
-    // The window's class and the desktop file agree, so the desktop shows the
-    // program's own name and icon for its windows.
-    QGuiApplication::setDesktopFileName(DesktopAppId());
-    // Qt has taken its own options out; what is left are files and folders.
-    QStringList paths = QApplication::arguments();
-    paths.removeFirst();
-    const StartPaths startPaths = ResolveStartPaths(paths);
-
-    // Outlives every window: they keep a reference to it.
-    ProgramState program;
-    QObject::connect(&program, &ProgramState::endRequested, &application, [] { QCoreApplication::exit(0); });
-
-    // Made by the splash's hand-over, once its load has filled the brand profile.
-    std::unique_ptr<SettingsStore> settings;
-    std::unique_ptr<ProgramWindows> windows;
-    // Outlives the main window, whose banner shows one of its pages.
-    std::unique_ptr<WebModule> web;
-    std::unique_ptr<MainWindow> mainWindow;
-    const auto createMainWindow = [&]() -> QWidget * {
-        settings = std::make_unique<SettingsStore>(program.profile.productName);
-        windows = std::make_unique<ProgramWindows>(*settings, program, ReadOwnVersionRecord());
-        web = std::make_unique<WebModule>(ProgramWebSetup(program, WebDataFolder(program.profile.productName)));
-        mainWindow = std::make_unique<MainWindow>(*settings, program);
-        ConnectWebPages(*mainWindow, program, *web);
-        QObject::connect(mainWindow.get(), &MainWindow::helpRequested, [&windows] { windows->openHelpViewer(); });
-        QObject::connect(mainWindow.get(), &MainWindow::aboutRequested, [&windows] { windows->openAboutBox(); });
-        mainWindow->Load();
-        if (!paths.isEmpty())
-            mainWindow->openStartPaths(startPaths);
-        return mainWindow.get();
+    // The program's own file, links resolved, as the application would name it.
+    const QString programFolder = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
+    const QStringList folders = {
+        programFolder,
+        QDir::cleanPath(programFolder + u'/' + QStringLiteral(WINDOW_MODULE_INSTALLED_FOLDER)),
     };
-
-    // Stays, hidden, until the program ends.
-    SplashScreen splash(program, createMainWindow);
-    splash.Load();
-    splash.show();
-    return application.exec();
+    QByteArray problem = "it was not found";
+    for (const QString &folder : folders) {
+        const QString file = QDir(folder).filePath(QStringLiteral(WINDOW_MODULE_FILE_NAME));
+        if (!QFileInfo::exists(file))
+            continue;
+        void *module = dlopen(QFile::encodeName(file).constData(), RTLD_LAZY | RTLD_LOCAL);
+        if (!module) {
+            problem = dlerror();
+            break;
+        }
+        // Stays loaded until the program ends.
+        if (const auto windowMain = reinterpret_cast<decltype(&RenamerWindowMain)>(dlsym(module, "RenamerWindowMain")))
+            return windowMain(argc, argv);
+        problem = dlerror();
+        break;
+    }
+    std::fprintf(stderr, "%s: the window can't be opened: %s: %s\n", argv[0], WINDOW_MODULE_FILE_NAME,
+                 problem.constData());
+    return 1;
 }
 
 } // namespace

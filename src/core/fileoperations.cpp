@@ -7,6 +7,7 @@
 #include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <thread>
 #include <unistd.h>
 
@@ -20,6 +21,26 @@ void classifyThroughLink(int dirFd, const char *name, FolderEntry &entry)
         return;
     entry.isPlainFile = S_ISREG(st.st_mode);
     entry.isFolder = S_ISDIR(st.st_mode);
+}
+
+// Whether the folder's listing gives each entry the inode that the entry
+// itself reports. Network, layered and user-space file systems may number a
+// listing otherwise; their entries are looked up one by one when it matters.
+bool listsOwnInodes(int folderFd)
+{
+    struct statfs fs;
+    if (fstatfs(folderFd, &fs) != 0)
+        return false;
+    switch (static_cast<unsigned long>(fs.f_type)) {
+    case 0xEF53: // ext2, ext3, ext4
+    case 0x58465342: // xfs
+    case 0x9123683E: // btrfs
+    case 0x01021994: // tmpfs
+    case 0xF2F52010: // f2fs
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -63,6 +84,7 @@ int FileOperations::readFolder(int folderFd, QList<FolderEntry> &entries)
         return error;
     }
     rewinddir(dir);
+    const bool ownInodes = listsOwnInodes(folderFd);
     errno = 0;
     while (struct dirent *d = readdir(dir)) {
         const char *name = d->d_name;
@@ -70,6 +92,8 @@ int FileOperations::readFolder(int folderFd, QList<FolderEntry> &entries)
             continue;
         FolderEntry entry;
         entry.name = QByteArray(name);
+        if (ownInodes)
+            entry.inode = quint64(d->d_ino);
         switch (d->d_type) {
         case DT_REG:
             entry.isPlainFile = true;

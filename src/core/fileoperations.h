@@ -11,6 +11,9 @@ struct FolderEntry
     QByteArray name; // exact bytes
     bool isPlainFile = false; // a regular file, or a symbolic link to one
     bool isFolder = false; // a folder, or a symbolic link to one
+    // The entry's own inode (a link not followed), or 0 where the folder's
+    // listing can't be trusted to give the same number as the entry itself.
+    quint64 inode = 0;
 };
 
 // Which file an entry is, whatever its name: two names of one file have the

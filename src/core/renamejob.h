@@ -73,6 +73,7 @@ struct RenameChange
     Status status = Status::Planned;
     TakenBy takenBy = TakenBy::Nothing;
     quint16 underscores = 0; // how many "_" freed the name; `to` without them is the composed name
+    quint64 inode = 0; // the file's own inode as the plan read it, 0 when not known
     QString reason; // why it failed, for the user
 
     static QString displayName(const QByteArray &native) { return QString::fromUtf8(native); }

@@ -28,7 +28,7 @@ FolderIndex::Holder holderOf(const FolderEntry &entry)
 // The folder as the plan sees it: selected entries are held by the run, other
 // plain files may be replaced, everything else only ever gets avoided.
 // `runSlots` gets each selected entry's slot in the index (-1 when its name
-// is gone), by entry position.
+// is gone), by entry position; the first slots are `entries` in their order.
 FolderIndex indexFolder(const RenameJob &job, const QList<FolderEntry> &entries, std::vector<qsizetype> &runSlots)
 {
     FolderIndex index;
@@ -193,6 +193,7 @@ RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntr
             change.status = RenameChange::Status::Failed;
             change.reason = FailureReason::kInvalidName;
         } else {
+            change.inode = folderEntries[slot].inode;
             QByteArray target = composed;
             if (index.isTaken(target, change.from)) {
                 const QList<FolderIndex::Entry> holders = index.holders(target, change.from);

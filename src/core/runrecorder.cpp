@@ -25,18 +25,24 @@ std::optional<QString> RunRecorder::begin(int folderFd, const QByteArray &folder
 
     std::optional<QString> noTrash;
     QSet<QByteArray> trashNames;
+    run.changes.reserve(changes.size());
     for (RenameChange &change : changes) {
         if (change.status != RenameChange::Status::Planned)
             continue;
         JournalChange entry;
         entry.from = change.from;
         entry.to = change.to;
-        if (fstatat(folderFd, change.from.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        // The plan's own reading of the folder, under the run lock, where it
+        // gives the true inode: a lookup a file costs as much as its rename.
+        if (change.inode != 0) {
+            entry.inode = change.inode;
+        } else if (fstatat(folderFd, change.from.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+            entry.inode = quint64(st.st_ino);
+        } else {
             change.status = RenameChange::Status::Failed;
             change.reason = FailureReason::kVanished;
             continue;
         }
-        entry.inode = quint64(st.st_ino);
 
         if (!change.replaces.isEmpty()) {
             if (!m_trash && !noTrash) {

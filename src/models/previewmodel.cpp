@@ -97,10 +97,20 @@ struct PreviewModel::Rows
 
 namespace {
 
+// A listing, told by its first name's bytes: reading the list again makes new ones.
+const char *listingOf(const QList<FileEntry> &listed)
+{
+    return listed.isEmpty() ? nullptr : listed.first().nativeName.constData();
+}
+
+} // namespace
+
 // Most of a folder's names are its listed files' names: sharing their bytes
 // saves a copy of every name while the preview is open.
-void shareNames(QList<FolderEntry> &folder, const QList<FileEntry> &listed)
+void PreviewModel::shareNames(FolderSnapshot &snapshot, const QList<FileEntry> &listed)
 {
+    snapshot.sharesWith = listingOf(listed);
+    QList<FolderEntry> &folder = snapshot.entries;
     QHash<QByteArrayView, qsizetype> byName;
     byName.reserve(listed.size());
     for (qsizetype i = 0; i < listed.size(); ++i)
@@ -110,8 +120,6 @@ void shareNames(QList<FolderEntry> &folder, const QList<FileEntry> &listed)
         if (const auto it = byName.constFind(entry.name); it != byName.cend())
             entry.name = listed[*it].nativeName;
 }
-
-} // namespace
 
 struct PreviewModel::Result
 {
@@ -178,7 +186,7 @@ void PreviewModel::clear()
     m_hasJob = false;
     m_job = RenameJob();
     m_entries.reset();
-    m_snapshot.reset();
+    keepSnapshot(Snapshot());
     m_snapshotFolder.clear();
     if (const QStringList watched = m_watcher.directories(); !watched.isEmpty())
         m_watcher.removePaths(watched);
@@ -216,13 +224,21 @@ std::shared_ptr<PreviewModel::Result> PreviewModel::compute(RenameJob job, const
         read->identity = folder.identity();
         error = operations.readFolder(folder.fd(), read->entries);
         read->entries.squeeze();
-        shareNames(read->entries, job.entries);
+        shareNames(*read, job.entries);
         snapshot = std::move(read);
     }
     if (error != 0) {
         rows->message
             = tr("The folder %1 can't be read: %2").arg(job.folder, QString::fromLocal8Bit(std::strerror(error)));
         return result;
+    }
+    // A folder read before the list was read again shares the old listing's
+    // bytes; sharing the new one's lets the old go.
+    const char *listing = listingOf(job.entries);
+    if (snapshot->sharesWith != listing) {
+        auto shared = std::make_shared<FolderSnapshot>(*snapshot);
+        shareNames(*shared, job.entries);
+        snapshot = std::move(shared);
     }
     result->snapshot = snapshot;
 
@@ -280,7 +296,7 @@ void PreviewModel::accept(const std::shared_ptr<Result> &result)
     // A folder read is kept only when no change on disk can have followed it unseen.
     if (result->snapshot && result->watched && result->diskGeneration == m_diskGeneration
         && result->snapshot != m_snapshot) {
-        m_snapshot = result->snapshot;
+        keepSnapshot(result->snapshot);
         m_snapshotFolder = result->folder;
     }
     if (result->generation != m_generation || !result->rows) {
@@ -320,9 +336,16 @@ void PreviewModel::setPending(bool pending)
     emit pendingChanged(pending);
 }
 
+void PreviewModel::keepSnapshot(Snapshot snapshot)
+{
+    // The entries of a large folder take a moment to free; the worker does it.
+    if (Snapshot previous = std::exchange(m_snapshot, std::move(snapshot)))
+        m_worker.start([previous = std::move(previous)]() mutable { previous.reset(); });
+}
+
 void PreviewModel::folderChangedOnDisk()
 {
-    m_snapshot.reset();
+    keepSnapshot(Snapshot());
     ++m_diskGeneration;
     if (m_hasJob)
         schedule();

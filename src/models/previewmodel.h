@@ -80,9 +80,12 @@ private:
     {
         FileIdentity identity; // of the folder that was read
         QList<FolderEntry> entries;
+        // The listing whose names' bytes the entries share, told by its first name's bytes.
+        const char *sharesWith = nullptr;
     };
     using Snapshot = std::shared_ptr<const FolderSnapshot>;
 
+    static void shareNames(FolderSnapshot &snapshot, const QList<FileEntry> &listed);
     static std::shared_ptr<Result> compute(RenameJob job, const Snapshot &snapshot, FileOperations &operations,
                                            std::stop_token stop);
     void schedule();
@@ -91,6 +94,7 @@ private:
     void show(std::shared_ptr<const Rows> rows);
     void setPending(bool pending);
     void folderChangedOnDisk();
+    void keepSnapshot(Snapshot snapshot);
     bool watch(const QString &folder);
 
     FileOperations &m_operations;

@@ -1,5 +1,7 @@
 #include "ui/mainwindow.h"
 
+#include "ui/screenplacement.h"
+
 #include "core/renamerun.h"
 #include "settings/settingkeys.h"
 #include "ui/folderlistwidget.h"
@@ -337,6 +339,9 @@ void MainWindow::openPreview()
         // Without owner, like the program's other windows; it goes with the main window.
         // Kept when closed, so opening it again right away can't meet a window on its way out.
         m_previewWindow = new PreviewWindow(m_previewModel);
+        if (m_profile.useSkin)
+            m_program.skinWindow(m_previewWindow);
+        PlaceBeside(m_previewWindow, this);
         connect(this, &QObject::destroyed, m_previewWindow.data(), &QObject::deleteLater);
         connect(m_previewWindow, &PreviewWindow::renameRequested, this, &MainWindow::renameNow);
         connect(m_previewWindow, &PreviewWindow::closed, this, [this] {

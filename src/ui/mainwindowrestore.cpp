@@ -3,8 +3,10 @@
 #include "models/storedvalue.h"
 #include "settings/settingkeys.h"
 #include "ui/mainwindow.h"
+
 #include "ui/programstate.h"
 #include "ui/skin/skinlabel.h"
+#include <QTimer>
 
 #include <QPushButton>
 
@@ -49,7 +51,8 @@ void MainWindow::Load()
         emit bannerRequested();
     if (m_settings.GetSetting(SettingKeys::ShowHelp) == QLatin1String("1"))
         emit helpRequested();
-    // The preview comes back when it was open as the program last ended.
+    // The preview comes back when it was open as the program last ended,
+    // once this window is up, so it can go beside it.
     if (m_settings.GetSetting(SettingKeys::ShowPreview) == QLatin1String("1"))
-        openPreview();
+        QTimer::singleShot(0, this, &MainWindow::openPreview);
 }

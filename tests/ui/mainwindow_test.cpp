@@ -623,13 +623,14 @@ TEST_F(Form1Test, PreviewComesBackWhenItWasOpen)
     EXPECT_EQ(previewWindow(), nullptr);
     {
         auto window = open();
-        ASSERT_NE(previewWindow(), nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([] { return previewWindow() != nullptr; }, 5000));
         EXPECT_EQ(previewShows({QStringLiteral("0 selected"), QString()}).summary, QStringLiteral("0 selected"));
         previewWindow()->close();
         EXPECT_EQ(stored(QStringLiteral("showPreview")), QStringLiteral("0"));
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     auto window = open();
+    QTest::qWait(50);
     EXPECT_EQ(previewWindow(), nullptr);
 }
 

@@ -6,6 +6,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "support/runprocess.h"
+
 // The window path (splash, then main window) runs; the main window's start-up stores the
 // don't-overwrite box on a first start, so the store's file shows it got there.
 TEST(ProgramStart, NoArgumentsStartsTheMainWindow)
@@ -36,4 +38,24 @@ TEST(ProgramStart, NoArgumentsStartsTheMainWindow)
 
     EXPECT_TRUE(started) << program.readAllStandardError().toStdString();
     EXPECT_TRUE(stillRunning);
+}
+
+// A copy of the program without its window module beside it (nor in a
+// library folder) says so and ends; its commands still work.
+TEST(ProgramStart, WithoutItsWindowModuleSaysSo)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString copy = folder.path() + QStringLiteral("/bin/renamer");
+    ASSERT_TRUE(QDir().mkpath(folder.path() + QStringLiteral("/bin")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(RENAMER_EXECUTABLE), copy));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const ProcessResult window = RunProcess(copy, {}, environment);
+    EXPECT_EQ(window.exitCode, 1);
+    EXPECT_TRUE(window.err.contains(QStringLiteral("the window can't be opened: renamer-window.so: it was not found")))
+        << window.err.toStdString();
+
+    EXPECT_EQ(RunProcess(copy, {QStringLiteral("--version")}).exitCode, 0);
 }
