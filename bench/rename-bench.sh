@@ -2,7 +2,11 @@
 # Times "renamer rename DIR --type name --name Trip" against a bare-syscall C
 # baseline, mmv and perl rename on 1,000, 10,000 and 100,000 camera-like
 # files, side by side in one run. Prints the median seconds, the ratio of each
-# to the baseline and the peak memory, then the program's start time.
+# to the baseline, the peak memory and user time, then the start times.
+#
+# The tools take turns within each repeat (baseline, renamer, mmv, perl, then
+# again), so a machine that gets busier or quieter meanwhile weighs on all of
+# them alike. Every run gets a freshly made folder.
 #
 #   bench/rename-bench.sh [REPEATS] [COUNTS]     (defaults: 5, "1000 10000 100000")
 set -eu
@@ -14,6 +18,8 @@ RENAMER="${RENAMER:-$PWD/build/bin/renamer}" # another build to compare with
 BASELINE="$PWD/build/bin/bench_rename_baseline"
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
+# The run journal goes to a folder of its own, as on a first run.
+export XDG_STATE_HOME="$WORK/state"
 
 make_files() { # FOLDER COUNT
     rm -rf "$1"; mkdir -p "$1"
@@ -26,25 +32,22 @@ for i in range(1, count + 1):
 ' "$1" "$2"
 }
 
-# Runs COMMAND over a fresh folder REPEATS times; prints
-# "median_seconds max_kb median_user_seconds".
-measure() { # COUNT COMMAND...
-    count="$1"; shift
-    results=""
-    i=0
-    while [ "$i" -lt "$REPEATS" ]; do
-        if [ "$count" -gt 0 ]; then make_files "$WORK/d" "$count"; sync; fi
-        start=$(date +%s%N)
-        /usr/bin/time -f "%M %U" -o "$WORK/time" sh -c "$*" > /dev/null 2>"$WORK/err" || { cat "$WORK/err"; exit 1; }
-        end=$(date +%s%N)
-        results="$results$(( (end - start) / 1000 )) $(cat "$WORK/time")
-"
-        i=$((i + 1))
-    done
-    col() { printf '%s' "$results" | awk -v c="$1" '{ print $c }' | sort -n | awk -v n="$REPEATS" '{ v[NR] = $1 } END { print v[int((n + 1) / 2)] }'; }
-    peak=$(printf '%s' "$results" | awk '$2 > m { m = $2 } END { print m }')
-    awk -v t="$(col 1)" -v m="$peak" -v u="$(col 3)" 'BEGIN { printf "%.4f %d %.3f\n", t / 1e6, m, u }'
+# Runs COMMAND once over a fresh folder of COUNT files (none for 0); appends
+# "TOOL microseconds max_kb user_seconds" to $WORK/results.
+run_once() { # TOOL COUNT COMMAND
+    if [ "$2" -gt 0 ]; then make_files "$WORK/d" "$2"; sync; fi
+    start=$(date +%s%N)
+    /usr/bin/time -f "%M %U" -o "$WORK/time" sh -c "$3" > /dev/null 2>"$WORK/err" || { cat "$WORK/err"; exit 1; }
+    end=$(date +%s%N)
+    echo "$1 $(( (end - start) / 1000 )) $(cat "$WORK/time")" >> "$WORK/results"
 }
+
+# median TOOL COLUMN: the median of one column of a tool's results.
+median() {
+    awk -v t="$1" -v c="$2" '$1 == t { print $c }' "$WORK/results" | sort -n |
+        awk '{ v[NR] = $1 } END { print (NR ? v[int((NR + 1) / 2)] : 0) }'
+}
+peak_mb() { awk -v t="$1" '$1 == t && $3 > m { m = $3 } END { printf "%.1f", m / 1024 }' "$WORK/results"; }
 
 have_perl_rename=no
 command -v rename >/dev/null 2>&1 && rename --version 2>/dev/null | grep -qi 'File::Rename' && have_perl_rename=yes
@@ -62,33 +65,40 @@ perl_rename() { # COUNT
 printf '%-8s %10s %10s %8s' files baseline renamer ratio
 [ "$have_mmv" = yes ] && printf ' %10s %8s' mmv ratio
 [ "$have_perl_rename" = yes ] && printf ' %10s %8s' perl_rename ratio
-printf '   %s\n' "peak MB (baseline renamer mmv perl), user s (renamer mmv)"
+printf '   %s\n' "peak MB (baseline renamer mmv perl), user s (renamer mmv perl)"
 for count in $COUNTS; do
-    set -- $(measure "$count" "'$BASELINE' '$WORK/d' Trip"); b_time="$1"; b_kb="$2"
-    set -- $(measure "$count" "'$RENAMER' rename '$WORK/d' --type name --name Trip"); r_time="$1"; r_kb="$2"; r_user="$3"
-    line=$(awk -v c="$count" -v r="$r_time" -v b="$b_time" \
-        'BEGIN { printf "%-8d %10.3f %10.3f %8.2f", c, b, r, r / b }')
-    memory="$(awk -v k="$b_kb" 'BEGIN { printf "%.1f", k / 1024 }') $(awk -v k="$r_kb" 'BEGIN { printf "%.1f", k / 1024 }')"
-    user="$r_user"
-    if [ "$have_mmv" = yes ]; then
-        set -- $(measure "$count" "cd '$WORK/d' && mmv 'IMG_*.JPG' 'Trip#1.JPG'")
-        line="$line $(awk -v t="$1" -v b="$b_time" 'BEGIN { printf "%10.3f %8.2f", t, t / b }')"
-        memory="$memory $(awk -v k="$2" 'BEGIN { printf "%.1f", k / 1024 }')"
-        user="$user $3"
-    fi
-    if [ "$have_perl_rename" = yes ]; then
-        set -- $(measure "$count" "$(perl_rename "$count")")
-        line="$line $(awk -v t="$1" -v b="$b_time" 'BEGIN { printf "%10.3f %8.2f", t, t / b }')"
-        memory="$memory $(awk -v k="$2" 'BEGIN { printf "%.1f", k / 1024 }')"
-    fi
+    : > "$WORK/results"
+    i=0
+    while [ "$i" -lt "$REPEATS" ]; do
+        run_once baseline "$count" "'$BASELINE' '$WORK/d' Trip"
+        run_once renamer "$count" "'$RENAMER' rename '$WORK/d' --type name --name Trip"
+        [ "$have_mmv" = yes ] && run_once mmv "$count" "cd '$WORK/d' && mmv 'IMG_*.JPG' 'Trip#1.JPG'"
+        [ "$have_perl_rename" = yes ] && run_once perl "$count" "$(perl_rename "$count")"
+        i=$((i + 1))
+    done
+    b=$(median baseline 2)
+    line=$(awk -v c="$count" -v b="$b" -v r="$(median renamer 2)" \
+        'BEGIN { printf "%-8d %10.3f %10.3f %8.2f", c, b / 1e6, r / 1e6, r / b }')
+    memory="$(peak_mb baseline) $(peak_mb renamer)"
+    user="$(median renamer 4)"
+    for tool in mmv perl; do
+        [ "$tool" = mmv ] && [ "$have_mmv" = no ] && continue
+        [ "$tool" = perl ] && [ "$have_perl_rename" = no ] && continue
+        line="$line $(awk -v t="$(median "$tool" 2)" -v b="$b" 'BEGIN { printf "%10.3f %8.2f", t / 1e6, t / b }')"
+        memory="$memory $(peak_mb "$tool")"
+        user="$user $(median "$tool" 4)"
+    done
     echo "$line   $memory, $user"
 done
 
 # Start: a command that does no work, so only loading and setting up count.
-set -- $(measure 0 "'$RENAMER' --version")
-line="start: renamer --version $(awk -v t="$1" 'BEGIN { printf "%.1f ms", t * 1000 }')"
-if [ "$have_mmv" = yes ]; then
-    set -- $(measure 0 "mmv --version")
-    line="$line, mmv --version $(awk -v t="$1" 'BEGIN { printf "%.1f ms", t * 1000 }')"
-fi
+: > "$WORK/results"
+i=0
+while [ "$i" -lt $((REPEATS * 4)) ]; do
+    run_once renamer 0 "'$RENAMER' --version"
+    [ "$have_mmv" = yes ] && run_once mmv 0 "mmv --version"
+    i=$((i + 1))
+done
+line="start: renamer --version $(awk -v t="$(median renamer 2)" 'BEGIN { printf "%.1f ms", t / 1000 }')"
+[ "$have_mmv" = yes ] && line="$line, mmv --version $(awk -v t="$(median mmv 2)" 'BEGIN { printf "%.1f ms", t / 1000 }')"
 echo "$line"

@@ -107,9 +107,9 @@ JournalFile::~JournalFile()
         close(m_fd);
 }
 
-std::optional<QString> JournalFile::append(const QByteArray &marker)
+std::optional<QString> JournalFile::append(const QByteArray &marker, bool flush)
 {
-    if (lseek(m_fd, 0, SEEK_END) < 0 || !writeAll(m_fd, marker) || fdatasync(m_fd) != 0)
+    if (lseek(m_fd, 0, SEEK_END) < 0 || !writeAll(m_fd, marker) || (flush && fdatasync(m_fd) != 0))
         return errorText(errno);
     return std::nullopt;
 }
@@ -117,7 +117,7 @@ std::optional<QString> JournalFile::append(const QByteArray &marker)
 std::optional<QString> JournalFile::markFinished()
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    if (std::optional<QString> problem = append(RunJournalFormat::finishedMarker(now)))
+    if (std::optional<QString> problem = append(RunJournalFormat::finishedMarker(now), false))
         return problem;
     m_run.state = RunState::Finished;
     m_run.ended = now;
@@ -127,7 +127,7 @@ std::optional<QString> JournalFile::markFinished()
 std::optional<QString> JournalFile::markUndone(qsizetype left)
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    if (std::optional<QString> problem = append(RunJournalFormat::undoneMarker(now, left)))
+    if (std::optional<QString> problem = append(RunJournalFormat::undoneMarker(now, left), true))
         return problem;
     m_run.state = RunState::Undone;
     m_run.ended = now;
@@ -215,10 +215,14 @@ std::variant<JournalFile, QString> RunHistory::record(RunRecord run) const
         return tr("the journal could not be made in %1: %2").arg(m_folder, errorText(error));
     }
     flock(fd, LOCK_EX);
-    const QByteArray bytes = RunJournalFormat::encodePlan(run);
     int error = 0;
-    if (!writeAll(fd, bytes) || fsync(fd) != 0)
-        error = errno;
+    {
+        const QByteArray bytes = RunJournalFormat::encodePlan(run);
+        if (!writeAll(fd, bytes) || fsync(fd) != 0)
+            error = errno;
+    }
+    // On disk now; a run of 100,000 files needn't hold them twice.
+    run.changes = QList<JournalChange>();
 
     // 2. Give it its name, a new one: two runs in one second get -2, -3...
     const QString stem = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));

@@ -22,14 +22,17 @@ public:
 
     const RunRecord &run() const { return m_run; }
 
-    // Append the marker and flush it to disk. The reason on failure.
+    // Append the marker. The reason on failure. The undo marker is flushed
+    // to disk; the finished marker is not: the renames it records aren't
+    // either, and should both be lost to a crash, the run shows as interrupted
+    // and recovery finds each file by its inode.
     std::optional<QString> markFinished();
     std::optional<QString> markUndone(qsizetype left);
 
 private:
     friend class RunHistory;
     JournalFile(int fd, RunRecord run);
-    std::optional<QString> append(const QByteArray &marker);
+    std::optional<QString> append(const QByteArray &marker, bool flush);
 
     int m_fd = -1;
     RunRecord m_run;
@@ -58,8 +61,9 @@ public:
     QList<Entry> list() const;
 
     // Writes the journal of a run about to start, flushed to disk with its
-    // folder, and holds it as running. Fills in run.id. Removes journals past
-    // the newest kKeptRuns. The reason when it can't be recorded.
+    // folder, and holds it as running. Fills in run.id; the journal file then
+    // holds the run's summary, its changes being on disk. Removes journals
+    // past the newest kKeptRuns. The reason when it can't be recorded.
     std::variant<JournalFile, QString> record(RunRecord run) const;
 
     // Opens the run `id` to finish or undo it: read whole, checked, and locked.
