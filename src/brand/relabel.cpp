@@ -11,6 +11,8 @@
 #include <QSaveFile>
 #include <sys/stat.h>
 
+#include <QCoreApplication>
+
 namespace {
 
 // Why a value can't go into the record, or nothing when it can.
@@ -19,10 +21,12 @@ std::optional<QString> checkText(const QString &what, const QString &value)
     // Arguments arrive decoded from UTF-8; bytes that weren't UTF-8 come out
     // as replacement characters.
     if (!QStringView(value).isValidUtf16() || value.contains(QChar::ReplacementCharacter))
-        return QStringLiteral("the %1 is not valid UTF-8 text").arg(what);
+        return QCoreApplication::translate("Relabel", "the %1 is not valid UTF-8 text").arg(what);
     for (QChar c : value)
         if (c.category() == QChar::Other_Control)
-            return QStringLiteral("the %1 contains a control character (such as a line break or a tab)").arg(what);
+            return QCoreApplication::translate("Relabel",
+                                               "the %1 contains a control character (such as a line break or a tab)")
+                .arg(what);
     return std::nullopt;
 }
 
@@ -38,8 +42,9 @@ std::optional<QString> checkValues(const RelabelValues &values)
             if (auto problem = checkText(QLatin1StringView(what), *value))
                 return problem;
     if (values.fileVersion && !FileVersion::fromString(*values.fileVersion))
-        return QStringLiteral("the file version \"%1\" is not a version: give up to four whole numbers "
-                              "from 0 to 65535 separated by dots, such as 2.5.0.0")
+        return QCoreApplication::translate("Relabel",
+                                           "the file version \"%1\" is not a version: give up to four whole numbers "
+                                           "from 0 to 65535 separated by dots, such as 2.5.0.0")
             .arg(*values.fileVersion);
     return std::nullopt;
 }
@@ -69,10 +74,11 @@ std::variant<QByteArray, QString> RelabelBytes(QByteArray bytes, const RelabelVa
     if (auto problem = checkValues(values))
         return *problem;
     if (LooksLikeElf(bytes) && !IsCompleteElf(bytes))
-        return QStringLiteral("\"%1\" is not a complete ELF program").arg(inputName);
+        return QCoreApplication::translate("Relabel", "\"%1\" is not a complete ELF program").arg(inputName);
     const std::optional<NoteDescriptorLocation> note = FindVersionNoteInFile(bytes);
     if (!note)
-        return QStringLiteral("\"%1\" is not an executable with a version record").arg(inputName);
+        return QCoreApplication::translate("Relabel", "\"%1\" is not an executable with a version record")
+            .arg(inputName);
 
     const QByteArrayView descriptor = QByteArrayView(bytes).sliced(note->offset, note->size);
     const qsizetype end = descriptor.indexOf('\0');
@@ -80,7 +86,7 @@ std::variant<QByteArray, QString> RelabelBytes(QByteArray bytes, const RelabelVa
     const QJsonDocument document
         = QJsonDocument::fromJson(descriptor.first(end < 0 ? descriptor.size() : end).toByteArray(), &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject())
-        return QStringLiteral("the version record in \"%1\" is damaged").arg(inputName);
+        return QCoreApplication::translate("Relabel", "the version record in \"%1\" is damaged").arg(inputName);
 
     // Other keys the record holds are kept as they are.
     QJsonObject record = document.object();
@@ -97,8 +103,9 @@ std::variant<QByteArray, QString> RelabelBytes(QByteArray bytes, const RelabelVa
     }
     const QByteArray json = QJsonDocument(record).toJson(QJsonDocument::Compact);
     if (json.size() >= note->size)
-        return QStringLiteral("the new version record takes %1 bytes, but \"%2\" has room for %3; "
-                              "shorten the product name, company name or website")
+        return QCoreApplication::translate("Relabel",
+                                           "the new version record takes %1 bytes, but \"%2\" has room for %3; "
+                                           "shorten the product name, company name or website")
             .arg(json.size() + 1)
             .arg(inputName)
             .arg(note->size);
@@ -116,30 +123,32 @@ std::variant<VersionRecord, QString> RelabelExecutable(const RelabelRequest &req
     const QString &output = request.outputPath;
     struct stat inputStatus;
     if (::stat(QFile::encodeName(input).constData(), &inputStatus) != 0)
-        return QStringLiteral("\"%1\" does not exist").arg(input);
+        return QCoreApplication::translate("Relabel", "\"%1\" does not exist").arg(input);
     if (!S_ISREG(inputStatus.st_mode))
-        return QStringLiteral("\"%1\" is not a file").arg(input);
+        return QCoreApplication::translate("Relabel", "\"%1\" is not a file").arg(input);
     if (sameFile(input, output))
-        return QStringLiteral("OUTPUT \"%1\" is the input itself; the input is never changed, "
-                              "so name another file")
+        return QCoreApplication::translate("Relabel",
+                                           "OUTPUT \"%1\" is the input itself; the input is never changed, "
+                                           "so name another file")
             .arg(output);
     if (QFileInfo(output).isDir())
-        return QStringLiteral("OUTPUT \"%1\" is a folder").arg(output);
+        return QCoreApplication::translate("Relabel", "OUTPUT \"%1\" is a folder").arg(output);
     // Writing replaces the output by a rename, which would swap out a device,
     // a FIFO or a link's target just as well: only a new name or a regular
     // file may be replaced.
     struct stat outputStatus;
     const QByteArray outputName = QFile::encodeName(output);
     if (::lstat(outputName.constData(), &outputStatus) == 0 && !S_ISREG(outputStatus.st_mode))
-        return QStringLiteral("OUTPUT \"%1\" exists and is not a regular file; name a new file or a regular one")
+        return QCoreApplication::translate(
+                   "Relabel", "OUTPUT \"%1\" exists and is not a regular file; name a new file or a regular one")
             .arg(output);
 
     QFile inputFile(input);
     if (!inputFile.open(QIODevice::ReadOnly))
-        return QStringLiteral("cannot read \"%1\": %2").arg(input, inputFile.errorString());
+        return QCoreApplication::translate("Relabel", "cannot read \"%1\": %2").arg(input, inputFile.errorString());
     const QByteArray bytes = inputFile.readAll();
     if (inputFile.error() != QFileDevice::NoError)
-        return QStringLiteral("cannot read \"%1\": %2").arg(input, inputFile.errorString());
+        return QCoreApplication::translate("Relabel", "cannot read \"%1\": %2").arg(input, inputFile.errorString());
 
     std::variant<QByteArray, QString> relabelled = RelabelBytes(bytes, request.values, input);
     if (const QString *refusal = std::get_if<QString>(&relabelled))
@@ -149,17 +158,18 @@ std::variant<VersionRecord, QString> RelabelExecutable(const RelabelRequest &req
     // QSaveFile writes beside the output and renames over it only when all is written.
     QSaveFile outputFile(output);
     if (!outputFile.open(QIODevice::WriteOnly))
-        return QStringLiteral("cannot write \"%1\": %2").arg(output, outputFile.errorString());
+        return QCoreApplication::translate("Relabel", "cannot write \"%1\": %2").arg(output, outputFile.errorString());
     outputFile.write(copy);
     outputFile.setPermissions(executablePermissions(inputFile.permissions()));
     if (!outputFile.commit())
-        return QStringLiteral("cannot write \"%1\": %2").arg(output, outputFile.errorString());
+        return QCoreApplication::translate("Relabel", "cannot write \"%1\": %2").arg(output, outputFile.errorString());
     const std::optional<NoteDescriptorLocation> note = FindVersionNoteInFile(copy);
     return ParseVersionRecord(QByteArrayView(copy).sliced(note->offset, note->size));
 }
 
 QString RelabelSummary(const QString &outputPath, const VersionRecord &record)
 {
-    return QStringLiteral("Wrote \"%1\": product \"%2\", company \"%3\", website \"%4\", version %5\n")
+    return QCoreApplication::translate("Relabel",
+                                       "Wrote \"%1\": product \"%2\", company \"%3\", website \"%4\", version %5\n")
         .arg(outputPath, record.productName, record.companyName, record.comments, record.fileVersion.toString());
 }

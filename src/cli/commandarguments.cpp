@@ -3,6 +3,8 @@
 #include "cli/textoutput.h"
 #include "cli/usageerror.h"
 
+#include <QCoreApplication>
+
 CommandArguments ParseCommandArguments(const QList<QByteArray> &arguments, const QStringList &switches,
                                        const QStringList &valued, const QString &unknownSuffix)
 {
@@ -25,7 +27,7 @@ CommandArguments ParseCommandArguments(const QList<QByteArray> &arguments, const
         const QString name = nameOf(argument);
         if (switches.contains(name)) {
             if (equals >= 0)
-                throw UsageError(QStringLiteral("option %1 takes no value").arg(name));
+                throw UsageError(QCoreApplication::translate("CommandArguments", "option %1 takes no value").arg(name));
             result.options.append(CommandOption{name, QByteArray()});
         } else if (valued.contains(name)) {
             if (equals >= 0) {
@@ -33,14 +35,18 @@ CommandArguments ParseCommandArguments(const QList<QByteArray> &arguments, const
                 continue;
             }
             if (i + 1 >= arguments.size())
-                throw UsageError(QStringLiteral("option %1 needs a value").arg(name));
+                throw UsageError(QCoreApplication::translate("CommandArguments", "option %1 needs a value").arg(name));
             if (isOption(arguments[i + 1]))
-                throw UsageError(QStringLiteral("option %1 needs a value, not the option %2 (to give that text, "
+                throw UsageError(
+                    QCoreApplication::translate("CommandArguments",
+                                                "option %1 needs a value, not the option %2 (to give that text, "
                                                 "write %1=%2)")
-                                     .arg(name, QString::fromUtf8(arguments[i + 1])));
+                        .arg(name, QString::fromUtf8(arguments[i + 1])));
             result.options.append(CommandOption{name, arguments[++i]});
         } else {
-            throw UsageError(QStringLiteral("unknown option %1").arg(DisplayName(argument)) + unknownSuffix);
+            throw UsageError(
+                QCoreApplication::translate("CommandArguments", "unknown option %1").arg(DisplayName(argument))
+                + unknownSuffix);
         }
     }
     return result;

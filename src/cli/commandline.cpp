@@ -124,9 +124,12 @@ int RunCommandLine(const QList<QByteArray> &arguments, const QString &versionTex
             return RunUndoCommand(text, history, out, err);
         if (command == "recover")
             return RunRecoverCommand(text, history, out, err);
-        throw UsageError(QStringLiteral("unknown command \"%1\"").arg(DisplayName(command)));
+        throw UsageError(
+            QCoreApplication::translate("CommandLine", "unknown command \"%1\"").arg(DisplayName(command)));
     } catch (const UsageError &error) {
-        WriteText(err, QStringLiteral("renamer: ") + error.text + QStringLiteral("\nTry \"renamer --help\".\n"));
+        WriteText(err,
+                  QStringLiteral("renamer: ") + error.text
+                      + QCoreApplication::translate("CommandLine", "\nTry \"renamer --help\".\n"));
         return ExitCode::kUsage;
     }
 }

@@ -6,18 +6,23 @@
 #include "cli/textoutput.h"
 #include "cli/usageerror.h"
 
+#include <QCoreApplication>
+
 int RunRelabelCommand(const QList<QByteArray> &arguments, FILE *out, FILE *err)
 {
     const CommandArguments parsed
         = ParseCommandArguments(arguments, {},
                                 {QStringLiteral("--product"), QStringLiteral("--company"), QStringLiteral("--website"),
                                  QStringLiteral("--file-version")},
-                                QStringLiteral(" for relabel"));
+                                QCoreApplication::translate("RelabelCommand", " for relabel"));
     if (parsed.words.size() != 2)
-        throw UsageError(QStringLiteral("relabel needs exactly two paths, INPUT and OUTPUT"));
+        throw UsageError(
+            QCoreApplication::translate("RelabelCommand", "relabel needs exactly two paths, INPUT and OUTPUT"));
 
     const auto refuse = [err](const QString &reason) {
-        WriteText(err, QStringLiteral("renamer relabel: ") + reason + QStringLiteral(". Nothing was written.\n"));
+        WriteText(err,
+                  QStringLiteral("renamer relabel: ") + reason
+                      + QCoreApplication::translate("RelabelCommand", ". Nothing was written.\n"));
         return ExitCode::kRefused;
     };
     // Paths go through Qt's file classes as text; one that is not UTF-8
@@ -25,7 +30,8 @@ int RunRelabelCommand(const QList<QByteArray> &arguments, FILE *out, FILE *err)
     RelabelRequest request;
     for (const QByteArray &path : parsed.words)
         if (!StrictUtf8(path))
-            return refuse(QStringLiteral("the path %1 is not valid UTF-8, which relabel does not support")
+            return refuse(QCoreApplication::translate("RelabelCommand",
+                                                      "the path %1 is not valid UTF-8, which relabel does not support")
                               .arg(DisplayName(path)));
     request.inputPath = *StrictUtf8(parsed.words[0]);
     request.outputPath = *StrictUtf8(parsed.words[1]);

@@ -51,7 +51,8 @@ QString textValue(const CommandOption &option)
 {
     if (const std::optional<QString> text = StrictUtf8(option.value))
         return *text;
-    throw Refusal(QStringLiteral("The value of %1 is not valid UTF-8 text.").arg(option.name));
+    throw Refusal(
+        QCoreApplication::translate("RenameCommand", "The value of %1 is not valid UTF-8 text.").arg(option.name));
 }
 
 RenameRequest parseRenameArguments(const QList<QByteArray> &arguments)
@@ -66,10 +67,10 @@ RenameRequest parseRenameArguments(const QList<QByteArray> &arguments)
     };
     const CommandArguments parsed = ParseCommandArguments(arguments, switches, valued);
     if (parsed.words.isEmpty())
-        throw UsageError(QStringLiteral("rename needs a folder"));
+        throw UsageError(QCoreApplication::translate("RenameCommand", "rename needs a folder"));
     if (parsed.words.size() > 1)
-        throw UsageError(
-            QStringLiteral("only one folder may be given, not also \"%1\"").arg(DisplayName(parsed.words[1])));
+        throw UsageError(QCoreApplication::translate("RenameCommand", "only one folder may be given, not also \"%1\"")
+                             .arg(DisplayName(parsed.words[1])));
 
     RenameRequest request;
     RenameJob &job = request.job;
@@ -128,11 +129,12 @@ QString folderProblem(const QString &folder, int error)
 {
     switch (error) {
     case ENOENT:
-        return QStringLiteral("\"%1\" does not exist").arg(folder);
+        return QCoreApplication::translate("RenameCommand", "\"%1\" does not exist").arg(folder);
     case ENOTDIR:
-        return QStringLiteral("\"%1\" is not a folder").arg(folder);
+        return QCoreApplication::translate("RenameCommand", "\"%1\" is not a folder").arg(folder);
     default:
-        return QStringLiteral("\"%1\" can't be read: %2").arg(folder, QString::fromLocal8Bit(std::strerror(error)));
+        return QCoreApplication::translate("RenameCommand", "\"%1\" can't be read: %2")
+            .arg(folder, QString::fromLocal8Bit(std::strerror(error)));
     }
 }
 
@@ -144,19 +146,22 @@ QList<bool> parseSelection(const QString &text, qsizetype count)
         selected.fill(true);
         return selected;
     }
-    const auto bad
-        = [&](const QString &why) { return UsageError(QStringLiteral("--select \"%1\": %2").arg(text, why)); };
+    const auto bad = [&](const QString &why) {
+        return UsageError(QCoreApplication::translate("RenameCommand", "--select \"%1\": %2").arg(text, why));
+    };
     for (const QString &part : text.split(u',')) {
         const QStringList bounds = part.trimmed().split(u'-');
         if (bounds.size() > 2)
-            throw bad(QStringLiteral("\"%1\" is not a position or a range").arg(part));
+            throw bad(QCoreApplication::translate("RenameCommand", "\"%1\" is not a position or a range").arg(part));
         bool okFirst = false, okLast = false;
         const qint64 first = bounds.first().trimmed().toLongLong(&okFirst);
         const qint64 last = bounds.last().trimmed().toLongLong(&okLast);
         if (!okFirst || !okLast || first < 1 || last < first)
-            throw bad(QStringLiteral("\"%1\" is not a position or a range").arg(part));
+            throw bad(QCoreApplication::translate("RenameCommand", "\"%1\" is not a position or a range").arg(part));
         if (last > count)
-            throw bad(QStringLiteral("position %1 is beyond the %2 listed files").arg(last).arg(count));
+            throw bad(QCoreApplication::translate("RenameCommand", "position %1 is beyond the %2 listed files")
+                          .arg(last)
+                          .arg(count));
         for (qint64 p = first; p <= last; ++p)
             selected[p - 1] = true;
     }

@@ -12,6 +12,8 @@
 #include <QJsonObject>
 #include <sys/stat.h>
 
+#include <QCoreApplication>
+
 namespace {
 
 QString stateName(const RunRecord &run)
@@ -64,7 +66,8 @@ RunArguments parseRunArguments(const QStringList &arguments, const QStringList &
             if (!parsed.flags.contains(a))
                 parsed.flags.append(a);
         } else if (a.startsWith(QLatin1String("--")) || !allowId || !parsed.id.isEmpty()) {
-            throw UsageError(QStringLiteral("%1: unexpected argument %2").arg(arguments[0], a));
+            throw UsageError(
+                QCoreApplication::translate("RunsCommands", "%1: unexpected argument %2").arg(arguments[0], a));
         } else {
             parsed.id = a;
         }
@@ -81,8 +84,9 @@ int resolve(JournalFile &journal, bool finish, FILE *out, FILE *err)
         WriteText(err, result.refusal + u'\n');
         return ExitCode::kRefused;
     }
-    const QString what = finish ? QStringLiteral("Run %1 in %2 finished: %3 files renamed.\n")
-                                : QStringLiteral("Run %1 in %2 undone: %3 files restored.\n");
+    const QString what = finish
+        ? QCoreApplication::translate("RunsCommands", "Run %1 in %2 finished: %3 files renamed.\n")
+        : QCoreApplication::translate("RunsCommands", "Run %1 in %2 undone: %3 files restored.\n");
     WriteText(out, what.arg(run.id, folderText(run.folder)).arg(result.moved));
     writeProblems(result.problems, err);
     return result.problems.isEmpty() ? ExitCode::kDone : ExitCode::kSomeFailed;
@@ -111,7 +115,7 @@ int RunHistoryCommand(const QStringList &arguments, const RunHistory &history, F
         return ExitCode::kDone;
     }
     if (entries.isEmpty()) {
-        WriteText(out, QStringLiteral("No runs are kept.\n"));
+        WriteText(out, QCoreApplication::translate("RunsCommands", "No runs are kept.\n"));
         return ExitCode::kDone;
     }
     WriteText(out,
@@ -147,7 +151,7 @@ int RunUndoCommand(const QStringList &arguments, const RunHistory &history, FILE
                 break;
             }
         if (id.isEmpty()) {
-            WriteText(err, QStringLiteral("Nothing to undo.\n"));
+            WriteText(err, QCoreApplication::translate("RunsCommands", "Nothing to undo.\n"));
             return ExitCode::kRefused;
         }
     }
@@ -158,7 +162,7 @@ int RunUndoCommand(const QStringList &arguments, const RunHistory &history, FILE
     }
     JournalFile &journal = std::get<JournalFile>(opened);
     if (journal.run().state == RunState::Undone) {
-        WriteText(err, QStringLiteral("Run %1 was undone already.\n").arg(id));
+        WriteText(err, QCoreApplication::translate("RunsCommands", "Run %1 was undone already.\n").arg(id));
         return ExitCode::kRefused;
     }
     return resolve(journal, false, out, err);
@@ -169,7 +173,7 @@ int RunRecoverCommand(const QStringList &arguments, const RunHistory &history, F
     const QString finishFlag = QStringLiteral("--finish"), undoFlag = QStringLiteral("--undo");
     const RunArguments parsed = parseRunArguments(arguments, {finishFlag, undoFlag}, true);
     if (parsed.flags.size() > 1)
-        throw UsageError(QStringLiteral("recover: choose either --finish or --undo"));
+        throw UsageError(QCoreApplication::translate("RunsCommands", "recover: choose either --finish or --undo"));
     const bool act = !parsed.flags.isEmpty();
     const bool finish = parsed.flags.contains(finishFlag);
 
@@ -177,9 +181,11 @@ int RunRecoverCommand(const QStringList &arguments, const RunHistory &history, F
     if (!parsed.id.isEmpty())
         runs.removeIf([&](const RunHistory::Entry &e) { return e.run.id != parsed.id; });
     if (runs.isEmpty()) {
-        WriteText(err,
-                  parsed.id.isEmpty() ? QStringLiteral("No run was interrupted.\n")
-                                      : QStringLiteral("Run %1 is not an interrupted run.\n").arg(parsed.id));
+        WriteText(
+            err,
+            parsed.id.isEmpty()
+                ? QCoreApplication::translate("RunsCommands", "No run was interrupted.\n")
+                : QCoreApplication::translate("RunsCommands", "Run %1 is not an interrupted run.\n").arg(parsed.id));
         return ExitCode::kRefused;
     }
 
@@ -199,24 +205,31 @@ int RunRecoverCommand(const QStringList &arguments, const RunHistory &history, F
         }
         const auto examined = ExamineRun(run);
         if (const QString *problem = std::get_if<QString>(&examined)) {
-            WriteText(err, QStringLiteral("Run %1: %2\n").arg(run.id, *problem));
+            WriteText(err, QCoreApplication::translate("RunsCommands", "Run %1: %2\n").arg(run.id, *problem));
             exitCode = std::max(exitCode, int(ExitCode::kRefused));
             continue;
         }
         const RunExamination &e = std::get<RunExamination>(examined);
-        QString text = QStringLiteral("Run %1 in %2 was interrupted after %3 of %4 renames.\n")
-                           .arg(run.id, folderText(run.folder))
-                           .arg(e.renamed)
-                           .arg(run.changes.size());
-        text += QStringLiteral("  renamer recover --finish  renames the other %1 files to their new names\n")
+        QString text
+            = QCoreApplication::translate("RunsCommands", "Run %1 in %2 was interrupted after %3 of %4 renames.\n")
+                  .arg(run.id, folderText(run.folder))
+                  .arg(e.renamed)
+                  .arg(run.changes.size());
+        text += QCoreApplication::translate(
+                    "RunsCommands", "  renamer recover --finish  renames the other %1 files to their new names\n")
                     .arg(e.waiting);
-        text += QStringLiteral("  renamer recover --undo    gives the %1 renamed files their old names back")
+        text += QCoreApplication::translate(
+                    "RunsCommands", "  renamer recover --undo    gives the %1 renamed files their old names back")
                     .arg(e.renamed);
-        text += e.trashed > 0 ? QStringLiteral(" and brings %1 replaced files back from the Trash\n").arg(e.trashed)
-                              : QStringLiteral("\n");
+        text += e.trashed > 0
+            ? QCoreApplication::translate("RunsCommands", " and brings %1 replaced files back from the Trash\n")
+                  .arg(e.trashed)
+            : QStringLiteral("\n");
         if (e.missing > 0)
-            text += QStringLiteral("  %1 files are under neither name any more; either way they stay as they are\n")
-                        .arg(e.missing);
+            text
+                += QCoreApplication::translate(
+                       "RunsCommands", "  %1 files are under neither name any more; either way they stay as they are\n")
+                       .arg(e.missing);
         WriteText(out, text);
     }
     return exitCode;
@@ -230,7 +243,9 @@ std::optional<QString> InterruptedRunRefusal(const RunHistory &history, const QB
     const QList<RunHistory::Entry> runs = InterruptedRuns(history, quint64(st.st_dev), quint64(st.st_ino));
     if (runs.isEmpty())
         return std::nullopt;
-    return QStringLiteral("An earlier run in this folder was interrupted (run %1). Finish it with \"renamer recover "
-                          "--finish\" or undo it with \"renamer recover --undo\", then rename again.")
+    return QCoreApplication::translate(
+               "RunsCommands",
+               "An earlier run in this folder was interrupted (run %1). Finish it with \"renamer recover "
+               "--finish\" or undo it with \"renamer recover --undo\", then rename again.")
         .arg(runs.first().run.id);
 }
