@@ -3,6 +3,7 @@
 #include "core/runhistory.h"
 #include "settings/settingsstore.h"
 #include "support/modaltexts.h"
+#include "support/privateconfig.h"
 #include "support/tempfolder.h"
 #include "ui/mainwindow.h"
 #include "ui/programstate.h"
@@ -41,7 +42,6 @@ protected:
     {
         // Windows that go with the main window go now, not in a later test.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        qunsetenv("XDG_CONFIG_HOME");
     }
 
     void store(const QString &key, const QString &value) { m_settings.SaveSetting(key, value); }
@@ -85,8 +85,7 @@ protected:
 private:
     ProgramState m_program;
     QMetaObject::Connection m_ending = QObject::connect(&m_program, &ProgramState::endRequested, [this] { ++ended; });
-    QTemporaryDir m_config;
-    bool m_configSet = qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+    PrivateConfig m_config;
     SettingsStore m_settings{kProduct};
 };
 
