@@ -4,8 +4,10 @@
 // the last key until the preview shows the final names, then their medians
 // and the peak memory with the preview open. With --rename it then presses
 // "Rename Now" and reports the peak again (this renames the folder's files).
+// --no-preview leaves the preview closed and types nothing: it gives the
+// main window's own peaks, listed and (with --rename) after the run.
 //
-//   QT_QPA_PLATFORM=offscreen bench_typing FOLDER [TEXT] [--rounds N] [--rename]
+//   QT_QPA_PLATFORM=offscreen bench_typing FOLDER [TEXT] [--rounds N] [--rename] [--no-preview]
 //
 // A stall is the longest gap between the ticks of a 5 ms timer. Beside it
 // stands the processor time the window's thread used in that gap: on a busy
@@ -117,13 +119,14 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     QStringList args = application.arguments().mid(1);
     const bool rename = args.removeAll(QStringLiteral("--rename")) > 0;
+    const bool withPreview = args.removeAll(QStringLiteral("--no-preview")) == 0;
     int rounds = 5;
     if (const qsizetype at = args.indexOf(QStringLiteral("--rounds")); at >= 0 && at + 1 < args.size()) {
         rounds = std::max(1, args.at(at + 1).toInt());
         args.remove(at, 2);
     }
     if (args.isEmpty() || args.size() > 2) {
-        std::fprintf(stderr, "usage: %s FOLDER [TEXT] [--rounds N] [--rename]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s FOLDER [TEXT] [--rounds N] [--rename] [--no-preview]\n", argv[0]);
         return 2;
     }
     const QString text = args.size() > 1 ? args.at(1) : QStringLiteral("Holiday");
@@ -141,6 +144,13 @@ int main(int argc, char **argv)
     const double before = peakMegabytes();
     std::printf("%d files listed, all selected: peak %.1f MB before the preview opens\n",
                 window.fileSelection().fileList()->ListCount(), before);
+    if (!withPreview) {
+        if (rename) {
+            window.renameNow();
+            std::printf("after Rename Now without the preview: peak %.1f MB\n", peakMegabytes());
+        }
+        return 0;
+    }
     QElapsedTimer opening;
     opening.start();
     window.openPreview();

@@ -43,7 +43,7 @@ bool isRunId(const QString &id)
     return std::all_of(id.cbegin(), id.cend(), [](QChar c) { return c.isDigit() || c == u'-'; });
 }
 
-bool writeAll(int fd, const QByteArray &bytes)
+bool writeAll(int fd, QByteArrayView bytes)
 {
     qsizetype done = 0;
     while (done < bytes.size()) {
@@ -193,6 +193,17 @@ QList<RunHistory::Entry> RunHistory::list() const
 
 std::variant<JournalFile, QString> RunHistory::record(RunRecord run) const
 {
+    const QList<JournalChange> changes = std::exchange(run.changes, {});
+    return record(std::move(run), changes.size(), [&changes](RunJournalFormat::PlanWriter &writer) {
+        for (const JournalChange &change : changes)
+            writer.add(change);
+    });
+}
+
+std::variant<JournalFile, QString>
+RunHistory::record(RunRecord run, qsizetype count,
+                   const std::function<void(RunJournalFormat::PlanWriter &writer)> &writeChanges) const
+{
     const QByteArray folder = QFile::encodeName(m_folder);
     if (!MakePrivateFolders(folder)) {
         const QString why = errorText(errno);
@@ -217,12 +228,21 @@ std::variant<JournalFile, QString> RunHistory::record(RunRecord run) const
     flock(fd, LOCK_EX);
     int error = 0;
     {
-        const QByteArray bytes = RunJournalFormat::encodePlan(run);
-        if (!writeAll(fd, bytes) || fsync(fd) != 0)
+        // Written as it is made: the text of a large plan is never held whole.
+        RunJournalFormat::PlanWriter writer(run, count, [fd, &error](QByteArrayView piece) {
+            if (writeAll(fd, piece))
+                return true;
+            error = errno;
+            return false;
+        });
+        writeChanges(writer);
+        if (!writer.finish() && error == 0)
+            error = EIO; // fewer or more changes than announced: the journal would not load
+        if (error == 0 && fsync(fd) != 0)
             error = errno;
     }
-    // On disk now; a run of 100,000 files needn't hold them twice.
     run.changes = QList<JournalChange>();
+    run.fileCount = count;
 
     // 2. Give it its name, a new one: two runs in one second get -2, -3...
     const QString stem = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));

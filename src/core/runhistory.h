@@ -65,6 +65,12 @@ public:
     // holds the run's summary, its changes being on disk. Removes journals
     // past the newest kKeptRuns. The reason when it can't be recorded.
     std::variant<JournalFile, QString> record(RunRecord run) const;
+    // The same for a plan too large to hold twice: `run` holds no changes;
+    // `writeChanges` adds the run's `count` changes to the writer, in order,
+    // as it makes them.
+    std::variant<JournalFile, QString>
+    record(RunRecord run, qsizetype count,
+           const std::function<void(RunJournalFormat::PlanWriter &writer)> &writeChanges) const;
 
     // Opens the run `id` to finish or undo it: read whole, checked, and locked.
     // The reason when it can't be (no such run, damaged, in use).

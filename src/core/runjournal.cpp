@@ -16,6 +16,8 @@ QString tr(const char *text)
 
 const QByteArray kMagic = "renamer run journal 1\n";
 const QByteArray kMagicStem = "renamer run journal ";
+// How much of a plan's text PlanWriter holds before it writes it.
+constexpr qsizetype kPieceBytes = 64 * 1024;
 
 // Bytes escaped as %XX: the separators (space, newline), every other control
 // byte, and "%" itself. Everything else, UTF-8 or not, is written as it is.
@@ -213,36 +215,80 @@ QByteArray encodePlan(const RunRecord &run)
 {
     QByteArray out;
     out.reserve(256 + run.changes.size() * 64);
-    out += kMagic;
-    out += "started " + timeText(run.started) + '\n';
-    out += "folder ";
-    appendEscaped(out, run.folder);
-    out += "\nfolder-id " + QByteArray::number(run.folderDevice) + ' ' + QByteArray::number(run.folderInode) + '\n';
-    if (!run.trashRoot.isEmpty()) {
-        out += "trash ";
-        appendEscaped(out, run.trashRoot);
-        out += '\n';
-    }
-    out += "count " + QByteArray::number(run.changes.size()) + '\n';
-    for (const JournalChange &c : run.changes) {
-        out += c.replaced.isEmpty() ? "c " : "r ";
-        appendEscaped(out, c.from);
-        out += ' ';
-        appendEscaped(out, c.to);
-        out += ' ';
-        out += QByteArray::number(c.inode);
-        if (!c.replaced.isEmpty()) {
-            out += ' ';
-            appendEscaped(out, c.replaced);
-            out += ' ';
-            out += QByteArray::number(c.replacedInode);
-            out += ' ';
-            appendEscaped(out, c.trashName);
-        }
-        out += '\n';
-    }
-    out += "end " + QCryptographicHash::hash(out, QCryptographicHash::Sha256).toHex() + '\n';
+    PlanWriter writer(run, run.changes.size(), [&out](QByteArrayView piece) {
+        out += piece;
+        return true;
+    });
+    for (const JournalChange &c : run.changes)
+        writer.add(c);
+    writer.finish();
     return out;
+}
+
+PlanWriter::PlanWriter(const RunRecord &run, qsizetype count, Sink write)
+    : m_write(std::move(write))
+    , m_count(count)
+{
+    m_buffer.reserve(kPieceBytes + 4096);
+    m_buffer += kMagic;
+    m_buffer += "started " + timeText(run.started) + '\n';
+    m_buffer += "folder ";
+    appendEscaped(m_buffer, run.folder);
+    m_buffer
+        += "\nfolder-id " + QByteArray::number(run.folderDevice) + ' ' + QByteArray::number(run.folderInode) + '\n';
+    if (!run.trashRoot.isEmpty()) {
+        m_buffer += "trash ";
+        appendEscaped(m_buffer, run.trashRoot);
+        m_buffer += '\n';
+    }
+    m_buffer += "count " + QByteArray::number(count) + '\n';
+    writeFull();
+}
+
+void PlanWriter::add(const JournalChange &c)
+{
+    ++m_added;
+    m_buffer += c.replaced.isEmpty() ? "c " : "r ";
+    appendEscaped(m_buffer, c.from);
+    m_buffer += ' ';
+    appendEscaped(m_buffer, c.to);
+    m_buffer += ' ';
+    m_buffer += QByteArray::number(c.inode);
+    if (!c.replaced.isEmpty()) {
+        m_buffer += ' ';
+        appendEscaped(m_buffer, c.replaced);
+        m_buffer += ' ';
+        m_buffer += QByteArray::number(c.replacedInode);
+        m_buffer += ' ';
+        appendEscaped(m_buffer, c.trashName);
+    }
+    m_buffer += '\n';
+    writeFull();
+}
+
+bool PlanWriter::finish()
+{
+    writeBuffer();
+    m_buffer = "end " + m_hash.result().toHex() + '\n';
+    if (m_ok)
+        m_ok = m_write(m_buffer);
+    m_buffer = QByteArray();
+    return m_ok && m_added == m_count;
+}
+
+void PlanWriter::writeFull()
+{
+    if (m_buffer.size() >= kPieceBytes)
+        writeBuffer();
+}
+
+// Everything before the "end" line is summed, exactly as written.
+void PlanWriter::writeBuffer()
+{
+    m_hash.addData(m_buffer);
+    if (m_ok && !m_buffer.isEmpty())
+        m_ok = m_write(m_buffer);
+    m_buffer.resize(0); // keeps its room for the next piece
 }
 
 QByteArray finishedMarker(const QDateTime &when)

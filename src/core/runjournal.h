@@ -4,9 +4,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <variant>
 
 // One rename of the run. Names are single entries of the run's folder, exact bytes.
@@ -52,6 +54,36 @@ struct RunRecord
 namespace RunJournalFormat {
 
 QByteArray encodePlan(const RunRecord &run);
+
+// Writes the same text a piece at a time, so that the text of a large plan is
+// never held whole: `write` gets it in pieces of some tens of kilobytes, in
+// order, and returns false when a piece could not be written.
+class PlanWriter
+{
+public:
+    using Sink = std::function<bool(QByteArrayView piece)>;
+
+    // Writes the header of `run` (its changes are not read), which announces
+    // `count` changes to follow.
+    PlanWriter(const RunRecord &run, qsizetype count, Sink write);
+
+    void add(const JournalChange &change);
+
+    // Closes the plan with its checksum. False when a piece could not be
+    // written or the changes added were not the number announced.
+    bool finish();
+
+private:
+    void writeFull();
+    void writeBuffer();
+
+    Sink m_write;
+    QByteArray m_buffer;
+    QCryptographicHash m_hash{QCryptographicHash::Sha256};
+    qsizetype m_count;
+    qsizetype m_added = 0;
+    bool m_ok = true;
+};
 QByteArray finishedMarker(const QDateTime &when);
 QByteArray undoneMarker(const QDateTime &when, qsizetype left);
 

@@ -23,25 +23,24 @@ std::optional<QString> RunRecorder::begin(int folderFd, const QByteArray &folder
     run.folderDevice = quint64(st.st_dev);
     run.folderInode = quint64(st.st_ino);
 
+    // 1. Settle what each change records: its file's inode, and where the
+    //    file it replaces goes. The journal is then written straight from
+    //    the plan, so a run of 100,000 files never holds its record twice.
     std::optional<QString> noTrash;
     QSet<QByteArray> trashNames;
-    run.changes.reserve(changes.size());
+    qsizetype count = 0;
     for (RenameChange &change : changes) {
         if (change.status != RenameChange::Status::Planned)
             continue;
-        JournalChange entry;
-        entry.from = change.from;
-        entry.to = change.to;
         // The plan's own reading of the folder, under the run lock, where it
         // gives the true inode: a lookup a file costs as much as its rename.
-        if (change.inode != 0) {
-            entry.inode = change.inode;
-        } else if (fstatat(folderFd, change.from.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-            entry.inode = quint64(st.st_ino);
-        } else {
-            change.status = RenameChange::Status::Failed;
-            change.reason = FailureReason::kVanished;
-            continue;
+        if (change.inode == 0) {
+            if (fstatat(folderFd, change.from.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+                change.status = RenameChange::Status::Failed;
+                change.reason = FailureReason::kVanished;
+                continue;
+            }
+            change.inode = quint64(st.st_ino);
         }
 
         if (!change.replaces.isEmpty()) {
@@ -59,20 +58,33 @@ std::optional<QString> RunRecorder::begin(int folderFd, const QByteArray &folder
                 continue;
             }
             if (present) {
-                entry.replaced = change.replaces;
-                entry.replacedInode = quint64(st.st_ino);
-                entry.trashName = m_trash->chooseName(change.replaces, trashNames);
-                m_trashNames.insert(change.replaces, entry.trashName);
+                m_replaced.insert(change.replaces,
+                                  Replaced{m_trash->chooseName(change.replaces, trashNames), quint64(st.st_ino)});
                 run.trashRoot = m_trash->root();
             }
         }
-        run.changes.append(std::move(entry));
+        ++count;
     }
-    run.fileCount = run.changes.size();
 
-    if (!m_history || run.changes.isEmpty())
+    // 2. Write it.
+    if (!m_history || count == 0)
         return std::nullopt;
-    auto journal = m_history->record(std::move(run));
+    auto journal = m_history->record(std::move(run), count, [&](RunJournalFormat::PlanWriter &writer) {
+        JournalChange entry;
+        for (const RenameChange &change : std::as_const(changes)) {
+            if (change.status != RenameChange::Status::Planned)
+                continue;
+            entry.from = change.from;
+            entry.to = change.to;
+            entry.inode = change.inode;
+            const auto replaced = m_replaced.constFind(change.replaces);
+            const bool replaces = !change.replaces.isEmpty() && replaced != m_replaced.cend();
+            entry.replaced = replaces ? change.replaces : QByteArray();
+            entry.replacedInode = replaces ? replaced->inode : 0;
+            entry.trashName = replaces ? replaced->trashName : QByteArray();
+            writer.add(entry);
+        }
+    });
     if (const QString *reason = std::get_if<QString>(&journal))
         return *reason;
     m_journal.emplace(std::move(std::get<JournalFile>(journal)));
@@ -82,10 +94,10 @@ std::optional<QString> RunRecorder::begin(int folderFd, const QByteArray &folder
 int RunRecorder::moveReplacedToTrash(int folderFd, const RenameChange &change, bool &moved) const
 {
     moved = false;
-    const auto trashName = m_trashNames.constFind(change.replaces);
-    if (trashName == m_trashNames.cend() || !m_trash)
+    const auto replaced = m_replaced.constFind(change.replaces);
+    if (replaced == m_replaced.cend() || !m_trash)
         return 0;
-    const int error = m_trash->moveIn(folderFd, change.replaces, *trashName);
+    const int error = m_trash->moveIn(folderFd, change.replaces, replaced->trashName);
     if (error == ENOENT)
         return 0;
     moved = error == 0;
@@ -94,9 +106,9 @@ int RunRecorder::moveReplacedToTrash(int folderFd, const RenameChange &change, b
 
 void RunRecorder::bringReplacedBack(int folderFd, const RenameChange &change) const
 {
-    const auto trashName = m_trashNames.constFind(change.replaces);
-    if (trashName != m_trashNames.cend() && m_trash)
-        m_trash->moveOut(*trashName, folderFd, change.replaces);
+    const auto replaced = m_replaced.constFind(change.replaces);
+    if (replaced != m_replaced.cend() && m_trash)
+        m_trash->moveOut(replaced->trashName, folderFd, change.replaces);
 }
 
 QString ReplacementNote(const RenameChange &change)

@@ -16,11 +16,11 @@ public:
     // be undone) but replaced files still go to the Trash.
     explicit RunRecorder(const RunHistory *history);
 
-    // Before the first rename: finds each planned file's inode and a Trash
-    // name for each file it replaces, and writes it all to the journal,
-    // flushed to disk. A change whose file is gone, or whose replaced file no
-    // Trash can take, is marked failed here. Returns the reason when the
-    // journal can't be written: then nothing may be renamed.
+    // Before the first rename: finds each planned file's inode (kept in the
+    // change) and a Trash name for each file it replaces, and writes it all
+    // to the journal, flushed to disk. A change whose file is gone, or whose
+    // replaced file no Trash can take, is marked failed here. Returns the
+    // reason when the journal can't be written: then nothing may be renamed.
     std::optional<QString> begin(int folderFd, const QByteArray &folderPath, QList<RenameChange> &changes);
 
     // Moves the file `change` replaces to the Trash, under the name the
@@ -38,7 +38,12 @@ private:
     const RunHistory *m_history;
     std::optional<JournalFile> m_journal;
     std::optional<Trash> m_trash;
-    QHash<QByteArray, QByteArray> m_trashNames; // replaced name -> its name in the Trash
+    struct Replaced
+    {
+        QByteArray trashName; // its name in the Trash
+        quint64 inode = 0;
+    };
+    QHash<QByteArray, Replaced> m_replaced; // by the replaced file's name
 };
 
 // What a change says about the file it replaces: "replaces NAME (moved to

@@ -27,6 +27,8 @@ inline constexpr SettingKey NewExtension{"Combo1", ""}; // the new extension, as
 inline constexpr SettingKey FilterExtension{"Combo2", ""}; // the filter extension
 inline constexpr SettingKey RenamingType{"Combo3", ""}; // list index of the renaming type, "0" to "4"
 inline constexpr SettingKey ShowPreview{"showPreview", "0"}; // the preview window opens at start-up when exactly "1"
+inline constexpr SettingKey PreviewPlace{"previewGeometry",
+                                         ""}; // the preview window's size and place, as Qt saves them, base64
 inline constexpr SettingKey ShowHelp{"showHelp", "1"}; // the help viewer opens at start-up when exactly "1"
 
 } // namespace SettingKeys

@@ -333,6 +333,19 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+MainWindow::~MainWindow()
+{
+    // The program can end with the preview open and no window closed.
+    rememberPreviewPlace();
+}
+
+void MainWindow::rememberPreviewPlace()
+{
+    if (m_previewWindow && m_previewWindow->isVisible())
+        m_settings.SaveSetting(SettingKeys::PreviewPlace,
+                               QString::fromLatin1(m_previewWindow->saveGeometry().toBase64()));
+}
+
 void MainWindow::openPreview()
 {
     if (!m_previewWindow) {
@@ -341,11 +354,14 @@ void MainWindow::openPreview()
         m_previewWindow = new PreviewWindow(m_previewModel);
         if (m_profile.useSkin)
             m_program.skinWindow(m_previewWindow);
-        PlaceBeside(m_previewWindow, this);
+        const QByteArray place = QByteArray::fromBase64(m_settings.GetSetting(SettingKeys::PreviewPlace).toLatin1());
+        if (place.isEmpty() || !m_previewWindow->restoreGeometry(place))
+            PlaceBeside(m_previewWindow, this);
         connect(this, &QObject::destroyed, m_previewWindow.data(), &QObject::deleteLater);
         connect(m_previewWindow, &PreviewWindow::renameRequested, this, &MainWindow::renameNow);
         connect(m_previewWindow, &PreviewWindow::closed, this, [this] {
             m_previewFeed.setActive(false);
+            rememberPreviewPlace();
             m_settings.SaveSetting(SettingKeys::ShowPreview, QStringLiteral("0"));
         });
     }

@@ -42,6 +42,7 @@ public:
     // `program` must outlive the window; its profile is filled by then.
     // `startFolder` is where the drive and folder lists start (the process's
     // folder when empty).
+    ~MainWindow() override;
     MainWindow(SettingsAccess &settings, ProgramState &program, QWidget *parent = nullptr,
                const QString &startFolder = QString());
 
@@ -93,6 +94,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Stores the preview window's size and place while it is shown.
+    void rememberPreviewPlace();
     void createControls();
     void createMenus();
     void orderTabs();

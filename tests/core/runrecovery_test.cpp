@@ -214,6 +214,71 @@ TEST_F(RunJournalTest, OddNamesComeBackExactly)
     EXPECT_EQ(folder.names(), sorted);
 }
 
+// The journal's text byte for byte, so journals already on disk keep loading;
+// a long plan, written in pieces, reads back whole.
+TEST_F(RunJournalTest, JournalKeepsItsFormat)
+{
+    const auto recordedText = [&](const RunRecord &run) {
+        auto recorded = history().record(run);
+        if (const QString *problem = std::get_if<QString>(&recorded)) {
+            ADD_FAILURE() << problem->toStdString();
+            return QByteArray();
+        }
+        QFile file(history().folder() + u'/' + std::get<JournalFile>(recorded).run().id + QStringLiteral(".journal"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const auto expectReadBack = [](const QByteArray &text, const RunRecord &run) {
+        const auto decoded = RunJournalFormat::decode(text);
+        ASSERT_TRUE(std::holds_alternative<RunRecord>(decoded)) << std::get<QString>(decoded).toStdString();
+        const RunRecord &back = std::get<RunRecord>(decoded);
+        EXPECT_EQ(back.started, run.started);
+        EXPECT_EQ(back.folder, run.folder);
+        EXPECT_EQ(back.folderDevice, run.folderDevice);
+        EXPECT_EQ(back.folderInode, run.folderInode);
+        EXPECT_EQ(back.trashRoot, run.trashRoot);
+        ASSERT_EQ(back.changes.size(), run.changes.size());
+        for (qsizetype i = 0; i < run.changes.size(); ++i) {
+            const JournalChange &a = back.changes[i], &b = run.changes[i];
+            EXPECT_TRUE(a.from == b.from && a.to == b.to && a.inode == b.inode && a.replaced == b.replaced
+                        && a.replacedInode == b.replacedInode && a.trashName == b.trashName)
+                << "change " << i;
+        }
+    };
+
+    RunRecord run;
+    run.started = QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5, 678), Qt::UTC);
+    run.folder = "/home/u/My Photos%";
+    run.folderDevice = 2049;
+    run.folderInode = 77;
+    run.trashRoot = "/home/u/.local/share/Trash";
+    run.changes = {{"a b%20.jpg", "Trip1.jpg", 11, {}, 0, {}},
+                   {QByteArray("caf\xe9\n.jpg"), "Trip2.jpg", 12, {}, 0, {}},
+                   {"u3.jpg", "Trip5.jpg", 13, "Trip5.jpg", 14, "Trip5.2.jpg"}};
+    const QByteArray text = recordedText(run);
+    EXPECT_EQ(text,
+              QByteArray("renamer run journal 1\n"
+                         "started 2026-01-02T03:04:05.678Z\n"
+                         "folder /home/u/My%20Photos%25\n"
+                         "folder-id 2049 77\n"
+                         "trash /home/u/.local/share/Trash\n"
+                         "count 3\n"
+                         "c a%20b%2520.jpg Trip1.jpg 11\n"
+                         "c caf\xe9%0A.jpg Trip2.jpg 12\n"
+                         "r u3.jpg Trip5.jpg 13 Trip5.jpg 14 Trip5.2.jpg\n"
+                         "end 1952df1245b95e9a0cdf591ffa8a07b415a7bd839c292d5d6917b129344cc11f\n"));
+    expectReadBack(text, run);
+
+    RunRecord large = run;
+    large.changes.clear();
+    for (int i = 0; i < 5000; ++i) {
+        const bool replaces = i % 7 == 0;
+        large.changes.append({"IMG " + QByteArray(i % 40, '%') + QByteArray::number(i), "Trip" + QByteArray::number(i),
+                              quint64(i + 1), replaces ? "x" + QByteArray::number(i) : QByteArray(),
+                              replaces ? quint64(i + 2) : 0, replaces ? "t" + QByteArray::number(i) : QByteArray()});
+    }
+    expectReadBack(recordedText(large), large);
+}
+
 // Two files that swapped names (a ring) are undone through a temporary name.
 TEST_F(RunJournalTest, SwapIsUndoneThroughATemporaryName)
 {

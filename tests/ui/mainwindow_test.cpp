@@ -3,6 +3,7 @@
 #include "core/runhistory.h"
 #include "settings/settingsstore.h"
 #include "support/modaltexts.h"
+#include "support/privateconfig.h"
 #include "support/tempfolder.h"
 #include "ui/mainwindow.h"
 #include "ui/programstate.h"
@@ -41,7 +42,6 @@ protected:
     {
         // Windows that go with the main window go now, not in a later test.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        qunsetenv("XDG_CONFIG_HOME");
     }
 
     void store(const QString &key, const QString &value) { m_settings.SaveSetting(key, value); }
@@ -85,8 +85,7 @@ protected:
 private:
     ProgramState m_program;
     QMetaObject::Connection m_ending = QObject::connect(&m_program, &ProgramState::endRequested, [this] { ++ended; });
-    QTemporaryDir m_config;
-    bool m_configSet = qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+    PrivateConfig m_config;
     SettingsStore m_settings{kProduct};
 };
 
@@ -603,7 +602,8 @@ TEST_F(Form1Test, PreviewFollowsEveryInput)
 }
 
 // Whether the preview was open is stored; it comes back at start-up when it
-// was open as the program ended, and not when the user had closed it.
+// was open as the program ended, and not when the user had closed it. Its size
+// and place come back with it.
 TEST_F(Form1Test, PreviewComesBackWhenItWasOpen)
 {
     folder.addFiles({"a.txt"});
@@ -617,6 +617,7 @@ TEST_F(Form1Test, PreviewComesBackWhenItWasOpen)
         QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_P));
         ASSERT_NE(previewWindow(), nullptr);
         EXPECT_EQ(stored(QStringLiteral("showPreview")), QStringLiteral("1"));
+        previewWindow()->setGeometry(40, 50, 500, 300);
         // Ending the program runs no window's closing steps.
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -625,13 +626,28 @@ TEST_F(Form1Test, PreviewComesBackWhenItWasOpen)
         auto window = open();
         ASSERT_TRUE(QTest::qWaitFor([] { return previewWindow() != nullptr; }, 5000));
         EXPECT_EQ(previewShows({QStringLiteral("0 selected"), QString()}).summary, QStringLiteral("0 selected"));
+        EXPECT_EQ(previewWindow()->geometry(), QRect(40, 50, 500, 300)); // where the user left it
+        previewWindow()->resize(520, 320);
         previewWindow()->close();
         EXPECT_EQ(stored(QStringLiteral("showPreview")), QStringLiteral("0"));
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    {
+        auto window = open();
+        QTest::qWait(50);
+        EXPECT_EQ(previewWindow(), nullptr);
+        window->findChild<QAction *>(QStringLiteral("mnuFilePreview"))->trigger();
+        ASSERT_NE(previewWindow(), nullptr);
+        EXPECT_EQ(previewWindow()->size(), QSize(520, 320));
+        previewWindow()->close();
+    }
+    // A damaged stored place is passed over: the window goes beside the main window.
+    store(QStringLiteral("previewGeometry"), QStringLiteral("not a place"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     auto window = open();
-    QTest::qWait(50);
-    EXPECT_EQ(previewWindow(), nullptr);
+    window->findChild<QAction *>(QStringLiteral("mnuFilePreview"))->trigger();
+    ASSERT_NE(previewWindow(), nullptr);
+    EXPECT_NE(previewWindow()->size(), QSize(520, 320));
 }
 
 // Opened again after the inputs changed, the preview shows nothing of what

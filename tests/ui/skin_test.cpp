@@ -1,6 +1,7 @@
 // The skin kit on real windows: colouring by kind, skin labels, the
 // recovery through the splash, the skin files, and a build without skin.
 #include "settings/settingsstore.h"
+#include "support/privateconfig.h"
 #include "support/recordingsettings.h"
 #include "support/tempfolder.h"
 #include "ui/aboutdialog.h"
@@ -42,6 +43,14 @@ struct SkinnedProgram
     }
     ProgramState program;
     SplashScreen splash{program, {}};
+};
+
+// Settings in a private config folder, with the help window kept shut.
+struct QuietSettings
+{
+    QuietSettings() { store.SaveSetting(QStringLiteral("showHelp"), QStringLiteral("0")); }
+    PrivateConfig config;
+    SettingsStore store{QStringLiteral("Skin Test")};
 };
 
 } // namespace
@@ -104,12 +113,9 @@ TEST(Skin, ControlsAreColouredByTheirKindOnly)
 TEST(Skin, MainWindowLabelsGetCopiesThatFollowTheirCaption)
 {
     TempFolder folder;
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-    SettingsStore settings(QStringLiteral("Skin Test"));
-    settings.SaveSetting(QStringLiteral("showHelp"), QStringLiteral("0"));
+    QuietSettings quiet;
     SkinnedProgram skinned;
-    MainWindow window(settings, skinned.program, nullptr, folder.path());
+    MainWindow window(quiet.store, skinned.program, nullptr, folder.path());
     // A label outside both frames, and a hidden one inside Frame2.
     auto *outside = new QLabel(QStringLiteral("outside"), window.centralWidget());
     SetControlKind(outside, "Label");
@@ -136,7 +142,6 @@ TEST(Skin, MainWindowLabelsGetCopiesThatFollowTheirCaption)
 
     window.findChild<QComboBox *>(QStringLiteral("Combo3"))->setCurrentIndex(3); // "Add A Prefix"
     EXPECT_TRUE(copiesOf(window, QStringLiteral("SkinLabel1")).contains(QStringLiteral("4:New Prefix:")));
-    qunsetenv("XDG_CONFIG_HOME");
 }
 
 TEST(Skin, AboutBoxCopiesEveryPlainLabelAfreshOnEachOpening)
@@ -169,25 +174,21 @@ TEST(Skin, SplashStartsTheEngineAndTheMainWindowsCloseEndsIt)
     EXPECT_TRUE(skinned.program.skinEngine().running());
 
     TempFolder folder;
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-    SettingsStore settings(QStringLiteral("Skin Test"));
-    settings.SaveSetting(QStringLiteral("showHelp"), QStringLiteral("0"));
+    QuietSettings quiet;
     // Whether the skin engine still ran when the program ended.
     QList<bool> engineAtEnd;
     QObject::connect(&skinned.program, &ProgramState::endRequested,
                      [&] { engineAtEnd.append(skinned.program.skinEngine().running()); });
     {
-        MainWindow window(settings, skinned.program, nullptr, folder.path());
+        MainWindow window(quiet.store, skinned.program, nullptr, folder.path());
         window.Load();
         window.findChild<QAction *>(QStringLiteral("mnuFileItem1"))->trigger(); // "Exit": no end call
     }
     EXPECT_EQ(engineAtEnd, QList<bool>{true});
-    MainWindow window(settings, skinned.program, nullptr, folder.path());
+    MainWindow window(quiet.store, skinned.program, nullptr, folder.path());
     window.Load();
     window.close(); // the end call comes first
     EXPECT_EQ(engineAtEnd, (QList<bool>{true, false}));
-    qunsetenv("XDG_CONFIG_HOME");
 }
 
 TEST(Skin, RecoveryLoadsAHiddenSplashWhenTheSkinsSplashIsGone)
@@ -277,12 +278,9 @@ TEST(Skin, SkinFilesResellerFirstDamagedOnesPassedOver)
 TEST(Skin, WithoutSkinNoWindowIsSkinnedAndNoLabelReplaced)
 {
     TempFolder folder;
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-    SettingsStore settings(QStringLiteral("Skin Test"));
-    settings.SaveSetting(QStringLiteral("showHelp"), QStringLiteral("0"));
+    QuietSettings quiet;
     ProgramState program; // profile.useSkin is false
-    MainWindow window(settings, program, nullptr, folder.path());
+    MainWindow window(quiet.store, program, nullptr, folder.path());
     window.Load();
     AboutDialog box(program, VersionRecord{});
     box.Load();
@@ -295,5 +293,4 @@ TEST(Skin, WithoutSkinNoWindowIsSkinnedAndNoLabelReplaced)
     EXPECT_FALSE(program.skinEngine().running());
     window.close();
     EXPECT_FALSE(program.skinEngine().running());
-    qunsetenv("XDG_CONFIG_HOME");
 }

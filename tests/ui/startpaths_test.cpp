@@ -2,6 +2,7 @@
 // it selects, and what it reports.
 #include "settings/settingsstore.h"
 #include "support/modaltexts.h"
+#include "support/privateconfig.h"
 #include "support/runprocess.h"
 #include "support/tempfolder.h"
 #include "ui/mainwindow.h"
@@ -51,8 +52,7 @@ TEST(StartPaths, WindowOpensTheFolderWithExactlyTheGivenFilesSelected)
 {
     TempFolder folder;
     folder.addFiles({"a.jpg", "b.txt", "c.jpg"});
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    PrivateConfig config;
     SettingsStore settings(QStringLiteral("Start Paths Test"));
     // A filter that hides one of the given files is turned off.
     settings.SaveSetting(QStringLiteral("Check1"), QStringLiteral("1"));
@@ -77,7 +77,6 @@ TEST(StartPaths, WindowOpensTheFolderWithExactlyTheGivenFilesSelected)
     EXPECT_EQ(selected, (QStringList{"b.txt", "c.jpg"}));
     ASSERT_EQ(messages.texts.size(), 1);
     EXPECT_TRUE(messages.texts[0].contains(folder.path() + "/nothere.txt"));
-    qunsetenv("XDG_CONFIG_HOME");
 }
 
 // Qt's options and paths reach the window; only the command line's own
