@@ -41,8 +41,11 @@ void FileListModel::refresh()
 
 void FileListModel::read()
 {
-    FolderListing listing = m_path.isEmpty() ? FolderListing() : ListFolder(m_path, m_pattern);
     beginResetModel();
+    // The old list goes before the folder is read: a list of 100,000 files
+    // needn't be held twice.
+    m_files = QList<ListedFile>();
+    FolderListing listing = m_path.isEmpty() ? FolderListing() : ListFolder(m_path, m_pattern);
     m_files = std::move(listing.files);
     m_folderIdentity = listing.identity;
     endResetModel();

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <cstring>
+#include <malloc.h>
 #include <vector>
 
 // The rows of one planned job, compact: 100,000 of them take a few megabytes.
@@ -190,8 +191,16 @@ void PreviewModel::clear()
     m_snapshotFolder.clear();
     if (const QStringList watched = m_watcher.directories(); !watched.isEmpty())
         m_watcher.removePaths(watched);
+    // Unwatched from now on: a folder read by a plan still under way may be
+    // out of date by the time it comes back, so it is not kept.
+    ++m_diskGeneration;
     show(std::make_shared<const Rows>());
     setPending(false);
+    // Freed before it returns, so that what comes next (a run of the same
+    // 100,000 files) doesn't share the memory with them. The worker's heap
+    // would keep the pages for itself: they go back to the system.
+    m_worker.waitForDone();
+    malloc_trim(0);
 }
 
 std::shared_ptr<PreviewModel::Result> PreviewModel::compute(RenameJob job, const Snapshot &known,
