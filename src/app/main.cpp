@@ -1,18 +1,18 @@
 // Entry point: the command line for its commands and options, else the
 // program's window, given Qt's options and the paths to open.
 #include "app/windowmodule.h"
-#include "brand/brandprofile.h"
 #include "brand/versionrecord.h"
 #include "cli/commandline.h"
 
 #include "windowmodulelocation.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <clocale>
 #include <cstdio>
 #include <dlfcn.h>
+#include <malloc.h>
 
 namespace {
 
@@ -22,10 +22,19 @@ int runCommandLine(int argc, char *argv[])
     QList<QByteArray> arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QByteArray(argv[i]));
-    QCoreApplication application(argc, argv);
-    const QString versionText
-        = LoadBrandProfile().productName + u' ' + ReadOwnVersionRecord().fileVersion.majorMinorText();
-    return RunCommandLine(arguments, versionText, stdout, stderr);
+    // A command needs no application object, and making one costs more than a
+    // small rename: the system's own messages (why a file can't be renamed)
+    // still come in the user's language.
+    std::setlocale(LC_CTYPE, "");
+    std::setlocale(LC_MESSAGES, "");
+    // A command is short-lived: memory it frees is kept for its next lists
+    // rather than handed back, since faulting fresh pages in costs more than
+    // the work done on them.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    const VersionRecord record = ReadOwnVersionRecord();
+    const QString versionText = record.productName + u' ' + record.fileVersion.majorMinorText();
+    return RunCommandLine(arguments, record.productName, versionText, stdout, stderr);
 }
 
 // The window lives in a module beside the program, or in its library folder

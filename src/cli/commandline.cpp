@@ -1,6 +1,5 @@
 #include "cli/commandline.h"
 
-#include "brand/brandprofile.h"
 #include "cli/exitcode.h"
 #include "cli/relabelcommand.h"
 #include "cli/renamecommand.h"
@@ -97,7 +96,8 @@ QString CommandLineHelp()
         .arg(RenamingTypeNames().join(u'|'));
 }
 
-int RunCommandLine(const QList<QByteArray> &arguments, const QString &versionText, FILE *out, FILE *err)
+int RunCommandLine(const QList<QByteArray> &arguments, const QString &productName, const QString &versionText,
+                   FILE *out, FILE *err)
 {
     const QByteArray command = arguments.value(0);
     try {
@@ -109,7 +109,7 @@ int RunCommandLine(const QList<QByteArray> &arguments, const QString &versionTex
             WriteText(out, versionText + u'\n');
             return ExitCode::kDone;
         }
-        const RunHistory history(RunHistory::folderFor(LoadBrandProfile().productName));
+        const RunHistory history(RunHistory::folderFor(productName));
         if (command == "rename")
             return RunRenameCommand(arguments.mid(1), history, out, err);
         if (command == "relabel")

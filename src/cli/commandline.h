@@ -9,9 +9,10 @@
 #include <cstdio>
 
 // Runs a command-line request and returns the exit code. `arguments` are the
-// exact bytes given, without the program name; `versionText` is what
-// "--version" prints.
-int RunCommandLine(const QList<QByteArray> &arguments, const QString &versionText, FILE *out, FILE *err);
+// exact bytes given, without the program name; `productName` names the
+// folder of run journals; `versionText` is what "--version" prints.
+int RunCommandLine(const QList<QByteArray> &arguments, const QString &productName, const QString &versionText,
+                   FILE *out, FILE *err);
 
 // Whether the arguments (program name excluded) are meant for the command
 // line: a known command, or an option of our own ("--" and a name, "-h").

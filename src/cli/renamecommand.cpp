@@ -8,6 +8,7 @@
 #include "core/changestatus.h"
 #include "core/folderlisting.h"
 #include "core/renamerun.h"
+#include "core/renamevalidation.h"
 #include "core/renamingtype.h"
 #include "core/runhistory.h"
 #include "core/runrecorder.h"
@@ -328,32 +329,40 @@ int RunRenameCommand(const QList<QByteArray> &arguments, const RunHistory &histo
         std::free(current);
         job.folder = DisplayName(job.nativeFolder);
     }
+    // The folder is read once, under the run lock, and listed from that reading.
+    RunFolder folder(FileOperations::system(), job.nativeFolder);
+    if (folder.error() != 0) {
+        WriteText(err, folderProblem(job.folder, folder.error()) + u'\n');
+        return ExitCode::kRefused;
+    }
+    if (!folder.lock(kRunLockWaitMs)) {
+        WriteText(err, RefusalMessage::kAnotherRun + u'\n');
+        return ExitCode::kRefused;
+    }
     if (!request.dryRun) {
-        if (const std::optional<QString> refusal = InterruptedRunRefusal(history, job.nativeFolder)) {
+        if (const std::optional<QString> refusal = InterruptedRunRefusal(history, folder.identity())) {
             WriteText(err, *refusal + u'\n');
             return ExitCode::kRefused;
         }
     }
-
-    FolderListing listing = ListFolder(job.nativeFolder, FilterPattern(job.filterOn, job.filterExtension));
-    if (listing.error != 0) {
-        WriteText(err, folderProblem(job.folder, listing.error) + u'\n');
+    if (folder.read() != 0) {
+        WriteText(err, folderProblem(job.folder, folder.error()) + u'\n');
         return ExitCode::kRefused;
     }
 
-    const QList<bool> selected = parseSelection(request.selection, listing.files.size());
-    job.entries.reserve(listing.files.size());
-    for (qsizetype i = 0; i < listing.files.size(); ++i) {
-        ListedFile &file = listing.files[i];
+    QList<ListedFile> files = ListedFiles(folder.entries(), FilterPattern(job.filterOn, job.filterExtension));
+    const QList<bool> selected = parseSelection(request.selection, files.size());
+    job.entries.reserve(files.size());
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        ListedFile &file = files[i];
         job.entries.append(FileEntry{std::move(file.displayName), selected[i], std::move(file.nativeName)});
     }
-    listing.files.clear();
-    job.listedFolder = listing.identity;
+    files = QList<ListedFile>();
 
     SilentObserver observer;
     const RunMode mode = request.dryRun ? RunMode::DryRun : RunMode::Apply;
     const std::optional<RenameOutcome> outcome
-        = RenameNow(job, observer, FileOperations::system(), mode, kRunLockWaitMs, &history);
+        = RenameNow(job, observer, folder, FileOperations::system(), mode, &history);
     if (!outcome) {
         WriteText(err, observer.refusal + u'\n');
         return ExitCode::kRefused;

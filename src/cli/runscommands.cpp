@@ -10,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <sys/stat.h>
 
 #include <QCoreApplication>
 
@@ -235,12 +234,9 @@ int RunRecoverCommand(const QStringList &arguments, const RunHistory &history, F
     return exitCode;
 }
 
-std::optional<QString> InterruptedRunRefusal(const RunHistory &history, const QByteArray &folder)
+std::optional<QString> InterruptedRunRefusal(const RunHistory &history, FileIdentity folder)
 {
-    struct stat st;
-    if (stat(folder.constData(), &st) != 0)
-        return std::nullopt;
-    const QList<RunHistory::Entry> runs = InterruptedRuns(history, quint64(st.st_dev), quint64(st.st_ino));
+    const QList<RunHistory::Entry> runs = InterruptedRuns(history, quint64(folder.device), quint64(folder.inode));
     if (runs.isEmpty())
         return std::nullopt;
     return QCoreApplication::translate(

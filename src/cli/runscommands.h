@@ -1,6 +1,8 @@
 // "renamer history", "undo" and "recover": the kept runs, and taking one back.
 #pragma once
 
+#include "core/fileoperations.h"
+
 #include <QStringList>
 #include <cstdio>
 #include <optional>
@@ -15,4 +17,4 @@ int RunRecoverCommand(const QStringList &arguments, const RunHistory &history, F
 
 // The refusal of a run in `folder` while an interrupted run there waits to be
 // resolved; nothing when there is none.
-std::optional<QString> InterruptedRunRefusal(const RunHistory &history, const QByteArray &folder);
+std::optional<QString> InterruptedRunRefusal(const RunHistory &history, FileIdentity folder);

@@ -113,17 +113,23 @@ FolderListing ListFolder(const QByteArray &nativeFolder, const QString &pattern,
     if (listing.error != 0)
         return listing;
     listing.identity = open.identity();
+    listing.files = ListedFiles(entries, pattern);
+    return listing;
+}
 
+QList<ListedFile> ListedFiles(const QList<FolderEntry> &entries, const QString &pattern)
+{
     const WildcardPattern matcher(pattern);
-    listing.files.reserve(entries.size());
-    for (FolderEntry &entry : entries) {
+    QList<ListedFile> files;
+    files.reserve(entries.size());
+    for (const FolderEntry &entry : entries) {
         if (!entry.isPlainFile || entry.name.startsWith('.'))
             continue;
         QString display = QString::fromUtf8(entry.name);
         if (!matcher.matches(display))
             continue;
-        listing.files.append(ListedFile{std::move(display), std::move(entry.name)});
+        files.append(ListedFile{std::move(display), entry.name});
     }
-    SortByName(listing.files);
-    return listing;
+    SortByName(files);
+    return files;
 }

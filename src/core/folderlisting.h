@@ -28,6 +28,10 @@ FolderListing ListFolder(const QString &folder, const QString &pattern,
 FolderListing ListFolder(const QByteArray &nativeFolder, const QString &pattern,
                          FileOperations &operations = FileOperations::system());
 
+// The plain files among a folder's entries, as the file list shows them,
+// sharing the entries' name bytes. Cost: O(n log n) comparisons.
+QList<ListedFile> ListedFiles(const QList<FolderEntry> &entries, const QString &pattern);
+
 // Name order: negative, zero or positive. Letter case ignored, runs of digits
 // compared by value (IMG_2 before IMG_10); ties broken by the exact text.
 int CompareNames(const QString &a, const QString &b);

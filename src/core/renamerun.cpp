@@ -13,34 +13,13 @@ QString filterExtensionAfter(const RenameJob &job)
     return job.filterExtension;
 }
 
-} // namespace
-
-std::optional<RenameOutcome> RenameNow(const RenameJob &job, RenameObserver &observer, FileOperations &operations,
-                                       RunMode mode, int lockWaitMs, const RunHistory *history)
+// Plans against the folder as it was read under the lock, then applies the plan.
+std::optional<RenameOutcome> runInFolder(const RenameJob &job, RenameObserver &observer, RunFolder &folder,
+                                         FileOperations &operations, RunMode mode, const RunHistory *history)
 {
-    if (const std::optional<QString> message = ValidateRenameJob(job)) {
-        observer.refused(*message);
-        return std::nullopt;
-    }
-
-    // 1. Open the folder once; refuse one that is not the folder listed.
-    // 2. Hold the run lock from reading the folder to the last rename.
-    // 3. Plan against the folder as it is now, then apply.
-    OpenFolder folder(operations, job.folderPath());
-    if (folder.error() == 0 && job.listedFolder && folder.identity() != *job.listedFolder) {
-        observer.refused(RefusalMessage::kFolderChanged);
-        return std::nullopt;
-    }
-    if (folder.error() == 0 && !folder.lock(lockWaitMs)) {
-        observer.refused(RefusalMessage::kAnotherRun);
-        return std::nullopt;
-    }
-    QList<FolderEntry> entries;
-    const int readError = folder.error() != 0 ? folder.error() : operations.readFolder(folder.fd(), entries);
-
-    RenamePlan plan = PlanRename(job, entries);
-    entries.clear();
-    if (readError != 0) {
+    RenamePlan plan = PlanRename(job, folder.entries());
+    folder.releaseEntries();
+    if (folder.error() != 0) {
         for (RenameChange &change : plan.changes) {
             change.status = RenameChange::Status::Failed;
             change.reason = FailureReason::kFolderUnreadable;
@@ -49,9 +28,9 @@ std::optional<RenameOutcome> RenameNow(const RenameJob &job, RenameObserver &obs
         }
     }
     if (mode == RunMode::Apply) {
-        // 4. Journal the plan, flushed to disk, before the first rename.
+        // Journal the plan, flushed to disk, before the first rename.
         RunRecorder recorder(history);
-        if (folder.error() == 0) {
+        if (folder.fd() >= 0) {
             if (const std::optional<QString> problem = recorder.begin(folder.fd(), job.folderPath(), plan.changes)) {
                 observer.refused(RefusalMessage::kNotRecorded.arg(*problem));
                 return std::nullopt;
@@ -68,4 +47,52 @@ std::optional<RenameOutcome> RenameNow(const RenameJob &job, RenameObserver &obs
     outcome.startNumberAfter = job.rememberStartNumber ? plan.counterAfter : job.startNumber;
     outcome.changes = std::move(plan.changes);
     return outcome;
+}
+
+} // namespace
+
+RunFolder::RunFolder(FileOperations &operations, const QByteArray &path)
+    : m_operations(operations)
+    , m_folder(operations, path)
+    , m_error(m_folder.error())
+{ }
+
+int RunFolder::read()
+{
+    if (m_error == 0)
+        m_error = m_operations.readFolder(m_folder.fd(), m_entries);
+    return m_error;
+}
+
+std::optional<RenameOutcome> RenameNow(const RenameJob &job, RenameObserver &observer, FileOperations &operations,
+                                       RunMode mode, int lockWaitMs, const RunHistory *history)
+{
+    if (const std::optional<QString> message = ValidateRenameJob(job)) {
+        observer.refused(*message);
+        return std::nullopt;
+    }
+
+    // Open the folder once and refuse one that is not the folder listed; hold
+    // the run lock from reading the folder to the last rename.
+    RunFolder folder(operations, job.folderPath());
+    if (folder.error() == 0 && job.listedFolder && folder.identity() != *job.listedFolder) {
+        observer.refused(RefusalMessage::kFolderChanged);
+        return std::nullopt;
+    }
+    if (folder.error() == 0 && !folder.lock(lockWaitMs)) {
+        observer.refused(RefusalMessage::kAnotherRun);
+        return std::nullopt;
+    }
+    folder.read();
+    return runInFolder(job, observer, folder, operations, mode, history);
+}
+
+std::optional<RenameOutcome> RenameNow(const RenameJob &job, RenameObserver &observer, RunFolder &folder,
+                                       FileOperations &operations, RunMode mode, const RunHistory *history)
+{
+    if (const std::optional<QString> message = ValidateRenameJob(job)) {
+        observer.refused(*message);
+        return std::nullopt;
+    }
+    return runInFolder(job, observer, folder, operations, mode, history);
 }

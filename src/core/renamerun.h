@@ -24,6 +24,36 @@ enum class RunMode {
     DryRun, // plan only: every change stays Planned (or Unchanged, Failed) and no file is touched
 };
 
+constexpr int kRunLockWaitMs = 2000;
+
+// A folder held for one run: opened once, locked against other runs, then
+// read once under that lock. A caller that lists the files itself (the
+// command line) lists them from this same reading, so the folder is read
+// once and the plan sees exactly what was listed. Closing it releases the lock.
+class RunFolder
+{
+public:
+    RunFolder(FileOperations &operations, const QByteArray &path);
+
+    // Takes the run lock: a run elsewhere holding it is waited for up to
+    // waitMs. False when it still holds it.
+    bool lock(int waitMs) { return m_folder.lock(waitMs); }
+    // Reads every entry; the errno of reading, 0 when read.
+    int read();
+
+    int error() const { return m_error; } // errno of opening or reading, 0 when neither failed
+    int fd() const { return m_folder.fd(); }
+    FileIdentity identity() const { return m_folder.identity(); }
+    const QList<FolderEntry> &entries() const { return m_entries; }
+    void releaseEntries() { m_entries = QList<FolderEntry>(); }
+
+private:
+    FileOperations &m_operations;
+    OpenFolder m_folder;
+    QList<FolderEntry> m_entries;
+    int m_error = 0;
+};
+
 // Runs one rename. Returns nothing when the job is refused (the observer got
 // the message and no file changed); otherwise the outcome, whose changes tell
 // which files were renamed and which failed and why. Files that fail keep
@@ -38,11 +68,14 @@ enum class RunMode {
 // be undone; a run that can't be journaled is refused. Files it replaces go
 // to the Trash. Without a history (tests of the walk alone) nothing is
 // journaled.
-constexpr int kRunLockWaitMs = 2000;
 std::optional<RenameOutcome> RenameNow(const RenameJob &job, RenameObserver &observer,
                                        FileOperations &operations = FileOperations::system(),
                                        RunMode mode = RunMode::Apply, int lockWaitMs = kRunLockWaitMs,
                                        const RunHistory *history = nullptr);
+// The same run in a folder the caller has already opened, locked and read,
+// planned against that reading.
+std::optional<RenameOutcome> RenameNow(const RenameJob &job, RenameObserver &observer, RunFolder &folder,
+                                       FileOperations &operations, RunMode mode, const RunHistory *history);
 
 namespace RefusalMessage {
 // %1: why the journal could not be written.
