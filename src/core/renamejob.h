@@ -13,11 +13,12 @@
 // One entry of the visible file list.
 struct FileEntry
 {
-    QString name; // the name as listed, without folder
+    QString name; // the name as listed, without folder; may be left empty when nativeName is set
     bool selected = false;
     QByteArray nativeName; // the exact bytes on disk; empty means name in UTF-8
 
     QByteArray nativeBytes() const { return nativeName.isEmpty() ? name.toUtf8() : nativeName; }
+    QString shownName() const { return name.isEmpty() ? QString::fromUtf8(nativeName) : name; }
 };
 
 // The inputs of one run, read once when it starts.

@@ -1,6 +1,7 @@
 #include "models/previewmodel.h"
 
 #include "core/renameplan.h"
+#include "core/renamerun.h"
 #include "core/renamevalidation.h"
 
 #include <QFile>
@@ -111,15 +112,7 @@ const char *listingOf(const QList<FileEntry> &listed)
 void PreviewModel::shareNames(FolderSnapshot &snapshot, const QList<FileEntry> &listed)
 {
     snapshot.sharesWith = listingOf(listed);
-    QList<FolderEntry> &folder = snapshot.entries;
-    QHash<QByteArrayView, qsizetype> byName;
-    byName.reserve(listed.size());
-    for (qsizetype i = 0; i < listed.size(); ++i)
-        if (!listed[i].nativeName.isEmpty())
-            byName.insert(listed[i].nativeName, i);
-    for (FolderEntry &entry : folder)
-        if (const auto it = byName.constFind(entry.name); it != byName.cend())
-            entry.name = listed[*it].nativeName;
+    ShareNames(snapshot.entries, listed);
 }
 
 struct PreviewModel::Result
@@ -417,7 +410,7 @@ QVariant PreviewModel::data(const QModelIndex &index, int role) const
         return QVariant();
     switch (index.column()) {
     case CurrentNameColumn:
-        return m_shown->entries[row.entry].name;
+        return m_shown->entries[row.entry].shownName();
     case NewNameColumn:
         return QString::fromUtf8(m_shown->newName(row, index.row()));
     default: {

@@ -225,7 +225,7 @@ void MainWindow::showRenamedFile(const QByteArray &name)
     const FileListModel *files = m_selection.fileList();
     if (!name.isEmpty()) {
         for (int row = 0; row < files->ListCount(); ++row) {
-            if (files->file(row).nativeName == name) {
+            if (files->nativeName(row) == name) {
                 m_fileList->scrollTo(files->index(row), QAbstractItemView::PositionAtTop);
                 return;
             }
@@ -245,7 +245,7 @@ void MainWindow::openStartPaths(const StartPaths &paths)
             const auto listed = [&] {
                 int count = 0;
                 for (int row = 0; row < files->ListCount(); ++row)
-                    count += paths.selectedNames.contains(files->file(row).nativeName);
+                    count += paths.selectedNames.contains(files->nativeName(row));
                 return count;
             };
             // A given file the filter hides would silently stay unselected.
@@ -254,7 +254,7 @@ void MainWindow::openStartPaths(const StartPaths &paths)
             int first = -1;
             QItemSelection selection;
             for (int row = 0; row < files->ListCount(); ++row) {
-                if (!paths.selectedNames.contains(files->file(row).nativeName))
+                if (!paths.selectedNames.contains(files->nativeName(row)))
                     continue;
                 selection.select(files->index(row), files->index(row));
                 if (first < 0)
