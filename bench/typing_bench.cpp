@@ -198,6 +198,10 @@ int main(int argc, char **argv)
     if (rename) {
         window.renameNow();
         std::printf("after Rename Now: peak %.1f MB\n", peakMegabytes());
+        // The preview follows the list read after the run.
+        if (!QTest::qWaitFor([&] { return !preview.isPending(); }, 60000))
+            return fail("the preview never showed the list read after the run");
+        std::printf("preview shown again after the run: peak %.1f MB\n", peakMegabytes());
     }
     return 0;
 }

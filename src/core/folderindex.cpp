@@ -74,14 +74,14 @@ quint64 hashLowered(const char *bytes, qsizetype size, bool &anyHigh)
 // The hash of the folded name. ASCII names, the common case, are folded on
 // the fly and allocate nothing; a name with bytes beyond ASCII is hashed again
 // in its full folding.
-quint64 FolderIndex::foldedHash(const QByteArray &name)
+quint32 FolderIndex::foldedHash(const QByteArray &name)
 {
     bool anyHigh = false;
     const quint64 hash = hashLowered(name.constData(), name.size(), anyHigh);
     if (!anyHigh)
-        return hash;
+        return quint32(hash);
     const QByteArray folded = fold(name);
-    return hashLowered(folded.constData(), folded.size(), anyHigh);
+    return quint32(hashLowered(folded.constData(), folded.size(), anyHigh));
 }
 
 bool FolderIndex::sameFolded(const QByteArray &a, const QByteArray &b)
@@ -132,7 +132,7 @@ void FolderIndex::add(const QByteArray &name, Holder holder)
     // Dead slots keep their cells, so the table grows with every add.
     if ((m_slots.size() + 1) * 2 > m_table.size())
         grow();
-    const quint64 hash = foldedHash(name);
+    const quint32 hash = foldedHash(name);
     const size_t mask = m_table.size() - 1;
     size_t cell = hash & mask;
     while (m_table[cell] != kEmpty)
@@ -146,7 +146,7 @@ bool FolderIndex::forEachFolded(const QByteArray &name, Visit visit) const
 {
     if (m_table.empty())
         return false;
-    const quint64 hash = foldedHash(name);
+    const quint32 hash = foldedHash(name);
     const size_t mask = m_table.size() - 1;
     for (size_t cell = hash & mask; m_table[cell] != kEmpty; cell = (cell + 1) & mask) {
         const Slot &slot = m_slots[m_table[cell]];
@@ -161,7 +161,7 @@ qsizetype FolderIndex::find(const QByteArray &name) const
     if (m_table.empty())
         return -1;
     // Equal bytes fold alike, so the exact name needs no folded comparison.
-    const quint64 hash = foldedHash(name);
+    const quint32 hash = foldedHash(name);
     const size_t mask = m_table.size() - 1;
     for (size_t cell = hash & mask; m_table[cell] != kEmpty; cell = (cell + 1) & mask) {
         const quint32 index = m_table[cell];

@@ -54,12 +54,12 @@ private:
     struct Slot
     {
         QByteArray name;
-        quint64 hash;
+        quint32 hash; // of the folded name; 32 bits keep a slot at 32 bytes
         Holder holder;
         bool alive;
     };
 
-    static quint64 foldedHash(const QByteArray &name);
+    static quint32 foldedHash(const QByteArray &name);
     static bool sameFolded(const QByteArray &a, const QByteArray &b);
     void grow();
     // Calls visit(slot) for every live slot whose name folds like `name`;

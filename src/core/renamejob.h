@@ -13,11 +13,12 @@
 // One entry of the visible file list.
 struct FileEntry
 {
-    QString name; // the name as listed, without folder
+    QString name; // the name as listed, without folder; may be left empty when nativeName is set
     bool selected = false;
     QByteArray nativeName; // the exact bytes on disk; empty means name in UTF-8
 
     QByteArray nativeBytes() const { return nativeName.isEmpty() ? name.toUtf8() : nativeName; }
+    QString shownName() const { return name.isEmpty() ? QString::fromUtf8(nativeName) : name; }
 };
 
 // The inputs of one run, read once when it starts.
@@ -49,7 +50,7 @@ inline const QString kNewExtensionPlaceholder = QStringLiteral("Choose or Type t
 // Shared by the run, the command line's report and any preview.
 struct RenameChange
 {
-    enum class Status {
+    enum class Status : quint8 {
         Planned, // computed, not yet carried out
         Unchanged, // the new name is the current name: nothing to do
         Renamed, // carried out
@@ -66,15 +67,16 @@ struct RenameChange
         OtherFile, // a plain file this run does not rename
     };
 
-    int index = -1; // position in the job's entry list
+    // Small fields together: a plan holds one change per selected file.
     QByteArray from; // current name, exact bytes
     QByteArray to; // new name, exact bytes (empty when no name could be made)
     QByteArray replaces; // name of a listed file this change replaces, if any
+    QString reason; // why it failed, for the user
+    quint64 inode = 0; // the file's own inode as the plan read it, 0 when not known
+    int index = -1; // position in the job's entry list
     Status status = Status::Planned;
     TakenBy takenBy = TakenBy::Nothing;
     quint16 underscores = 0; // how many "_" freed the name; `to` without them is the composed name
-    quint64 inode = 0; // the file's own inode as the plan read it, 0 when not known
-    QString reason; // why it failed, for the user
 
     static QString displayName(const QByteArray &native) { return QString::fromUtf8(native); }
 };

@@ -4,6 +4,8 @@
 #include "core/renamevalidation.h"
 #include "core/runrecorder.h"
 
+#include <QHash>
+
 namespace {
 
 QString filterExtensionAfter(const RenameJob &job)
@@ -57,6 +59,23 @@ RunFolder::RunFolder(FileOperations &operations, const QByteArray &path)
     , m_error(m_folder.error())
 { }
 
+void RunFolder::shareNames(const QList<FileEntry> &listed)
+{
+    ShareNames(m_entries, listed);
+}
+
+void ShareNames(QList<FolderEntry> &entries, const QList<FileEntry> &listed)
+{
+    QHash<QByteArrayView, qsizetype> byName;
+    byName.reserve(listed.size());
+    for (qsizetype i = 0; i < listed.size(); ++i)
+        if (!listed[i].nativeName.isEmpty())
+            byName.insert(listed[i].nativeName, i);
+    for (FolderEntry &entry : entries)
+        if (const auto it = byName.constFind(entry.name); it != byName.cend())
+            entry.name = listed[*it].nativeName;
+}
+
 int RunFolder::read()
 {
     if (m_error == 0)
@@ -84,6 +103,8 @@ std::optional<RenameOutcome> RenameNow(const RenameJob &job, RenameObserver &obs
         return std::nullopt;
     }
     folder.read();
+    // The window's list holds the same names; 100,000 of them needn't be held twice.
+    folder.shareNames(job.entries);
     return runInFolder(job, observer, folder, operations, mode, history);
 }
 

@@ -46,6 +46,8 @@ public:
     FileIdentity identity() const { return m_folder.identity(); }
     const QList<FolderEntry> &entries() const { return m_entries; }
     void releaseEntries() { m_entries = QList<FolderEntry>(); }
+    // See ShareNames.
+    void shareNames(const QList<FileEntry> &listed);
 
 private:
     FileOperations &m_operations;
@@ -53,6 +55,10 @@ private:
     QList<FolderEntry> m_entries;
     int m_error = 0;
 };
+
+// Each entry named like a listed file takes that file's name bytes, so that a
+// folder read beside a list of its files holds each name once. Cost: O(n).
+void ShareNames(QList<FolderEntry> &entries, const QList<FileEntry> &listed);
 
 // Runs one rename. Returns nothing when the job is refused (the observer got
 // the message and no file changed); otherwise the outcome, whose changes tell

@@ -15,7 +15,7 @@ bool FileListModel::setPath(const QString &path)
     const bool changed = path != m_path;
     beginResetModel();
     m_path = path;
-    m_files = std::move(listing.files);
+    takeNames(listing.files);
     m_folderIdentity = listing.identity;
     endResetModel();
     m_selection.clear();
@@ -41,12 +41,24 @@ void FileListModel::refresh()
 
 void FileListModel::read()
 {
-    FolderListing listing = m_path.isEmpty() ? FolderListing() : ListFolder(m_path, m_pattern);
     beginResetModel();
-    m_files = std::move(listing.files);
+    // The old list goes before the folder is read: a list of 100,000 files
+    // needn't be held twice.
+    m_names = QList<QByteArray>();
+    FolderListing listing = m_path.isEmpty() ? FolderListing() : ListFolder(m_path, m_pattern);
+    takeNames(listing.files);
     m_folderIdentity = listing.identity;
     endResetModel();
     m_selection.clear();
+}
+
+void FileListModel::takeNames(QList<ListedFile> &files)
+{
+    m_names = QList<QByteArray>();
+    m_names.reserve(files.size());
+    for (ListedFile &file : files)
+        m_names.append(std::move(file.nativeName));
+    files = QList<ListedFile>();
 }
 
 bool FileListModel::folderChanged() const
@@ -64,9 +76,9 @@ bool FileListModel::Selected(int row) const
 
 void FileListModel::selectAll()
 {
-    if (m_files.isEmpty())
+    if (m_names.isEmpty())
         return;
-    m_selection.select(QItemSelection(index(0), index(int(m_files.size()) - 1)), QItemSelectionModel::Select);
+    m_selection.select(QItemSelection(index(0), index(int(m_names.size()) - 1)), QItemSelectionModel::Select);
 }
 
 std::shared_ptr<const ListedEntries> FileListModel::listedEntries() const
@@ -74,38 +86,40 @@ std::shared_ptr<const ListedEntries> FileListModel::listedEntries() const
     QList<std::pair<int, int>> selectedRows;
     for (const QItemSelectionRange &range : m_selection.selection())
         selectedRows.append({range.top(), range.bottom()});
-    return std::make_shared<const ListedEntries>(m_files, std::move(selectedRows));
+    return std::make_shared<const ListedEntries>(m_names, std::move(selectedRows));
 }
 
-ListedEntries::ListedEntries(QList<ListedFile> files, QList<std::pair<int, int>> selectedRows)
-    : m_files(std::move(files))
+ListedEntries::ListedEntries(QList<QByteArray> names, QList<std::pair<int, int>> selectedRows)
+    : m_names(std::move(names))
     , m_selectedRows(std::move(selectedRows))
 { }
 
 const QList<FileEntry> &ListedEntries::entries() const
 {
     std::call_once(m_made, [this] {
-        m_entries.reserve(m_files.size());
-        for (const ListedFile &file : std::as_const(m_files))
-            m_entries.append(FileEntry{file.displayName, false, file.nativeName});
+        // The shown names are left out: made for every entry, they would
+        // double what a job of 100,000 files holds.
+        m_entries.reserve(m_names.size());
+        for (const QByteArray &name : std::as_const(m_names))
+            m_entries.append(FileEntry{QString(), false, name});
         for (const auto &[top, bottom] : std::as_const(m_selectedRows))
             for (int row = top; row <= bottom && row < m_entries.size(); ++row)
                 m_entries[row].selected = true;
-        m_files = QList<ListedFile>();
+        m_names = QList<QByteArray>();
     });
     return m_entries;
 }
 
 int FileListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_files.size());
+    return parent.isValid() ? 0 : int(m_names.size());
 }
 
 QVariant FileListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_files.size())
+    if (!index.isValid() || index.row() >= m_names.size())
         return QVariant();
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-        return m_files[index.row()].displayName;
+        return QString::fromUtf8(m_names[index.row()]);
     return QVariant();
 }

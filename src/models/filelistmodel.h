@@ -16,7 +16,7 @@
 class ListedEntries
 {
 public:
-    ListedEntries(QList<ListedFile> files, QList<std::pair<int, int>> selectedRows);
+    ListedEntries(QList<QByteArray> names, QList<std::pair<int, int>> selectedRows);
 
     // Every entry with its selection flag, top to bottom. Cost, the first
     // time: O(n) plus the number of selected ranges.
@@ -24,7 +24,7 @@ public:
 
 private:
     mutable std::once_flag m_made;
-    mutable QList<ListedFile> m_files;
+    mutable QList<QByteArray> m_names;
     QList<std::pair<int, int>> m_selectedRows; // first and last row of each range
     mutable QList<FileEntry> m_entries;
 };
@@ -55,8 +55,10 @@ public:
     // True when the path no longer leads to the folder the list was read from.
     bool folderChanged() const;
 
-    int ListCount() const { return int(m_files.size()); }
-    const ListedFile &file(int row) const { return m_files[row]; }
+    int ListCount() const { return int(m_names.size()); }
+    // The file's exact bytes; its shown name is made from them when asked.
+    const QByteArray &nativeName(int row) const { return m_names[row]; }
+    ListedFile file(int row) const { return {QString::fromUtf8(m_names[row]), m_names[row]}; }
     bool Selected(int row) const;
     QItemSelectionModel *selectionModel() { return &m_selection; }
 
@@ -78,10 +80,13 @@ signals:
 
 private:
     void read();
+    void takeNames(QList<ListedFile> &files);
 
     QString m_path;
     QString m_pattern = QStringLiteral("*.*");
-    QList<ListedFile> m_files;
+    // Only the bytes of each name: a list of 100,000 files would take half as
+    // much again with every shown name kept beside them.
+    QList<QByteArray> m_names;
     FileIdentity m_folderIdentity;
     QItemSelectionModel m_selection;
 };

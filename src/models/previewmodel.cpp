@@ -1,12 +1,14 @@
 #include "models/previewmodel.h"
 
 #include "core/renameplan.h"
+#include "core/renamerun.h"
 #include "core/renamevalidation.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <cstring>
+#include <malloc.h>
 #include <vector>
 
 // The rows of one planned job, compact: 100,000 of them take a few megabytes.
@@ -110,15 +112,7 @@ const char *listingOf(const QList<FileEntry> &listed)
 void PreviewModel::shareNames(FolderSnapshot &snapshot, const QList<FileEntry> &listed)
 {
     snapshot.sharesWith = listingOf(listed);
-    QList<FolderEntry> &folder = snapshot.entries;
-    QHash<QByteArrayView, qsizetype> byName;
-    byName.reserve(listed.size());
-    for (qsizetype i = 0; i < listed.size(); ++i)
-        if (!listed[i].nativeName.isEmpty())
-            byName.insert(listed[i].nativeName, i);
-    for (FolderEntry &entry : folder)
-        if (const auto it = byName.constFind(entry.name); it != byName.cend())
-            entry.name = listed[*it].nativeName;
+    ShareNames(snapshot.entries, listed);
 }
 
 struct PreviewModel::Result
@@ -190,8 +184,16 @@ void PreviewModel::clear()
     m_snapshotFolder.clear();
     if (const QStringList watched = m_watcher.directories(); !watched.isEmpty())
         m_watcher.removePaths(watched);
+    // Unwatched from now on: a folder read by a plan still under way may be
+    // out of date by the time it comes back, so it is not kept.
+    ++m_diskGeneration;
     show(std::make_shared<const Rows>());
     setPending(false);
+    // Freed before it returns, so that what comes next (a run of the same
+    // 100,000 files) doesn't share the memory with them. The worker's heap
+    // would keep the pages for itself: they go back to the system.
+    m_worker.waitForDone();
+    malloc_trim(0);
 }
 
 std::shared_ptr<PreviewModel::Result> PreviewModel::compute(RenameJob job, const Snapshot &known,
@@ -408,7 +410,7 @@ QVariant PreviewModel::data(const QModelIndex &index, int role) const
         return QVariant();
     switch (index.column()) {
     case CurrentNameColumn:
-        return m_shown->entries[row.entry].name;
+        return m_shown->entries[row.entry].shownName();
     case NewNameColumn:
         return QString::fromUtf8(m_shown->newName(row, index.row()));
     default: {

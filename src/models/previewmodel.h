@@ -45,8 +45,9 @@ public:
     // The same, the job's entries made from `entries` off the window's thread.
     void setJob(const RenameJob &job, std::shared_ptr<const ListedEntries> entries);
 
-    // Drops the job, its rows and its message; nothing is planned or
-    // watched until the next job, which is then planned at once.
+    // Drops the job, its rows and its message, and frees them before it
+    // returns; nothing is planned or watched until the next job, which is
+    // then planned at once.
     void clear();
 
     // True from a new job until its rows (or message) are shown.

@@ -174,21 +174,39 @@ void MainWindow::renameNow()
     if (m_running)
         return;
     m_running = true;
+    // The preview's rows and folder read would sit beside the run's own plan
+    // of the same files; it plans again from the list read after the run.
+    const bool previewing = m_previewFeed.isActive();
+    m_previewFeed.setActive(false);
 
-    RenameJob job;
-    m_options.fillJob(job);
-    m_selection.fillJob(job);
-    RenameProgress progress(this, m_profile.productName, [this](float value) { setProgress(value); });
-    const std::optional<RenameOutcome> outcome
-        = RenameNow(job, progress, FileOperations::system(), RunMode::Apply, kRunLockWaitMs, &m_history);
+    std::optional<RenameOutcome> outcome;
+    {
+        RenameJob job;
+        m_options.fillJob(job);
+        m_selection.fillJob(job);
+        RenameProgress progress(this, m_profile.productName, [this](float value) { setProgress(value); });
+        outcome = RenameNow(job, progress, FileOperations::system(), RunMode::Apply, kRunLockWaitMs, &m_history);
+    }
     if (outcome) {
+        // Of the run's changes only what is shown after it is kept while the
+        // list is read again: the first renamed file and the failures.
+        QByteArray firstRenamed;
+        QList<RenameChange> failures;
+        for (const RenameChange &change : std::as_const(outcome->changes)) {
+            if (change.status == RenameChange::Status::Renamed && firstRenamed.isEmpty())
+                firstRenamed = change.to;
+            else if (change.status == RenameChange::Status::Failed)
+                failures.append(change);
+        }
+        outcome->changes = std::move(failures);
         m_options.setStartNumber(outcome->startNumberAfter);
         m_selection.applyRunOutcome(outcome->filterExtensionAfter);
-        showRenamedFiles(*outcome);
+        showRenamedFile(firstRenamed);
         reportFailures(*outcome);
     } else {
         m_selection.readAgainIfFolderChanged();
     }
+    m_previewFeed.setActive(previewing);
     m_running = false;
 }
 
@@ -202,19 +220,16 @@ void MainWindow::undoLastRename()
 
 // The list was read again after the run: it shows the first renamed file,
 // or its top when none was renamed, never where the old list was scrolled.
-void MainWindow::showRenamedFiles(const RenameOutcome &outcome)
+void MainWindow::showRenamedFile(const QByteArray &name)
 {
     const FileListModel *files = m_selection.fileList();
-    for (const RenameChange &change : outcome.changes) {
-        if (change.status != RenameChange::Status::Renamed)
-            continue;
+    if (!name.isEmpty()) {
         for (int row = 0; row < files->ListCount(); ++row) {
-            if (files->file(row).nativeName == change.to) {
+            if (files->nativeName(row) == name) {
                 m_fileList->scrollTo(files->index(row), QAbstractItemView::PositionAtTop);
                 return;
             }
         }
-        break;
     }
     m_fileList->scrollToTop();
 }
@@ -230,7 +245,7 @@ void MainWindow::openStartPaths(const StartPaths &paths)
             const auto listed = [&] {
                 int count = 0;
                 for (int row = 0; row < files->ListCount(); ++row)
-                    count += paths.selectedNames.contains(files->file(row).nativeName);
+                    count += paths.selectedNames.contains(files->nativeName(row));
                 return count;
             };
             // A given file the filter hides would silently stay unselected.
@@ -239,7 +254,7 @@ void MainWindow::openStartPaths(const StartPaths &paths)
             int first = -1;
             QItemSelection selection;
             for (int row = 0; row < files->ListCount(); ++row) {
-                if (!paths.selectedNames.contains(files->file(row).nativeName))
+                if (!paths.selectedNames.contains(files->nativeName(row)))
                     continue;
                 selection.select(files->index(row), files->index(row));
                 if (first < 0)

@@ -105,7 +105,7 @@ private:
     void showFileSelection();
     void setProgress(float value);
     void reportFailures(const RenameOutcome &outcome);
-    void showRenamedFiles(const RenameOutcome &outcome);
+    void showRenamedFile(const QByteArray &name);
 
     SettingsAccess &m_settings;
     ProgramState &m_program;

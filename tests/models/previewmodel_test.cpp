@@ -335,6 +335,26 @@ TEST(Preview, FollowsAChangeRightAfterTheRead)
     EXPECT_EQ(model.change(0).to, "Trip001_.txt");
 }
 
+// A plan still under way when the preview is cleared (a run starts) comes
+// back after the clear; the folder it read must not stand in for the folder
+// as it is after the run.
+TEST(Preview, FolderReadBeforeAClearIsNotReused)
+{
+    TempFolder folder;
+    folder.addFiles({"a.txt"});
+    const RenameJob job = jobFor(folder, RenamingType::NameOnly, QStringLiteral("Trip"));
+    PreviewModel model;
+    model.setDelay(0);
+    model.setJob(job);
+    model.clear();
+    folder.addFile("Trip001.txt"); // meanwhile, unwatched
+    QCoreApplication::processEvents(); // the plan under way comes back
+    model.setJob(job);
+    ASSERT_TRUE(waitUntilShown(model));
+    ASSERT_EQ(model.rowCount(), 1);
+    EXPECT_EQ(model.change(0).to, "Trip001_.txt");
+}
+
 TEST(Preview, StaleResultsAreNeverShown)
 {
     TempFolder folder;

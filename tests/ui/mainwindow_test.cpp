@@ -669,3 +669,24 @@ TEST_F(Form1Test, ReopenedPreviewNeverShowsTheOldNames)
     const PreviewShown after{QStringLiteral("2 selected: 2 renamed"), QStringLiteral("Beach001.txt")};
     EXPECT_EQ(previewShows(after), after);
 }
+
+// A run started with the preview open: the preview then shows the list as it
+// was read after the run, planned against the renamed files.
+TEST_F(Form1Test, PreviewFollowsARun)
+{
+    folder.addFiles({"a.txt", "b.txt"});
+    auto window = open();
+    control<QLineEdit>(*window, "Text1")->setText(QStringLiteral("Trip"));
+    window->fileSelection().selectAll();
+    window->openPreview();
+    const PreviewShown before{QStringLiteral("2 selected: 2 renamed"), QStringLiteral("Trip001.txt")};
+    ASSERT_EQ(previewShows(before), before);
+
+    QTest::mouseClick(control<QPushButton>(*window, "Command1"), Qt::LeftButton);
+    EXPECT_EQ(folder.names(), (QList<QByteArray>{"Trip001.txt", "Trip002.txt"}));
+    const PreviewShown nothingSelected{QStringLiteral("0 selected"), QString()};
+    EXPECT_EQ(previewShows(nothingSelected), nothingSelected);
+    window->fileSelection().selectAll();
+    const PreviewShown after{QStringLiteral("2 selected: 2 unchanged"), QStringLiteral("Trip001.txt")};
+    EXPECT_EQ(previewShows(after), after);
+}
