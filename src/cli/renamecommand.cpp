@@ -352,11 +352,10 @@ int RunRenameCommand(const QList<QByteArray> &arguments, const RunHistory &histo
 
     QList<ListedFile> files = ListedFiles(folder.entries(), FilterPattern(job.filterOn, job.filterExtension));
     const QList<bool> selected = parseSelection(request.selection, files.size());
+    // The run needs only each name's bytes; the shown names go before planning.
     job.entries.reserve(files.size());
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        ListedFile &file = files[i];
-        job.entries.append(FileEntry{std::move(file.displayName), selected[i], std::move(file.nativeName)});
-    }
+    for (qsizetype i = 0; i < files.size(); ++i)
+        job.entries.append(FileEntry{QString(), selected[i], std::move(files[i].nativeName)});
     files = QList<ListedFile>();
 
     SilentObserver observer;
