@@ -303,9 +303,31 @@ std::variant<JournalFile, QString> RunHistory::open(const QString &id) const
 void RunHistory::prune() const
 {
     const QByteArray folder = QFile::encodeName(m_folder);
-    const QList<Entry> entries = list();
+    DIR *dir = opendir(folder.constData());
+    if (!dir)
+        return;
+    // The names alone tell whether there is anything to remove: journals are
+    // opened only when there are more than are kept.
+    int journals = 0;
+    while (const dirent *d = readdir(dir)) {
+        const QByteArray name(d->d_name);
+        if (name.startsWith(kPartialPrefix)) {
+            // Journals a crash left unnamed were never acted on; no one holds them.
+            const int fd = openat(dirfd(dir), d->d_name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+            if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0)
+                unlinkat(dirfd(dir), d->d_name, 0);
+            if (fd >= 0)
+                close(fd);
+        } else if (!name.startsWith('.') && QFile::decodeName(name).endsWith(kSuffix)) {
+            ++journals;
+        }
+    }
+    closedir(dir);
+    if (journals <= kKeptRuns)
+        return;
+
     int kept = 0;
-    for (const Entry &entry : entries) {
+    for (const Entry &entry : list()) {
         if (entry.run.state == RunState::Damaged)
             continue;
         if (++kept <= kKeptRuns)
@@ -319,19 +341,5 @@ void RunHistory::prune() const
             unlink(path.constData());
         if (fd >= 0)
             close(fd);
-    }
-
-    // Journals a crash left unnamed were never acted on; no one holds them.
-    if (DIR *dir = opendir(folder.constData())) {
-        while (const dirent *d = readdir(dir)) {
-            if (!QByteArray(d->d_name).startsWith(kPartialPrefix))
-                continue;
-            const int fd = openat(dirfd(dir), d->d_name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-            if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0)
-                unlinkat(dirfd(dir), d->d_name, 0);
-            if (fd >= 0)
-                close(fd);
-        }
-        closedir(dir);
     }
 }

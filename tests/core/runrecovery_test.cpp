@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 namespace {
@@ -464,4 +465,29 @@ TEST_F(RunJournalTest, KeepsTheNewestRuns)
     expected.append(ids[1]); // interrupted
     std::reverse(expected.begin(), expected.end() - 1);
     EXPECT_EQ(kept, expected);
+}
+
+// A journal that a crash left under its hidden name is cleared away when the
+// next run is recorded; one that its program is still writing stays.
+TEST_F(RunJournalTest, ClearsJournalsACrashLeftUnnamed)
+{
+    TempFolder folder;
+    folder.addFile("a.jpg");
+    RunRecord run;
+    run.folder = folder.nativePath();
+    run.changes = {{"a.jpg", "b.jpg", 1, {}, 0, {}}};
+    ASSERT_TRUE(std::holds_alternative<JournalFile>(history().record(run)));
+
+    QFile left(history().folder() + QStringLiteral("/.partial-1-5eed"));
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.write("renamer run journal 1\n");
+    left.close();
+    QFile busy(history().folder() + QStringLiteral("/.partial-2-5eed"));
+    ASSERT_TRUE(busy.open(QIODevice::WriteOnly));
+    ASSERT_EQ(flock(busy.handle(), LOCK_EX), 0);
+
+    ASSERT_TRUE(std::holds_alternative<JournalFile>(history().record(run)));
+    EXPECT_FALSE(left.exists());
+    EXPECT_TRUE(busy.exists());
+    EXPECT_EQ(history().list().size(), 2);
 }
