@@ -3,7 +3,8 @@
 // rounds, and reports per round the window's longest stall and the time from
 // the last key until the preview shows the final names, then their medians
 // and the peak memory with the preview open. With --rename it then presses
-// "Rename Now" and reports the peak again (this renames the folder's files).
+// "Rename Now" and reports the peak again (this renames the folder's files),
+// and once more when the preview shows the list read after the run.
 // --no-preview leaves the preview closed and types nothing: it gives the
 // main window's own peaks, listed and (with --rename) after the run.
 //
