@@ -47,6 +47,10 @@ protected:
     void store(const QString &key, const QString &value) { m_settings.SaveSetting(key, value); }
     QString stored(const QString &key) const { return m_settings.GetSetting(key, QStringLiteral("<unset>")); }
 
+    // The window over a.txt and b.txt, both selected for "Trip", with the
+    // preview open and showing their new names.
+    std::unique_ptr<MainWindow> openPreviewOfTwoFiles();
+
     std::unique_ptr<MainWindow> open()
     {
         m_program.profile.productName = kProduct;
@@ -503,6 +507,18 @@ PreviewShown previewShows(const PreviewShown &expected)
     return previewShown();
 }
 
+std::unique_ptr<MainWindow> Form1Test::openPreviewOfTwoFiles()
+{
+    folder.addFiles({"a.txt", "b.txt"});
+    auto window = open();
+    control<QLineEdit>(*window, "Text1")->setText(QStringLiteral("Trip"));
+    window->fileSelection().selectAll();
+    window->openPreview();
+    const PreviewShown planned{QStringLiteral("2 selected: 2 renamed"), QStringLiteral("Trip001.txt")};
+    EXPECT_EQ(previewShows(planned), planned);
+    return window;
+}
+
 // Each step changes one input through its control, in order; the preview
 // follows each one.
 TEST_F(Form1Test, PreviewFollowsEveryInput)
@@ -654,13 +670,8 @@ TEST_F(Form1Test, PreviewComesBackWhenItWasOpen)
 // it showed before it was closed: only the new names, once they are planned.
 TEST_F(Form1Test, ReopenedPreviewNeverShowsTheOldNames)
 {
-    folder.addFiles({"a.txt", "b.txt"});
-    auto window = open();
-    control<QLineEdit>(*window, "Text1")->setText(QStringLiteral("Trip"));
-    window->fileSelection().selectAll();
-    window->openPreview();
-    const PreviewShown before{QStringLiteral("2 selected: 2 renamed"), QStringLiteral("Trip001.txt")};
-    ASSERT_EQ(previewShows(before), before);
+    auto window = openPreviewOfTwoFiles();
+    ASSERT_NE(previewWindow(), nullptr);
     previewWindow()->close();
 
     control<QLineEdit>(*window, "Text1")->setText(QStringLiteral("Beach"));
@@ -674,13 +685,8 @@ TEST_F(Form1Test, ReopenedPreviewNeverShowsTheOldNames)
 // was read after the run, planned against the renamed files.
 TEST_F(Form1Test, PreviewFollowsARun)
 {
-    folder.addFiles({"a.txt", "b.txt"});
-    auto window = open();
-    control<QLineEdit>(*window, "Text1")->setText(QStringLiteral("Trip"));
-    window->fileSelection().selectAll();
-    window->openPreview();
-    const PreviewShown before{QStringLiteral("2 selected: 2 renamed"), QStringLiteral("Trip001.txt")};
-    ASSERT_EQ(previewShows(before), before);
+    auto window = openPreviewOfTwoFiles();
+    ASSERT_NE(previewWindow(), nullptr);
 
     QTest::mouseClick(control<QPushButton>(*window, "Command1"), Qt::LeftButton);
     EXPECT_EQ(folder.names(), (QList<QByteArray>{"Trip001.txt", "Trip002.txt"}));
