@@ -350,7 +350,8 @@ int RunRenameCommand(const QList<QByteArray> &arguments, const RunHistory &histo
         return ExitCode::kRefused;
     }
 
-    QList<ListedFile> files = ListedFiles(folder.entries(), FilterPattern(job.filterOn, job.filterExtension));
+    QList<ListedFile> files
+        = ListedFiles(folder.entries(), FilterPattern(job.filterOn, job.filterExtension), ShownNames::Dropped);
     const QList<bool> selected = parseSelection(request.selection, files.size());
     // The run needs only each name's bytes; the shown names go before planning.
     job.entries.reserve(files.size());

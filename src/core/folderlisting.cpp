@@ -69,26 +69,43 @@ int CompareNames(const QString &a, const QString &b)
     return a.compare(b);
 }
 
-void SortByName(QList<ListedFile> &files)
+namespace {
+
+// Every file's sort key in one buffer, made once, so each comparison is one memcmp.
+struct SortKeys
 {
-    // All keys in one buffer, made once, so each comparison is one memcmp.
-    std::string keys;
-    keys.reserve(size_t(files.size()) * 16);
-    std::vector<std::pair<quint32, quint32>> spans; // offset, length
-    spans.reserve(size_t(files.size()));
-    for (const ListedFile &f : files) {
-        const size_t offset = keys.size();
-        appendSortKey(keys, f.displayName);
-        spans.emplace_back(quint32(offset), quint32(keys.size() - offset));
+    explicit SortKeys(qsizetype count)
+    {
+        text.reserve(size_t(count) * 16);
+        spans.reserve(size_t(count));
     }
-    const auto key
-        = [&](qsizetype i) { return std::string_view(keys).substr(spans[size_t(i)].first, spans[size_t(i)].second); };
+    void append(QStringView name)
+    {
+        const size_t offset = text.size();
+        appendSortKey(text, name);
+        spans.emplace_back(quint32(offset), quint32(text.size() - offset));
+    }
+    std::string_view operator[](qsizetype i) const
+    {
+        return std::string_view(text).substr(spans[size_t(i)].first, spans[size_t(i)].second);
+    }
+    std::string text;
+    std::vector<std::pair<quint32, quint32>> spans; // offset, length
+};
+
+void sortByKeys(QList<ListedFile> &files, const SortKeys &keys)
+{
+    // Equal keys are rare (names that differ in letter case or leading zeros
+    // only), so a dropped shown name is made again just for them.
+    const auto shown = [&](qsizetype i) {
+        return files[i].displayName.isEmpty() ? QString::fromUtf8(files[i].nativeName) : files[i].displayName;
+    };
     std::vector<qsizetype> order(size_t(files.size()));
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [&](qsizetype x, qsizetype y) {
-        if (const int c = key(x).compare(key(y)); c != 0)
+        if (const int c = keys[x].compare(keys[y]); c != 0)
             return c < 0;
-        if (const int c = files[x].displayName.compare(files[y].displayName); c != 0)
+        if (const int c = shown(x).compare(shown(y)); c != 0)
             return c < 0;
         return files[x].nativeName < files[y].nativeName;
     });
@@ -99,12 +116,23 @@ void SortByName(QList<ListedFile> &files)
     files = std::move(sorted);
 }
 
-FolderListing ListFolder(const QString &folder, const QString &pattern, FileOperations &operations)
+} // namespace
+
+void SortByName(QList<ListedFile> &files)
 {
-    return ListFolder(QFile::encodeName(folder), pattern, operations);
+    SortKeys keys(files.size());
+    for (const ListedFile &f : files)
+        keys.append(f.displayName);
+    sortByKeys(files, keys);
 }
 
-FolderListing ListFolder(const QByteArray &nativeFolder, const QString &pattern, FileOperations &operations)
+FolderListing ListFolder(const QString &folder, const QString &pattern, FileOperations &operations, ShownNames shown)
+{
+    return ListFolder(QFile::encodeName(folder), pattern, operations, shown);
+}
+
+FolderListing ListFolder(const QByteArray &nativeFolder, const QString &pattern, FileOperations &operations,
+                         ShownNames shown)
 {
     FolderListing listing;
     const OpenFolder open(operations, nativeFolder);
@@ -113,23 +141,25 @@ FolderListing ListFolder(const QByteArray &nativeFolder, const QString &pattern,
     if (listing.error != 0)
         return listing;
     listing.identity = open.identity();
-    listing.files = ListedFiles(entries, pattern);
+    listing.files = ListedFiles(entries, pattern, shown);
     return listing;
 }
 
-QList<ListedFile> ListedFiles(const QList<FolderEntry> &entries, const QString &pattern)
+QList<ListedFile> ListedFiles(const QList<FolderEntry> &entries, const QString &pattern, ShownNames shown)
 {
     const WildcardPattern matcher(pattern);
     QList<ListedFile> files;
     files.reserve(entries.size());
+    SortKeys keys(entries.size());
     for (const FolderEntry &entry : entries) {
         if (!entry.isPlainFile || entry.name.startsWith('.'))
             continue;
         QString display = QString::fromUtf8(entry.name);
         if (!matcher.matches(display))
             continue;
-        files.append(ListedFile{std::move(display), entry.name});
+        keys.append(display);
+        files.append(ListedFile{shown == ShownNames::Kept ? std::move(display) : QString(), entry.name});
     }
-    SortByName(files);
+    sortByKeys(files, keys);
     return files;
 }

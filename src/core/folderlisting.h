@@ -10,7 +10,7 @@
 
 struct ListedFile
 {
-    QString displayName; // the name as shown (invalid UTF-8 as replacement characters)
+    QString displayName; // the name as shown (invalid UTF-8 as replacement characters); empty when dropped
     QByteArray nativeName; // the exact bytes on disk
 };
 
@@ -21,16 +21,21 @@ struct FolderListing
     FileIdentity identity; // of the folder that was read, so a run can tell it is still the one at that path
 };
 
+// Whether a listing keeps each file's shown name. Callers that keep only the
+// bytes drop it, which spares making and freeing a string per file.
+enum class ShownNames { Kept, Dropped };
+
 // Cost: one folder read, O(n log n) comparisons.
 FolderListing ListFolder(const QString &folder, const QString &pattern,
-                         FileOperations &operations = FileOperations::system());
+                         FileOperations &operations = FileOperations::system(), ShownNames shown = ShownNames::Kept);
 // The same for a path given as its exact bytes.
 FolderListing ListFolder(const QByteArray &nativeFolder, const QString &pattern,
-                         FileOperations &operations = FileOperations::system());
+                         FileOperations &operations = FileOperations::system(), ShownNames shown = ShownNames::Kept);
 
 // The plain files among a folder's entries, as the file list shows them,
 // sharing the entries' name bytes. Cost: O(n log n) comparisons.
-QList<ListedFile> ListedFiles(const QList<FolderEntry> &entries, const QString &pattern);
+QList<ListedFile> ListedFiles(const QList<FolderEntry> &entries, const QString &pattern,
+                              ShownNames shown = ShownNames::Kept);
 
 // Name order: negative, zero or positive. Letter case ignored, runs of digits
 // compared by value (IMG_2 before IMG_10); ties broken by the exact text.

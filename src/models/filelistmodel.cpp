@@ -9,7 +9,7 @@ FileListModel::FileListModel(QObject *parent)
 
 bool FileListModel::setPath(const QString &path)
 {
-    FolderListing listing = ListFolder(path, m_pattern);
+    FolderListing listing = ListFolder(path, m_pattern, FileOperations::system(), ShownNames::Dropped);
     if (listing.error != 0)
         return false;
     const bool changed = path != m_path;
@@ -45,7 +45,9 @@ void FileListModel::read()
     // The old list goes before the folder is read: a list of 100,000 files
     // needn't be held twice.
     m_names = QList<QByteArray>();
-    FolderListing listing = m_path.isEmpty() ? FolderListing() : ListFolder(m_path, m_pattern);
+    FolderListing listing = m_path.isEmpty()
+        ? FolderListing()
+        : ListFolder(m_path, m_pattern, FileOperations::system(), ShownNames::Dropped);
     takeNames(listing.files);
     m_folderIdentity = listing.identity;
     endResetModel();

@@ -22,20 +22,26 @@ TEST(FolderListing, PlainFilesInNameOrder)
 {
     TempFolder folder;
     folder.addFiles(
-        {"IMG_10.jpg", "img_2.JPG", "IMG_1.jpg", "b.txt", "A.txt", ".hidden", "README", "x002.png", "x2.png"});
+        {"IMG_10.jpg", "img_2.JPG", "IMG_1.jpg", "b.txt", "a.txt", "A.txt", ".hidden", "README", "x002.png", "x2.png"});
     folder.addFolder("sub.jpg");
     ASSERT_EQ(::symlink("b.txt", (folder.nativePath() + "/link.txt").constData()), 0);
     ASSERT_EQ(::symlink("missing", (folder.nativePath() + "/dangling.txt").constData()), 0);
     ASSERT_EQ(::mkfifo((folder.nativePath() + "/pipe").constData(), 0644), 0);
 
-    const FolderListing all = ListFolder(folder.path(), QStringLiteral("*.*"));
-    EXPECT_EQ(all.error, 0);
-    EXPECT_EQ(listedNames(all),
-              (QList<QByteArray>{"A.txt", "b.txt", "IMG_1.jpg", "img_2.JPG", "IMG_10.jpg", "link.txt", "README",
-                                 "x2.png", "x002.png"}));
+    // Names equal but for letter case or leading zeros keep one order, also
+    // when the listing drops the shown names.
+    for (const ShownNames shown : {ShownNames::Kept, ShownNames::Dropped}) {
+        SCOPED_TRACE(int(shown));
+        const FolderListing all = ListFolder(folder.path(), QStringLiteral("*.*"), FileOperations::system(), shown);
+        EXPECT_EQ(all.error, 0);
+        EXPECT_EQ(listedNames(all),
+                  (QList<QByteArray>{"A.txt", "a.txt", "b.txt", "IMG_1.jpg", "img_2.JPG", "IMG_10.jpg", "link.txt",
+                                     "README", "x2.png", "x002.png"}));
+        EXPECT_EQ(all.files[0].displayName.isEmpty(), shown == ShownNames::Dropped);
 
-    const FolderListing jpg = ListFolder(folder.path(), QStringLiteral("*.jpg"));
-    EXPECT_EQ(listedNames(jpg), (QList<QByteArray>{"IMG_1.jpg", "img_2.JPG", "IMG_10.jpg"}));
+        const FolderListing jpg = ListFolder(folder.path(), QStringLiteral("*.jpg"), FileOperations::system(), shown);
+        EXPECT_EQ(listedNames(jpg), (QList<QByteArray>{"IMG_1.jpg", "img_2.JPG", "IMG_10.jpg"}));
+    }
 }
 
 TEST(FolderListing, NamesThatAreNotUtf8AreListedWithTheirBytes)
