@@ -76,6 +76,22 @@ public:
     QString refusal;
 };
 
+// A preview of "a.txt" in a real folder, to be renamed "Trip", planned at once.
+class PreviewOfOneFile : public testing::Test
+{
+protected:
+    PreviewOfOneFile()
+    {
+        folder.addFiles({"a.txt"});
+        job = jobFor(folder, RenamingType::NameOnly, QStringLiteral("Trip"));
+        model.setDelay(0);
+    }
+
+    TempFolder folder;
+    RenameJob job;
+    PreviewModel model;
+};
+
 } // namespace
 
 // Each case: a folder, a job, and what the preview must say of each selected
@@ -283,13 +299,8 @@ TEST(Preview, FolderThatGoesAwayIsTheMessage)
     EXPECT_TRUE(model.message().contains(QStringLiteral("can't be read"))) << model.message().toStdString();
 }
 
-TEST(Preview, FollowsChangesOnDisk)
+TEST_F(PreviewOfOneFile, FollowsChangesOnDisk)
 {
-    TempFolder folder;
-    folder.addFiles({"a.txt"});
-    const RenameJob job = jobFor(folder, RenamingType::NameOnly, QStringLiteral("Trip"));
-    PreviewModel model;
-    model.setDelay(0);
     model.setJob(job);
     ASSERT_TRUE(waitUntilShown(model));
     EXPECT_EQ(model.change(0).to, "Trip001.txt");
@@ -338,13 +349,8 @@ TEST(Preview, FollowsAChangeRightAfterTheRead)
 // A plan still under way when the preview is cleared (a run starts) comes
 // back after the clear; the folder it read must not stand in for the folder
 // as it is after the run.
-TEST(Preview, FolderReadBeforeAClearIsNotReused)
+TEST_F(PreviewOfOneFile, FolderReadBeforeAClearIsNotReused)
 {
-    TempFolder folder;
-    folder.addFiles({"a.txt"});
-    const RenameJob job = jobFor(folder, RenamingType::NameOnly, QStringLiteral("Trip"));
-    PreviewModel model;
-    model.setDelay(0);
     model.setJob(job);
     model.clear();
     folder.addFile("Trip001.txt"); // meanwhile, unwatched
