@@ -2,7 +2,9 @@
 # Times "renamer rename DIR --type name --name Trip" against a bare-syscall C
 # baseline, mmv and perl rename on 1,000, 10,000 and 100,000 camera-like
 # files, side by side in one run. Prints the median seconds, the ratio of each
-# to the baseline, the peak memory and user time, then the start times.
+# to the baseline, the peak memory and user time, then the start times. The
+# "floor" column is the least any program built on QtCore could take: the bare
+# loop plus what loading QtCore adds to a start.
 #
 # The tools take turns within each repeat (baseline, renamer, mmv, perl, then
 # again), so a machine that gets busier or quieter meanwhile weighs on all of
@@ -13,9 +15,11 @@ set -eu
 cd "$(dirname "$0")/.."
 REPEATS="${1:-5}"
 COUNTS="${2:-1000 10000 100000}"
-[ -x build/bin/renamer ] || ./scripts/build.sh >/dev/null
+[ -x build/bin/renamer ] && [ -x build/bin/bench_qtcore_start ] || ./scripts/build.sh >/dev/null
 RENAMER="${RENAMER:-$PWD/build/bin/renamer}" # another build to compare with
 BASELINE="$PWD/build/bin/bench_rename_baseline"
+QTCORE_START="$PWD/build/bin/bench_qtcore_start"
+TRUE_PROGRAM=/usr/bin/true
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 # The run journal goes to a folder of its own, as on a first run.
@@ -62,7 +66,25 @@ perl_rename() { # COUNT
     echo "cd '$WORK/d' && find . -maxdepth 1 -type f ! -name '.*' -printf '%f\n' | sort -f | rename 'our \$i; s/^(.*?)(\.[^.]*)?\$/sprintf(\"Trip%0${width}d\", ++\$i) . (\$2 \/\/ \"\")/e'"
 }
 
-printf '%-8s %10s %10s %8s' files baseline renamer ratio
+# Start: a command that does no work, so only loading and setting up count.
+# Beside it a program that only loads QtCore and a bare C program (true): what
+# QtCore's loading adds to a start, bare loop plus that, is the least any
+# program built on QtCore could take, the "floor" column below.
+: > "$WORK/results"
+i=0
+while [ "$i" -lt $((REPEATS * 4)) ]; do
+    run_once renamer 0 "'$RENAMER' --version"
+    run_once qtcore 0 "'$QTCORE_START'"
+    run_once c 0 "'$TRUE_PROGRAM'"
+    [ "$have_mmv" = yes ] && run_once mmv 0 "mmv --version"
+    i=$((i + 1))
+done
+ms() { awk -v t="$(median "$1" 2)" 'BEGIN { printf "%.1f ms", t / 1000 }'; }
+start_line="start: renamer --version $(ms renamer), QtCore alone $(ms qtcore), C alone $(ms c)"
+[ "$have_mmv" = yes ] && start_line="$start_line, mmv --version $(ms mmv)"
+qtcore_extra=$(( $(median qtcore 2) - $(median c 2) ))
+
+printf '%-8s %10s %10s %8s %8s' files baseline renamer ratio floor
 [ "$have_mmv" = yes ] && printf ' %10s %8s' mmv ratio
 [ "$have_perl_rename" = yes ] && printf ' %10s %8s' perl_rename ratio
 printf '   %s\n' "peak MB (baseline renamer mmv perl), user s (renamer mmv perl)"
@@ -77,8 +99,8 @@ for count in $COUNTS; do
         i=$((i + 1))
     done
     b=$(median baseline 2)
-    line=$(awk -v c="$count" -v b="$b" -v r="$(median renamer 2)" \
-        'BEGIN { printf "%-8d %10.3f %10.3f %8.2f", c, b / 1e6, r / 1e6, r / b }')
+    line=$(awk -v c="$count" -v b="$b" -v r="$(median renamer 2)" -v q="$qtcore_extra" \
+        'BEGIN { printf "%-8d %10.3f %10.3f %8.2f %8.2f", c, b / 1e6, r / 1e6, r / b, (b + q) / b }')
     memory="$(peak_mb baseline) $(peak_mb renamer)"
     user="$(median renamer 4)"
     for tool in mmv perl; do
@@ -90,15 +112,4 @@ for count in $COUNTS; do
     done
     echo "$line   $memory, $user"
 done
-
-# Start: a command that does no work, so only loading and setting up count.
-: > "$WORK/results"
-i=0
-while [ "$i" -lt $((REPEATS * 4)) ]; do
-    run_once renamer 0 "'$RENAMER' --version"
-    [ "$have_mmv" = yes ] && run_once mmv 0 "mmv --version"
-    i=$((i + 1))
-done
-line="start: renamer --version $(awk -v t="$(median renamer 2)" 'BEGIN { printf "%.1f ms", t / 1000 }')"
-[ "$have_mmv" = yes ] && line="$line, mmv --version $(awk -v t="$(median mmv 2)" 'BEGIN { printf "%.1f ms", t / 1000 }')"
-echo "$line"
+echo "$start_line"
