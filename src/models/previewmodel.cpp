@@ -136,6 +136,7 @@ PreviewModel::PreviewModel(QObject *parent, FileOperations &operations)
     m_delay.setInterval(15);
     connect(&m_delay, &QTimer::timeout, this, &PreviewModel::start);
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &PreviewModel::folderChangedOnDisk);
+    connect(&m_parentWatcher, &QFileSystemWatcher::directoryChanged, this, &PreviewModel::parentChangedOnDisk);
     m_worker.setMaxThreadCount(1);
 }
 
@@ -182,8 +183,7 @@ void PreviewModel::clear()
     m_entries.reset();
     keepSnapshot(Snapshot());
     m_snapshotFolder.clear();
-    if (const QStringList watched = m_watcher.directories(); !watched.isEmpty())
-        m_watcher.removePaths(watched);
+    unwatch();
     // Unwatched from now on: a folder read by a plan still under way may be
     // out of date by the time it comes back, so it is not kept.
     ++m_diskGeneration;
@@ -283,13 +283,32 @@ void PreviewModel::start()
 
 bool PreviewModel::watch(const QString &folder)
 {
-    const QStringList watched = m_watcher.directories();
-    if (watched.size() == 1 && watched.first() == folder)
-        return true;
-    if (!watched.isEmpty())
-        m_watcher.removePaths(watched);
+    const OpenFolder open(m_operations, QFile::encodeName(folder));
+    if (folder == m_watchedFolder && open.error() == m_watchedError && open.identity() == m_watchedIdentity)
+        return !m_watcher.directories().isEmpty();
+    // Another folder, or another one at the same path: a watch follows the
+    // folder it was set on, wherever that went.
+    unwatch();
+    m_watchedFolder = folder;
+    m_watchedError = open.error();
+    m_watchedIdentity = open.identity();
+    if (folder.isEmpty())
+        return false;
+    if (const QString parent = QFileInfo(folder).absolutePath(); parent != QFileInfo(folder).absoluteFilePath())
+        m_parentWatcher.addPath(parent);
     // A folder that can't be watched is read again for every job.
-    return !folder.isEmpty() && QFileInfo(folder).isDir() && m_watcher.addPath(folder);
+    return open.error() == 0 && m_watcher.addPath(folder);
+}
+
+void PreviewModel::unwatch()
+{
+    for (QFileSystemWatcher *watcher : {&m_watcher, &m_parentWatcher}) {
+        if (const QStringList watched = watcher->directories(); !watched.isEmpty())
+            watcher->removePaths(watched);
+    }
+    m_watchedFolder.clear();
+    m_watchedError = 0;
+    m_watchedIdentity = FileIdentity();
 }
 
 void PreviewModel::accept(const std::shared_ptr<Result> &result)
@@ -351,6 +370,14 @@ void PreviewModel::folderChangedOnDisk()
     ++m_diskGeneration;
     if (m_hasJob)
         schedule();
+}
+
+void PreviewModel::parentChangedOnDisk()
+{
+    // Most changes beside the folder leave it where it was.
+    const OpenFolder open(m_operations, QFile::encodeName(m_watchedFolder));
+    if (open.error() != m_watchedError || open.identity() != m_watchedIdentity)
+        folderChangedOnDisk();
 }
 
 QString PreviewModel::message() const

@@ -20,7 +20,8 @@
 // result for any job but the newest is dropped, so the rows never fall
 // behind the inputs once they are shown.
 // The preview only reads the folder: it keeps the folder's entries between
-// jobs and reads them again when the folder changes on disk.
+// jobs and reads them again when the folder changes on disk. A folder moved,
+// renamed or removed while shown is seen too.
 //
 // When the run would be refused, or the folder can't be read, the model
 // holds no rows and message() says why, word for word as the run would.
@@ -95,8 +96,10 @@ private:
     void show(std::shared_ptr<const Rows> rows);
     void setPending(bool pending);
     void folderChangedOnDisk();
+    void parentChangedOnDisk();
     void keepSnapshot(Snapshot snapshot);
     bool watch(const QString &folder);
+    void unwatch();
 
     FileOperations &m_operations;
     RenameJob m_job; // the newest job
@@ -114,6 +117,12 @@ private:
     Snapshot m_snapshot; // the folder's entries as last read
     QString m_snapshotFolder;
     QFileSystemWatcher m_watcher;
+    // The folder's own watch doesn't report the folder being moved, renamed
+    // or replaced; its parent's does. What the path led to when last looked at:
+    QFileSystemWatcher m_parentWatcher;
+    QString m_watchedFolder;
+    int m_watchedError = 0;
+    FileIdentity m_watchedIdentity;
 
     QThreadPool m_worker; // last: it waits for a running plan before the rest goes
 };

@@ -25,19 +25,24 @@ struct Row
     QString note;
 };
 
-RenameJob jobFor(const TempFolder &folder, RenamingType type, const QString &name)
+RenameJob jobFor(const QString &folder, RenamingType type, const QString &name)
 {
     RenameJob job;
     job.type = type;
     job.newName = name;
     job.newExtension = QStringLiteral("jpg");
     job.startNumber = QStringLiteral("1");
-    job.folder = folder.path();
-    const FolderListing listing = ListFolder(folder.path(), QStringLiteral("*.*"));
+    job.folder = folder;
+    const FolderListing listing = ListFolder(folder, QStringLiteral("*.*"));
     for (const ListedFile &file : listing.files)
         job.entries.append(FileEntry{file.displayName, true, file.nativeName});
     job.listedFolder = listing.identity;
     return job;
+}
+
+RenameJob jobFor(const TempFolder &folder, RenamingType type, const QString &name)
+{
+    return jobFor(folder.path(), type, name);
 }
 
 // Waits until the model shows the newest job.
@@ -297,6 +302,35 @@ TEST(Preview, FolderThatGoesAwayIsTheMessage)
     ASSERT_TRUE(waitUntilShown(model));
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_TRUE(model.message().contains(QStringLiteral("can't be read"))) << model.message().toStdString();
+}
+
+// Moved away and back while shown, with no new job: the message, then the rows again.
+TEST(Preview, FolderMovedAwayAndBack)
+{
+    TempFolder parent;
+    parent.addFolder("photos");
+    parent.addFile("photos/a.txt");
+    const QByteArray photos = parent.nativePath() + "/photos";
+    const QByteArray moved = parent.nativePath() + "/moved";
+    PreviewModel model;
+    model.setDelay(0);
+    model.setJob(jobFor(QFile::decodeName(photos), RenamingType::NameOnly, QStringLiteral("Trip")));
+    ASSERT_TRUE(waitUntilShown(model));
+    ASSERT_EQ(model.rowCount(), 1);
+
+    const auto waitForRows = [&model](int rows) {
+        QDeadlineTimer deadline(10000);
+        while ((model.rowCount() != rows || model.isPending()) && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        return model.rowCount() == rows;
+    };
+    ASSERT_EQ(::rename(photos.constData(), moved.constData()), 0);
+    EXPECT_TRUE(waitForRows(0));
+    EXPECT_TRUE(model.message().contains(QStringLiteral("can't be read"))) << model.message().toStdString();
+
+    ASSERT_EQ(::rename(moved.constData(), photos.constData()), 0);
+    EXPECT_TRUE(waitForRows(1));
+    EXPECT_EQ(model.change(0).to, "Trip001.txt");
 }
 
 TEST_F(PreviewOfOneFile, FollowsChangesOnDisk)
