@@ -3,6 +3,7 @@
 #include "core/namehelpers.h"
 #include "models/storedvalue.h"
 #include "rtf/rtfreader.h"
+#include "ui/desktopbrowser.h"
 #include "ui/ontop.h"
 #include "ui/programstate.h"
 #include "ui/screenplacement.h"
@@ -10,7 +11,6 @@
 #include "ui/twips.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QTextBrowser>
@@ -118,5 +118,5 @@ void HelpViewer::openLink(const QUrl &url)
     // viewer, never local files or programs behind other schemes.
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto"))
-        QDesktopServices::openUrl(url);
+        OpenInDesktopBrowser(this, m_program.profile.productName, url);
 }

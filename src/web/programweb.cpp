@@ -1,12 +1,12 @@
 #include "web/programweb.h"
 
 #include "settings/settingsstore.h"
+#include "ui/desktopbrowser.h"
 #include "ui/mainwindow.h"
 #include "ui/programstate.h"
 #include "web/bannerlayout.h"
 #include "web/webmodule.h"
 
-#include <QDesktopServices>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -32,14 +32,14 @@ WebSetup ProgramWebSetup(ProgramState &program, const QString &dataFolder)
 
 void ConnectWebPages(MainWindow &window, ProgramState &program, WebModule &web)
 {
-    QObject::connect(&window, &MainWindow::browserRequested, &window, [&program, &web] {
+    QObject::connect(&window, &MainWindow::browserRequested, &window, [&window, &program, &web] {
         if (WebContent *content = web.content()) {
             content->openBrowserWindow();
             return;
         }
         const QUrl website = QUrl::fromUserInput(program.profile.website);
         if (website.isValid() && !website.isEmpty())
-            QDesktopServices::openUrl(website);
+            OpenInDesktopBrowser(&window, program.profile.productName, website);
     });
     QObject::connect(&window, &MainWindow::bannerRequested, &window, [&window, &program, &web] {
         ShowBannerStrip(&window, [&program, &web](QWidget *banner) {

@@ -1,6 +1,7 @@
 // The help viewer over a real folder: opening at start-up and on demand,
 // the "Show at Startup" box and its setting, a missing or unreadable file,
 // and the links that may leave the viewer.
+#include "support/modaltexts.h"
 #include "support/recordingsettings.h"
 #include "support/tempfolder.h"
 #include "ui/helpviewer.h"
@@ -353,17 +354,29 @@ public slots:
 
 } // namespace
 
-TEST(HelpFile, OnlyWebAndMailLinksLeaveTheViewer)
+// The help viewer open on a help file, for its links.
+class HelpLinks : public testing::Test
 {
+protected:
+    HelpLinks()
+    {
+        folder.addFile("Help.rtf", kHelpRtf);
+        program.profile.productName = QStringLiteral("Renamer");
+        windows.openHelpViewer();
+        if (windows.helpViewer())
+            browser = rtf1(windows.helpViewer());
+    }
+
     TempFolder folder;
-    folder.addFile("Help.rtf", kHelpRtf);
     RecordingSettings settings;
     ProgramState program;
-    ProgramWindows windows(settings, program, VersionRecord{}, folder.path());
-    windows.openHelpViewer();
-    ASSERT_NE(windows.helpViewer(), nullptr);
-    QTextBrowser *browser = rtf1(windows.helpViewer());
+    ProgramWindows windows{settings, program, VersionRecord{}, folder.path()};
+    QTextBrowser *browser = nullptr;
+};
 
+TEST_F(HelpLinks, OnlyWebAndMailLinksLeaveTheViewer)
+{
+    ASSERT_NE(browser, nullptr);
     UrlCatcher catcher;
     const QStringList schemes{"http", "https", "mailto", "HTTP", "file", "ftp", "smb", "javascript"};
     for (const QString &scheme : schemes)
@@ -378,6 +391,16 @@ TEST(HelpFile, OnlyWebAndMailLinksLeaveTheViewer)
     EXPECT_EQ(catcher.opened, (QStringList{"http://example.org/", "https://example.org/x", "mailto:help@example.org"}));
     EXPECT_EQ(browser->toPlainText().trimmed(), kHelpText);
     EXPECT_TRUE(browser->source().isEmpty());
+}
+
+// No browser can be started on this platform: the user is told so, and given the address.
+TEST_F(HelpLinks, WithoutABrowserTheAddressIsShown)
+{
+    ASSERT_NE(browser, nullptr);
+    ModalTexts messages;
+    emit browser->anchorClicked(QUrl(QStringLiteral("http://example.org/page")));
+    EXPECT_EQ(messages.texts, QStringList{"No web browser could be started to open http://example.org/page."});
+    EXPECT_EQ(messages.titles, QStringList{"Renamer"});
 }
 
 #include "helpviewer_test.moc"
