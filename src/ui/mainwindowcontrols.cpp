@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 
 namespace {
 
@@ -49,6 +51,34 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, const QRec
     return label;
 }
 
+// While a box still reads its design text, entering it (a click or Tab)
+// selects that text, so what the user types replaces it instead of landing
+// inside it.
+class DesignTextSelector : public QObject
+{
+public:
+    DesignTextSelector(QComboBox *combo, QString designText)
+        : QObject(combo)
+        , m_combo(combo)
+        , m_designText(std::move(designText))
+    {
+        // The combo takes the focus for its text box.
+        combo->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        // After the click that gave the focus has placed the cursor.
+        if (event->type() == QEvent::FocusIn && m_combo->currentText() == m_designText)
+            QTimer::singleShot(0, m_combo->lineEdit(), &QLineEdit::selectAll);
+        return false;
+    }
+
+private:
+    QComboBox *m_combo;
+    QString m_designText;
+};
+
 QComboBox *editableCombo(QWidget *parent, const char *name, const QRect &geometry, const QStringList &items,
                          const QString &text)
 {
@@ -64,6 +94,7 @@ QComboBox *editableCombo(QWidget *parent, const char *name, const QRect &geometr
     combo->addItems(items);
     combo->setCurrentIndex(-1);
     combo->setEditText(text);
+    new DesignTextSelector(combo, text);
     return combo;
 }
 

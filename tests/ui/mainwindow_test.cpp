@@ -294,6 +294,38 @@ TEST_F(Form1Test, TypedTextStaysAsTypedAndIsNotStoredWhenLeavingTheBox)
     EXPECT_EQ(stored(QStringLiteral("Combo1")), QStringLiteral("<unset>"));
 }
 
+// A click into a box that still reads its design text, then typing: the typed
+// text replaces the design text. Typed text of the user's own is kept.
+TEST_F(Form1Test, TypingOverTheDesignTextReplacesIt)
+{
+    auto window = open();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    control<QComboBox>(*window, "Combo3")->setCurrentIndex(0); // the extension box is open
+    struct Case
+    {
+        const char *combo;
+        const char *designText;
+    };
+    for (const Case &c : {Case{"Combo1", "Choose or Type the File Extension"}, Case{"Combo2", "Choose or Type"}}) {
+        SCOPED_TRACE(c.combo);
+        QLineEdit *edit = control<QComboBox>(*window, c.combo)->lineEdit();
+        ASSERT_EQ(edit->text(), QString::fromLatin1(c.designText));
+        const QPoint middle = edit->rect().center();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, middle);
+        QTest::qWait(0);
+        QTest::keyClicks(edit, QStringLiteral("png"));
+        EXPECT_EQ(edit->text(), QStringLiteral("png"));
+
+        control<QLineEdit>(*window, "Text1")->setFocus();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, middle);
+        QTest::qWait(0);
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClicks(edit, QStringLiteral("x"));
+        EXPECT_EQ(edit->text(), QStringLiteral("pngx"));
+    }
+}
+
 TEST_F(Form1Test, TabFollowsTheWindowsVisualOrderAndMenusHaveMnemonics)
 {
     auto window = open();
