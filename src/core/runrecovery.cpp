@@ -11,6 +11,7 @@
 #include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -65,12 +66,20 @@ public:
 
     int fd() const { return m_fd; }
 
-    // Whether `name` is the run's file with that inode.
+    // Whether `name` is the run's file with that inode. A file made after the
+    // run started is another one, though it may have been given the same
+    // inode number once the run's file was deleted; where the file system
+    // keeps no birth time, the inode decides alone.
     bool holds(const QByteArray &name, quint64 inode) const
     {
-        struct stat st;
-        return fstatat(m_fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && quint64(st.st_ino) == inode
-            && quint64(st.st_dev) == m_run.folderDevice;
+        struct statx st;
+        if (statx(m_fd, name.constData(), AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME, &st) != 0
+            || st.stx_ino != inode || quint64(makedev(st.stx_dev_major, st.stx_dev_minor)) != m_run.folderDevice)
+            return false;
+        if (!(st.stx_mask & STATX_BTIME))
+            return true;
+        const qint64 bornMs = qint64(st.stx_btime.tv_sec) * 1000 + st.stx_btime.tv_nsec / 1000000;
+        return bornMs <= m_run.started.toMSecsSinceEpoch();
     }
 
     bool exists(const QByteArray &name) const

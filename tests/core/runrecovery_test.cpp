@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -345,6 +346,40 @@ TEST_F(RunJournalTest, FileChangedSinceIsLeftAndReported)
     EXPECT_EQ(folder.content("b.jpg"), "the old name taken");
     EXPECT_EQ(folder.content("d.jpg"), "d.jpg");
     EXPECT_EQ(journal.run().state, RunState::Undone);
+}
+
+// The run's file deleted, and a new file under its name that was given the
+// same inode number back: the new file is not the run's and keeps its name.
+TEST_F(RunJournalTest, NewFileWithTheRunsInodeNumberIsNotTheRunsFile)
+{
+    TempFolder folder;
+    folder.addFiles({"a.jpg"});
+    ASSERT_TRUE(renameAll(folder));
+    std::this_thread::sleep_for(std::chrono::milliseconds(5)); // born after the run started
+    ASSERT_TRUE(QFile::remove(folder.path() + QStringLiteral("/Trip1.jpg")));
+    folder.addFile("Trip1.jpg", "a new file");
+    struct statx born;
+    ASSERT_EQ(statx(AT_FDCWD, (folder.nativePath() + "/Trip1.jpg").constData(), 0, STATX_INO | STATX_BTIME, &born), 0);
+    if (!(born.stx_mask & STATX_BTIME))
+        GTEST_SKIP() << "this file system keeps no birth times";
+
+    // The file system may hand the inode number out again; here the journal is made to say it did.
+    const QString path = history().folder() + u'/' + newestId() + QStringLiteral(".journal");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    auto run = std::get<RunRecord>(RunJournalFormat::decode(file.readAll()));
+    run.changes.first().inode = born.stx_ino;
+    file.resize(0);
+    file.write(RunJournalFormat::encodePlan(run) + RunJournalFormat::finishedMarker(run.started));
+    file.close();
+
+    JournalFile journal = openRun(newestId());
+    const RecoveryResult result = UndoRun(journal);
+    ASSERT_EQ(result.problems.size(), 1);
+    EXPECT_EQ(result.problems[0].reason,
+              QStringLiteral("The file was changed after the run: another file has its name now."));
+    EXPECT_EQ(folder.names(), Names{"Trip1.jpg"});
+    EXPECT_EQ(folder.content("Trip1.jpg"), "a new file");
 }
 
 // A journal that is cut short, altered, foreign or of another version is
