@@ -49,11 +49,12 @@ bool RunPrompts::undoLastRename()
     JournalFile &journal = std::get<JournalFile>(opened);
     const RunRecord &run = journal.run();
     const QString folder = QString::fromUtf8(run.folder);
-    const auto answer = QMessageBox::question(
-        m_parent, m_title,
+    QMessageBox question(
+        QMessageBox::Question, m_title,
         tr("Undo the last rename in %1? %n file(s) get their old names back.", nullptr, int(run.changes.size()))
-            .arg(folder));
-    if (answer != QMessageBox::Yes)
+            .arg(folder),
+        QMessageBox::Yes | QMessageBox::No, m_parent);
+    if (ExecAboveAll(question) != QMessageBox::Yes)
         return false;
     const RecoveryResult result = UndoRun(journal);
     report(tr("%n file(s) got their old names back.", nullptr, int(result.moved)), result.refusal, result.problems);
@@ -83,7 +84,7 @@ bool RunPrompts::resolveInterruptedRuns()
         QPushButton *undo = box.addButton(tr("Undo it"), QMessageBox::DestructiveRole);
         QPushButton *later = box.addButton(tr("Later"), QMessageBox::RejectRole);
         box.setDefaultButton(later);
-        box.exec();
+        ExecAboveAll(box);
         if (box.clickedButton() == finish) {
             const RecoveryResult result = FinishRun(journal);
             report(tr("The run was finished."), result.refusal, result.problems);

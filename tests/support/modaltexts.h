@@ -1,7 +1,8 @@
-// Closes every modal dialog that opens while a test action runs, and keeps
+// Answers every modal message that opens while a test action runs, and keeps
 // their texts, so a test can check what the user would have been told.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QStringList>
@@ -10,21 +11,32 @@
 class ModalTexts
 {
 public:
-    ModalTexts()
+    // Each message is answered with the button of that text ("&" aside),
+    // or accepted when it has none.
+    explicit ModalTexts(const QString &answer = QString())
     {
         m_timer.setInterval(20);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                texts.append(box->text());
-                titles.append(box->windowTitle());
-                box->accept();
+        QObject::connect(&m_timer, &QTimer::timeout, [this, answer] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            texts.append(box->text());
+            titles.append(box->windowTitle());
+            aboveAll.append(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            for (QAbstractButton *button : box->buttons()) {
+                if (!answer.isEmpty() && button->text().remove(u'&') == answer) {
+                    button->click();
+                    return;
+                }
             }
+            box->accept();
         });
         m_timer.start();
     }
 
     QStringList texts;
     QStringList titles;
+    QList<bool> aboveAll; // kept above every window, the top-most help viewer included
 
 private:
     QTimer m_timer;

@@ -393,7 +393,8 @@ TEST_F(HelpLinks, OnlyWebAndMailLinksLeaveTheViewer)
     EXPECT_TRUE(browser->source().isEmpty());
 }
 
-// No browser can be started on this platform: the user is told so, and given the address.
+// No browser can be started on this platform: the user is told so, and given
+// the address, in a message above the top-most viewer.
 TEST_F(HelpLinks, WithoutABrowserTheAddressIsShown)
 {
     ASSERT_NE(browser, nullptr);
@@ -401,6 +402,7 @@ TEST_F(HelpLinks, WithoutABrowserTheAddressIsShown)
     emit browser->anchorClicked(QUrl(QStringLiteral("http://example.org/page")));
     EXPECT_EQ(messages.texts, QStringList{"No web browser could be started to open http://example.org/page."});
     EXPECT_EQ(messages.titles, QStringList{"Renamer"});
+    EXPECT_EQ(messages.aboveAll, QList<bool>{true});
 }
 
 #include "helpviewer_test.moc"

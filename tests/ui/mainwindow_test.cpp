@@ -400,43 +400,6 @@ TEST_F(Form1Test, AfterARunTheListShowsTheFirstRenamedFile)
     EXPECT_EQ(list->indexAt(QPoint(2, 2)).row(), 0);
 }
 
-namespace {
-
-// Answers every message box that opens with the button of the given text
-// (or OK), keeping what each box said.
-class ModalAnswers
-{
-public:
-    explicit ModalAnswers(QString answer)
-        : m_answer(std::move(answer))
-    {
-        m_timer.setInterval(20);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            texts.append(box->text());
-            QAbstractButton *chosen = nullptr;
-            for (QAbstractButton *button : box->buttons())
-                if (button->text().remove(u'&') == m_answer)
-                    chosen = button;
-            if (chosen)
-                chosen->click();
-            else
-                box->accept();
-        });
-        m_timer.start();
-    }
-
-    QStringList texts;
-
-private:
-    QString m_answer;
-    QTimer m_timer;
-};
-
-} // namespace
-
 TEST_F(Form1Test, UndoLastRenameAsksThenRestores)
 {
     folder.addFiles({"a.txt", "b.txt"});
@@ -450,7 +413,7 @@ TEST_F(Form1Test, UndoLastRenameAsksThenRestores)
     ASSERT_NE(undo, nullptr);
     EXPECT_EQ(undo->shortcut(), QKeySequence(QKeySequence::Undo));
     {
-        ModalAnswers answers(QStringLiteral("No"));
+        ModalTexts answers(QStringLiteral("No"));
         undo->trigger();
         ASSERT_EQ(answers.texts.size(), 1);
         EXPECT_EQ(answers.texts.first(),
@@ -458,7 +421,7 @@ TEST_F(Form1Test, UndoLastRenameAsksThenRestores)
         EXPECT_EQ(folder.names(), (QList<QByteArray>{"Trip001.txt", "Trip002.txt"}));
     }
     {
-        ModalAnswers answers(QStringLiteral("Yes"));
+        ModalTexts answers(QStringLiteral("Yes"));
         undo->trigger();
         EXPECT_EQ(answers.texts.size(), 1);
     }
@@ -490,11 +453,12 @@ TEST_F(Form1Test, InterruptedRunAsksAtStart)
             QFile::rename(folder.path() + QStringLiteral("/a.txt"), folder.path() + QStringLiteral("/new-a.txt")));
     }
 
-    ModalAnswers answers(QStringLiteral("Undo it"));
+    ModalTexts answers(QStringLiteral("Undo it"));
     auto window = open();
     QTRY_COMPARE_WITH_TIMEOUT(answers.texts.size(), 1, 5000);
     EXPECT_EQ(answers.texts.first(),
               QStringLiteral("A rename in %1 was interrupted after 1 of 2 files.").arg(folder.path()));
+    EXPECT_EQ(answers.aboveAll.first(), true); // not hidden below the top-most help viewer
     EXPECT_EQ(folder.names(), (QList<QByteArray>{"a.txt", "b.txt"}));
     EXPECT_EQ(listed(*window), (QStringList{"a.txt", "b.txt"}));
 }
