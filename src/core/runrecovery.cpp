@@ -9,8 +9,10 @@
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
+#include <linux/magic.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
@@ -61,6 +63,7 @@ public:
         // The same lock a run holds over its folder: no run renames there meanwhile.
         if (lock && flock(m_fd, LOCK_EX | LOCK_NB) != 0)
             return tr("Another program is renaming in the folder %1 just now.").arg(folder);
+        m_birthTimesComparable = BirthTimesAreComparable(m_fd);
         return std::nullopt;
     }
 
@@ -68,15 +71,15 @@ public:
 
     // Whether `name` is the run's file with that inode. A file made after the
     // run started is another one, though it may have been given the same
-    // inode number once the run's file was deleted; where the file system
-    // keeps no birth time, the inode decides alone.
+    // inode number once the run's file was deleted; where birth times can't
+    // be compared with the run's start, the inode decides alone.
     bool holds(const QByteArray &name, quint64 inode) const
     {
         struct statx st;
         if (statx(m_fd, name.constData(), AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME, &st) != 0
             || st.stx_ino != inode || quint64(makedev(st.stx_dev_major, st.stx_dev_minor)) != m_run.folderDevice)
             return false;
-        if (!(st.stx_mask & STATX_BTIME))
+        if (!m_birthTimesComparable || !(st.stx_mask & STATX_BTIME))
             return true;
         const qint64 bornMs = qint64(st.stx_btime.tv_sec) * 1000 + st.stx_btime.tv_nsec / 1000000;
         return bornMs <= m_run.started.toMSecsSinceEpoch();
@@ -108,6 +111,7 @@ public:
 private:
     const RunRecord &m_run;
     int m_fd = -1;
+    bool m_birthTimesComparable = false;
 };
 
 int renameNoReplace(int folderFd, const QByteArray &from, const QByteArray &to)
@@ -219,6 +223,24 @@ QString missingReason(const RunFolder &folder, const QByteArray &name)
 }
 
 } // namespace
+
+bool BirthTimesAreComparable(int folderFd)
+{
+    struct statfs fs;
+    if (fstatfs(folderFd, &fs) != 0)
+        return false;
+    switch (quint64(fs.f_type)) {
+    case EXT4_SUPER_MAGIC: // ext2 and ext3 too
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+    case F2FS_SUPER_MAGIC:
+    case TMPFS_MAGIC:
+    case OVERLAYFS_SUPER_MAGIC: // over one of these, as in containers
+        return true;
+    default:
+        return false;
+    }
+}
 
 std::variant<RunExamination, QString> ExamineRun(const RunRecord &run)
 {

@@ -360,8 +360,11 @@ TEST_F(RunJournalTest, NewFileWithTheRunsInodeNumberIsNotTheRunsFile)
     folder.addFile("Trip1.jpg", "a new file");
     struct statx born;
     ASSERT_EQ(statx(AT_FDCWD, (folder.nativePath() + "/Trip1.jpg").constData(), 0, STATX_INO | STATX_BTIME, &born), 0);
-    if (!(born.stx_mask & STATX_BTIME))
-        GTEST_SKIP() << "this file system keeps no birth times";
+    const int folderFd = ::open(folder.nativePath().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool comparable = BirthTimesAreComparable(folderFd);
+    ::close(folderFd);
+    if (!(born.stx_mask & STATX_BTIME) || !comparable)
+        GTEST_SKIP() << "this file system keeps no birth times that can be compared";
 
     // The file system may hand the inode number out again; here the journal is made to say it did.
     const QString path = history().folder() + u'/' + newestId() + QStringLiteral(".journal");
