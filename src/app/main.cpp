@@ -10,10 +10,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <clocale>
-#include <cstdio>
-#include <dlfcn.h>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>

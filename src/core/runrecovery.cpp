@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <optional>
 #include <linux/magic.h>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
@@ -76,8 +76,8 @@ public:
     bool holds(const QByteArray &name, quint64 inode) const
     {
         struct statx st;
-        if (statx(m_fd, name.constData(), AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME, &st) != 0
-            || st.stx_ino != inode || quint64(makedev(st.stx_dev_major, st.stx_dev_minor)) != m_run.folderDevice)
+        if (statx(m_fd, name.constData(), AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME, &st) != 0 || st.stx_ino != inode
+            || quint64(makedev(st.stx_dev_major, st.stx_dev_minor)) != m_run.folderDevice)
             return false;
         if (!m_birthTimesComparable || !(st.stx_mask & STATX_BTIME))
             return true;
