@@ -40,7 +40,6 @@ inline const QString kVanished = QStringLiteral("The file no longer exists.");
 inline const QString kInvalidName = QStringLiteral("The new name is not a valid file name.");
 inline const QString kTooLong = QStringLiteral("The new name is too long.");
 inline const QString kTargetAppeared = QStringLiteral("A file with the new name appeared meanwhile.");
-inline const QString kFolderUnreadable = QStringLiteral("The folder could not be read.");
 inline const QString kLinkToReplaced
     = QStringLiteral("The file is a link to the file it would replace, which would be lost.");
 inline const QString kSameFile = QStringLiteral("The new name is another link to this same file.");

@@ -5,6 +5,7 @@
 #include "core/runrecorder.h"
 
 #include <QHash>
+#include <cstring>
 
 namespace {
 
@@ -19,16 +20,13 @@ QString filterExtensionAfter(const RenameJob &job)
 std::optional<RenameOutcome> runInFolder(const RenameJob &job, RenameObserver &observer, RunFolder &folder,
                                          FileOperations &operations, RunMode mode, const RunHistory *history)
 {
+    if (folder.error() != 0) {
+        observer.refused(
+            RefusalMessage::kFolderUnreadable.arg(job.folder, QString::fromLocal8Bit(std::strerror(folder.error()))));
+        return std::nullopt;
+    }
     RenamePlan plan = PlanRename(job, folder.entries());
     folder.releaseEntries();
-    if (folder.error() != 0) {
-        for (RenameChange &change : plan.changes) {
-            change.status = RenameChange::Status::Failed;
-            change.reason = FailureReason::kFolderUnreadable;
-            change.to.clear();
-            change.replaces.clear();
-        }
-    }
     if (mode == RunMode::Apply) {
         // Journal the plan, flushed to disk, before the first rename.
         RunRecorder recorder(history);

@@ -25,6 +25,8 @@ inline const QString kStartingNumberTooLarge
     = QStringLiteral("The starting number is too large: counting up for every selected file would pass 2147483647.");
 inline const QString kFolderChanged = QStringLiteral("The folder changed since it was listed; it has been read again.");
 inline const QString kAnotherRun = QStringLiteral("Another rename is running in this folder.");
+// %1: the folder, %2: why, in the system's words.
+inline const QString kFolderUnreadable = QStringLiteral("The folder %1 can't be read: %2");
 }
 
 // The first failed check of the job's renaming type, or none when it may run.

@@ -231,7 +231,7 @@ std::shared_ptr<PreviewModel::Result> PreviewModel::compute(RenameJob job, const
     }
     if (error != 0) {
         rows->message
-            = tr("The folder %1 can't be read: %2").arg(job.folder, QString::fromLocal8Bit(std::strerror(error)));
+            = RefusalMessage::kFolderUnreadable.arg(job.folder, QString::fromLocal8Bit(std::strerror(error)));
         return result;
     }
     // A folder read before the list was read again shares the old listing's

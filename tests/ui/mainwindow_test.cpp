@@ -606,6 +606,11 @@ TEST_F(Form1Test, PreviewFollowsEveryInput)
     EXPECT_EQ(previewShows(gone), gone);
     control<QLineEdit>(w, "Text1")->setText(QStringLiteral("Beach"));
     EXPECT_EQ(previewShows(gone), gone);
+    {
+        ModalTexts messages; // Rename Now refuses in the same words
+        QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
+        EXPECT_EQ(messages.texts, QStringList{gone.summary});
+    }
     openFolder(folder.path());
     w.fileSelection().selectAll();
     const PreviewShown back{QStringLiteral("2 selected: 2 renamed"), QStringLiteral("Beach8.png")};
