@@ -321,14 +321,6 @@ int RunRenameCommand(const QList<QByteArray> &arguments, const RunHistory &histo
     }
     RenameJob &job = request.job;
 
-    if (!job.nativeFolder.startsWith('/')) {
-        // Absolute, so the journal can find the folder from anywhere.
-        char *current = ::getcwd(nullptr, 0);
-        if (current)
-            job.nativeFolder = QByteArray(current) + '/' + job.nativeFolder;
-        std::free(current);
-        job.folder = DisplayName(job.nativeFolder);
-    }
     // The folder is read once, under the run lock, and listed from that reading.
     RunFolder folder(FileOperations::system(), job.nativeFolder);
     if (folder.error() != 0) {
@@ -340,7 +332,7 @@ int RunRenameCommand(const QList<QByteArray> &arguments, const RunHistory &histo
         return ExitCode::kRefused;
     }
     if (!request.dryRun) {
-        if (const std::optional<QString> refusal = InterruptedRunRefusal(history, folder.identity())) {
+        if (const std::optional<QString> refusal = InterruptedRunRefusal(history, folder.fd())) {
             WriteText(err, *refusal + u'\n');
             return ExitCode::kRefused;
         }
@@ -377,5 +369,24 @@ int RunRenameCommand(const QList<QByteArray> &arguments, const RunHistory &histo
     }
     std::fflush(out);
 
+    if (!outcome->recordProblem.isEmpty()) {
+        WriteText(err, QCoreApplication::translate("RenameCommand",
+                                                   "The files were renamed, but the record of the run could not be "
+                                                   "completed: %1. It can still be undone.\n")
+                           .arg(outcome->recordProblem));
+        return ExitCode::kSomeFailed;
+    }
+    const bool anyToRename = std::any_of(outcome->changes.cbegin(), outcome->changes.cend(), [](const RenameChange &c) {
+        return c.status != RenameChange::Status::Unchanged;
+    });
+    if (!anyToRename) {
+        WriteText(err, outcome->changes.isEmpty()
+                           ? QCoreApplication::translate("RenameCommand", "Nothing to rename: no file in %1 is selected.\n")
+                                 .arg(job.folder)
+                           : QCoreApplication::translate("RenameCommand",
+                                                         "Nothing to rename: every selected file has its new name "
+                                                         "already.\n"));
+        return ExitCode::kRefused;
+    }
     return outcome->anyFailed() ? ExitCode::kSomeFailed : ExitCode::kDone;
 }

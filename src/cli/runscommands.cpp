@@ -6,6 +6,8 @@
 #include "core/runhistory.h"
 #include "core/runrecovery.h"
 
+#include <QByteArray>
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,6 +28,10 @@ QString stateName(const RunRecord &run)
         return QStringLiteral("finished");
     case RunState::Undone:
         return QStringLiteral("undone");
+    case RunState::PartlyUndone:
+        return QStringLiteral("partly undone");
+    case RunState::Forgotten:
+        return QStringLiteral("forgotten");
     case RunState::Damaged:
         break;
     }
@@ -74,18 +80,34 @@ RunArguments parseRunArguments(const QStringList &arguments, const QStringList &
     return parsed;
 }
 
-// Undoes or finishes one opened run and reports it; the exit code.
-int resolve(JournalFile &journal, bool finish, FILE *out, FILE *err)
+enum class Resolution { Finish, Undo, Forget };
+
+// Undoes, finishes or forgets one opened run and reports it; the exit code.
+int resolve(JournalFile &journal, Resolution how, const RunHistory &history, FILE *out, FILE *err)
 {
     const RunRecord &run = journal.run();
-    const RecoveryResult result = finish ? FinishRun(journal) : UndoRun(journal);
+    const RecoveryResult result = how == Resolution::Finish ? FinishRun(journal)
+        : how == Resolution::Undo                          ? UndoRun(journal, &history)
+                                                           : ForgetRun(journal);
     if (result.refused()) {
         WriteText(err, result.refusal + u'\n');
         return ExitCode::kRefused;
     }
-    const QString what = finish
-        ? QCoreApplication::translate("RunsCommands", "Run %1 in %2 finished: %3 files renamed.\n")
-        : QCoreApplication::translate("RunsCommands", "Run %1 in %2 undone: %3 files restored.\n");
+    QString what;
+    switch (how) {
+    case Resolution::Finish:
+        what = QCoreApplication::translate("RunsCommands", "Run %1 in %2 finished: %3 files renamed.\n");
+        break;
+    case Resolution::Undo:
+        what = result.moved > 0 || result.problems.isEmpty()
+            ? QCoreApplication::translate("RunsCommands", "Run %1 in %2 undone: %3 files restored.\n")
+            : QCoreApplication::translate("RunsCommands",
+                                          "Run %1 in %2 was not undone: %3 files restored. It can still be undone.\n");
+        break;
+    case Resolution::Forget:
+        what = QCoreApplication::translate("RunsCommands", "Run %1 in %2 is forgotten.\n");
+        break;
+    }
     WriteText(out, what.arg(run.id, folderText(run.folder)).arg(result.moved));
     writeProblems(result.problems, err);
     return result.problems.isEmpty() ? ExitCode::kDone : ExitCode::kSomeFailed;
@@ -93,10 +115,19 @@ int resolve(JournalFile &journal, bool finish, FILE *out, FILE *err)
 
 } // namespace
 
-int RunHistoryCommand(const QStringList &arguments, const RunHistory &history, FILE *out, FILE *)
+int RunHistoryCommand(const QStringList &arguments, const RunHistory &history, FILE *out, FILE *err)
 {
     const bool json = parseRunArguments(arguments, {QStringLiteral("--json")}, false).flags.size() == 1;
-    const QList<RunHistory::Entry> entries = history.list();
+    QString problem;
+    const QList<RunHistory::Entry> entries = history.list(RunHistory::Check::Whole, &problem);
+    if (!problem.isEmpty()) {
+        WriteText(err, problem + u'\n');
+        return ExitCode::kRefused;
+    }
+    // An interrupted run whose folder is gone can't be finished or undone.
+    const auto folderGone = [](const RunRecord &run) {
+        return run.state == RunState::Interrupted && !RunFolderIsThere(run);
+    };
     if (json) {
         QJsonArray runs;
         for (const RunHistory::Entry &e : entries) {
@@ -106,7 +137,14 @@ int RunHistoryCommand(const QStringList &arguments, const RunHistory &history, F
             } else {
                 run.insert(QStringLiteral("time"), e.run.started.toString(Qt::ISODateWithMs));
                 run.insert(QStringLiteral("folder"), folderText(e.run.folder));
+                // As with rename --json: the exact bytes of a folder that is not UTF-8.
+                if (StrictUtf8(e.run.folder) == std::nullopt)
+                    run.insert(QStringLiteral("folderBytes"), QString::fromLatin1(e.run.folder.toBase64()));
                 run.insert(QStringLiteral("files"), e.run.fileCount);
+                if (e.run.state == RunState::PartlyUndone)
+                    run.insert(QStringLiteral("filesLeft"), e.run.leftAfterUndo);
+                if (folderGone(e.run))
+                    run.insert(QStringLiteral("folderGone"), true);
             }
             runs.append(run);
         }
@@ -122,7 +160,7 @@ int RunHistoryCommand(const QStringList &arguments, const RunHistory &history, F
                   .arg(QStringLiteral("ID"), -17)
                   .arg(QStringLiteral("TIME"), -19)
                   .arg(QStringLiteral("FILES"), 6)
-                  .arg(QStringLiteral("STATE"), -11));
+                  .arg(QStringLiteral("STATE"), -13));
     for (const RunHistory::Entry &e : entries) {
         const bool damaged = e.run.state == RunState::Damaged;
         const QString time
@@ -133,9 +171,17 @@ int RunHistoryCommand(const QStringList &arguments, const RunHistory &history, F
                       .arg(e.run.id, -17)
                       .arg(time, -19)
                       .arg(files, 6)
-                      .arg(stateName(e.run), -11));
+                      .arg(stateName(e.run), -13));
         // The folder as its exact bytes, like the names of "rename".
-        writeBytes(out, (damaged ? e.problem.toUtf8() : e.run.folder) + '\n');
+        writeBytes(out, damaged ? e.problem.toUtf8() : e.run.folder);
+        if (e.run.state == RunState::PartlyUndone)
+            WriteText(out, QCoreApplication::translate("RunsCommands", "  (%1 files not restored yet)")
+                               .arg(e.run.leftAfterUndo));
+        if (!damaged && folderGone(e.run))
+            WriteText(out, QCoreApplication::translate("RunsCommands", "  (the folder is gone: renamer recover %1 "
+                                                                       "--forget lets the run go)")
+                               .arg(e.run.id));
+        writeBytes(out, "\n");
     }
     return ExitCode::kDone;
 }
@@ -144,11 +190,18 @@ int RunUndoCommand(const QStringList &arguments, const RunHistory &history, FILE
 {
     QString id = parseRunArguments(arguments, {}, true).id;
     if (id.isEmpty()) {
-        for (const RunHistory::Entry &e : history.list())
-            if (e.run.state == RunState::Finished) {
+        // Only a journal that passes its whole check is picked: a damaged
+        // one never hides the good runs behind it.
+        QString problem;
+        for (const RunHistory::Entry &e : history.list(RunHistory::Check::Whole, &problem))
+            if (canBeUndone(e.run.state)) {
                 id = e.run.id;
                 break;
             }
+        if (!problem.isEmpty()) {
+            WriteText(err, problem + u'\n');
+            return ExitCode::kRefused;
+        }
         if (id.isEmpty()) {
             WriteText(err, QCoreApplication::translate("RunsCommands", "Nothing to undo.\n"));
             return ExitCode::kRefused;
@@ -164,19 +217,28 @@ int RunUndoCommand(const QStringList &arguments, const RunHistory &history, FILE
         WriteText(err, QCoreApplication::translate("RunsCommands", "Run %1 was undone already.\n").arg(id));
         return ExitCode::kRefused;
     }
-    return resolve(journal, false, out, err);
+    return resolve(journal, Resolution::Undo, history, out, err);
 }
 
 int RunRecoverCommand(const QStringList &arguments, const RunHistory &history, FILE *out, FILE *err)
 {
-    const QString finishFlag = QStringLiteral("--finish"), undoFlag = QStringLiteral("--undo");
-    const RunArguments parsed = parseRunArguments(arguments, {finishFlag, undoFlag}, true);
+    const QString finishFlag = QStringLiteral("--finish"), undoFlag = QStringLiteral("--undo"),
+                  forgetFlag = QStringLiteral("--forget");
+    const RunArguments parsed = parseRunArguments(arguments, {finishFlag, undoFlag, forgetFlag}, true);
     if (parsed.flags.size() > 1)
-        throw UsageError(QCoreApplication::translate("RunsCommands", "recover: choose either --finish or --undo"));
+        throw UsageError(
+            QCoreApplication::translate("RunsCommands", "recover: choose one of --finish, --undo and --forget"));
     const bool act = !parsed.flags.isEmpty();
-    const bool finish = parsed.flags.contains(finishFlag);
+    const Resolution how = parsed.flags.contains(finishFlag) ? Resolution::Finish
+        : parsed.flags.contains(undoFlag)                    ? Resolution::Undo
+                                                             : Resolution::Forget;
 
-    QList<RunHistory::Entry> runs = InterruptedRuns(history);
+    QString problem;
+    QList<RunHistory::Entry> runs = InterruptedRuns(history, -1, &problem);
+    if (!problem.isEmpty()) {
+        WriteText(err, problem + u'\n');
+        return ExitCode::kRefused;
+    }
     if (!parsed.id.isEmpty())
         runs.removeIf([&](const RunHistory::Entry &e) { return e.run.id != parsed.id; });
     if (runs.isEmpty()) {
@@ -199,12 +261,17 @@ int RunRecoverCommand(const QStringList &arguments, const RunHistory &history, F
         JournalFile &journal = std::get<JournalFile>(opened);
         const RunRecord &run = journal.run();
         if (act) {
-            exitCode = std::max(exitCode, resolve(journal, finish, out, err));
+            exitCode = std::max(exitCode, resolve(journal, how, history, out, err));
             continue;
         }
         const auto examined = ExamineRun(run);
         if (const QString *problem = std::get_if<QString>(&examined)) {
             WriteText(err, QCoreApplication::translate("RunsCommands", "Run %1: %2\n").arg(run.id, *problem));
+            if (!RunFolderIsThere(run))
+                WriteText(err, QCoreApplication::translate("RunsCommands",
+                                                           "  It can't be finished or undone any more; renamer "
+                                                           "recover %1 --forget lets it go.\n")
+                                   .arg(run.id));
             exitCode = std::max(exitCode, int(ExitCode::kRefused));
             continue;
         }
@@ -234,9 +301,9 @@ int RunRecoverCommand(const QStringList &arguments, const RunHistory &history, F
     return exitCode;
 }
 
-std::optional<QString> InterruptedRunRefusal(const RunHistory &history, FileIdentity folder)
+std::optional<QString> InterruptedRunRefusal(const RunHistory &history, int folderFd)
 {
-    const QList<RunHistory::Entry> runs = InterruptedRuns(history, quint64(folder.device), quint64(folder.inode));
+    const QList<RunHistory::Entry> runs = InterruptedRuns(history, folderFd);
     if (runs.isEmpty())
         return std::nullopt;
     return QCoreApplication::translate(

@@ -1,8 +1,7 @@
 // "renamer history", "undo" and "recover": the kept runs, and taking one back.
 #pragma once
 
-#include "core/fileoperations.h"
-
+#include <QString>
 #include <QStringList>
 #include <cstdio>
 #include <optional>
@@ -15,6 +14,6 @@ int RunHistoryCommand(const QStringList &arguments, const RunHistory &history, F
 int RunUndoCommand(const QStringList &arguments, const RunHistory &history, FILE *out, FILE *err);
 int RunRecoverCommand(const QStringList &arguments, const RunHistory &history, FILE *out, FILE *err);
 
-// The refusal of a run in `folder` while an interrupted run there waits to be
-// resolved; nothing when there is none.
-std::optional<QString> InterruptedRunRefusal(const RunHistory &history, FileIdentity folder);
+// The refusal of a run in the open folder while an interrupted run there
+// waits to be resolved; nothing when there is none.
+std::optional<QString> InterruptedRunRefusal(const RunHistory &history, int folderFd);

@@ -1,12 +1,16 @@
 #include "core/fileoperations.h"
 
+#include <QCoreApplication>
 #include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/file.h>
+#include <climits>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/vfs.h>
 #include <thread>
 #include <unistd.h>
@@ -44,6 +48,116 @@ bool listsOwnInodes(int folderFd)
 }
 
 } // namespace
+
+void UniqueFd::reset(int fd)
+{
+    if (m_fd >= 0)
+        close(m_fd);
+    m_fd = fd;
+}
+
+QString ErrorText(int error)
+{
+    if (error == kNotAPlainFile)
+        return QCoreApplication::translate("FileOperations", "It is not a plain file.");
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+int OpenPlainFile(int dirFd, const char *name, int flags, UniqueFd &fd, struct stat &st)
+{
+    // O_NONBLOCK: opening a pipe for reading would otherwise wait for a writer.
+    const int opened = openat(dirFd, name, flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (opened < 0)
+        return errno;
+    fd.reset(opened);
+    if (fstat(opened, &st) != 0)
+        return errno;
+    if (!S_ISREG(st.st_mode)) {
+        fd.reset();
+        return kNotAPlainFile;
+    }
+    // A plain file is read as usual from here.
+    const int status = fcntl(opened, F_GETFL);
+    if (status < 0 || fcntl(opened, F_SETFL, status & ~O_NONBLOCK) != 0)
+        return errno;
+    return 0;
+}
+
+int StampOf(int dirFd, const QByteArray &name, EntryStamp &stamp)
+{
+    struct statx st;
+    const int flags = AT_SYMLINK_NOFOLLOW | (name.isEmpty() ? AT_EMPTY_PATH : 0);
+    if (statx(dirFd, name.constData(), flags, STATX_INO | STATX_BTIME, &st) != 0)
+        return errno;
+    stamp.device = quint64(makedev(st.stx_dev_major, st.stx_dev_minor));
+    stamp.inode = st.stx_ino;
+    stamp.born = (st.stx_mask & STATX_BTIME) && st.stx_btime.tv_sec >= 0
+        ? quint64(st.stx_btime.tv_sec) * 1000000000u + st.stx_btime.tv_nsec
+        : 0;
+    return 0;
+}
+
+QByteArray RealPathOf(int folderFd)
+{
+    char path[PATH_MAX + 1];
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(folderFd);
+    const ssize_t n = readlink(link.constData(), path, PATH_MAX);
+    if (n <= 0 || path[0] != '/')
+        return QByteArray();
+    const QByteArray real(path, n);
+    // A folder removed meanwhile is named with this mark: no path leads to it.
+    if (real.endsWith(" (deleted)") && access(real.constData(), F_OK) != 0)
+        return QByteArray();
+    return real;
+}
+
+int ReadAt(int fd, qint64 offset, qsizetype size, QByteArray &bytes)
+{
+    bytes.resize(size);
+    qsizetype done = 0;
+    while (done < size) {
+        const ssize_t n = pread(fd, bytes.data() + done, size_t(size - done), offset + done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            bytes.clear();
+            return errno;
+        }
+        if (n == 0)
+            break;
+        done += n;
+    }
+    bytes.truncate(done);
+    return 0;
+}
+
+int ReadPlainFile(const QByteArray &path, qint64 maxBytes, QByteArray &bytes)
+{
+    bytes.clear();
+    UniqueFd fd;
+    struct stat st;
+    if (const int error = OpenPlainFile(AT_FDCWD, path.constData(), O_RDONLY, fd, st))
+        return error;
+    if (st.st_size > maxBytes)
+        return EFBIG;
+    return ReadAt(fd.get(), 0, qsizetype(st.st_size), bytes);
+}
+
+int WriteAll(int fd, QByteArrayView bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return EIO;
+        done += n;
+    }
+    return 0;
+}
 
 int FileOperations::openFolder(const QByteArray &folder, int &folderFd)
 {

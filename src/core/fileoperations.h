@@ -4,7 +4,10 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
+#include <sys/stat.h>
 #include <sys/types.h>
+#include <utility>
 
 struct FolderEntry
 {
@@ -25,6 +28,76 @@ struct FileIdentity
 
     friend bool operator==(const FileIdentity &, const FileIdentity &) = default;
 };
+
+// Owns one open file descriptor and closes it when it goes.
+class UniqueFd
+{
+public:
+    UniqueFd() = default;
+    explicit UniqueFd(int fd)
+        : m_fd(fd)
+    { }
+    UniqueFd(UniqueFd &&other) noexcept
+        : m_fd(std::exchange(other.m_fd, -1))
+    { }
+    UniqueFd &operator=(UniqueFd &&other) noexcept
+    {
+        reset(std::exchange(other.m_fd, -1));
+        return *this;
+    }
+    UniqueFd(const UniqueFd &) = delete;
+    UniqueFd &operator=(const UniqueFd &) = delete;
+    ~UniqueFd() { reset(); }
+
+    int get() const { return m_fd; }
+    bool isOpen() const { return m_fd >= 0; }
+    void reset(int fd = -1);
+
+private:
+    int m_fd = -1;
+};
+
+// The error an opened entry gives when it is not a plain file (a pipe, a
+// device, a socket, a folder): never an errno value.
+constexpr int kNotAPlainFile = -1;
+
+// What an error of these calls says to the user.
+QString ErrorText(int error);
+
+// Opens the plain file `name` below `dirFd` (or a path, with AT_FDCWD)
+// without following a final link and without waiting on what is not a plain
+// file: a pipe named like a journal or a skin can't hang the program. `flags`
+// are added to O_CLOEXEC | O_NOFOLLOW. 0, kNotAPlainFile or an errno value;
+// `st` gets what fstat says of the open file.
+int OpenPlainFile(int dirFd, const char *name, int flags, UniqueFd &fd, struct stat &st);
+
+// Reads a plain file whole when it holds at most `maxBytes`: EFBIG when it
+// holds more. Reads through EINTR and short reads.
+int ReadPlainFile(const QByteArray &path, qint64 maxBytes, QByteArray &bytes);
+
+// What identifies an entry over time: its device and inode, and its birth
+// time in nanoseconds since 1970 (0 where the file system keeps none), which
+// tells a file from a later one that was given the same inode number.
+struct EntryStamp
+{
+    quint64 device = 0;
+    quint64 inode = 0;
+    quint64 born = 0;
+};
+
+// The stamp of the entry `name` below `dirFd` itself (a link is not
+// followed), or of `dirFd` itself when `name` is empty. 0 or an errno value.
+int StampOf(int dirFd, const QByteArray &name, EntryStamp &stamp);
+
+// The real path of an open folder, as the kernel resolved it; empty when
+// it can't tell.
+QByteArray RealPathOf(int folderFd);
+
+// Reads `size` bytes at `offset` of an open file, fewer at its end. 0 or an errno value.
+int ReadAt(int fd, qint64 offset, qsizetype size, QByteArray &bytes);
+
+// Writes all of `bytes`, through EINTR and short writes. 0 or an errno value.
+int WriteAll(int fd, QByteArrayView bytes);
 
 // Every call returns 0 on success or an errno value. Names are single path
 // components inside an open folder; nothing here follows a name out of it.

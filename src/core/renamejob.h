@@ -87,6 +87,10 @@ struct RenameOutcome
     QString filterExtensionAfter;
     QString startNumberAfter;
     QList<RenameChange> changes; // one per selected entry, in list order
+    // Set when the files were renamed but the run's journal could not be
+    // marked finished: why. The run then shows as interrupted with every file
+    // at its new name, which never blocks its folder.
+    QString recordProblem;
 
     bool anyFailed() const
     {

@@ -128,7 +128,16 @@ std::pair<RenameChange::Status, QString> applyChange(FileOperations &operations,
                                                      const RunRecorder &recorder, const RenameChange &change)
 {
     using Status = RenameChange::Status;
-    // 1. The file in the way goes to the Trash, never into oblivion.
+    // 1. The file planned and journaled, not another one put under its name
+    //    since: undo would not know that one.
+    if (change.inode != 0) {
+        FileIdentity now;
+        if (const int error = operations.fileIdentity(folder, change.from, false, now))
+            return {Status::Failed, describeError(error)};
+        if (quint64(now.inode) != change.inode)
+            return {Status::Failed, FailureReason::kReplacedMeanwhile};
+    }
+    // 2. The file in the way goes to the Trash, never into oblivion.
     bool trashed = false;
     if (!change.replaces.isEmpty()) {
         if (std::optional<QString> reason = checkReplacesItself(operations, folder, change))
@@ -139,7 +148,7 @@ std::pair<RenameChange::Status, QString> applyChange(FileOperations &operations,
                     FailureReason::kNoTrash.arg(RenameChange::displayName(change.replaces),
                                                 QString::fromLocal8Bit(std::strerror(error)))};
     }
-    // 2. Take the new name only if nothing holds it. A change that fails
+    // 3. Take the new name only if nothing holds it. A change that fails
     //    brings the file it would have replaced back.
     const int error = operations.renameNoReplace(folder, change.from, change.to);
     if (error == 0)

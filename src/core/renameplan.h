@@ -40,6 +40,8 @@ inline const QString kVanished = QStringLiteral("The file no longer exists.");
 inline const QString kInvalidName = QStringLiteral("The new name is not a valid file name.");
 inline const QString kTooLong = QStringLiteral("The new name is too long.");
 inline const QString kTargetAppeared = QStringLiteral("A file with the new name appeared meanwhile.");
+inline const QString kReplacedMeanwhile
+    = QStringLiteral("Another file was put under this name after the run was planned; it was left as it is.");
 inline const QString kLinkToReplaced
     = QStringLiteral("The file is a link to the file it would replace, which would be lost.");
 inline const QString kSameFile = QStringLiteral("The new name is another link to this same file.");

@@ -27,6 +27,7 @@ std::optional<RenameOutcome> runInFolder(const RenameJob &job, RenameObserver &o
     }
     RenamePlan plan = PlanRename(job, folder.entries());
     folder.releaseEntries();
+    std::optional<QString> recordProblem;
     if (mode == RunMode::Apply) {
         // Journal the plan, flushed to disk, before the first rename.
         RunRecorder recorder(history);
@@ -39,10 +40,12 @@ std::optional<RenameOutcome> runInFolder(const RenameJob &job, RenameObserver &o
         const double n = double(job.entries.size());
         ApplyRenamePlan(job, plan, operations, folder.fd(), recorder,
                         [&](qsizetype i) { observer.progressChanged(float((double(i) + 1.0) / n * 100.0)); });
-        recorder.finish();
+        recordProblem = recorder.finish();
     }
 
     RenameOutcome outcome;
+    if (recordProblem)
+        outcome.recordProblem = *recordProblem;
     outcome.filterExtensionAfter = filterExtensionAfter(job);
     outcome.startNumberAfter = job.rememberStartNumber ? plan.counterAfter : job.startNumber;
     outcome.changes = std::move(plan.changes);

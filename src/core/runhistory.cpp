@@ -9,8 +9,6 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -28,48 +26,15 @@ QString tr(const char *text)
 const QString kSuffix = QStringLiteral(".journal");
 const QByteArray kPartialPrefix = ".partial-";
 
-QString errorText(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 // Run ids are the journal's file name, made by this program: date, time and
-// a number when two runs start in the same second. Anything else given as an
-// id (from the command line) names no run, so it can't point outside the folder.
+// a number when two runs start in the same second. Anything else (a copy of
+// a journal, an id from the command line) names no run, so it can't point
+// outside the folder.
 bool isRunId(const QString &id)
 {
     if (id.isEmpty() || id.size() > 64)
         return false;
     return std::all_of(id.cbegin(), id.cend(), [](QChar c) { return c.isDigit() || c == u'-'; });
-}
-
-bool writeAll(int fd, QByteArrayView bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += n;
-    }
-    return true;
-}
-
-QByteArray readAt(int fd, qint64 offset, qsizetype size)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    qsizetype done = 0;
-    while (done < size) {
-        const ssize_t n = pread(fd, bytes.data() + done, size_t(size - done), offset + done);
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    bytes.truncate(done);
-    return bytes;
 }
 
 // Newest first; runs started in the same millisecond by their id's number.
@@ -82,35 +47,87 @@ bool newerFirst(const RunHistory::Entry &a, const RunHistory::Entry &b)
     return a.run.id > b.run.id;
 }
 
+// One journal of the listing, read as far as `check` asks.
+RunHistory::Entry listEntry(int dirFd, const char *fileName, RunHistory::Check check)
+{
+    RunHistory::Entry entry;
+    entry.fileName = QFile::decodeName(fileName);
+    entry.run.id = entry.fileName.chopped(kSuffix.size());
+    entry.run.state = RunState::Damaged;
+    if (!isRunId(entry.run.id)) {
+        entry.problem = tr("Its name is not one this program gives a journal, so it is not used.");
+        return entry;
+    }
+    UniqueFd fd;
+    struct stat st;
+    if (const int error = OpenPlainFile(dirFd, fileName, O_RDONLY, fd, st)) {
+        entry.problem = error == kNotAPlainFile ? tr("The journal is not a plain file.") : ErrorText(error);
+        return entry;
+    }
+    const bool running = flock(fd.get(), LOCK_SH | LOCK_NB) != 0;
+    std::variant<RunRecord, QString> read;
+    if (check == RunHistory::Check::Whole || st.st_size > RunJournalFormat::kMaxJournalBytes) {
+        read = RunJournalFormat::decodeFile(fd.get(), st.st_size, false);
+    } else {
+        QByteArray head, tail;
+        const qint64 tailStart = std::max<qint64>(0, st.st_size - RunJournalFormat::kTailBytes);
+        int error = ReadAt(fd.get(), 0, RunJournalFormat::kHeadBytes, head);
+        if (error == 0)
+            error = ReadAt(fd.get(), tailStart, qsizetype(st.st_size - tailStart), tail);
+        read = error ? std::variant<RunRecord, QString>(ErrorText(error))
+                     : RunJournalFormat::decodeSummary(head, tail);
+    }
+    if (RunRecord *run = std::get_if<RunRecord>(&read)) {
+        run->id = entry.run.id;
+        entry.run = std::move(*run);
+        if (running && entry.run.state == RunState::Interrupted)
+            entry.run.state = RunState::Running;
+    } else {
+        entry.problem = std::get<QString>(read);
+    }
+    return entry;
+}
+
+// Opens the journals' folder for reading; null when there is none.
+std::optional<QString> openFolder(const QString &folder, UniqueFd &fd)
+{
+    fd.reset(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.isOpen() || errno == ENOENT)
+        return std::nullopt;
+    return tr("The folder of kept runs %1 can't be read: %2").arg(folder, ErrorText(errno));
+}
+
+// The names of a folder's entries.
+QList<QByteArray> entryNames(int dirFd)
+{
+    QList<QByteArray> names;
+    const int dup = fcntl(dirFd, F_DUPFD_CLOEXEC, 0);
+    DIR *dir = dup >= 0 ? fdopendir(dup) : nullptr;
+    if (!dir) {
+        if (dup >= 0)
+            close(dup);
+        return names;
+    }
+    while (const dirent *d = readdir(dir))
+        names.append(QByteArray(d->d_name));
+    closedir(dir);
+    return names;
+}
+
 } // namespace
 
-JournalFile::JournalFile(int fd, RunRecord run)
-    : m_fd(fd)
+JournalFile::JournalFile(UniqueFd fd, RunRecord run)
+    : m_fd(std::move(fd))
     , m_run(std::move(run))
 { }
 
-JournalFile::JournalFile(JournalFile &&other) noexcept
-{
-    *this = std::move(other);
-}
-
-JournalFile &JournalFile::operator=(JournalFile &&other) noexcept
-{
-    std::swap(m_fd, other.m_fd);
-    std::swap(m_run, other.m_run);
-    return *this;
-}
-
-JournalFile::~JournalFile()
-{
-    if (m_fd >= 0)
-        close(m_fd);
-}
-
 std::optional<QString> JournalFile::append(const QByteArray &marker, bool flush)
 {
-    if (lseek(m_fd, 0, SEEK_END) < 0 || !writeAll(m_fd, marker) || (flush && fdatasync(m_fd) != 0))
-        return errorText(errno);
+    int error = lseek(m_fd.get(), 0, SEEK_END) < 0 ? errno : WriteAll(m_fd.get(), marker);
+    if (error == 0 && flush && fdatasync(m_fd.get()) != 0)
+        error = errno;
+    if (error != 0)
+        return ErrorText(error);
     return std::nullopt;
 }
 
@@ -129,9 +146,19 @@ std::optional<QString> JournalFile::markUndone(qsizetype left)
     const QDateTime now = QDateTime::currentDateTimeUtc();
     if (std::optional<QString> problem = append(RunJournalFormat::undoneMarker(now, left), true))
         return problem;
-    m_run.state = RunState::Undone;
+    m_run.state = left > 0 ? RunState::PartlyUndone : RunState::Undone;
     m_run.ended = now;
     m_run.leftAfterUndo = left;
+    return std::nullopt;
+}
+
+std::optional<QString> JournalFile::markForgotten()
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    if (std::optional<QString> problem = append(RunJournalFormat::forgottenMarker(now), true))
+        return problem;
+    m_run.state = RunState::Forgotten;
+    m_run.ended = now;
     return std::nullopt;
 }
 
@@ -147,46 +174,22 @@ QString RunHistory::folderFor(const QString &productName)
     return stateHome + u'/' + ProductFolderName(productName) + QStringLiteral("/runs");
 }
 
-QList<RunHistory::Entry> RunHistory::list() const
+QList<RunHistory::Entry> RunHistory::list(Check check, QString *problem) const
 {
     QList<Entry> entries;
-    const QByteArray folder = QFile::encodeName(m_folder);
-    DIR *dir = opendir(folder.constData());
-    if (!dir)
+    UniqueFd dirFd;
+    if (std::optional<QString> unreadable = openFolder(m_folder, dirFd)) {
+        if (problem)
+            *problem = *unreadable;
         return entries;
-    while (const dirent *d = readdir(dir)) {
-        const QString name = QFile::decodeName(d->d_name);
-        if (!name.endsWith(kSuffix) || name.startsWith(u'.'))
-            continue;
-        Entry entry;
-        entry.fileName = name;
-        entry.run.id = name.chopped(kSuffix.size());
-        const int fd = openat(dirfd(dir), d->d_name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        struct stat st;
-        if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-            entry.run.state = RunState::Damaged;
-            entry.problem = fd < 0 ? errorText(errno) : tr("The journal is not a plain file.");
-        } else {
-            const bool running = flock(fd, LOCK_SH | LOCK_NB) != 0;
-            const QByteArray head = readAt(fd, 0, RunJournalFormat::kHeadBytes);
-            const qint64 tailStart = std::max<qint64>(0, st.st_size - RunJournalFormat::kTailBytes);
-            const QByteArray tail = readAt(fd, tailStart, qsizetype(st.st_size - tailStart));
-            auto summary = RunJournalFormat::decodeSummary(head, tail);
-            if (RunRecord *run = std::get_if<RunRecord>(&summary)) {
-                run->id = entry.run.id;
-                entry.run = std::move(*run);
-                if (running && entry.run.state == RunState::Interrupted)
-                    entry.run.state = RunState::Running;
-            } else {
-                entry.run.state = RunState::Damaged;
-                entry.problem = std::get<QString>(summary);
-            }
-        }
-        if (fd >= 0)
-            close(fd);
-        entries.append(std::move(entry));
     }
-    closedir(dir);
+    if (!dirFd.isOpen())
+        return entries;
+    for (const QByteArray &name : entryNames(dirFd.get())) {
+        if (name.startsWith('.') || !QFile::decodeName(name).endsWith(kSuffix))
+            continue;
+        entries.append(listEntry(dirFd.get(), name.constData(), check));
+    }
     std::sort(entries.begin(), entries.end(), newerFirst);
     return entries;
 }
@@ -206,12 +209,12 @@ RunHistory::record(RunRecord run, qsizetype count,
 {
     const QByteArray folder = QFile::encodeName(m_folder);
     if (!MakePrivateFolders(folder)) {
-        const QString why = errorText(errno);
+        const QString why = ErrorText(errno);
         return tr("the folder %1 could not be made: %2").arg(m_folder, why);
     }
-    const int dirFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd < 0) {
-        const QString why = errorText(errno);
+    const UniqueFd dirFd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dirFd.isOpen()) {
+        const QString why = ErrorText(errno);
         return tr("the folder %1 could not be opened: %2").arg(m_folder, why);
     }
 
@@ -219,26 +222,22 @@ RunHistory::record(RunRecord run, qsizetype count,
     //    journal under its own name is always whole.
     const QByteArray partial = kPartialPrefix + QByteArray::number(getpid()) + '-'
         + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
-    const int fd = openat(dirFd, partial.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        const int error = errno;
-        close(dirFd);
-        return tr("the journal could not be made in %1: %2").arg(m_folder, errorText(error));
+    UniqueFd fd(openat(dirFd.get(), partial.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
+    if (!fd.isOpen()) {
+        const QString why = ErrorText(errno);
+        return tr("the journal could not be made in %1: %2").arg(m_folder, why);
     }
-    flock(fd, LOCK_EX);
-    int error = 0;
-    {
+    int error = flock(fd.get(), LOCK_EX) == 0 ? 0 : errno;
+    if (error == 0) {
         // Written as it is made: the text of a large plan is never held whole.
-        RunJournalFormat::PlanWriter writer(run, count, [fd, &error](QByteArrayView piece) {
-            if (writeAll(fd, piece))
-                return true;
-            error = errno;
-            return false;
+        RunJournalFormat::PlanWriter writer(run, count, [&fd, &error](QByteArrayView piece) {
+            error = WriteAll(fd.get(), piece);
+            return error == 0;
         });
         writeChanges(writer);
         if (!writer.finish() && error == 0)
             error = EIO; // fewer or more changes than announced: the journal would not load
-        if (error == 0 && fsync(fd) != 0)
+        if (error == 0 && fsync(fd.get()) != 0)
             error = errno;
     }
     run.changes = QList<JournalChange>();
@@ -249,24 +248,21 @@ RunHistory::record(RunRecord run, qsizetype count,
     for (int n = 1; error == 0; ++n) {
         run.id = n == 1 ? stem : stem + u'-' + QString::number(n);
         const QByteArray name = QFile::encodeName(run.id + kSuffix);
-        if (renameat2(dirFd, partial.constData(), dirFd, name.constData(), RENAME_NOREPLACE) == 0)
+        if (renameat2(dirFd.get(), partial.constData(), dirFd.get(), name.constData(), RENAME_NOREPLACE) == 0)
             break;
         if (errno != EEXIST)
             error = errno;
     }
 
     // 3. Flush the folder, so the name itself is on disk.
-    if (error == 0 && fsync(dirFd) != 0)
+    if (error == 0 && fsync(dirFd.get()) != 0)
         error = errno;
     if (error != 0) {
-        unlinkat(dirFd, partial.constData(), 0);
-        close(fd);
-        close(dirFd);
-        return tr("the journal could not be written in %1: %2").arg(m_folder, errorText(error));
+        unlinkat(dirFd.get(), partial.constData(), 0);
+        return tr("the journal could not be written in %1: %2").arg(m_folder, ErrorText(error));
     }
-    close(dirFd);
     run.state = RunState::Running;
-    JournalFile file(fd, std::move(run));
+    JournalFile file(std::move(fd), std::move(run));
     prune();
     return file;
 }
@@ -276,53 +272,57 @@ std::variant<JournalFile, QString> RunHistory::open(const QString &id) const
     if (!isRunId(id))
         return tr("There is no run %1.").arg(id);
     const QByteArray path = QFile::encodeName(m_folder + u'/' + id + kSuffix);
-    const int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) {
-        const int error = errno;
-        return error == ENOENT ? tr("There is no run %1.").arg(id)
-                               : tr("The journal of run %1 can't be opened: %2").arg(id, errorText(error));
-    }
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        close(fd);
-        return tr("Run %1 is in the hands of another program just now.").arg(id);
-    }
+    UniqueFd fd;
     struct stat st;
-    QByteArray bytes;
-    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
-        bytes = readAt(fd, 0, qsizetype(st.st_size));
-    auto decoded = RunJournalFormat::decode(bytes);
-    if (QString *problem = std::get_if<QString>(&decoded)) {
-        close(fd);
+    if (const int error = OpenPlainFile(AT_FDCWD, path.constData(), O_RDWR, fd, st))
+        return error == ENOENT ? tr("There is no run %1.").arg(id)
+                               : tr("The journal of run %1 can't be opened: %2").arg(id, ErrorText(error));
+    if (flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
+        return tr("Run %1 is in the hands of another program just now.").arg(id);
+    auto decoded = RunJournalFormat::decodeFile(fd.get(), st.st_size, true);
+    if (QString *problem = std::get_if<QString>(&decoded))
         return tr("Run %1 can't be used, so it was left as it is. %2").arg(id, *problem);
-    }
     RunRecord run = std::move(std::get<RunRecord>(decoded));
     run.id = id;
-    return JournalFile(fd, std::move(run));
+    return JournalFile(std::move(fd), std::move(run));
+}
+
+std::variant<RunRecord, QString> RunHistory::read(const QString &id) const
+{
+    if (!isRunId(id))
+        return tr("There is no run %1.").arg(id);
+    const QByteArray path = QFile::encodeName(m_folder + u'/' + id + kSuffix);
+    UniqueFd fd;
+    struct stat st;
+    if (const int error = OpenPlainFile(AT_FDCWD, path.constData(), O_RDONLY, fd, st))
+        return ErrorText(error);
+    auto decoded = RunJournalFormat::decodeFile(fd.get(), st.st_size, true);
+    if (RunRecord *run = std::get_if<RunRecord>(&decoded))
+        run->id = id;
+    return decoded;
 }
 
 void RunHistory::prune() const
 {
-    const QByteArray folder = QFile::encodeName(m_folder);
-    DIR *dir = opendir(folder.constData());
-    if (!dir)
+    UniqueFd dirFd;
+    openFolder(m_folder, dirFd);
+    if (!dirFd.isOpen())
         return;
     // The names alone tell whether there is anything to remove: journals are
     // opened only when there are more than are kept.
     int journals = 0;
-    while (const dirent *d = readdir(dir)) {
-        const QByteArray name(d->d_name);
+    for (const QByteArray &name : entryNames(dirFd.get())) {
         if (name.startsWith(kPartialPrefix)) {
             // Journals a crash left unnamed were never acted on; no one holds them.
-            const int fd = openat(dirfd(dir), d->d_name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-            if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0)
-                unlinkat(dirfd(dir), d->d_name, 0);
-            if (fd >= 0)
-                close(fd);
+            UniqueFd fd;
+            struct stat st;
+            if (OpenPlainFile(dirFd.get(), name.constData(), O_RDONLY, fd, st) == 0
+                && flock(fd.get(), LOCK_EX | LOCK_NB) == 0)
+                unlinkat(dirFd.get(), name.constData(), 0);
         } else if (!name.startsWith('.') && QFile::decodeName(name).endsWith(kSuffix)) {
             ++journals;
         }
     }
-    closedir(dir);
     if (journals <= kKeptRuns)
         return;
 
@@ -332,14 +332,15 @@ void RunHistory::prune() const
             continue;
         if (++kept <= kKeptRuns)
             continue;
-        if (entry.run.state != RunState::Finished && entry.run.state != RunState::Undone)
+        if (entry.run.state != RunState::Finished && entry.run.state != RunState::Undone
+            && entry.run.state != RunState::PartlyUndone && entry.run.state != RunState::Forgotten)
             continue;
         // Only a journal no program holds: an undo may be reading it.
-        const QByteArray path = folder + '/' + QFile::encodeName(entry.fileName);
-        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0)
-            unlink(path.constData());
-        if (fd >= 0)
-            close(fd);
+        const QByteArray name = QFile::encodeName(entry.fileName);
+        UniqueFd fd;
+        struct stat st;
+        if (OpenPlainFile(dirFd.get(), name.constData(), O_RDONLY, fd, st) == 0
+            && flock(fd.get(), LOCK_EX | LOCK_NB) == 0)
+            unlinkat(dirFd.get(), name.constData(), 0);
     }
 }

@@ -2,6 +2,7 @@
 // by the program that acts on it so that two programs never mix them up.
 #pragma once
 
+#include "core/fileoperations.h"
 #include "core/runjournal.h"
 
 #include <QList>
@@ -14,11 +15,10 @@
 class JournalFile
 {
 public:
-    JournalFile(JournalFile &&other) noexcept;
-    JournalFile &operator=(JournalFile &&other) noexcept;
+    JournalFile(JournalFile &&other) noexcept = default;
+    JournalFile &operator=(JournalFile &&other) noexcept = default;
     JournalFile(const JournalFile &) = delete;
     JournalFile &operator=(const JournalFile &) = delete;
-    ~JournalFile();
 
     const RunRecord &run() const { return m_run; }
 
@@ -27,14 +27,16 @@ public:
     // either, and should both be lost to a crash, the run shows as interrupted
     // and recovery finds each file by its inode.
     std::optional<QString> markFinished();
+    // `left`: the files not restored; with some left the run stays partly undone.
     std::optional<QString> markUndone(qsizetype left);
+    std::optional<QString> markForgotten();
 
 private:
     friend class RunHistory;
-    JournalFile(int fd, RunRecord run);
+    JournalFile(UniqueFd fd, RunRecord run);
     std::optional<QString> append(const QByteArray &marker, bool flush);
 
-    int m_fd = -1;
+    UniqueFd m_fd;
     RunRecord m_run;
 };
 
@@ -57,8 +59,15 @@ public:
         RunRecord run; // the summary: no changes are read
         QString problem; // why a Damaged journal can't be used
     };
-    // Every journal, newest first. Cost: a few KB read per journal.
-    QList<Entry> list() const;
+    enum class Check {
+        Summary, // a journal's head and tail alone: a few KB read per journal
+        Whole, // every journal read through and checked, in bounded pieces
+    };
+    // Every journal, newest first. A file that is not a journal of this
+    // program (a copy, a pipe, one that fails its check) is listed Damaged,
+    // with its problem. `problem` gets the reason when the folder exists but
+    // can't be read; no folder at all means no runs.
+    QList<Entry> list(Check check = Check::Summary, QString *problem = nullptr) const;
 
     // Writes the journal of a run about to start, flushed to disk with its
     // folder, and holds it as running. Fills in run.id; the journal file then
@@ -75,6 +84,9 @@ public:
     // Opens the run `id` to finish or undo it: read whole, checked, and locked.
     // The reason when it can't be (no such run, damaged, in use).
     std::variant<JournalFile, QString> open(const QString &id) const;
+
+    // Reads the run `id` whole and checked, without taking it in hand.
+    std::variant<RunRecord, QString> read(const QString &id) const;
 
 private:
     void prune() const;

@@ -1,5 +1,7 @@
 #include "core/runjournal.h"
 
+#include "core/fileoperations.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <climits>
@@ -14,7 +16,9 @@ QString tr(const char *text)
     return QCoreApplication::translate("RunJournal", text);
 }
 
-const QByteArray kMagic = "renamer run journal 1\n";
+// Version 2 keeps birth times; version 1 journals still load.
+const QByteArray kMagic = "renamer run journal 2\n";
+const QByteArray kMagicOne = "renamer run journal 1\n";
 const QByteArray kMagicStem = "renamer run journal ";
 // How much of a plan's text PlanWriter holds before it writes it.
 constexpr qsizetype kPieceBytes = 64 * 1024;
@@ -134,74 +138,189 @@ QString damaged(const QString &what)
     return tr("The journal is damaged: %1.").arg(what);
 }
 
-// Reads the header lines up to and including "count". Returns the reason on failure.
-std::optional<QString> readHeader(LineReader &reader, RunRecord &run)
+std::optional<QString> checkMagic(QByteArrayView firstLine)
 {
-    QByteArrayView line;
-    bool haveFolder = false, haveFolderId = false, haveStarted = false;
-    while (reader.next(line)) {
-        const QList<QByteArrayView> f = fields(line);
-        if (f[0] == "started" && f.size() == 2) {
-            if (!parseTime(f[1], run.started))
-                return damaged(tr("its start time can't be read"));
-            haveStarted = true;
-        } else if (f[0] == "folder" && f.size() == 2) {
-            if (!unescape(f[1], run.folder) || !run.folder.startsWith('/') || run.folder.contains('\0'))
-                return damaged(tr("its folder can't be read"));
-            haveFolder = true;
-        } else if (f[0] == "folder-id" && f.size() == 3) {
-            if (!parseNumber(f[1], run.folderDevice) || !parseNumber(f[2], run.folderInode))
-                return damaged(tr("its folder's identity can't be read"));
-            haveFolderId = true;
-        } else if (f[0] == "trash" && f.size() == 2) {
-            if (!unescape(f[1], run.trashRoot) || !run.trashRoot.startsWith('/') || run.trashRoot.contains('\0'))
-                return damaged(tr("its Trash folder can't be read"));
-        } else if (f[0] == "count" && f.size() == 2) {
-            quint64 count = 0;
-            if (!parseNumber(f[1], count) || count > quint64(INT_MAX))
-                return damaged(tr("its number of files can't be read"));
-            run.fileCount = qsizetype(count);
-            if (!haveFolder || !haveFolderId || !haveStarted)
-                return damaged(tr("its header is incomplete"));
-            return std::nullopt;
-        } else {
-            return damaged(tr("its header holds an unknown line"));
-        }
-    }
-    return damaged(tr("it ends within its header"));
-}
-
-std::optional<QString> checkMagic(QByteArrayView bytes)
-{
-    if (bytes.startsWith(kMagic))
+    if (firstLine == kMagic.chopped(1) || firstLine == kMagicOne.chopped(1))
         return std::nullopt;
-    if (bytes.startsWith(kMagicStem))
+    if (firstLine.startsWith(kMagicStem))
         return tr("The journal was written by another version of the program.");
     return tr("The file is not a run journal.");
 }
 
-// Applies the markers after the "end" line.
-void readMarkers(LineReader &reader, RunRecord &run)
+// Reads a journal a line at a time (each without its newline), checking each
+// as it comes: the magic line, the header, the announced number of changes,
+// the "end" line with the checksum of everything before it, then markers.
+class Decoder
 {
-    QByteArrayView line;
-    while (reader.next(line)) {
+public:
+    explicit Decoder(bool keepChanges)
+        : m_keepChanges(keepChanges)
+    { }
+
+    // False once the journal is found damaged.
+    bool feed(QByteArrayView line)
+    {
+        if (m_problem)
+            return false;
+        if (m_stage != Stage::End && m_stage != Stage::Markers) {
+            m_hash.addData(line);
+            m_hash.addData("\n");
+        }
+        switch (m_stage) {
+        case Stage::Magic:
+            m_problem = checkMagic(line);
+            m_version = line == kMagicOne.chopped(1) ? 1 : 2;
+            m_run.version = m_version;
+            m_stage = Stage::Header;
+            break;
+        case Stage::Header:
+            m_problem = headerLine(line);
+            break;
+        case Stage::Changes:
+            m_problem = changeLine(line);
+            break;
+        case Stage::End:
+            if (!line.startsWith("end ") || line.sliced(4) != m_hash.result().toHex())
+                m_problem = line.startsWith("end ") ? damaged(tr("its checksum does not match"))
+                                                    : damaged(tr("its plan is not closed"));
+            m_stage = Stage::Markers;
+            break;
+        case Stage::Markers:
+            markerLine(line, m_run);
+            break;
+        }
+        return !m_problem;
+    }
+
+    bool headerRead() const { return !m_problem && m_stage != Stage::Magic && m_stage != Stage::Header; }
+
+    std::variant<RunRecord, QString> finish()
+    {
+        if (m_problem)
+            return *m_problem;
+        switch (m_stage) {
+        case Stage::Magic:
+            return tr("The file is not a run journal.");
+        case Stage::Header:
+            return damaged(tr("it ends within its header"));
+        case Stage::Changes:
+            return damaged(tr("it ends within its list of files"));
+        case Stage::End:
+            return damaged(tr("its plan is not closed"));
+        case Stage::Markers:
+            break;
+        }
+        return std::move(m_run);
+    }
+
+    RunRecord &run() { return m_run; }
+
+    // Applies a marker line after the "end" line.
+    static void markerLine(QByteArrayView line, RunRecord &run)
+    {
         const QList<QByteArrayView> f = fields(line);
         QDateTime when;
         if (f[0] == "finished" && f.size() == 2 && parseTime(f[1], when)) {
-            if (run.state != RunState::Undone) {
+            if (run.state == RunState::Interrupted) {
                 run.state = RunState::Finished;
                 run.ended = when;
             }
         } else if (f[0] == "undone" && f.size() == 3 && parseTime(f[1], when)) {
             quint64 left = 0;
-            run.state = RunState::Undone;
-            run.ended = when;
             run.leftAfterUndo = parseNumber(f[2], left) ? qsizetype(left) : 0;
+            run.state = run.leftAfterUndo > 0 ? RunState::PartlyUndone : RunState::Undone;
+            run.ended = when;
+        } else if (f[0] == "forgotten" && f.size() == 2 && parseTime(f[1], when)) {
+            if (run.state == RunState::Interrupted) {
+                run.state = RunState::Forgotten;
+                run.ended = when;
+            }
         }
         // Anything else is a marker cut short by a crash: the run is judged
         // by what is on disk instead.
     }
-}
+
+private:
+    enum class Stage { Magic, Header, Changes, End, Markers };
+
+    std::optional<QString> headerLine(QByteArrayView line)
+    {
+        const QList<QByteArrayView> f = fields(line);
+        if (f[0] == "started" && f.size() == 2) {
+            if (!parseTime(f[1], m_run.started))
+                return damaged(tr("its start time can't be read"));
+            m_haveStarted = true;
+        } else if (f[0] == "folder" && f.size() == 2) {
+            if (!unescape(f[1], m_run.folder) || !m_run.folder.startsWith('/') || m_run.folder.contains('\0'))
+                return damaged(tr("its folder can't be read"));
+            m_haveFolder = true;
+        } else if (f[0] == "folder-id" && f.size() == 3) {
+            if (!parseNumber(f[1], m_run.folderDevice) || !parseNumber(f[2], m_run.folderInode))
+                return damaged(tr("its folder's identity can't be read"));
+            m_haveFolderId = true;
+        } else if (f[0] == "folder-born" && f.size() == 2 && m_version >= 2) {
+            if (!parseNumber(f[1], m_run.folderBorn))
+                return damaged(tr("its folder's identity can't be read"));
+        } else if (f[0] == "trash" && f.size() == 2) {
+            if (!unescape(f[1], m_run.trashRoot) || !m_run.trashRoot.startsWith('/')
+                || m_run.trashRoot.contains('\0'))
+                return damaged(tr("its Trash folder can't be read"));
+        } else if (f[0] == "count" && f.size() == 2) {
+            quint64 count = 0;
+            if (!parseNumber(f[1], count) || count > quint64(INT_MAX))
+                return damaged(tr("its number of files can't be read"));
+            m_run.fileCount = qsizetype(count);
+            if (!m_haveFolder || !m_haveFolderId || !m_haveStarted)
+                return damaged(tr("its header is incomplete"));
+            if (m_keepChanges)
+                m_run.changes.reserve(std::min<qsizetype>(m_run.fileCount, 1 << 20));
+            m_stage = m_run.fileCount > 0 ? Stage::Changes : Stage::End;
+        } else {
+            return damaged(tr("its header holds an unknown line"));
+        }
+        return std::nullopt;
+    }
+
+    // A line of the list of files. Since version 2 each file's birth time
+    // follows its inode, and the replaced file's follows its inode.
+    std::optional<QString> changeLine(QByteArrayView line)
+    {
+        const QList<QByteArrayView> f = fields(line);
+        const int born = m_version >= 2 ? 1 : 0;
+        const bool replaces = f[0] == "r" && f.size() == 7 + 2 * born;
+        if (!(f[0] == "c" && f.size() == 4 + born) && !replaces)
+            return damaged(tr("line %1 of its list of files can't be read").arg(m_changesRead + 1));
+        JournalChange &c = m_change;
+        c = JournalChange();
+        bool ok = unescape(f[1], c.from) && unescape(f[2], c.to) && parseNumber(f[3], c.inode) && isEntryName(c.from)
+            && isEntryName(c.to) && (!born || parseNumber(f[4], c.born));
+        if (replaces)
+            ok = ok && unescape(f[4 + born], c.replaced) && parseNumber(f[5 + born], c.replacedInode)
+                && (!born || parseNumber(f[7], c.replacedBorn)) && unescape(f[6 + 2 * born], c.trashName)
+                && isEntryName(c.replaced) && isEntryName(c.trashName) && !m_run.trashRoot.isEmpty();
+        if (!ok)
+            return damaged(tr("line %1 of its list of files names no file of its folder").arg(m_changesRead + 1));
+        if (m_keepChanges)
+            m_run.changes.append(std::move(c));
+        if (++m_changesRead == m_run.fileCount)
+            m_stage = Stage::End;
+        return std::nullopt;
+    }
+
+    bool m_keepChanges;
+    Stage m_stage = Stage::Magic;
+    int m_version = 2;
+    RunRecord m_run;
+    JournalChange m_change;
+    qsizetype m_changesRead = 0;
+    bool m_haveFolder = false, m_haveFolderId = false, m_haveStarted = false;
+    QCryptographicHash m_hash{QCryptographicHash::Sha256};
+    std::optional<QString> m_problem;
+};
+
+// No line of a journal comes near this: four names of at most 255 bytes,
+// each byte escaped at most to three, and a few numbers.
+constexpr qsizetype kMaxLineBytes = 16 * 1024;
 
 } // namespace
 
@@ -236,6 +355,7 @@ PlanWriter::PlanWriter(const RunRecord &run, qsizetype count, Sink write)
     appendEscaped(m_buffer, run.folder);
     m_buffer
         += "\nfolder-id " + QByteArray::number(run.folderDevice) + ' ' + QByteArray::number(run.folderInode) + '\n';
+    m_buffer += "folder-born " + QByteArray::number(run.folderBorn) + '\n';
     if (!run.trashRoot.isEmpty()) {
         m_buffer += "trash ";
         appendEscaped(m_buffer, run.trashRoot);
@@ -254,11 +374,15 @@ void PlanWriter::add(const JournalChange &c)
     appendEscaped(m_buffer, c.to);
     m_buffer += ' ';
     m_buffer += QByteArray::number(c.inode);
+    m_buffer += ' ';
+    m_buffer += QByteArray::number(c.born);
     if (!c.replaced.isEmpty()) {
         m_buffer += ' ';
         appendEscaped(m_buffer, c.replaced);
         m_buffer += ' ';
         m_buffer += QByteArray::number(c.replacedInode);
+        m_buffer += ' ';
+        m_buffer += QByteArray::number(c.replacedBorn);
         m_buffer += ' ';
         appendEscaped(m_buffer, c.trashName);
     }
@@ -301,56 +425,57 @@ QByteArray undoneMarker(const QDateTime &when, qsizetype left)
     return "undone " + timeText(when) + ' ' + QByteArray::number(left) + '\n';
 }
 
+QByteArray forgottenMarker(const QDateTime &when)
+{
+    return "forgotten " + timeText(when) + '\n';
+}
+
 std::variant<RunRecord, QString> decode(const QByteArray &bytes)
 {
-    if (const std::optional<QString> problem = checkMagic(bytes))
-        return *problem;
-    RunRecord run;
+    Decoder decoder(true);
     LineReader reader(bytes);
     QByteArrayView line;
-    reader.next(line);
-    if (const std::optional<QString> problem = readHeader(reader, run))
-        return *problem;
+    while (reader.next(line) && decoder.feed(line)) { }
+    return decoder.finish();
+}
 
-    run.changes.reserve(run.fileCount);
-    for (qsizetype i = 0; i < run.fileCount; ++i) {
-        if (!reader.next(line))
-            return damaged(tr("it ends within its list of files"));
-        const QList<QByteArrayView> f = fields(line);
-        const bool replaces = f[0] == "r" && f.size() == 7;
-        if (!(f[0] == "c" && f.size() == 4) && !replaces)
-            return damaged(tr("line %1 of its list of files can't be read").arg(i + 1));
-        JournalChange c;
-        bool ok = unescape(f[1], c.from) && unescape(f[2], c.to) && parseNumber(f[3], c.inode) && isEntryName(c.from)
-            && isEntryName(c.to);
-        if (replaces)
-            ok = ok && unescape(f[4], c.replaced) && parseNumber(f[5], c.replacedInode) && unescape(f[6], c.trashName)
-                && isEntryName(c.replaced) && isEntryName(c.trashName) && !run.trashRoot.isEmpty();
-        if (!ok)
-            return damaged(tr("line %1 of its list of files names no file of its folder").arg(i + 1));
-        run.changes.append(std::move(c));
+std::variant<RunRecord, QString> decodeFile(int fd, qint64 size, bool keepChanges)
+{
+    if (size > kMaxJournalBytes)
+        return damaged(tr("it is larger than any journal of a run"));
+    constexpr qsizetype kPiece = 1 << 20;
+    Decoder decoder(keepChanges);
+    QByteArray piece, rest;
+    for (qint64 offset = 0; offset < size; offset += piece.size()) {
+        if (const int error = ReadAt(fd, offset, qsizetype(std::min<qint64>(kPiece, size - offset)), piece))
+            return tr("The journal can't be read: %1").arg(ErrorText(error));
+        if (piece.isEmpty())
+            break; // it was cut short meanwhile: the lines read decide
+        rest += piece;
+        LineReader reader(rest);
+        QByteArrayView line;
+        while (reader.next(line))
+            if (!decoder.feed(line))
+                return decoder.finish();
+        rest.remove(0, reader.position());
+        if (rest.size() > kMaxLineBytes)
+            return decoder.headerRead() ? damaged(tr("a line of it is far too long"))
+                                        : tr("The file is not a run journal.");
     }
-
-    const qsizetype planEnd = reader.position();
-    if (!reader.next(line) || !line.startsWith("end "))
-        return damaged(tr("its plan is not closed"));
-    const QByteArray sum = QCryptographicHash::hash(QByteArrayView(bytes).first(planEnd), QCryptographicHash::Sha256);
-    if (line.sliced(4) != sum.toHex())
-        return damaged(tr("its checksum does not match"));
-    readMarkers(reader, run);
-    return run;
+    return decoder.finish();
 }
 
 std::variant<RunRecord, QString> decodeSummary(const QByteArray &head, const QByteArray &tail)
 {
-    if (const std::optional<QString> problem = checkMagic(head))
-        return *problem;
-    RunRecord run;
+    Decoder decoder(false);
     LineReader reader(head);
     QByteArrayView line;
-    reader.next(line);
-    if (const std::optional<QString> problem = readHeader(reader, run))
-        return *problem;
+    while (!decoder.headerRead() && reader.next(line) && decoder.feed(line)) { }
+    if (!decoder.headerRead()) {
+        auto problem = decoder.finish();
+        return std::holds_alternative<QString>(problem) ? problem : damaged(tr("it ends within its header"));
+    }
+    RunRecord run = std::move(decoder.run());
 
     // The "end" line is the last one that starts a line with "end "; names
     // can't fake it, as their spaces and newlines are escaped.
@@ -360,7 +485,8 @@ std::variant<RunRecord, QString> decodeSummary(const QByteArray &head, const QBy
     LineReader markers(QByteArrayView(tail).sliced(end + 1));
     if (!markers.next(line) || line.size() != 4 + 64)
         return damaged(tr("its plan is not closed"));
-    readMarkers(markers, run);
+    while (markers.next(line))
+        Decoder::markerLine(line, run);
     return run;
 }
 

@@ -22,6 +22,10 @@ struct JournalChange
     QByteArray replaced;
     quint64 replacedInode = 0;
     QByteArray trashName;
+    // Birth times as the run read them, in nanoseconds since 1970; 0 where
+    // the file system keeps none (and in journals written before they were kept).
+    quint64 born = 0;
+    quint64 replacedBorn = 0;
 };
 
 enum class RunState {
@@ -29,16 +33,20 @@ enum class RunState {
     Interrupted, // stopped before its end: to be finished or undone
     Finished,
     Undone,
+    PartlyUndone, // undone but for some files, which can still be undone
+    Forgotten, // interrupted in a folder that is gone, and let go on the user's word
     Damaged, // not a journal this program can read; left in place
 };
 
 struct RunRecord
 {
     QString id; // the journal's file name without ".journal"
+    int version = 2; // of the journal's format: 1 kept no birth times
     QDateTime started; // UTC, milliseconds
     QByteArray folder; // absolute path, exact bytes
     quint64 folderDevice = 0;
     quint64 folderInode = 0;
+    quint64 folderBorn = 0; // nanoseconds since 1970, 0 when not known
     QByteArray trashRoot; // the Trash that took replaced files, if any
     QList<JournalChange> changes;
     qsizetype fileCount = 0; // changes.size(), also known from the header alone
@@ -47,6 +55,12 @@ struct RunRecord
     QDateTime ended; // when it was finished or undone
     qsizetype leftAfterUndo = 0; // files an undo could not restore
 };
+
+// Whether an undo may still give files of the run their old names.
+inline bool canBeUndone(RunState state)
+{
+    return state == RunState::Finished || state == RunState::PartlyUndone;
+}
 
 // The text of a journal and back. The format is line-based text, one record a
 // line, names percent-escaped so that any bytes survive; a SHA-256 of the plan
@@ -85,11 +99,23 @@ private:
     bool m_ok = true;
 };
 QByteArray finishedMarker(const QDateTime &when);
+// `left`: the files this undo could not restore (the run stays partly undone).
 QByteArray undoneMarker(const QDateTime &when, qsizetype left);
+QByteArray forgottenMarker(const QDateTime &when);
 
 // The whole journal, checked: every line well formed, the checksum right,
 // every name a single entry of the folder. The reason when it isn't.
 std::variant<RunRecord, QString> decode(const QByteArray &bytes);
+
+// The same check of an open journal, read in pieces of bounded size; a file
+// larger than any journal this program writes is damaged without being read.
+// Without `keepChanges` the changes are checked and dropped, so that any
+// journal is checked in little memory.
+std::variant<RunRecord, QString> decodeFile(int fd, qint64 size, bool keepChanges);
+
+// The most a journal may hold: some thousand bytes for each of a million
+// files. A journal larger than this is damaged.
+constexpr qint64 kMaxJournalBytes = qint64(1) << 30;
 
 // What a listing shows, from the journal's head and tail alone (the plan in
 // between is not read).

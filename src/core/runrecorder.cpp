@@ -4,9 +4,7 @@
 
 #include <QCoreApplication>
 #include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
+#include <vector>
 
 RunRecorder::RunRecorder(const RunHistory *history)
     : m_history(history)
@@ -16,71 +14,80 @@ std::optional<QString> RunRecorder::begin(int folderFd, const QByteArray &folder
 {
     RunRecord run;
     run.started = QDateTime::currentDateTimeUtc();
-    run.folder = folderPath;
-    struct stat st;
-    if (fstat(folderFd, &st) != 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
-    run.folderDevice = quint64(st.st_dev);
-    run.folderInode = quint64(st.st_ino);
+    // The folder's real path, from the descriptor the run uses: a relative
+    // path or one through a link would not lead back to it later.
+    run.folder = RealPathOf(folderFd);
+    if (run.folder.isEmpty())
+        run.folder = folderPath;
+    EntryStamp stamp;
+    if (const int error = StampOf(folderFd, QByteArray(), stamp))
+        return ErrorText(error);
+    run.folderDevice = stamp.device;
+    run.folderInode = stamp.inode;
+    run.folderBorn = stamp.born;
 
-    // 1. Settle what each change records: its file's inode, and where the
-    //    file it replaces goes. The journal is then written straight from
-    //    the plan, so a run of 100,000 files never holds its record twice.
+    // 1. Settle what each change records: its file's inode and birth time,
+    //    and where the file it replaces goes. The journal is then written
+    //    straight from the plan, so a run of 100,000 files never holds its
+    //    record twice.
     std::optional<QString> noTrash;
     QSet<QByteArray> trashNames;
-    qsizetype count = 0;
+    std::vector<quint64> births;
+    births.reserve(size_t(changes.size()));
     for (RenameChange &change : changes) {
         if (change.status != RenameChange::Status::Planned)
             continue;
-        // The plan's own reading of the folder, under the run lock, where it
-        // gives the true inode: a lookup a file costs as much as its rename.
-        if (change.inode == 0) {
-            if (fstatat(folderFd, change.from.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-                change.status = RenameChange::Status::Failed;
-                change.reason = FailureReason::kVanished;
-                continue;
-            }
-            change.inode = quint64(st.st_ino);
+        if (StampOf(folderFd, change.from, stamp) != 0) {
+            change.status = RenameChange::Status::Failed;
+            change.reason = FailureReason::kVanished;
+            continue;
         }
+        change.inode = stamp.inode;
+        births.push_back(stamp.born);
 
         if (!change.replaces.isEmpty()) {
             if (!m_trash && !noTrash) {
-                auto trash = Trash::forFolder(folderFd, folderPath);
+                auto trash = Trash::forFolder(folderFd, run.folder);
                 if (Trash *t = std::get_if<Trash>(&trash))
                     m_trash.emplace(std::move(*t));
                 else
                     noTrash = std::get<QString>(trash);
             }
-            const bool present = fstatat(folderFd, change.replaces.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+            EntryStamp replaced;
+            const bool present = StampOf(folderFd, change.replaces, replaced) == 0;
             if (noTrash && present) {
                 change.status = RenameChange::Status::Failed;
                 change.reason = FailureReason::kNoTrash.arg(RenameChange::displayName(change.replaces), *noTrash);
+                births.pop_back();
                 continue;
             }
             if (present) {
-                m_replaced.insert(change.replaces,
-                                  Replaced{m_trash->chooseName(change.replaces, trashNames), quint64(st.st_ino)});
+                m_replaced.insert(change.replaces, Replaced{m_trash->chooseName(change.replaces, trashNames),
+                                                            replaced.inode, replaced.born});
                 run.trashRoot = m_trash->root();
             }
         }
-        ++count;
     }
+    const qsizetype count = qsizetype(births.size());
 
     // 2. Write it.
     if (!m_history || count == 0)
         return std::nullopt;
     auto journal = m_history->record(std::move(run), count, [&](RunJournalFormat::PlanWriter &writer) {
         JournalChange entry;
+        size_t planned = 0;
         for (const RenameChange &change : std::as_const(changes)) {
             if (change.status != RenameChange::Status::Planned)
                 continue;
             entry.from = change.from;
             entry.to = change.to;
             entry.inode = change.inode;
+            entry.born = births[planned++];
             const auto replaced = m_replaced.constFind(change.replaces);
             const bool replaces = !change.replaces.isEmpty() && replaced != m_replaced.cend();
             entry.replaced = replaces ? change.replaces : QByteArray();
             entry.replacedInode = replaces ? replaced->inode : 0;
+            entry.replacedBorn = replaces ? replaced->born : 0;
             entry.trashName = replaces ? replaced->trashName : QByteArray();
             writer.add(entry);
         }
@@ -119,11 +126,11 @@ QString ReplacementNote(const RenameChange &change)
         .arg(RenameChange::displayName(change.replaces));
 }
 
-void RunRecorder::finish()
+std::optional<QString> RunRecorder::finish()
 {
-    // A marker that can't be written leaves the run looking interrupted;
-    // recovery then finds every file done by its inode.
+    std::optional<QString> problem;
     if (m_journal)
-        m_journal->markFinished();
+        problem = m_journal->markFinished();
     m_journal.reset();
+    return problem;
 }

@@ -31,8 +31,10 @@ public:
     // Puts it back when the change failed after all.
     void bringReplacedBack(int folderFd, const RenameChange &change) const;
 
-    // After the last rename: the journal is marked finished.
-    void finish();
+    // After the last rename: the journal is marked finished. The reason when
+    // the mark could not be written (the run then looks interrupted, and
+    // recovery finds its files renamed).
+    std::optional<QString> finish();
 
 private:
     const RunHistory *m_history;
@@ -42,6 +44,7 @@ private:
     {
         QByteArray trashName; // its name in the Trash
         quint64 inode = 0;
+        quint64 born = 0;
     };
     QHash<QByteArray, Replaced> m_replaced; // by the replaced file's name
 };

@@ -5,8 +5,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <linux/magic.h>
 #include <optional>
@@ -24,71 +24,60 @@ QString tr(const char *text)
     return QCoreApplication::translate("RunRecovery", text);
 }
 
-QString errorText(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 QString show(const QByteArray &name)
 {
     return QString::fromUtf8(name);
 }
 
 // The run's folder, opened once; every name below is one entry of it.
-class RunFolder
+class JournaledFolder
 {
 public:
-    explicit RunFolder(const RunRecord &run)
+    explicit JournaledFolder(const RunRecord &run)
         : m_run(run)
     { }
-    ~RunFolder()
-    {
-        if (m_fd >= 0)
-            close(m_fd);
-    }
 
     // The reason when the folder at the journal's path is not the run's folder.
     std::optional<QString> open(bool lock)
     {
         const QString folder = QFile::decodeName(m_run.folder);
-        m_fd = ::open(m_run.folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (m_fd < 0) {
-            const QString why = errorText(errno);
+        m_fd.reset(::open(m_run.folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!m_fd.isOpen()) {
+            const QString why = ErrorText(errno);
             return tr("The folder %1 can't be opened: %2").arg(folder, why);
         }
-        struct stat st;
-        if (fstat(m_fd, &st) != 0 || quint64(st.st_dev) != m_run.folderDevice
-            || quint64(st.st_ino) != m_run.folderInode)
+        if (!IsRunFolder(m_run, m_fd.get()))
             return tr("The folder %1 is no longer the folder the run renamed in.").arg(folder);
         // The same lock a run holds over its folder: no run renames there meanwhile.
-        if (lock && flock(m_fd, LOCK_EX | LOCK_NB) != 0)
+        if (lock && flock(m_fd.get(), LOCK_EX | LOCK_NB) != 0)
             return tr("Another program is renaming in the folder %1 just now.").arg(folder);
-        m_birthTimesComparable = BirthTimesAreComparable(m_fd);
+        m_birthTimesComparable = BirthTimesAreComparable(m_fd.get());
         return std::nullopt;
     }
 
-    int fd() const { return m_fd; }
+    int fd() const { return m_fd.get(); }
 
-    // Whether `name` is the run's file with that inode. A file made after the
-    // run started is another one, though it may have been given the same
-    // inode number once the run's file was deleted; where birth times can't
-    // be compared with the run's start, the inode decides alone.
-    bool holds(const QByteArray &name, quint64 inode) const
+    // Whether `name` is the run's file with that inode and birth time. A file
+    // made since is another one, though it may have been given the same inode
+    // number once the run's file was deleted. Journals that kept no birth
+    // times set the file's birth against the run's start, where the file
+    // system's clock can be compared with it.
+    bool holds(const QByteArray &name, quint64 inode, quint64 born) const
     {
-        struct statx st;
-        if (statx(m_fd, name.constData(), AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME, &st) != 0 || st.stx_ino != inode
-            || quint64(makedev(st.stx_dev_major, st.stx_dev_minor)) != m_run.folderDevice)
+        EntryStamp stamp;
+        if (StampOf(m_fd.get(), name, stamp) != 0 || stamp.inode != inode || stamp.device != m_run.folderDevice)
             return false;
-        if (!m_birthTimesComparable || !(st.stx_mask & STATX_BTIME))
+        if (born != 0 && stamp.born != 0)
+            return stamp.born == born;
+        if (m_run.version >= 2 || !m_birthTimesComparable || stamp.born == 0)
             return true;
-        const qint64 bornMs = qint64(st.stx_btime.tv_sec) * 1000 + st.stx_btime.tv_nsec / 1000000;
-        return bornMs <= m_run.started.toMSecsSinceEpoch();
+        return qint64(stamp.born / 1000000) <= m_run.started.toMSecsSinceEpoch();
     }
 
     bool exists(const QByteArray &name) const
     {
         struct stat st;
-        return fstatat(m_fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+        return fstatat(m_fd.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
     }
 
     // Where a ring of renames parks one file; fixed per change, so that a
@@ -103,27 +92,20 @@ public:
     {
         const JournalChange &c = m_run.changes[change];
         for (const QByteArray &name : {c.from, c.to, parkingName(change)})
-            if (holds(name, c.inode))
+            if (holds(name, c.inode, c.born))
                 return name;
         return std::nullopt;
     }
 
 private:
     const RunRecord &m_run;
-    int m_fd = -1;
+    UniqueFd m_fd;
     bool m_birthTimesComparable = false;
 };
 
 int renameNoReplace(int folderFd, const QByteArray &from, const QByteArray &to)
 {
-    if (renameat2(folderFd, from.constData(), folderFd, to.constData(), RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno != EINVAL && errno != ENOSYS)
-        return errno;
-    struct stat st;
-    if (fstatat(folderFd, to.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
-        return EEXIST;
-    return renameat(folderFd, from.constData(), folderFd, to.constData()) == 0 ? 0 : errno;
+    return FileOperations::system().renameNoReplace(folderFd, from, to);
 }
 
 struct Move
@@ -138,7 +120,7 @@ struct Move
 // ring of moves (a swap) first parks one of its files under a temporary name.
 // A move whose target is held by anything else fails and its file stays.
 // Cost: linear in the number of moves.
-qsizetype carryOut(const RunFolder &folder, QList<Move> &moves, QList<RunProblem> &problems,
+qsizetype carryOut(const JournaledFolder &folder, QList<Move> &moves, QList<RunProblem> &problems,
                    const std::function<QString(const Move &, int)> &describe)
 {
     enum class State : quint8 { Ready, Waiting, Done };
@@ -211,11 +193,11 @@ QString takenOrError(const QByteArray &name, int error)
 {
     if (error == EEXIST || error == ENOTEMPTY)
         return tr("%1 is taken by another file now.").arg(show(name));
-    return errorText(error);
+    return ErrorText(error);
 }
 
 // Why the run's file is under none of its names.
-QString missingReason(const RunFolder &folder, const QByteArray &name)
+QString missingReason(const JournaledFolder &folder, const QByteArray &name)
 {
     if (folder.exists(name))
         return tr("The file was changed after the run: another file has its name now.");
@@ -242,9 +224,38 @@ bool BirthTimesAreComparable(int folderFd)
     }
 }
 
+bool IsRunFolder(const RunRecord &run, int folderFd)
+{
+    EntryStamp stamp;
+    if (StampOf(folderFd, QByteArray(), stamp) != 0 || stamp.device != run.folderDevice
+        || stamp.inode != run.folderInode)
+        return false;
+    // A folder made after the run's was deleted may get its inode number.
+    if (run.folderBorn != 0 && stamp.born != 0 && stamp.born != run.folderBorn)
+        return false;
+    // The journal keeps the folder's real path; a folder reached otherwise
+    // (through a link, say) is the same folder only if it is at that path too.
+    if (run.version >= 2) {
+        const QByteArray real = RealPathOf(folderFd);
+        if (!real.isEmpty() && real != run.folder)
+            return false;
+    }
+    return true;
+}
+
+bool RunFolderIsThere(const RunRecord &run)
+{
+    const UniqueFd fd(::open(run.folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // A folder that can't be opened for another reason (no permission just
+    // now) may still be the run's: only a path that leads nowhere is gone.
+    if (!fd.isOpen())
+        return errno != ENOENT && errno != ENOTDIR;
+    return IsRunFolder(run, fd.get());
+}
+
 std::variant<RunExamination, QString> ExamineRun(const RunRecord &run)
 {
-    RunFolder folder(run);
+    JournaledFolder folder(run);
     if (const std::optional<QString> problem = folder.open(false))
         return *problem;
     std::optional<Trash> trash;
@@ -263,39 +274,83 @@ std::variant<RunExamination, QString> ExamineRun(const RunRecord &run)
             ++examination.waiting;
         else
             ++examination.missing;
-        if (!c.replaced.isEmpty() && trash && trash->inodeOf(c.trashName) == c.replacedInode)
+        if (!c.replaced.isEmpty() && trash && trash->holds(c.trashName, c.replaced, c.replacedInode, c.replacedBorn))
             ++examination.trashed;
     }
     return examination;
 }
 
-RecoveryResult UndoRun(JournalFile &journal)
+namespace {
+
+// For the files of `run` at none of their names: a later run that renamed
+// the file away from the name this run gave it, oldest first.
+QHash<qsizetype, QString> laterRunsOf(const RunRecord &run, const QList<qsizetype> &missing,
+                                      const RunHistory &history)
+{
+    QHash<qsizetype, QString> result;
+    QList<RunHistory::Entry> later = history.list();
+    std::reverse(later.begin(), later.end());
+    for (const RunHistory::Entry &entry : std::as_const(later)) {
+        if (entry.run.id == run.id || entry.run.started < run.started || entry.run.folderDevice != run.folderDevice
+            || entry.run.folderInode != run.folderInode || entry.run.state == RunState::Damaged
+            || entry.run.state == RunState::Undone)
+            continue;
+        auto read = history.read(entry.run.id);
+        const RunRecord *other = std::get_if<RunRecord>(&read);
+        if (!other)
+            continue;
+        QHash<quint64, const JournalChange *> byInode;
+        for (const JournalChange &c : other->changes)
+            byInode.insert(c.inode, &c);
+        for (const qsizetype i : missing) {
+            const JournalChange &c = run.changes[i];
+            const JournalChange *next = byInode.value(c.inode);
+            if (next && next->from == c.to && !result.contains(i))
+                result.insert(i, entry.run.id);
+        }
+        if (result.size() == missing.size())
+            break;
+    }
+    return result;
+}
+
+} // namespace
+
+RecoveryResult UndoRun(JournalFile &journal, const RunHistory *history)
 {
     const RunRecord &run = journal.run();
     RecoveryResult result;
-    RunFolder folder(run);
+    JournaledFolder folder(run);
     if (const std::optional<QString> problem = folder.open(true)) {
         result.refusal = *problem;
         return result;
     }
 
     QList<Move> moves;
-    QList<qsizetype> fromTrash;
+    QList<qsizetype> fromTrash, missing;
     for (qsizetype i = 0; i < run.changes.size(); ++i) {
         const JournalChange &c = run.changes[i];
         if (const std::optional<QByteArray> at = folder.locate(i)) {
             if (*at != c.from)
                 moves.append({*at, c.from, i});
         } else {
-            result.problems.append({c.to, missingReason(folder, c.to)});
+            missing.append(i);
         }
-        if (!c.replaced.isEmpty() && !folder.holds(c.replaced, c.replacedInode))
+        if (!c.replaced.isEmpty() && !folder.holds(c.replaced, c.replacedInode, c.replacedBorn))
             fromTrash.append(i);
+    }
+    const QHash<qsizetype, QString> renamedSince = history ? laterRunsOf(run, missing, *history) : QHash<qsizetype, QString>();
+    for (const qsizetype i : std::as_const(missing)) {
+        const JournalChange &c = run.changes[i];
+        const auto later = renamedSince.constFind(i);
+        result.problems.append({c.to, later != renamedSince.cend()
+                                          ? tr("Undo run %1 first: it renamed these files since.").arg(*later)
+                                          : missingReason(folder, c.to)});
     }
     result.moved = carryOut(folder, moves, result.problems, [&](const Move &m, int error) {
         if (error == EEXIST || error == ENOTEMPTY)
             return tr("Its old name %1 is taken by another file now.").arg(show(m.target));
-        return errorText(error);
+        return ErrorText(error);
     });
 
     // The replaced files last: their names are free once the run's files left them.
@@ -304,7 +359,7 @@ RecoveryResult UndoRun(JournalFile &journal)
         for (const qsizetype i : fromTrash) {
             const JournalChange &c = run.changes[i];
             const Trash *trash = std::get_if<Trash>(&opened);
-            if (!trash || trash->inodeOf(c.trashName) != c.replacedInode) {
+            if (!trash || !trash->holds(c.trashName, c.replaced, c.replacedInode, c.replacedBorn)) {
                 result.problems.append({c.replaced, tr("The replaced file is no longer in the Trash.")});
                 continue;
             }
@@ -316,6 +371,11 @@ RecoveryResult UndoRun(JournalFile &journal)
         }
     }
 
+    // Undone only as far as files were restored: while some are left, the
+    // run can be undone again once what blocked them is resolved. An undo
+    // that restored nothing changes nothing.
+    if (result.moved == 0 && !result.problems.isEmpty())
+        return result;
     if (const std::optional<QString> problem = journal.markUndone(result.problems.size()))
         result.problems.append({QByteArray(), tr("The journal could not be marked undone: %1").arg(*problem)});
     return result;
@@ -325,7 +385,7 @@ RecoveryResult FinishRun(JournalFile &journal)
 {
     const RunRecord &run = journal.run();
     RecoveryResult result;
-    RunFolder folder(run);
+    JournaledFolder folder(run);
     if (const std::optional<QString> problem = folder.open(true)) {
         result.refusal = *problem;
         return result;
@@ -347,15 +407,15 @@ RecoveryResult FinishRun(JournalFile &journal)
         // The file in the way goes to the Trash first, as in the run itself.
         if (!c.replaced.isEmpty()) {
             const Trash *t = std::get_if<Trash>(&trash);
-            if (folder.holds(c.replaced, c.replacedInode)) {
+            if (folder.holds(c.replaced, c.replacedInode, c.replacedBorn)) {
                 const int error = t ? t->moveIn(folder.fd(), c.replaced, c.trashName) : EXDEV;
                 if (error != 0) {
-                    const QString why = t ? errorText(error) : std::get<QString>(trash);
+                    const QString why = t ? ErrorText(error) : std::get<QString>(trash);
                     result.problems.append(
                         {*at, tr("%1 could not be moved to the Trash: %2").arg(show(c.replaced), why)});
                     continue;
                 }
-            } else if (t && t->inodeOf(c.trashName) == c.replacedInode) {
+            } else if (t) {
                 t->ensureInfo(c.trashName, c.replaced);
             }
         }
@@ -364,7 +424,7 @@ RecoveryResult FinishRun(JournalFile &journal)
     result.moved = carryOut(folder, moves, result.problems, [](const Move &m, int error) {
         if (error == EEXIST || error == ENOTEMPTY)
             return tr("Its new name %1 is taken by another file now.").arg(show(m.target));
-        return errorText(error);
+        return ErrorText(error);
     });
 
     if (const std::optional<QString> problem = journal.markFinished())
@@ -372,15 +432,42 @@ RecoveryResult FinishRun(JournalFile &journal)
     return result;
 }
 
-QList<RunHistory::Entry> InterruptedRuns(const RunHistory &history, quint64 folderDevice, quint64 folderInode)
+RecoveryResult ForgetRun(JournalFile &journal)
+{
+    RecoveryResult result;
+    if (RunFolderIsThere(journal.run())) {
+        result.refusal = tr("The folder %1 of run %2 is still there: finish the run or undo it instead.")
+                             .arg(QFile::decodeName(journal.run().folder), journal.run().id);
+        return result;
+    }
+    if (const std::optional<QString> problem = journal.markForgotten())
+        result.refusal = tr("The journal could not be marked forgotten: %1").arg(*problem);
+    return result;
+}
+
+QList<RunHistory::Entry> InterruptedRuns(const RunHistory &history, int folderFd, QString *problem)
 {
     QList<RunHistory::Entry> result;
-    for (RunHistory::Entry &entry : history.list()) {
+    for (RunHistory::Entry &entry : history.list(RunHistory::Check::Summary, problem)) {
         if (entry.run.state != RunState::Interrupted)
             continue;
-        if ((folderDevice != 0 || folderInode != 0)
-            && (entry.run.folderDevice != folderDevice || entry.run.folderInode != folderInode))
+        if (folderFd >= 0 && !IsRunFolder(entry.run, folderFd))
             continue;
+        // Only a journal that passes its whole check is a run to resolve.
+        const auto read = history.read(entry.run.id);
+        const RunRecord *run = std::get_if<RunRecord>(&read);
+        if (!run)
+            continue;
+        // Every file at its new name: the run ended but for its mark (a full
+        // disk, say). It is finished, and blocks nothing.
+        const auto examined = ExamineRun(*run);
+        const RunExamination *e = std::get_if<RunExamination>(&examined);
+        if (e && e->renamed == run->changes.size()) {
+            auto opened = history.open(entry.run.id);
+            if (JournalFile *journal = std::get_if<JournalFile>(&opened))
+                journal->markFinished();
+            continue;
+        }
         result.append(std::move(entry));
     }
     return result;

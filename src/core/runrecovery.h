@@ -46,13 +46,30 @@ bool BirthTimesAreComparable(int folderFd);
 // can't be looked at.
 std::variant<RunExamination, QString> ExamineRun(const RunRecord &run);
 
+// Whether the open folder is the run's own: device, inode, birth time and,
+// for journals that keep its real path, the path.
+bool IsRunFolder(const RunRecord &run, int folderFd);
+
+// Whether the run's folder is still at its path; false once it is gone.
+bool RunFolderIsThere(const RunRecord &run);
+
 // Gives every file of the run that is still as the run left it its old name,
-// and brings replaced files back from the Trash; marks the journal undone.
-RecoveryResult UndoRun(JournalFile &journal);
+// and brings replaced files back from the Trash. The journal is marked undone
+// as far as files were restored: partly undone while some are left, and not
+// at all when none could be. With `history`, a file that a later run renamed
+// since is named with that run, to be undone first.
+RecoveryResult UndoRun(JournalFile &journal, const RunHistory *history = nullptr);
+
+// Lets go of an interrupted run whose folder is gone, so that it is no
+// longer offered to be resolved. Refused while the folder is there.
+RecoveryResult ForgetRun(JournalFile &journal);
 
 // Carries out what an interrupted run had still to do; marks it finished.
 RecoveryResult FinishRun(JournalFile &journal);
 
-// The interrupted runs of the history whose journals say they were in
-// `folderDevice`/`folderInode`, or in any folder when both are 0; newest first.
-QList<RunHistory::Entry> InterruptedRuns(const RunHistory &history, quint64 folderDevice = 0, quint64 folderInode = 0);
+// The interrupted runs of the history that are still to be resolved, in the
+// open folder `folderFd` (see IsRunFolder) or anywhere when it is -1; newest
+// first. A run whose every file reached its new name is marked finished on
+// the way and left out; so is a journal that fails its check. `problem` gets
+// the reason when the journals can't be read.
+QList<RunHistory::Entry> InterruptedRuns(const RunHistory &history, int folderFd = -1, QString *problem = nullptr);

@@ -1,5 +1,6 @@
 #include "core/trash.h"
 
+#include "core/fileoperations.h"
 #include "core/privatefolders.h"
 
 #include <QCoreApplication>
@@ -240,7 +241,7 @@ QByteArray Trash::chooseName(const QByteArray &name, QSet<QByteArray> &chosen) c
     return candidate;
 }
 
-QByteArray Trash::infoText(const QByteArray &name) const
+QByteArray Trash::infoPath(const QByteArray &name) const
 {
     // A volume Trash names files relative to the volume's top, so the entry
     // still holds when the volume is mounted elsewhere.
@@ -248,7 +249,12 @@ QByteArray Trash::infoText(const QByteArray &name) const
     const QByteArray top = m_topDir.endsWith('/') ? m_topDir : m_topDir + '/';
     if (!m_topDir.isEmpty() && path.startsWith(top))
         path = path.mid(top.size());
-    return "[Trash Info]\nPath=" + path.toPercentEncoding("/")
+    return path.toPercentEncoding("/");
+}
+
+QByteArray Trash::infoText(const QByteArray &name) const
+{
+    return "[Trash Info]\nPath=" + infoPath(name)
         + "\nDeletionDate=" + QDateTime::currentDateTime().toString(Qt::ISODate).left(19).toLatin1() + '\n';
 }
 
@@ -259,10 +265,9 @@ int Trash::writeInfo(const QByteArray &trashName, const QByteArray &name, bool e
         = openat(m_infoFd, infoName.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | (exclusive ? O_EXCL : O_TRUNC), 0600);
     if (fd < 0)
         return errno;
-    const QByteArray text = infoText(name);
-    const bool written = write(fd, text.constData(), size_t(text.size())) == text.size();
-    const int error = written ? 0 : (errno ? errno : EIO);
-    close(fd);
+    int error = WriteAll(fd, infoText(name));
+    if (close(fd) != 0 && error == 0)
+        error = errno;
     if (error != 0)
         unlinkat(m_infoFd, infoName.constData(), 0);
     return error;
@@ -286,12 +291,24 @@ int Trash::moveOut(const QByteArray &trashName, int folderFd, const QByteArray &
     return error;
 }
 
-std::optional<quint64> Trash::inodeOf(const QByteArray &trashName) const
+bool Trash::holds(const QByteArray &trashName, const QByteArray &name, quint64 inode, quint64 born) const
 {
+    EntryStamp stamp;
+    if (StampOf(m_filesFd, trashName, stamp) != 0 || stamp.inode != inode)
+        return false;
+    if (born != 0 && stamp.born != 0 && stamp.born != born)
+        return false;
+    UniqueFd info;
     struct stat st;
-    if (fstatat(m_filesFd, trashName.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return std::nullopt;
-    return quint64(st.st_ino);
+    QByteArray text;
+    constexpr qsizetype kMaxInfoBytes = 64 * 1024;
+    if (OpenPlainFile(m_infoFd, (trashName + kInfoSuffix).constData(), O_RDONLY, info, st) != 0
+        || ReadAt(info.get(), 0, kMaxInfoBytes, text) != 0)
+        return false;
+    for (const QByteArray &line : text.split('\n'))
+        if (line.startsWith("Path="))
+            return line.mid(5) == infoPath(name);
+    return false;
 }
 
 void Trash::ensureInfo(const QByteArray &trashName, const QByteArray &name) const

@@ -45,8 +45,11 @@ public:
     // replacing anything there, and removes its .trashinfo. 0 or an errno value.
     int moveOut(const QByteArray &trashName, int folderFd, const QByteArray &name) const;
 
-    // The inode of files/`trashName` (not followed through a link), if present.
-    std::optional<quint64> inodeOf(const QByteArray &trashName) const;
+    // Whether files/`trashName` is the file `name` of the folder that a run
+    // put there: the inode and birth time the run recorded (a birth time of
+    // 0 is not compared), and a .trashinfo that names it. An emptied Trash
+    // may give a later file the same name and inode number.
+    bool holds(const QByteArray &trashName, const QByteArray &name, quint64 inode, quint64 born) const;
 
     // Writes the .trashinfo of a file already in files/ when it is missing
     // (a run stopped between the two steps of moveIn leaves none).
@@ -56,6 +59,7 @@ private:
     Trash() = default;
     static std::variant<Trash, QString> open(const QByteArray &root, const QByteArray &topDir,
                                              const QByteArray &folderPath);
+    QByteArray infoPath(const QByteArray &name) const;
     QByteArray infoText(const QByteArray &name) const;
     int writeInfo(const QByteArray &trashName, const QByteArray &name, bool exclusive) const;
 

@@ -292,8 +292,15 @@ void MainWindow::reportFailures(const RenameOutcome &outcome)
         if (++failed <= kShown)
             lines.append(RenameChange::displayName(change.from) + QStringLiteral(": ") + change.reason);
     }
-    if (failed == 0)
+    if (failed == 0 && outcome.recordProblem.isEmpty())
         return;
+    if (failed == 0) {
+        ShowMessage(this, m_profile.productName,
+                    tr("The files were renamed, but the record of the run could not be completed: %1. "
+                       "It can still be undone.")
+                        .arg(outcome.recordProblem));
+        return;
+    }
     if (failed > kShown)
         lines.append(tr("... and %n more.", nullptr, failed - kShown));
     const QString text = (failed == 1 ? tr("One file could not be renamed and keeps its old name:")

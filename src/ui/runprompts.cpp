@@ -31,12 +31,16 @@ void RunPrompts::report(const QString &done, const QString &refusal, const QList
 
 bool RunPrompts::undoLastRename()
 {
-    QString id;
-    for (const RunHistory::Entry &e : m_history.list())
-        if (e.run.state == RunState::Finished) {
+    QString id, problem;
+    for (const RunHistory::Entry &e : m_history.list(RunHistory::Check::Whole, &problem))
+        if (canBeUndone(e.run.state)) {
             id = e.run.id;
             break;
         }
+    if (!problem.isEmpty()) {
+        ShowMessage(m_parent, m_title, problem);
+        return false;
+    }
     if (id.isEmpty()) {
         ShowMessage(m_parent, m_title, tr("There is no rename to undo."));
         return false;
@@ -56,9 +60,9 @@ bool RunPrompts::undoLastRename()
         QMessageBox::Yes | QMessageBox::No, m_parent);
     if (ExecAboveAll(question) != QMessageBox::Yes)
         return false;
-    const RecoveryResult result = UndoRun(journal);
+    const RecoveryResult result = UndoRun(journal, &m_history);
     report(tr("%n file(s) got their old names back.", nullptr, int(result.moved)), result.refusal, result.problems);
-    return !result.refused();
+    return result.moved > 0;
 }
 
 bool RunPrompts::resolveInterruptedRuns()
@@ -73,24 +77,33 @@ bool RunPrompts::resolveInterruptedRuns()
         const auto examined = ExamineRun(run);
         const qsizetype renamed
             = std::holds_alternative<RunExamination>(examined) ? std::get<RunExamination>(examined).renamed : 0;
+        // A run whose folder is gone can only be let go, or it asks at every start.
+        const bool folderGone = !RunFolderIsThere(run);
 
         QMessageBox box(QMessageBox::NoIcon, m_title,
-                        tr("A rename in %1 was interrupted after %2 of %3 files.")
-                            .arg(QString::fromUtf8(run.folder))
-                            .arg(renamed)
-                            .arg(run.changes.size()),
+                        folderGone ? tr("A rename in %1 was interrupted, and the folder is gone, so the run can't "
+                                        "be finished or undone.")
+                                         .arg(QString::fromUtf8(run.folder))
+                                   : tr("A rename in %1 was interrupted after %2 of %3 files.")
+                                         .arg(QString::fromUtf8(run.folder))
+                                         .arg(renamed)
+                                         .arg(run.changes.size()),
                         QMessageBox::NoButton, m_parent);
-        QPushButton *finish = box.addButton(tr("Finish the run"), QMessageBox::AcceptRole);
-        QPushButton *undo = box.addButton(tr("Undo it"), QMessageBox::DestructiveRole);
+        QPushButton *finish = folderGone ? nullptr : box.addButton(tr("Finish the run"), QMessageBox::AcceptRole);
+        QPushButton *undo = folderGone ? nullptr : box.addButton(tr("Undo it"), QMessageBox::DestructiveRole);
+        QPushButton *forget = folderGone ? box.addButton(tr("Forget It"), QMessageBox::AcceptRole) : nullptr;
         QPushButton *later = box.addButton(tr("Later"), QMessageBox::RejectRole);
         box.setDefaultButton(later);
         ExecAboveAll(box);
-        if (box.clickedButton() == finish) {
+        if (forget && box.clickedButton() == forget) {
+            const RecoveryResult result = ForgetRun(journal);
+            report(QString(), result.refusal, result.problems);
+        } else if (finish && box.clickedButton() == finish) {
             const RecoveryResult result = FinishRun(journal);
             report(tr("The run was finished."), result.refusal, result.problems);
             changed = changed || !result.refused();
-        } else if (box.clickedButton() == undo) {
-            const RecoveryResult result = UndoRun(journal);
+        } else if (undo && box.clickedButton() == undo) {
+            const RecoveryResult result = UndoRun(journal, &m_history);
             report(tr("The run was undone."), result.refusal, result.problems);
             changed = changed || !result.refused();
         }

@@ -242,7 +242,8 @@ TEST_F(RunJournalTest, JournalKeepsItsFormat)
         for (qsizetype i = 0; i < run.changes.size(); ++i) {
             const JournalChange &a = back.changes[i], &b = run.changes[i];
             EXPECT_TRUE(a.from == b.from && a.to == b.to && a.inode == b.inode && a.replaced == b.replaced
-                        && a.replacedInode == b.replacedInode && a.trashName == b.trashName)
+                        && a.replacedInode == b.replacedInode && a.trashName == b.trashName && a.born == b.born
+                        && a.replacedBorn == b.replacedBorn)
                 << "change " << i;
         }
     };
@@ -252,23 +253,42 @@ TEST_F(RunJournalTest, JournalKeepsItsFormat)
     run.folder = "/home/u/My Photos%";
     run.folderDevice = 2049;
     run.folderInode = 77;
+    run.folderBorn = 1767322000123456789;
     run.trashRoot = "/home/u/.local/share/Trash";
-    run.changes = {{"a b%20.jpg", "Trip1.jpg", 11, {}, 0, {}},
-                   {QByteArray("caf\xe9\n.jpg"), "Trip2.jpg", 12, {}, 0, {}},
-                   {"u3.jpg", "Trip5.jpg", 13, "Trip5.jpg", 14, "Trip5.2.jpg"}};
+    run.changes = {{"a b%20.jpg", "Trip1.jpg", 11, {}, 0, {}, 1767322001000000001, 0},
+                   {QByteArray("caf\xe9\n.jpg"), "Trip2.jpg", 12, {}, 0, {}, 0, 0},
+                   {"u3.jpg", "Trip5.jpg", 13, "Trip5.jpg", 14, "Trip5.2.jpg", 1767322002000000002, 3}};
     const QByteArray text = recordedText(run);
     EXPECT_EQ(text,
-              QByteArray("renamer run journal 1\n"
+              QByteArray("renamer run journal 2\n"
                          "started 2026-01-02T03:04:05.678Z\n"
                          "folder /home/u/My%20Photos%25\n"
                          "folder-id 2049 77\n"
+                         "folder-born 1767322000123456789\n"
                          "trash /home/u/.local/share/Trash\n"
                          "count 3\n"
-                         "c a%20b%2520.jpg Trip1.jpg 11\n"
-                         "c caf\xe9%0A.jpg Trip2.jpg 12\n"
-                         "r u3.jpg Trip5.jpg 13 Trip5.jpg 14 Trip5.2.jpg\n"
-                         "end 1952df1245b95e9a0cdf591ffa8a07b415a7bd839c292d5d6917b129344cc11f\n"));
+                         "c a%20b%2520.jpg Trip1.jpg 11 1767322001000000001\n"
+                         "c caf\xe9%0A.jpg Trip2.jpg 12 0\n"
+                         "r u3.jpg Trip5.jpg 13 1767322002000000002 Trip5.jpg 14 3 Trip5.2.jpg\n"
+                         "end b4d07a4f3713d925484a34321d06f31cd4719c3e28e208cada5e23f75e2bea2c\n"));
     expectReadBack(text, run);
+
+    // Journals written before birth times were kept still load, without them.
+    RunRecord old = run;
+    old.folderBorn = 0;
+    for (JournalChange &c : old.changes)
+        c.born = c.replacedBorn = 0;
+    expectReadBack(QByteArray("renamer run journal 1\n"
+                              "started 2026-01-02T03:04:05.678Z\n"
+                              "folder /home/u/My%20Photos%25\n"
+                              "folder-id 2049 77\n"
+                              "trash /home/u/.local/share/Trash\n"
+                              "count 3\n"
+                              "c a%20b%2520.jpg Trip1.jpg 11\n"
+                              "c caf\xe9%0A.jpg Trip2.jpg 12\n"
+                              "r u3.jpg Trip5.jpg 13 Trip5.jpg 14 Trip5.2.jpg\n"
+                              "end 1952df1245b95e9a0cdf591ffa8a07b415a7bd839c292d5d6917b129344cc11f\n"),
+                   old);
 
     RunRecord large = run;
     large.changes.clear();
@@ -345,7 +365,7 @@ TEST_F(RunJournalTest, FileChangedSinceIsLeftAndReported)
     EXPECT_EQ(folder.content("Trip2.jpg"), "b.jpg");
     EXPECT_EQ(folder.content("b.jpg"), "the old name taken");
     EXPECT_EQ(folder.content("d.jpg"), "d.jpg");
-    EXPECT_EQ(journal.run().state, RunState::Undone);
+    EXPECT_EQ(journal.run().state, RunState::PartlyUndone);
 }
 
 // The run's file deleted, and a new file under its name that was given the
@@ -400,7 +420,7 @@ TEST_F(RunJournalTest, DamagedJournalIsReportedAndLeftAlone)
         {"cut short", [](const QByteArray &j) { return j.left(j.size() * 2 / 3); }, "The journal is damaged"},
         {"a name altered", [](QByteArray j) { return j.replace("c.jpg", "x.jpg"); }, "checksum does not match", false},
         {"not a journal", [](const QByteArray &) { return QByteArray("hello\n"); }, "not a run journal"},
-        {"another version", [](QByteArray j) { return j.replace("renamer run journal 1", "renamer run journal 9"); },
+        {"another version", [](QByteArray j) { return j.replace("renamer run journal 2", "renamer run journal 9"); },
          "another version"},
         {"a name outside the folder",
          [](const QByteArray &j) {
