@@ -2,6 +2,7 @@
 // ways, undo after chains, swaps and replacements, files changed since, damaged
 // journals, and the refusals that keep every file safe.
 #include "core/folderlisting.h"
+#include "core/renameplan.h"
 #include "core/renamerun.h"
 #include "core/runhistory.h"
 #include "core/runrecovery.h"
@@ -9,10 +10,12 @@
 
 #include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 
@@ -548,4 +551,260 @@ TEST_F(RunJournalTest, ClearsJournalsACrashLeftUnnamed)
     EXPECT_FALSE(left.exists());
     EXPECT_TRUE(busy.exists());
     EXPECT_EQ(history().list().size(), 2);
+}
+
+namespace {
+
+// Rewrites a kept journal through `change`, with a checksum that holds.
+void rewriteJournal(const QString &path, const std::function<void(RunRecord &)> &change)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    auto decoded = RunJournalFormat::decode(file.readAll());
+    ASSERT_TRUE(std::holds_alternative<RunRecord>(decoded));
+    RunRecord run = std::get<RunRecord>(decoded);
+    change(run);
+    file.resize(0);
+    file.write(RunJournalFormat::encodePlan(run) + RunJournalFormat::finishedMarker(run.started));
+}
+
+} // namespace
+
+// Undo gives back what it can and keeps the run undoable for the rest: a
+// file whose old name is taken leaves it partly undone, and a later run that
+// renamed the files again is named, to be undone first.
+TEST_F(RunJournalTest, RunStaysUndoableUntilItsFilesAreBack)
+{
+    TempFolder folder;
+    folder.addFiles({"a.jpg", "b.jpg"});
+    ASSERT_TRUE(renameAll(folder));
+    const QString first = newestId();
+    folder.addFile("a.jpg", "in the way");
+    {
+        JournalFile journal = openRun(first);
+        const RecoveryResult result = UndoRun(journal);
+        EXPECT_EQ(result.moved, 1);
+        ASSERT_EQ(result.problems.size(), 1);
+        EXPECT_EQ(journal.run().state, RunState::PartlyUndone);
+    }
+    EXPECT_EQ(history().list().first().run.state, RunState::PartlyUndone);
+    ASSERT_TRUE(QFile::remove(folder.path() + QStringLiteral("/a.jpg")));
+    {
+        JournalFile journal = openRun(first);
+        const RecoveryResult result = UndoRun(journal);
+        EXPECT_TRUE(result.problems.isEmpty());
+        EXPECT_EQ(journal.run().state, RunState::Undone);
+    }
+    EXPECT_EQ(folder.names(), (Names{"a.jpg", "b.jpg"}));
+    EXPECT_EQ(folder.content("a.jpg"), "a.jpg");
+
+    // Run A, then run B over the same files: A waits for B.
+    useFreshState();
+    ASSERT_TRUE(renameAll(folder)); // a, b -> Trip1, Trip2
+    const QString runA = newestId();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    {
+        RenameJob job;
+        job.type = RenamingType::Prefix;
+        job.newName = QStringLiteral("p-");
+        job.folder = folder.path();
+        for (ListedFile &file : ListFolder(folder.path(), QStringLiteral("*.*")).files)
+            job.entries.append(FileEntry{file.displayName, true, file.nativeName});
+        RecordingObserver observer;
+        const RunHistory runs = history();
+        ASSERT_TRUE(RenameNow(job, observer, FileOperations::system(), RunMode::Apply, kRunLockWaitMs, &runs));
+    }
+    const QString runB = newestId();
+    ASSERT_NE(runA, runB);
+    const RunHistory runs = history();
+    {
+        JournalFile journal = openRun(runA);
+        const RecoveryResult result = UndoRun(journal, &runs);
+        EXPECT_EQ(result.moved, 0);
+        ASSERT_EQ(result.problems.size(), 2);
+        EXPECT_EQ(result.problems[0].reason, QStringLiteral("Undo run %1 first: it renamed these files since.").arg(runB));
+        EXPECT_EQ(journal.run().state, RunState::Finished); // nothing came back: still to be undone
+    }
+    for (const QString &id : {runB, runA}) {
+        JournalFile journal = openRun(id);
+        EXPECT_TRUE(UndoRun(journal, &runs).problems.isEmpty()) << id.toStdString();
+    }
+    EXPECT_EQ(folder.names(), (Names{"a.jpg", "b.jpg"}));
+}
+
+// A clock that was behind when the run was made (an NTP step, a drive from a
+// computer whose clock runs ahead) refuses no file: each is known by the
+// birth time the run read, not by the clock.
+TEST_F(RunJournalTest, ClockStepDoesNotRefuseUndo)
+{
+    TempFolder folder;
+    folder.addFiles({"a.jpg", "b.jpg"});
+    ASSERT_TRUE(renameAll(folder));
+    rewriteJournal(history().folder() + u'/' + newestId() + QStringLiteral(".journal"),
+                   [](RunRecord &run) { run.started = run.started.addSecs(-120); });
+    JournalFile journal = openRun(newestId());
+    const RecoveryResult result = UndoRun(journal);
+    EXPECT_TRUE(result.problems.isEmpty()) << result.problems.value(0).reason.toStdString();
+    EXPECT_EQ(folder.names(), (Names{"a.jpg", "b.jpg"}));
+}
+
+// Only the file the run put in the Trash comes back from it: not a later file
+// trashed under the same name that got the same inode number once the Trash
+// was emptied, nor a file whose .trashinfo names another place.
+TEST_F(RunJournalTest, TrashGivesBackOnlyTheRunsOwnFile)
+{
+    struct Case
+    {
+        const char *name;
+        bool laterFile; // the Trash emptied, a new file trashed under the name
+        QByteArray info; // what the .trashinfo is made to say, if anything
+    };
+    const Case cases[] = {
+        {"a later file with the inode number", true, {}},
+        {"an entry that names another place", false, "[Trash Info]\nPath=/elsewhere/Trip1.jpg\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        useFreshState();
+        TempFolder folder;
+        folder.addFiles({"Trip1.jpg", "a.jpg"});
+        ASSERT_TRUE(renameAll(folder, true, QStringLiteral("Trip1.jpg")));
+        ASSERT_EQ(trashNames(), Names{"Trip1.jpg"});
+        const QString info = m_state + QStringLiteral("/data/Trash/info/Trip1.jpg.trashinfo");
+        if (c.laterFile) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            ASSERT_TRUE(QFile::remove(trashFiles() + QStringLiteral("/Trip1.jpg")));
+            QFile later(trashFiles() + QStringLiteral("/Trip1.jpg"));
+            ASSERT_TRUE(later.open(QIODevice::WriteOnly));
+            later.write("a later file");
+            later.close();
+            struct statx born;
+            ASSERT_EQ(statx(AT_FDCWD, QFile::encodeName(later.fileName()).constData(), 0, STATX_INO | STATX_BTIME,
+                            &born),
+                      0);
+            if (!(born.stx_mask & STATX_BTIME))
+                GTEST_SKIP() << "this file system keeps no birth times";
+            // The file system may hand the number out again; the journal is made to say it did.
+            rewriteJournal(history().folder() + u'/' + newestId() + QStringLiteral(".journal"),
+                           [&](RunRecord &run) { run.changes.first().replacedInode = born.stx_ino; });
+        } else {
+            QFile file(info);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(c.info);
+        }
+        JournalFile journal = openRun(newestId());
+        const RecoveryResult result = UndoRun(journal);
+        ASSERT_EQ(result.problems.size(), 1);
+        EXPECT_EQ(result.problems[0].reason, QStringLiteral("The replaced file is no longer in the Trash."));
+        EXPECT_EQ(folder.names(), Names{"a.jpg"});
+        EXPECT_EQ(trashNames(), Names{"Trip1.jpg"});
+    }
+}
+
+namespace {
+
+// Lets a run's journal grow by nothing once its first file is renamed, as a
+// full disk would, so that its end can't be recorded.
+class FullDiskAfterFirstRename : public FileOperations
+{
+public:
+    int renameNoReplace(int folderFd, const QByteArray &from, const QByteArray &to) override
+    {
+        if (!m_full) {
+            m_full = true;
+            getrlimit(RLIMIT_FSIZE, &m_before);
+            const struct rlimit full = {1, m_before.rlim_max};
+            setrlimit(RLIMIT_FSIZE, &full);
+        }
+        return FileOperations::renameNoReplace(folderFd, from, to);
+    }
+    ~FullDiskAfterFirstRename() override
+    {
+        if (m_full)
+            setrlimit(RLIMIT_FSIZE, &m_before);
+    }
+
+private:
+    bool m_full = false;
+    struct rlimit m_before = {};
+};
+
+// Puts another file under a planned name once the run has begun.
+class SwapsAFileMidRun : public FileOperations
+{
+public:
+    explicit SwapsAFileMidRun(QByteArray folder)
+        : m_folder(std::move(folder))
+    { }
+    int renameNoReplace(int folderFd, const QByteArray &from, const QByteArray &to) override
+    {
+        if (!m_swapped) {
+            m_swapped = true;
+            std::rename((m_folder + "/.other").constData(), (m_folder + "/b.jpg").constData());
+        }
+        return FileOperations::renameNoReplace(folderFd, from, to);
+    }
+
+private:
+    QByteArray m_folder;
+    bool m_swapped = false;
+};
+
+} // namespace
+
+// What the run can't record or can't trust is said: a run whose end could not
+// be recorded tells so (and blocks nothing, as all its files reached their
+// names), and a file put under a planned name since is left as it is.
+TEST_F(RunJournalTest, RunTellsWhatItCouldNotRecordOrTrust)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    TempFolder folder;
+    folder.addFiles({"a.jpg", "b.jpg"});
+    RenameJob job;
+    job.type = RenamingType::NameOnly;
+    job.newName = QStringLiteral("Trip");
+    job.startNumber = QStringLiteral("1");
+    job.padNumbers = false;
+    job.folder = folder.path();
+    for (ListedFile &file : ListFolder(folder.path(), QStringLiteral("*.*")).files)
+        job.entries.append(FileEntry{file.displayName, true, file.nativeName});
+    const RunHistory runs = history();
+    RecordingObserver observer;
+    std::optional<RenameOutcome> outcome;
+    {
+        FullDiskAfterFirstRename operations;
+        outcome = RenameNow(job, observer, operations, RunMode::Apply, kRunLockWaitMs, &runs);
+    }
+    ASSERT_TRUE(outcome);
+    EXPECT_FALSE(outcome->anyFailed());
+    EXPECT_FALSE(outcome->recordProblem.isEmpty());
+    EXPECT_EQ(folder.names(), (Names{"Trip1.jpg", "Trip2.jpg"}));
+    const int folderFd = ::open(folder.nativePath().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    EXPECT_TRUE(InterruptedRuns(runs, folderFd).isEmpty());
+    ::close(folderFd);
+    EXPECT_EQ(runs.list().first().run.state, RunState::Finished);
+
+    useFreshState();
+    TempFolder second;
+    second.addFiles({"a.jpg", "b.jpg", ".other"});
+    job.folder = second.path();
+    job.entries.clear();
+    for (ListedFile &file : ListFolder(second.path(), QStringLiteral("*.*")).files)
+        job.entries.append(FileEntry{file.displayName, true, file.nativeName});
+    const RunHistory secondRuns = history();
+    SwapsAFileMidRun swapping(second.nativePath());
+    outcome = RenameNow(job, observer, swapping, RunMode::Apply, kRunLockWaitMs, &secondRuns);
+    ASSERT_TRUE(outcome);
+    ASSERT_EQ(outcome->changes.size(), 2);
+    EXPECT_EQ(outcome->changes[1].status, RenameChange::Status::Failed);
+    EXPECT_EQ(outcome->changes[1].reason, FailureReason::kReplacedMeanwhile);
+    EXPECT_EQ(second.names(), (Names{"Trip1.jpg", "b.jpg"}));
+    EXPECT_EQ(second.content("b.jpg"), ".other");
+    // Undo brings a.jpg back and leaves the other b.jpg alone, saying why.
+    JournalFile journal = openRun(newestId());
+    const RecoveryResult result = UndoRun(journal);
+    ASSERT_EQ(result.problems.size(), 1);
+    EXPECT_EQ(result.problems[0].name, "Trip2.jpg"); // under neither of its names
+    EXPECT_EQ(second.names(), (Names{"a.jpg", "b.jpg"}));
+    EXPECT_EQ(second.content("b.jpg"), ".other");
 }

@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -249,9 +251,15 @@ TEST(Skin, SkinFilesResellerFirstDamagedOnesPassedOver)
         QByteArray ini;
         QByteArray sheet;
         bool resellers;
+        const char *pipe = nullptr; // made a named pipe instead of a file
+        const char *image = "images/b.png"; // as the reseller's sheet is read
     };
     const Case cases[] = {
         {"reseller's skin", good, "QPushButton { border-image: url(images/b.png); }", true},
+        {"an image that is a pipe", good, "QPushButton { border-image: url(images/b.png); }", true, "skin/images/b.png",
+         nullptr},
+        {"skin.ini a pipe", good, "", false, "skin/skin.ini"},
+        {"the sheet a pipe", good, "", false, "skin/look.qss"},
         {"colour not #rrggbb", QByteArray(good).replace("#102030", "red"), "", false},
         {"colour missing", QByteArray(good).replace("controlForeColor", "x"), "", false},
         {"sheet outside the folder", QByteArray(good).replace("look.qss", "../look.qss"), "", false},
@@ -262,13 +270,20 @@ TEST(Skin, SkinFilesResellerFirstDamagedOnesPassedOver)
         SCOPED_TRACE(c.name);
         TempFolder programFolder;
         write(programFolder, c.ini, c.sheet);
+        if (c.pipe) {
+            const QByteArray pipe = programFolder.nativePath() + '/' + c.pipe;
+            QDir().mkpath(QFileInfo(QFile::decodeName(pipe)).path());
+            ::unlink(pipe.constData());
+            ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+        }
         const std::optional<Skin> skin = Skin::forProgram(programFolder.path());
         ASSERT_TRUE(skin.has_value());
         if (c.resellers) {
             EXPECT_EQ(skin->colors().controlBackColor, QColor(0x10, 0x20, 0x30));
             EXPECT_EQ(skin->styleSheet(),
-                      QStringLiteral("QPushButton { border-image: url(\"%1/skin/images/b.png\"); }")
-                          .arg(programFolder.path()));
+                      c.image ? QStringLiteral("QPushButton { border-image: url(\"%1/skin/%2\"); }")
+                                    .arg(programFolder.path(), QLatin1String(c.image))
+                              : QStringLiteral("QPushButton { border-image: none; }"));
         } else {
             EXPECT_EQ(skin->folder(), Skin::bundledFolder());
         }

@@ -1,6 +1,7 @@
 #include "ui/skin/skin.h"
 
 #include "brand/installation.h"
+#include "core/fileoperations.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QWidget>
+#include <sys/stat.h>
 
 namespace {
 
@@ -24,6 +26,14 @@ std::optional<QColor> readColor(const QSettings &ini, const char *key)
     return QColor(text);
 }
 
+// Something other than a plain file (a pipe, a device) where the sheet names
+// an image: drawing would wait on it for ever.
+bool isSpecialFile(const QString &path)
+{
+    struct stat st;
+    return !path.startsWith(u':') && ::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
 // url(images/x.png) in the sheet names a file of the skin's folder.
 QString resolveUrls(QString sheet, const QString &folder)
 {
@@ -33,8 +43,14 @@ QString resolveUrls(QString sheet, const QString &folder)
     for (const QRegularExpressionMatch &match : url.globalMatch(sheet)) {
         const QString path = match.captured(1).trimmed();
         const bool absolute = path.startsWith(u'/') || path.startsWith(u':');
+        const QString resolved = absolute ? path : folder + u'/' + path;
         out += QStringView(sheet).mid(last, match.capturedStart() - last);
-        out += QStringLiteral("url(\"%1\")").arg(absolute ? path : folder + u'/' + path);
+        if (isSpecialFile(resolved)) {
+            qWarning("The skin's image %s is not a plain file; it is left out.", qPrintable(resolved));
+            out += QStringLiteral("none");
+        } else {
+            out += QStringLiteral("url(\"%1\")").arg(resolved);
+        }
         last = match.capturedEnd();
     }
     out += QStringView(sheet).mid(last);
@@ -53,6 +69,12 @@ std::optional<Skin> Skin::fromFolder(const QString &folder, QString *error)
     const QString iniPath = folder + QStringLiteral("/skin.ini");
     if (!QFile::exists(iniPath))
         return fail(QStringLiteral("no skin.ini"));
+    // The bundled skin is a resource; a folder's files are checked to be
+    // plain files before anything reads them, so a pipe can't hang the start.
+    const bool onDisk = !folder.startsWith(u':');
+    QByteArray bytes;
+    if (onDisk && ReadPlainFile(QFile::encodeName(iniPath), kMaxStyleSheetBytes, bytes) != 0)
+        return fail(QStringLiteral("skin.ini can't be read"));
     const QSettings ini(iniPath, QSettings::IniFormat);
     if (ini.status() != QSettings::NoError)
         return fail(QStringLiteral("skin.ini can't be read"));
@@ -71,12 +93,16 @@ std::optional<Skin> Skin::fromFolder(const QString &folder, QString *error)
     if (sheetName.isEmpty() || sheetName.contains(u'/') || sheetName == QLatin1String("..")
         || sheetName == QLatin1String("."))
         return fail(QStringLiteral("no style sheet named"));
-    QFile sheet(folder + u'/' + sheetName);
-    if (!sheet.open(QIODevice::ReadOnly) || sheet.size() > kMaxStyleSheetBytes)
-        return fail(QStringLiteral("the style sheet can't be read"));
-    const QByteArray bytes = sheet.read(kMaxStyleSheetBytes);
-    if (sheet.error() != QFileDevice::NoError)
-        return fail(QStringLiteral("the style sheet can't be read"));
+    const QString sheetPath = folder + u'/' + sheetName;
+    if (onDisk) {
+        if (ReadPlainFile(QFile::encodeName(sheetPath), kMaxStyleSheetBytes, bytes) != 0)
+            return fail(QStringLiteral("the style sheet can't be read"));
+    } else {
+        QFile sheet(sheetPath);
+        if (!sheet.open(QIODevice::ReadOnly) || sheet.size() > kMaxStyleSheetBytes)
+            return fail(QStringLiteral("the style sheet can't be read"));
+        bytes = sheet.read(kMaxStyleSheetBytes);
+    }
     skin.m_styleSheet = resolveUrls(QString::fromUtf8(bytes), folder);
     return skin;
 }
