@@ -3,6 +3,7 @@
 #include "support/runprocess.h"
 #include "support/tempfolder.h"
 
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,7 +11,9 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -241,4 +244,188 @@ TEST_F(RunsCommandTest, TwoProgramsAtOnce)
     EXPECT_EQ(renamer({"undo"}).exitCode, 0); // the other run
     EXPECT_EQ(first.names(), names);
     EXPECT_EQ(second.names(), names);
+}
+
+// Whatever lies in the folder of kept runs (a pipe named like a journal or a
+// journal being written, a huge sparse file, a copy, a journal damaged within)
+// no command hangs or crashes on it: it is listed as damaged with the reason,
+// and plain undo passes it over for the good run behind it.
+TEST_F(RunsCommandTest, NothingInTheRunsFolderHangsOrHidesTheGoodRuns)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(const QString &runs, const QString &goodId)> make;
+        const char *listed; // what history says of it
+    };
+    const auto fifo = [](const QString &path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); };
+    const auto copyOf = [](const QString &runs, const QString &goodId) {
+        QFile good(runs + u'/' + goodId + QStringLiteral(".journal"));
+        return good.open(QIODevice::ReadOnly) ? good.readAll() : QByteArray();
+    };
+    const auto writeFile = [](const QString &path, const QByteArray &bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    const Case cases[] = {
+        {"a pipe named like a journal", [&](const QString &runs, const QString &) {
+             fifo(runs + QStringLiteral("/29990101-000000.journal"));
+         }, "not a plain file"},
+        {"a pipe named like a journal being written", [&](const QString &runs, const QString &) {
+             fifo(runs + QStringLiteral("/.partial-1-5eed"));
+         }, nullptr},
+        {"a huge sparse journal", [&](const QString &runs, const QString &goodId) {
+             QByteArray head = copyOf(runs, goodId).replace("started 2", "started 3");
+             QFile file(runs + QStringLiteral("/29990101-000001.journal"));
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write(head);
+             ASSERT_TRUE(file.resize(qint64(3) << 30));
+             file.seek(file.size() - head.size());
+             file.write(head);
+         }, "larger than any journal"},
+        {"a copy", [&](const QString &runs, const QString &goodId) {
+             writeFile(runs + QStringLiteral("/29990101-000002 (copy).journal"), copyOf(runs, goodId));
+         }, "not one this program gives"},
+        {"damaged within", [&](const QString &runs, const QString &goodId) {
+             QByteArray bytes = copyOf(runs, goodId).replace("started 2", "started 3");
+             bytes[bytes.indexOf("\nc ") + 3] = '#';
+             writeFile(runs + QStringLiteral("/29990101-000003.journal"), bytes);
+         }, "checksum does not match"},
+    };
+    int uses = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString home = m_home.path() + u'/' + QString::number(++uses);
+        qputenv("XDG_STATE_HOME", QFile::encodeName(home + QStringLiteral("/state")));
+        TempFolder folder;
+        folder.addFiles({"a.txt", "b.txt"});
+        ASSERT_EQ(renamer({"rename", folder.path(), "--type", "prefix", "--name", "x-"}).exitCode, 0);
+        const QJsonArray before = historyJson();
+        ASSERT_EQ(before.size(), 1);
+        const QString goodId = before[0][QStringLiteral("id")].toString();
+        const QString runs = home + QStringLiteral("/state/Renamer/runs");
+        c.make(runs, goodId);
+
+        const ProcessOutput listed = renamer({"history"});
+        EXPECT_EQ(listed.exitCode, 0) << listed.err.constData();
+        if (c.listed) {
+            EXPECT_TRUE(listed.out.contains("damaged")) << listed.out.constData();
+            EXPECT_TRUE(listed.out.contains(c.listed)) << listed.out.constData();
+        }
+        EXPECT_EQ(renamer({"recover"}).exitCode, 1);
+        const ProcessOutput undone = renamer({"undo"});
+        EXPECT_EQ(undone.exitCode, 0) << undone.err.constData();
+        EXPECT_EQ(folder.names(), (Names{"a.txt", "b.txt"}));
+        EXPECT_EQ(renamer({"rename", folder.path(), "--type", "suffix", "--name", "-y"}).exitCode, 0);
+        EXPECT_EQ(folder.names(), (Names{"a-y.txt", "b-y.txt"}));
+    }
+}
+
+// A folder of kept runs that can't be read is an error naming it, not "no runs".
+TEST_F(RunsCommandTest, UnreadableRunsFolderIsAnError)
+{
+    const QString runs = m_home.path() + QStringLiteral("/state/Renamer/runs");
+    QDir().mkpath(m_home.path() + QStringLiteral("/state/Renamer"));
+    QFile blocker(runs);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
+    blocker.close();
+    for (const QStringList &command : {QStringList{"history"}, QStringList{"undo"}, QStringList{"recover"}}) {
+        const ProcessOutput r = renamer(command);
+        EXPECT_EQ(r.exitCode, 1) << command.first().toStdString();
+        EXPECT_TRUE(r.err.contains(QFile::encodeName(runs))) << r.err.constData();
+        EXPECT_TRUE(r.err.contains("Not a directory")) << r.err.constData();
+    }
+}
+
+// The journal keeps the folder's real path: a run given a relative path is
+// undone from anywhere once the folder it was given from is gone, and a
+// folder name that is not UTF-8 keeps its bytes in history --json.
+TEST_F(RunsCommandTest, JournalKeepsTheFoldersRealPath)
+{
+    TempFolder top;
+    const QByteArray photos = top.nativePath() + "/caf\xe9";
+    ASSERT_EQ(::mkdir(photos.constData(), 0700), 0);
+    top.addFile("caf\xe9/a.txt");
+    ASSERT_EQ(::symlink("caf\xe9", (top.nativePath() + "/photos").constData()), 0);
+    top.addFolder("work");
+    QProcess run;
+    run.setWorkingDirectory(top.path() + QStringLiteral("/work"));
+    run.start(QStringLiteral(RENAMER_EXECUTABLE), {"rename", "../photos", "--type", "prefix", "--name", "x-"});
+    ASSERT_TRUE(run.waitForFinished(120000));
+    ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().constData();
+    ASSERT_TRUE(QDir(top.path() + QStringLiteral("/work")).removeRecursively());
+    ASSERT_EQ(::unlink((top.nativePath() + "/photos").constData()), 0);
+
+    const QJsonArray runs = historyJson();
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_EQ(QByteArray::fromBase64(runs[0][QStringLiteral("folderBytes")].toString().toLatin1()), photos);
+    const ProcessOutput undo = renamer({"undo"});
+    EXPECT_EQ(undo.exitCode, 0) << undo.err.constData();
+    EXPECT_EQ(top.content("caf\xe9/a.txt"), "caf\xe9/a.txt");
+}
+
+// Nothing to rename is said, with exit 1, as --help promises.
+TEST_F(RunsCommandTest, NothingToRenameIsSaid)
+{
+    TempFolder empty, same;
+    same.addFiles({"a.txt"});
+    const ProcessOutput none = renamer({"rename", empty.path(), "--type", "prefix", "--name", "x"});
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_TRUE(none.err.startsWith("Nothing to rename")) << none.err.constData();
+    const ProcessOutput unchanged = renamer({"rename", same.path(), "--type", "ext", "--ext", "txt"});
+    EXPECT_EQ(unchanged.exitCode, 1);
+    EXPECT_TRUE(unchanged.err.startsWith("Nothing to rename")) << unchanged.err.constData();
+    EXPECT_EQ(same.names(), Names{"a.txt"});
+}
+
+// An interrupted run whose folder was deleted blocks no new folder at that
+// path (even one given the old inode number), says that it can't be carried
+// out, and is let go with --forget.
+TEST_F(RunsCommandTest, InterruptedRunInAFolderThatIsGoneIsForgotten)
+{
+    QTemporaryDir top;
+    const QString path = top.path() + QStringLiteral("/photos");
+    QDir().mkpath(path);
+    QFile(path + QStringLiteral("/a.txt")).open(QIODevice::WriteOnly);
+    ASSERT_EQ(renamer({"rename", path, "--type", "prefix", "--name", "x-"}).exitCode, 0);
+    const QString id = historyJson()[0][QStringLiteral("id")].toString();
+    const QString journalPath = m_home.path() + QStringLiteral("/state/Renamer/runs/") + id + QStringLiteral(".journal");
+
+    ASSERT_TRUE(QDir(path).removeRecursively());
+    QThread::msleep(5);
+    QDir().mkpath(path);
+    QFile(path + QStringLiteral("/b.txt")).open(QIODevice::WriteOnly);
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    {
+        // Interrupted, and the file system gave the new folder the old number.
+        QFile journal(journalPath);
+        ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
+        QByteArray text = journal.readAll();
+        journal.close();
+        text.truncate(text.indexOf("finished "));
+        const qsizetype idLine = text.indexOf("folder-id ");
+        const qsizetype idEnd = text.indexOf('\n', idLine);
+        const QByteArray newId = "folder-id " + QByteArray::number(quint64(st.st_dev)) + ' '
+            + QByteArray::number(quint64(st.st_ino));
+        text.replace(idLine, idEnd - idLine, newId);
+        const qsizetype end = text.lastIndexOf("end ");
+        text = text.left(end) + "end "
+            + QCryptographicHash::hash(text.left(end), QCryptographicHash::Sha256).toHex() + '\n';
+        ASSERT_TRUE(journal.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        journal.write(text);
+    }
+    EXPECT_EQ(historyJson()[0][QStringLiteral("state")].toString(), QStringLiteral("interrupted"));
+    EXPECT_TRUE(historyJson()[0][QStringLiteral("folderGone")].toBool());
+    const ProcessOutput told = renamer({"recover"});
+    EXPECT_TRUE(told.err.contains("--forget")) << told.err.constData();
+
+    const ProcessOutput renamed = renamer({"rename", path, "--type", "prefix", "--name", "y-"});
+    EXPECT_EQ(renamed.exitCode, 0) << renamed.err.constData();
+    EXPECT_EQ(renamer({"recover", id, "--finish"}).exitCode, 1);
+    EXPECT_EQ(renamer({"recover", id, "--forget"}).exitCode, 0);
+    EXPECT_EQ(historyJson()[1][QStringLiteral("state")].toString(), QStringLiteral("forgotten"));
+    EXPECT_EQ(renamer({"recover"}).exitCode, 1);
+    EXPECT_TRUE(QFile::exists(path + QStringLiteral("/y-b.txt")));
 }
