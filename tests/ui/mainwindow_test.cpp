@@ -463,6 +463,34 @@ TEST_F(Form1Test, InterruptedRunAsksAtStart)
     EXPECT_EQ(listed(*window), (QStringList{"a.txt", "b.txt"}));
 }
 
+// An interrupted run whose folder is gone can't be resolved: the question
+// says so and offers to forget it, and once forgotten it no longer asks.
+TEST_F(Form1Test, InterruptedRunInAFolderThatIsGoneCanBeForgotten)
+{
+    RunRecord run;
+    run.started = QDateTime::currentDateTimeUtc();
+    run.folder = folder.nativePath() + "/gone";
+    run.folderDevice = 1;
+    run.folderInode = 2;
+    run.changes.append({"a.txt", "b.txt", 3, {}, 0, {}});
+    {
+        const RunHistory history(RunHistory::folderFor(kProduct));
+        ASSERT_TRUE(std::holds_alternative<JournalFile>(history.record(run)));
+    }
+    {
+        ModalTexts answers(QStringLiteral("Forget It"));
+        auto window = open();
+        QTRY_COMPARE_WITH_TIMEOUT(answers.texts.size(), 1, 5000);
+        EXPECT_TRUE(answers.texts.first().contains(QLatin1String("the folder is gone")))
+            << answers.texts.first().toStdString();
+    }
+    ModalTexts none;
+    auto window = open();
+    QTest::qWait(200);
+    EXPECT_TRUE(none.texts.isEmpty());
+    EXPECT_EQ(RunHistory(RunHistory::folderFor(kProduct)).list().first().run.state, RunState::Forgotten);
+}
+
 // The preview window as the user sees it: the summary above the table and
 // the table's first row.
 struct PreviewShown
