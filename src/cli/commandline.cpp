@@ -38,13 +38,14 @@ QString CommandLineHelp()
                "                                   with other values in its version record\n"
                "  renamer history [--json]         list the kept runs, newest first: id, time,\n"
                "                                   number of files, state, folder\n"
-               "  renamer undo [ID]                give the files of the newest finished run not\n"
-               "                                   undone yet (or of run ID) their old names back,\n"
+               "  renamer undo [ID]                give the files of the newest finished or partly\n"
+               "                                   undone run (or of run ID) their old names back,\n"
                "                                   and replaced files back from the Trash\n"
-               "  renamer recover [ID] [--finish | --undo]\n"
+               "  renamer recover [ID] [--finish | --undo | --forget]\n"
                "                                   resolve a run that was interrupted: finish it,\n"
-               "                                   or undo what it did; without a flag, say what\n"
-               "                                   each would do and change nothing\n"
+               "                                   or undo what it did, or forget it when its\n"
+               "                                   folder is gone; without a flag, say what each\n"
+               "                                   would do and change nothing\n"
                "  renamer --help                   show this text\n"
                "  renamer --version                show the product name and version\n"
                "\n"
@@ -88,11 +89,13 @@ QString CommandLineHelp()
                "Every run is recorded before its first rename under\n"
                "$XDG_STATE_HOME/<product>/runs (default ~/.local/state); the last 50 are kept.\n"
                "A folder whose last run was interrupted is not renamed in until that run is\n"
-               "finished or undone.\n"
+               "finished or undone. A run counts as undone only as far as its files came\n"
+               "back; while some are left it is \"partly undone\" and can be undone again.\n"
                "\n"
                "Exit codes: 0 done, 1 refused or nothing to do (message on standard error),\n"
                "2 usage error, 3 some files could not be renamed, restored or finished (they\n"
-               "are listed on standard error and stay as they are).\n")
+               "are listed on standard error and stay as they are), or the files were renamed\n"
+               "but the end of the run could not be recorded.\n")
         .arg(RenamingTypeNames().join(u'|'));
 }
 
