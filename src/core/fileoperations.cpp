@@ -1,6 +1,7 @@
 #include "core/fileoperations.h"
 
 #include <QCoreApplication>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <chrono>
@@ -65,36 +66,26 @@ QString ErrorText(int error)
 
 int OpenPlainFile(int dirFd, const char *name, int flags, UniqueFd &fd, struct stat &st)
 {
+    FileOperations &operations = FileOperations::system();
     // O_NONBLOCK: opening a pipe for reading would otherwise wait for a writer.
-    const int opened = openat(dirFd, name, flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (opened < 0)
-        return errno;
-    fd.reset(opened);
-    if (fstat(opened, &st) != 0)
-        return errno;
+    if (const int error = operations.openAt(dirFd, name, flags | O_NOFOLLOW | O_NONBLOCK, 0, fd))
+        return error;
+    if (const int error = operations.statOpen(fd.get(), st))
+        return error;
     if (!S_ISREG(st.st_mode)) {
         fd.reset();
         return kNotAPlainFile;
     }
     // A plain file is read as usual from here.
-    const int status = fcntl(opened, F_GETFL);
-    if (status < 0 || fcntl(opened, F_SETFL, status & ~O_NONBLOCK) != 0)
+    const int status = fcntl(fd.get(), F_GETFL);
+    if (status < 0 || fcntl(fd.get(), F_SETFL, status & ~O_NONBLOCK) != 0)
         return errno;
     return 0;
 }
 
 int StampOf(int dirFd, const QByteArray &name, EntryStamp &stamp)
 {
-    struct statx st;
-    const int flags = AT_SYMLINK_NOFOLLOW | (name.isEmpty() ? AT_EMPTY_PATH : 0);
-    if (statx(dirFd, name.constData(), flags, STATX_INO | STATX_BTIME, &st) != 0)
-        return errno;
-    stamp.device = quint64(makedev(st.stx_dev_major, st.stx_dev_minor));
-    stamp.inode = st.stx_ino;
-    stamp.born = (st.stx_mask & STATX_BTIME) && st.stx_btime.tv_sec >= 0
-        ? quint64(st.stx_btime.tv_sec) * 1000000000u + st.stx_btime.tv_nsec
-        : 0;
-    return 0;
+    return FileOperations::system().stampAt(dirFd, name, stamp);
 }
 
 QByteArray RealPathOf(int folderFd)
@@ -112,6 +103,108 @@ QByteArray RealPathOf(int folderFd)
 }
 
 int ReadAt(int fd, qint64 offset, qsizetype size, QByteArray &bytes)
+{
+    return FileOperations::system().readAt(fd, offset, size, bytes);
+}
+
+int ReadPlainFile(const QByteArray &path, qint64 maxBytes, QByteArray &bytes)
+{
+    bytes.clear();
+    UniqueFd fd;
+    struct stat st;
+    if (const int error = OpenPlainFile(AT_FDCWD, path.constData(), O_RDONLY, fd, st))
+        return error;
+    if (st.st_size > maxBytes)
+        return EFBIG;
+    return ReadAt(fd.get(), 0, qsizetype(st.st_size), bytes);
+}
+
+int WriteAll(int fd, QByteArrayView bytes)
+{
+    return FileOperations::system().writeAll(fd, bytes);
+}
+
+int OpenFolderAt(const QByteArray &path, UniqueFd &fd)
+{
+    return FileOperations::system().openAt(AT_FDCWD, path, O_RDONLY | O_DIRECTORY, 0, fd);
+}
+
+int FileOperations::openAt(int dirFd, const QByteArray &name, int flags, mode_t mode, UniqueFd &fd)
+{
+    const int opened = openat(dirFd, name.constData(), flags | O_CLOEXEC, mode);
+    if (opened < 0)
+        return errno;
+    fd.reset(opened);
+    return 0;
+}
+
+int FileOperations::statOpen(int fd, struct stat &st)
+{
+    return fstat(fd, &st) == 0 ? 0 : errno;
+}
+
+int FileOperations::stampAt(int dirFd, const QByteArray &name, EntryStamp &stamp)
+{
+    struct statx st;
+    const int flags = AT_SYMLINK_NOFOLLOW | (name.isEmpty() ? AT_EMPTY_PATH : 0);
+    if (statx(dirFd, name.constData(), flags, STATX_INO | STATX_BTIME, &st) != 0)
+        return errno;
+    stamp.device = quint64(makedev(st.stx_dev_major, st.stx_dev_minor));
+    stamp.inode = st.stx_ino;
+    stamp.born = (st.stx_mask & STATX_BTIME) && st.stx_btime.tv_sec >= 0
+        ? quint64(st.stx_btime.tv_sec) * 1000000000u + st.stx_btime.tv_nsec
+        : 0;
+    return 0;
+}
+
+int FileOperations::lockFile(int fd, int operation)
+{
+    while (flock(fd, operation) != 0) {
+        if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+}
+
+int FileOperations::renameBetween(int fromDirFd, const QByteArray &from, int toDirFd, const QByteArray &to)
+{
+    const char *source = from.constData();
+    const char *target = to.constData();
+    if (renameat2(fromDirFd, source, toDirFd, target, RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+
+    // The file system can't refuse to replace by itself: a hard link fails when
+    // the target exists, so link then unlink keeps the no-replace promise.
+    if (linkat(fromDirFd, source, toDirFd, target, 0) == 0) {
+        if (unlinkat(fromDirFd, source, 0) == 0)
+            return 0;
+        const int error = errno;
+        unlinkat(toDirFd, target, 0);
+        return error;
+    }
+    if (errno == EEXIST || errno == ENOENT || errno == ENAMETOOLONG)
+        return errno;
+
+    // No hard links either (FAT and the like): check, then rename.
+    struct stat st;
+    if (fstatat(toDirFd, target, &st, AT_SYMLINK_NOFOLLOW) == 0)
+        return EEXIST;
+    return renameat(fromDirFd, source, toDirFd, target) == 0 ? 0 : errno;
+}
+
+int FileOperations::removeAt(int dirFd, const QByteArray &name)
+{
+    return unlinkat(dirFd, name.constData(), 0) == 0 ? 0 : errno;
+}
+
+int FileOperations::makeFolder(const QByteArray &path, mode_t mode)
+{
+    return mkdir(path.constData(), mode) == 0 ? 0 : errno;
+}
+
+int FileOperations::readAt(int fd, qint64 offset, qsizetype size, QByteArray &bytes)
 {
     bytes.resize(size);
     qsizetype done = 0;
@@ -131,19 +224,7 @@ int ReadAt(int fd, qint64 offset, qsizetype size, QByteArray &bytes)
     return 0;
 }
 
-int ReadPlainFile(const QByteArray &path, qint64 maxBytes, QByteArray &bytes)
-{
-    bytes.clear();
-    UniqueFd fd;
-    struct stat st;
-    if (const int error = OpenPlainFile(AT_FDCWD, path.constData(), O_RDONLY, fd, st))
-        return error;
-    if (st.st_size > maxBytes)
-        return EFBIG;
-    return ReadAt(fd.get(), 0, qsizetype(st.st_size), bytes);
-}
-
-int WriteAll(int fd, QByteArrayView bytes)
+int FileOperations::writeAll(int fd, QByteArrayView bytes)
 {
     qsizetype done = 0;
     while (done < bytes.size()) {
@@ -159,10 +240,43 @@ int WriteAll(int fd, QByteArrayView bytes)
     return 0;
 }
 
+int FileOperations::sync(int fd)
+{
+    return fsync(fd) == 0 ? 0 : errno;
+}
+
+int FileOperations::listNames(int dirFd, QList<QByteArray> &names)
+{
+    names.clear();
+    // The directory stream owns its descriptor; a duplicate keeps ours open.
+    const int dup = fcntl(dirFd, F_DUPFD_CLOEXEC, 0);
+    if (dup < 0)
+        return errno;
+    DIR *dir = fdopendir(dup);
+    if (!dir) {
+        const int error = errno;
+        close(dup);
+        return error;
+    }
+    rewinddir(dir);
+    errno = 0;
+    while (const dirent *d = readdir(dir)) {
+        const char *name = d->d_name;
+        if (!(name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))))
+            names.append(QByteArray(name));
+        errno = 0;
+    }
+    const int error = errno;
+    closedir(dir);
+    return error;
+}
+
 int FileOperations::openFolder(const QByteArray &folder, int &folderFd)
 {
-    folderFd = open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    return folderFd < 0 ? errno : 0;
+    UniqueFd fd;
+    const int error = openAt(AT_FDCWD, folder, O_RDONLY | O_DIRECTORY, 0, fd);
+    folderFd = fd.release();
+    return error;
 }
 
 void FileOperations::closeFolder(int folderFd)
@@ -181,7 +295,7 @@ int FileOperations::folderIdentity(int folderFd, FileIdentity &identity)
 
 int FileOperations::lockFolder(int folderFd)
 {
-    return flock(folderFd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+    return lockFile(folderFd, LOCK_EX | LOCK_NB);
 }
 
 int FileOperations::readFolder(int folderFd, QList<FolderEntry> &entries)
@@ -241,30 +355,7 @@ int FileOperations::fileIdentity(int folderFd, const QByteArray &name, bool foll
 
 int FileOperations::renameNoReplace(int folderFd, const QByteArray &from, const QByteArray &to)
 {
-    const char *source = from.constData();
-    const char *target = to.constData();
-    if (renameat2(folderFd, source, folderFd, target, RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno != EINVAL && errno != ENOSYS)
-        return errno;
-
-    // The file system can't refuse to replace by itself: a hard link fails when
-    // the target exists, so link then unlink keeps the no-replace promise.
-    if (linkat(folderFd, source, folderFd, target, 0) == 0) {
-        if (unlinkat(folderFd, source, 0) == 0)
-            return 0;
-        const int error = errno;
-        unlinkat(folderFd, target, 0);
-        return error;
-    }
-    if (errno == EEXIST || errno == ENOENT || errno == ENAMETOOLONG)
-        return errno;
-
-    // No hard links either (FAT and the like): check, then rename.
-    struct stat st;
-    if (fstatat(folderFd, target, &st, AT_SYMLINK_NOFOLLOW) == 0)
-        return EEXIST;
-    return renameat(folderFd, source, folderFd, target) == 0 ? 0 : errno;
+    return renameBetween(folderFd, from, folderFd, to);
 }
 
 int FileOperations::renameReplace(int folderFd, const QByteArray &from, const QByteArray &to)
@@ -274,13 +365,34 @@ int FileOperations::renameReplace(int folderFd, const QByteArray &from, const QB
 
 int FileOperations::removeFile(int folderFd, const QByteArray &name)
 {
-    return unlinkat(folderFd, name.constData(), 0) == 0 ? 0 : errno;
+    return removeAt(folderFd, name);
 }
 
-FileOperations &FileOperations::system()
+namespace {
+
+FileOperations &realOperations()
 {
     static FileOperations operations;
     return operations;
+}
+
+std::atomic<FileOperations *> currentOperations{nullptr};
+
+} // namespace
+
+FileOperations &FileOperations::system()
+{
+    FileOperations *current = currentOperations.load(std::memory_order_acquire);
+    return current ? *current : realOperations();
+}
+
+FileOperations::Replacement::Replacement(FileOperations &operations)
+    : m_before(currentOperations.exchange(&operations))
+{ }
+
+FileOperations::Replacement::~Replacement()
+{
+    currentOperations.store(m_before);
 }
 
 OpenFolder::OpenFolder(FileOperations &operations, const QByteArray &path)

@@ -52,6 +52,7 @@ public:
     int get() const { return m_fd; }
     bool isOpen() const { return m_fd >= 0; }
     void reset(int fd = -1);
+    int release() { return std::exchange(m_fd, -1); }
 
 private:
     int m_fd = -1;
@@ -96,15 +97,43 @@ QByteArray RealPathOf(int folderFd);
 // Reads `size` bytes at `offset` of an open file, fewer at its end. 0 or an errno value.
 int ReadAt(int fd, qint64 offset, qsizetype size, QByteArray &bytes);
 
-// Writes all of `bytes`, through EINTR and short writes. 0 or an errno value.
+// Writes all of `bytes` at the file's position, through EINTR and short
+// writes. 0 or an errno value.
 int WriteAll(int fd, QByteArrayView bytes);
+
+// Opens a folder by its path for reading its entries. 0 or an errno value.
+int OpenFolderAt(const QByteArray &path, UniqueFd &fd);
 
 // Every call returns 0 on success or an errno value. Names are single path
 // components inside an open folder; nothing here follows a name out of it.
+//
+// Every system call of the engine (the run, the journal, undo, recovery and
+// the Trash) goes through here, so that a test can make any of them fail.
 class FileOperations
 {
 public:
     virtual ~FileOperations() = default;
+
+    // open(2) of `name` below `dirFd` (AT_FDCWD: a path), close-on-exec.
+    virtual int openAt(int dirFd, const QByteArray &name, int flags, mode_t mode, UniqueFd &fd);
+    // fstat(2) of an open file.
+    virtual int statOpen(int fd, struct stat &st);
+    // See StampOf.
+    virtual int stampAt(int dirFd, const QByteArray &name, EntryStamp &stamp);
+    // flock(2).
+    virtual int lockFile(int fd, int operation);
+    // Renames `from` below `fromDirFd` to `to` below `toDirFd` on one
+    // volume; fails with EEXIST when `to` exists, never replacing it.
+    virtual int renameBetween(int fromDirFd, const QByteArray &from, int toDirFd, const QByteArray &to);
+    virtual int removeAt(int dirFd, const QByteArray &name);
+    virtual int makeFolder(const QByteArray &path, mode_t mode);
+    // See ReadAt and WriteAll.
+    virtual int readAt(int fd, qint64 offset, qsizetype size, QByteArray &bytes);
+    virtual int writeAll(int fd, QByteArrayView bytes);
+    // fsync(2): the file's data, or a folder's names, on disk.
+    virtual int sync(int fd);
+    // The names of an open folder's entries but "." and "..".
+    virtual int listNames(int dirFd, QList<QByteArray> &names);
 
     // Opens a folder by path; everything after that goes through the
     // descriptor, so a path swapped meanwhile can't redirect the run.
@@ -130,8 +159,22 @@ public:
 
     virtual int removeFile(int folderFd, const QByteArray &name);
 
-    // The operations of the real file system.
+    // The operations in use: those of the real file system, unless a test
+    // has put others in their place.
     static FileOperations &system();
+
+    // Puts `operations` in place of the real ones until it is destroyed.
+    class Replacement
+    {
+    public:
+        explicit Replacement(FileOperations &operations);
+        ~Replacement();
+        Replacement(const Replacement &) = delete;
+        Replacement &operator=(const Replacement &) = delete;
+
+    private:
+        FileOperations *m_before;
+    };
 };
 
 // An open folder for the length of one run or listing; closing it releases its lock.

@@ -1,5 +1,7 @@
 #include "core/privatefolders.h"
 
+#include "core/fileoperations.h"
+
 #include <cerrno>
 #include <sys/stat.h>
 
@@ -15,5 +17,7 @@ bool MakePrivateFolders(const QByteArray &path)
     const qsizetype slash = path.lastIndexOf('/');
     if (slash > 0 && !MakePrivateFolders(path.left(slash)))
         return false;
-    return mkdir(path.constData(), 0700) == 0 || errno == EEXIST;
+    const int error = FileOperations::system().makeFolder(path, 0700);
+    errno = error;
+    return error == 0 || error == EEXIST;
 }

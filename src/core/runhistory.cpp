@@ -9,7 +9,6 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -64,7 +63,7 @@ RunHistory::Entry listEntry(int dirFd, const char *fileName, RunHistory::Check c
         entry.problem = error == kNotAPlainFile ? tr("The journal is not a plain file.") : ErrorText(error);
         return entry;
     }
-    const bool running = flock(fd.get(), LOCK_SH | LOCK_NB) != 0;
+    const bool running = FileOperations::system().lockFile(fd.get(), LOCK_SH | LOCK_NB) != 0;
     std::variant<RunRecord, QString> read;
     if (check == RunHistory::Check::Whole || st.st_size > RunJournalFormat::kMaxJournalBytes) {
         read = RunJournalFormat::decodeFile(fd.get(), st.st_size, false);
@@ -88,30 +87,15 @@ RunHistory::Entry listEntry(int dirFd, const char *fileName, RunHistory::Check c
     return entry;
 }
 
-// Opens the journals' folder for reading; null when there is none.
-std::optional<QString> openFolder(const QString &folder, UniqueFd &fd)
+// The names in the journals' folder; none when there is no such folder.
+std::optional<QString> readFolder(const QString &folder, UniqueFd &fd, QList<QByteArray> &names)
 {
-    fd.reset(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.isOpen() || errno == ENOENT)
+    int error = OpenFolderAt(QFile::encodeName(folder), fd);
+    if (error == 0)
+        error = FileOperations::system().listNames(fd.get(), names);
+    if (error == 0 || error == ENOENT)
         return std::nullopt;
-    return tr("The folder of kept runs %1 can't be read: %2").arg(folder, ErrorText(errno));
-}
-
-// The names of a folder's entries.
-QList<QByteArray> entryNames(int dirFd)
-{
-    QList<QByteArray> names;
-    const int dup = fcntl(dirFd, F_DUPFD_CLOEXEC, 0);
-    DIR *dir = dup >= 0 ? fdopendir(dup) : nullptr;
-    if (!dir) {
-        if (dup >= 0)
-            close(dup);
-        return names;
-    }
-    while (const dirent *d = readdir(dir))
-        names.append(QByteArray(d->d_name));
-    closedir(dir);
-    return names;
+    return tr("The folder of kept runs %1 can't be read: %2").arg(folder, ErrorText(error));
 }
 
 } // namespace
@@ -124,8 +108,8 @@ JournalFile::JournalFile(UniqueFd fd, RunRecord run)
 std::optional<QString> JournalFile::append(const QByteArray &marker, bool flush)
 {
     int error = lseek(m_fd.get(), 0, SEEK_END) < 0 ? errno : WriteAll(m_fd.get(), marker);
-    if (error == 0 && flush && fdatasync(m_fd.get()) != 0)
-        error = errno;
+    if (error == 0 && flush)
+        error = FileOperations::system().sync(m_fd.get());
     if (error != 0)
         return ErrorText(error);
     return std::nullopt;
@@ -178,14 +162,13 @@ QList<RunHistory::Entry> RunHistory::list(Check check, QString *problem) const
 {
     QList<Entry> entries;
     UniqueFd dirFd;
-    if (std::optional<QString> unreadable = openFolder(m_folder, dirFd)) {
+    QList<QByteArray> names;
+    if (std::optional<QString> unreadable = readFolder(m_folder, dirFd, names)) {
         if (problem)
             *problem = *unreadable;
         return entries;
     }
-    if (!dirFd.isOpen())
-        return entries;
-    for (const QByteArray &name : entryNames(dirFd.get())) {
+    for (const QByteArray &name : std::as_const(names)) {
         if (name.startsWith('.') || !QFile::decodeName(name).endsWith(kSuffix))
             continue;
         entries.append(listEntry(dirFd.get(), name.constData(), check));
@@ -212,22 +195,19 @@ RunHistory::record(RunRecord run, qsizetype count,
         const QString why = ErrorText(errno);
         return tr("the folder %1 could not be made: %2").arg(m_folder, why);
     }
-    const UniqueFd dirFd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!dirFd.isOpen()) {
-        const QString why = ErrorText(errno);
-        return tr("the folder %1 could not be opened: %2").arg(m_folder, why);
-    }
+    FileOperations &operations = FileOperations::system();
+    UniqueFd dirFd;
+    if (const int error = OpenFolderAt(folder, dirFd))
+        return tr("the folder %1 could not be opened: %2").arg(m_folder, ErrorText(error));
 
     // 1. Write the journal under a hidden name and flush it, so that a
     //    journal under its own name is always whole.
     const QByteArray partial = kPartialPrefix + QByteArray::number(getpid()) + '-'
         + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
-    UniqueFd fd(openat(dirFd.get(), partial.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
-    if (!fd.isOpen()) {
-        const QString why = ErrorText(errno);
-        return tr("the journal could not be made in %1: %2").arg(m_folder, why);
-    }
-    int error = flock(fd.get(), LOCK_EX) == 0 ? 0 : errno;
+    UniqueFd fd;
+    if (const int error = operations.openAt(dirFd.get(), partial, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, 0600, fd))
+        return tr("the journal could not be made in %1: %2").arg(m_folder, ErrorText(error));
+    int error = operations.lockFile(fd.get(), LOCK_EX);
     if (error == 0) {
         // Written as it is made: the text of a large plan is never held whole.
         RunJournalFormat::PlanWriter writer(run, count, [&fd, &error](QByteArrayView piece) {
@@ -237,28 +217,30 @@ RunHistory::record(RunRecord run, qsizetype count,
         writeChanges(writer);
         if (!writer.finish() && error == 0)
             error = EIO; // fewer or more changes than announced: the journal would not load
-        if (error == 0 && fsync(fd.get()) != 0)
-            error = errno;
+        if (error == 0)
+            error = operations.sync(fd.get());
     }
     run.changes = QList<JournalChange>();
     run.fileCount = count;
 
     // 2. Give it its name, a new one: two runs in one second get -2, -3...
     const QString stem = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    for (int n = 1; error == 0; ++n) {
+    bool named = false;
+    for (int n = 1; error == 0 && !named; ++n) {
         run.id = n == 1 ? stem : stem + u'-' + QString::number(n);
-        const QByteArray name = QFile::encodeName(run.id + kSuffix);
-        if (renameat2(dirFd.get(), partial.constData(), dirFd.get(), name.constData(), RENAME_NOREPLACE) == 0)
-            break;
-        if (errno != EEXIST)
-            error = errno;
+        const int renamed = operations.renameNoReplace(dirFd.get(), partial, QFile::encodeName(run.id + kSuffix));
+        named = renamed == 0;
+        if (renamed != 0 && renamed != EEXIST)
+            error = renamed;
     }
 
     // 3. Flush the folder, so the name itself is on disk.
-    if (error == 0 && fsync(dirFd.get()) != 0)
-        error = errno;
+    if (error == 0)
+        error = operations.sync(dirFd.get());
     if (error != 0) {
-        unlinkat(dirFd.get(), partial.constData(), 0);
+        // Whichever name it has by now: a journal that is not on disk whole
+        // records no run, and nothing is renamed.
+        operations.removeAt(dirFd.get(), named ? QFile::encodeName(run.id + kSuffix) : partial);
         return tr("the journal could not be written in %1: %2").arg(m_folder, ErrorText(error));
     }
     run.state = RunState::Running;
@@ -277,7 +259,7 @@ std::variant<JournalFile, QString> RunHistory::open(const QString &id) const
     if (const int error = OpenPlainFile(AT_FDCWD, path.constData(), O_RDWR, fd, st))
         return error == ENOENT ? tr("There is no run %1.").arg(id)
                                : tr("The journal of run %1 can't be opened: %2").arg(id, ErrorText(error));
-    if (flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
+    if (FileOperations::system().lockFile(fd.get(), LOCK_EX | LOCK_NB) != 0)
         return tr("Run %1 is in the hands of another program just now.").arg(id);
     auto decoded = RunJournalFormat::decodeFile(fd.get(), st.st_size, true);
     if (QString *problem = std::get_if<QString>(&decoded))
@@ -304,21 +286,22 @@ std::variant<RunRecord, QString> RunHistory::read(const QString &id) const
 
 void RunHistory::prune() const
 {
+    FileOperations &operations = FileOperations::system();
     UniqueFd dirFd;
-    openFolder(m_folder, dirFd);
-    if (!dirFd.isOpen())
+    QList<QByteArray> names;
+    if (readFolder(m_folder, dirFd, names) || !dirFd.isOpen())
         return;
     // The names alone tell whether there is anything to remove: journals are
     // opened only when there are more than are kept.
     int journals = 0;
-    for (const QByteArray &name : entryNames(dirFd.get())) {
+    for (const QByteArray &name : std::as_const(names)) {
         if (name.startsWith(kPartialPrefix)) {
             // Journals a crash left unnamed were never acted on; no one holds them.
             UniqueFd fd;
             struct stat st;
             if (OpenPlainFile(dirFd.get(), name.constData(), O_RDONLY, fd, st) == 0
-                && flock(fd.get(), LOCK_EX | LOCK_NB) == 0)
-                unlinkat(dirFd.get(), name.constData(), 0);
+                && operations.lockFile(fd.get(), LOCK_EX | LOCK_NB) == 0)
+                operations.removeAt(dirFd.get(), name);
         } else if (!name.startsWith('.') && QFile::decodeName(name).endsWith(kSuffix)) {
             ++journals;
         }
@@ -340,7 +323,7 @@ void RunHistory::prune() const
         UniqueFd fd;
         struct stat st;
         if (OpenPlainFile(dirFd.get(), name.constData(), O_RDONLY, fd, st) == 0
-            && flock(fd.get(), LOCK_EX | LOCK_NB) == 0)
-            unlinkat(dirFd.get(), name.constData(), 0);
+            && operations.lockFile(fd.get(), LOCK_EX | LOCK_NB) == 0)
+            operations.removeAt(dirFd.get(), name);
     }
 }

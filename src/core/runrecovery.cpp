@@ -41,15 +41,12 @@ public:
     std::optional<QString> open(bool lock)
     {
         const QString folder = QFile::decodeName(m_run.folder);
-        m_fd.reset(::open(m_run.folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (!m_fd.isOpen()) {
-            const QString why = ErrorText(errno);
-            return tr("The folder %1 can't be opened: %2").arg(folder, why);
-        }
+        if (const int error = OpenFolderAt(m_run.folder, m_fd))
+            return tr("The folder %1 can't be opened: %2").arg(folder, ErrorText(error));
         if (!IsRunFolder(m_run, m_fd.get()))
             return tr("The folder %1 is no longer the folder the run renamed in.").arg(folder);
         // The same lock a run holds over its folder: no run renames there meanwhile.
-        if (lock && flock(m_fd.get(), LOCK_EX | LOCK_NB) != 0)
+        if (lock && FileOperations::system().lockFile(m_fd.get(), LOCK_EX | LOCK_NB) != 0)
             return tr("Another program is renaming in the folder %1 just now.").arg(folder);
         m_birthTimesComparable = BirthTimesAreComparable(m_fd.get());
         return std::nullopt;
@@ -76,8 +73,8 @@ public:
 
     bool exists(const QByteArray &name) const
     {
-        struct stat st;
-        return fstatat(m_fd.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+        EntryStamp stamp;
+        return StampOf(m_fd.get(), name, stamp) == 0;
     }
 
     // Where a ring of renames parks one file; fixed per change, so that a
@@ -245,11 +242,11 @@ bool IsRunFolder(const RunRecord &run, int folderFd)
 
 bool RunFolderIsThere(const RunRecord &run)
 {
-    const UniqueFd fd(::open(run.folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    UniqueFd fd;
     // A folder that can't be opened for another reason (no permission just
     // now) may still be the run's: only a path that leads nowhere is gone.
-    if (!fd.isOpen())
-        return errno != ENOENT && errno != ENOTDIR;
+    if (const int error = OpenFolderAt(run.folder, fd))
+        return error != ENOENT && error != ENOTDIR;
     return IsRunFolder(run, fd.get());
 }
 

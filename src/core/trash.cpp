@@ -108,23 +108,10 @@ QByteArray volumeTopDir(const QByteArray &folderPath)
     return QFile::encodeName(QStorageInfo(QFile::decodeName(folderPath)).rootPath());
 }
 
-int renameNoReplaceBetween(int fromFd, const QByteArray &from, int toFd, const QByteArray &to)
-{
-    if (renameat2(fromFd, from.constData(), toFd, to.constData(), RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno != EINVAL && errno != ENOSYS)
-        return errno;
-    // The file system can't refuse by itself: check, then rename.
-    struct stat st;
-    if (fstatat(toFd, to.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
-        return EEXIST;
-    return renameat(fromFd, from.constData(), toFd, to.constData()) == 0 ? 0 : errno;
-}
-
 bool exists(int dirFd, const QByteArray &name)
 {
-    struct stat st;
-    return fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    EntryStamp stamp;
+    return StampOf(dirFd, name, stamp) == 0;
 }
 
 // Cuts a name to at most `size` bytes without splitting a UTF-8 sequence.
@@ -140,45 +127,23 @@ QByteArray cutName(const QByteArray &name, qsizetype size)
 
 } // namespace
 
-Trash::Trash(Trash &&other) noexcept
-{
-    *this = std::move(other);
-}
-
-Trash &Trash::operator=(Trash &&other) noexcept
-{
-    std::swap(m_root, other.m_root);
-    std::swap(m_topDir, other.m_topDir);
-    std::swap(m_folderPath, other.m_folderPath);
-    std::swap(m_filesFd, other.m_filesFd);
-    std::swap(m_infoFd, other.m_infoFd);
-    return *this;
-}
-
-Trash::~Trash()
-{
-    if (m_filesFd >= 0)
-        close(m_filesFd);
-    if (m_infoFd >= 0)
-        close(m_infoFd);
-}
+Trash::~Trash() = default;
 
 std::variant<Trash, QString> Trash::open(const QByteArray &root, const QByteArray &topDir, const QByteArray &folderPath)
 {
     if (!MakePrivateFolders(root + "/files") || !MakePrivateFolders(root + "/info")) {
-        const QString why = QString::fromLocal8Bit(std::strerror(errno));
+        const QString why = ErrorText(errno);
         return tr("The Trash folder %1 could not be made: %2").arg(QFile::decodeName(root), why);
     }
     Trash trash;
     trash.m_root = root;
     trash.m_topDir = topDir;
     trash.m_folderPath = folderPath;
-    trash.m_filesFd = ::open((root + "/files").constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    trash.m_infoFd = ::open((root + "/info").constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (trash.m_filesFd < 0 || trash.m_infoFd < 0) {
-        const QString why = QString::fromLocal8Bit(std::strerror(errno));
-        return tr("The Trash folder %1 could not be opened: %2").arg(QFile::decodeName(root), why);
-    }
+    int error = OpenFolderAt(root + "/files", trash.m_files);
+    if (error == 0)
+        error = OpenFolderAt(root + "/info", trash.m_info);
+    if (error != 0)
+        return tr("The Trash folder %1 could not be opened: %2").arg(QFile::decodeName(root), ErrorText(error));
     return trash;
 }
 
@@ -186,13 +151,13 @@ std::variant<Trash, QString> Trash::forFolder(int folderFd, const QByteArray &fo
 {
     const MountId folderMount = mountOfFolder(folderFd);
     if (!folderMount.valid)
-        return QString::fromLocal8Bit(std::strerror(errno));
+        return ErrorText(errno);
 
     // A folder on the home Trash's mount uses the home Trash and no other.
     const QByteArray home = homeTrashRoot();
     if (mountOfNearest(home) == folderMount) {
         auto trash = open(home, QByteArray(), folderPath);
-        if (const Trash *t = std::get_if<Trash>(&trash); t && mountOf(t->m_filesFd, "", AT_EMPTY_PATH) != folderMount)
+        if (const Trash *t = std::get_if<Trash>(&trash); t && mountOf(t->m_files.get(), "", AT_EMPTY_PATH) != folderMount)
             return tr("The Trash folder %1 is on another volume.").arg(QFile::decodeName(home));
         return trash;
     }
@@ -235,7 +200,7 @@ QByteArray Trash::chooseName(const QByteArray &name, QSet<QByteArray> &chosen) c
     const QByteArray base = cutName(name, NAME_MAX - kInfoSuffix.size() - 12);
     QByteArray candidate = base;
     for (quint32 n = 2;
-         chosen.contains(candidate) || exists(m_filesFd, candidate) || exists(m_infoFd, candidate + kInfoSuffix); ++n)
+         chosen.contains(candidate) || exists(m_files.get(), candidate) || exists(m_info.get(), candidate + kInfoSuffix); ++n)
         candidate = base + '.' + QByteArray::number(n);
     chosen.insert(candidate);
     return candidate;
@@ -260,16 +225,17 @@ QByteArray Trash::infoText(const QByteArray &name) const
 
 int Trash::writeInfo(const QByteArray &trashName, const QByteArray &name, bool exclusive) const
 {
+    FileOperations &operations = FileOperations::system();
     const QByteArray infoName = trashName + kInfoSuffix;
-    const int fd
-        = openat(m_infoFd, infoName.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | (exclusive ? O_EXCL : O_TRUNC), 0600);
-    if (fd < 0)
-        return errno;
-    int error = WriteAll(fd, infoText(name));
-    if (close(fd) != 0 && error == 0)
+    UniqueFd fd;
+    if (const int error = operations.openAt(m_info.get(), infoName,
+                                            O_WRONLY | O_CREAT | O_NOFOLLOW | (exclusive ? O_EXCL : O_TRUNC), 0600, fd))
+        return error;
+    int error = operations.writeAll(fd.get(), infoText(name));
+    if (error == 0 && close(fd.release()) != 0)
         error = errno;
     if (error != 0)
-        unlinkat(m_infoFd, infoName.constData(), 0);
+        operations.removeAt(m_info.get(), infoName);
     return error;
 }
 
@@ -277,24 +243,24 @@ int Trash::moveIn(int folderFd, const QByteArray &name, const QByteArray &trashN
 {
     if (const int error = writeInfo(trashName, name, true))
         return error;
-    const int error = renameNoReplaceBetween(folderFd, name, m_filesFd, trashName);
+    const int error = FileOperations::system().renameBetween(folderFd, name, m_files.get(), trashName);
     if (error != 0)
-        unlinkat(m_infoFd, (trashName + kInfoSuffix).constData(), 0);
+        FileOperations::system().removeAt(m_info.get(), trashName + kInfoSuffix);
     return error;
 }
 
 int Trash::moveOut(const QByteArray &trashName, int folderFd, const QByteArray &name) const
 {
-    const int error = renameNoReplaceBetween(m_filesFd, trashName, folderFd, name);
+    const int error = FileOperations::system().renameBetween(m_files.get(), trashName, folderFd, name);
     if (error == 0)
-        unlinkat(m_infoFd, (trashName + kInfoSuffix).constData(), 0);
+        FileOperations::system().removeAt(m_info.get(), trashName + kInfoSuffix);
     return error;
 }
 
 bool Trash::holds(const QByteArray &trashName, const QByteArray &name, quint64 inode, quint64 born) const
 {
     EntryStamp stamp;
-    if (StampOf(m_filesFd, trashName, stamp) != 0 || stamp.inode != inode)
+    if (StampOf(m_files.get(), trashName, stamp) != 0 || stamp.inode != inode)
         return false;
     if (born != 0 && stamp.born != 0 && stamp.born != born)
         return false;
@@ -302,7 +268,7 @@ bool Trash::holds(const QByteArray &trashName, const QByteArray &name, quint64 i
     struct stat st;
     QByteArray text;
     constexpr qsizetype kMaxInfoBytes = 64 * 1024;
-    if (OpenPlainFile(m_infoFd, (trashName + kInfoSuffix).constData(), O_RDONLY, info, st) != 0
+    if (OpenPlainFile(m_info.get(), (trashName + kInfoSuffix).constData(), O_RDONLY, info, st) != 0
         || ReadAt(info.get(), 0, kMaxInfoBytes, text) != 0)
         return false;
     for (const QByteArray &line : text.split('\n'))

@@ -2,6 +2,8 @@
 // that folder goes when a run replaces it, and how it comes back.
 #pragma once
 
+#include "core/fileoperations.h"
+
 #include <QByteArray>
 #include <QSet>
 #include <QString>
@@ -15,8 +17,8 @@
 class Trash
 {
 public:
-    Trash(Trash &&other) noexcept;
-    Trash &operator=(Trash &&other) noexcept;
+    Trash(Trash &&other) noexcept = default;
+    Trash &operator=(Trash &&other) noexcept = default;
     Trash(const Trash &) = delete;
     Trash &operator=(const Trash &) = delete;
     ~Trash();
@@ -66,6 +68,6 @@ private:
     QByteArray m_root;
     QByteArray m_topDir; // the volume's top folder for a volume Trash (paths in info are relative to it)
     QByteArray m_folderPath; // the folder whose files this Trash takes
-    int m_filesFd = -1;
-    int m_infoFd = -1;
+    UniqueFd m_files;
+    UniqueFd m_info;
 };
