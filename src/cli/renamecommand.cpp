@@ -135,7 +135,7 @@ QString folderProblem(const QString &folder, int error)
         return QCoreApplication::translate("RenameCommand", "\"%1\" is not a folder").arg(folder);
     default:
         return QCoreApplication::translate("RenameCommand", "\"%1\" can't be read: %2")
-            .arg(folder, QString::fromLocal8Bit(std::strerror(error)));
+            .arg(folder, ErrorText(error));
     }
 }
 

@@ -104,7 +104,7 @@ QString describeError(int error)
     case ENAMETOOLONG:
         return FailureReason::kTooLong;
     default:
-        return QString::fromLocal8Bit(std::strerror(error));
+        return ErrorText(error);
     }
 }
 
@@ -146,7 +146,7 @@ std::pair<RenameChange::Status, QString> applyChange(FileOperations &operations,
         if (error != 0)
             return {Status::Failed,
                     FailureReason::kNoTrash.arg(RenameChange::displayName(change.replaces),
-                                                QString::fromLocal8Bit(std::strerror(error)))};
+                                                ErrorText(error))};
     }
     // 3. Take the new name only if nothing holds it. A change that fails
     //    brings the file it would have replaced back.

@@ -22,7 +22,7 @@ std::optional<RenameOutcome> runInFolder(const RenameJob &job, RenameObserver &o
 {
     if (folder.error() != 0) {
         observer.refused(
-            RefusalMessage::kFolderUnreadable.arg(job.folder, QString::fromLocal8Bit(std::strerror(folder.error()))));
+            RefusalMessage::kFolderUnreadable.arg(job.folder, ErrorText(folder.error())));
         return std::nullopt;
     }
     RenamePlan plan = PlanRename(job, folder.entries());

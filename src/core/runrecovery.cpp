@@ -412,7 +412,7 @@ RecoveryResult FinishRun(JournalFile &journal)
                         {*at, tr("%1 could not be moved to the Trash: %2").arg(show(c.replaced), why)});
                     continue;
                 }
-            } else if (t) {
+            } else if (t && t->holdsFile(c.trashName, c.replacedInode, c.replacedBorn)) {
                 t->ensureInfo(c.trashName, c.replaced);
             }
         }

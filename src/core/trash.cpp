@@ -257,12 +257,17 @@ int Trash::moveOut(const QByteArray &trashName, int folderFd, const QByteArray &
     return error;
 }
 
-bool Trash::holds(const QByteArray &trashName, const QByteArray &name, quint64 inode, quint64 born) const
+bool Trash::holdsFile(const QByteArray &trashName, quint64 inode, quint64 born) const
 {
     EntryStamp stamp;
     if (StampOf(m_files.get(), trashName, stamp) != 0 || stamp.inode != inode)
         return false;
-    if (born != 0 && stamp.born != 0 && stamp.born != born)
+    return born == 0 || stamp.born == 0 || stamp.born == born;
+}
+
+bool Trash::holds(const QByteArray &trashName, const QByteArray &name, quint64 inode, quint64 born) const
+{
+    if (!holdsFile(trashName, inode, born))
         return false;
     UniqueFd info;
     struct stat st;

@@ -52,6 +52,8 @@ public:
     // 0 is not compared), and a .trashinfo that names it. An emptied Trash
     // may give a later file the same name and inode number.
     bool holds(const QByteArray &trashName, const QByteArray &name, quint64 inode, quint64 born) const;
+    // The same without the .trashinfo: whether files/`trashName` is that file.
+    bool holdsFile(const QByteArray &trashName, quint64 inode, quint64 born) const;
 
     // Writes the .trashinfo of a file already in files/ when it is missing
     // (a run stopped between the two steps of moveIn leaves none).

@@ -230,7 +230,7 @@ std::shared_ptr<PreviewModel::Result> PreviewModel::compute(RenameJob job, const
         snapshot = std::move(read);
     }
     if (error != 0) {
-        rows->message = RefusalMessage::kFolderUnreadable.arg(job.folder, QString::fromLocal8Bit(std::strerror(error)));
+        rows->message = RefusalMessage::kFolderUnreadable.arg(job.folder, ErrorText(error));
         return result;
     }
     // A folder read before the list was read again shares the old listing's

@@ -1,0 +1,291 @@
+// Each system call of a run, an undo and a recovery made to fail in turn (a
+// full disk, an I/O error, a refusal, another volume): no file is ever lost,
+// the journal tells the truth, and the run can always be brought back to its
+// old names.
+#include "core/folderlisting.h"
+#include "core/renamerun.h"
+#include "core/runhistory.h"
+#include "core/runrecovery.h"
+#include "support/tempfolder.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Names = QList<QByteArray>;
+
+// The real operations, but call number `failing` (counting every call) fails
+// with `error`.
+class FailingCall : public FileOperations
+{
+public:
+    FailingCall(qsizetype failing, int error)
+        : m_failing(failing)
+        , m_error(error)
+    { }
+
+    bool failed() const { return m_calls > m_failing; }
+
+    int openAt(int dirFd, const QByteArray &name, int flags, mode_t mode, UniqueFd &fd) override
+    {
+        return hit() ? m_error : FileOperations::openAt(dirFd, name, flags, mode, fd);
+    }
+    int statOpen(int fd, struct stat &st) override { return hit() ? m_error : FileOperations::statOpen(fd, st); }
+    int stampAt(int dirFd, const QByteArray &name, EntryStamp &stamp) override
+    {
+        return hit() ? m_error : FileOperations::stampAt(dirFd, name, stamp);
+    }
+    int lockFile(int fd, int operation) override { return hit() ? m_error : FileOperations::lockFile(fd, operation); }
+    int renameBetween(int fromDirFd, const QByteArray &from, int toDirFd, const QByteArray &to) override
+    {
+        return hit() ? m_error : FileOperations::renameBetween(fromDirFd, from, toDirFd, to);
+    }
+    int removeAt(int dirFd, const QByteArray &name) override
+    {
+        return hit() ? m_error : FileOperations::removeAt(dirFd, name);
+    }
+    int makeFolder(const QByteArray &path, mode_t mode) override
+    {
+        return hit() ? m_error : FileOperations::makeFolder(path, mode);
+    }
+    int readAt(int fd, qint64 offset, qsizetype size, QByteArray &bytes) override
+    {
+        return hit() ? m_error : FileOperations::readAt(fd, offset, size, bytes);
+    }
+    int writeAll(int fd, QByteArrayView bytes) override
+    {
+        return hit() ? m_error : FileOperations::writeAll(fd, bytes);
+    }
+    int sync(int fd) override { return hit() ? m_error : FileOperations::sync(fd); }
+    int listNames(int dirFd, QList<QByteArray> &names) override
+    {
+        return hit() ? m_error : FileOperations::listNames(dirFd, names);
+    }
+    int readFolder(int folderFd, QList<FolderEntry> &entries) override
+    {
+        return hit() ? m_error : FileOperations::readFolder(folderFd, entries);
+    }
+    int folderIdentity(int folderFd, FileIdentity &identity) override
+    {
+        return hit() ? m_error : FileOperations::folderIdentity(folderFd, identity);
+    }
+    int fileIdentity(int folderFd, const QByteArray &name, bool followLinks, FileIdentity &identity) override
+    {
+        return hit() ? m_error : FileOperations::fileIdentity(folderFd, name, followLinks, identity);
+    }
+
+private:
+    bool hit() { return m_calls++ == m_failing; }
+
+    qsizetype m_failing;
+    int m_error;
+    qsizetype m_calls = 0;
+};
+
+// Stops a run for good after its first rename, as a crash would: the journal
+// is left without its end.
+class StopsAfterFirstRename : public FileOperations
+{
+public:
+    struct Stopped
+    {
+    };
+    int renameNoReplace(int folderFd, const QByteArray &from, const QByteArray &to) override
+    {
+        if (m_renamed)
+            throw Stopped();
+        m_renamed = true;
+        return FileOperations::renameNoReplace(folderFd, from, to);
+    }
+
+private:
+    bool m_renamed = false;
+};
+
+class SilentObserver : public RenameObserver
+{
+public:
+    void refused(const QString &) override { }
+    void progressChanged(float) override { }
+};
+
+// a, b and c become Trip1, Trip2 and Trip3; Trip2.jpg, not renamed, is
+// replaced and goes to the Trash.
+const Names kBefore = {"Trip2.jpg", "a.jpg", "b.jpg", "c.jpg"};
+
+class FailureInjectionTest : public testing::Test
+{
+protected:
+    void fresh()
+    {
+        m_state = m_home.path() + u'/' + QString::number(++m_uses);
+        qputenv("XDG_STATE_HOME", QFile::encodeName(m_state + QStringLiteral("/state")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_state + QStringLiteral("/data")));
+        m_folder = std::make_unique<TempFolder>();
+        m_folder->addFiles(kBefore);
+    }
+
+    RunHistory history() const { return RunHistory(RunHistory::folderFor(QStringLiteral("Renamer"))); }
+
+    std::optional<RenameOutcome> run()
+    {
+        RenameJob job;
+        job.type = RenamingType::NameOnly;
+        job.newName = QStringLiteral("Trip");
+        job.startNumber = QStringLiteral("1");
+        job.padNumbers = false;
+        job.dontOverwrite = false;
+        job.folder = m_folder->path();
+        for (ListedFile &file : ListFolder(m_folder->path(), QStringLiteral("*.*")).files)
+            job.entries.append(
+                FileEntry{file.displayName, file.displayName != QLatin1String("Trip2.jpg"), file.nativeName});
+        SilentObserver observer;
+        const RunHistory runs = history();
+        return RenameNow(job, observer, FileOperations::system(), RunMode::Apply, kRunLockWaitMs, &runs);
+    }
+
+    // Every file's content is somewhere: in the folder or in the Trash.
+    void expectNothingLost() const
+    {
+        QList<QByteArray> contents;
+        for (const QByteArray &name : m_folder->names())
+            contents.append(m_folder->content(name));
+        const QString trash = m_state + QStringLiteral("/data/Trash/files/");
+        for (const QString &name : QDir(trash).entryList(QDir::Files)) {
+            QFile file(trash + name);
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+            contents.append(file.readAll());
+        }
+        std::sort(contents.begin(), contents.end());
+        EXPECT_EQ(contents, kBefore);
+    }
+
+    // Brings every kept run back to its old names, as a user would with the
+    // failure gone: interrupted runs are resolved, then every run is undone.
+    void undoEverything() const
+    {
+        const RunHistory runs = history();
+        for (const RunHistory::Entry &entry : InterruptedRuns(runs)) {
+            auto opened = runs.open(entry.run.id);
+            ASSERT_TRUE(std::holds_alternative<JournalFile>(opened)) << std::get<QString>(opened).toStdString();
+            const RecoveryResult result = UndoRun(std::get<JournalFile>(opened), &runs);
+            EXPECT_TRUE(result.problems.isEmpty()) << result.problems.value(0).reason.toStdString();
+        }
+        for (const RunHistory::Entry &entry : runs.list(RunHistory::Check::Whole)) {
+            EXPECT_NE(entry.run.state, RunState::Damaged) << entry.problem.toStdString();
+            if (!canBeUndone(entry.run.state))
+                continue;
+            auto opened = runs.open(entry.run.id);
+            ASSERT_TRUE(std::holds_alternative<JournalFile>(opened));
+            const RecoveryResult result = UndoRun(std::get<JournalFile>(opened), &runs);
+            EXPECT_FALSE(result.refused()) << result.refusal.toStdString();
+            EXPECT_TRUE(result.problems.isEmpty()) << result.problems.value(0).reason.toStdString();
+        }
+        EXPECT_EQ(m_folder->names(), kBefore);
+        for (const QByteArray &name : kBefore)
+            EXPECT_EQ(m_folder->content(name), name);
+    }
+
+    // What a kept run's state says is so on disk.
+    void expectTruthfulJournal() const
+    {
+        for (const RunHistory::Entry &entry : history().list(RunHistory::Check::Whole)) {
+            if (entry.run.state == RunState::Undone) {
+                EXPECT_EQ(m_folder->names(), kBefore) << "undone, yet not every file has its old name";
+            }
+        }
+    }
+
+    // Runs `step` with call number `call` failing; false once the step makes
+    // fewer calls than that, so every call has had its turn.
+    bool failing(qsizetype call, const std::function<void()> &step)
+    {
+        static const int kErrors[] = {ENOSPC, EIO, EACCES, EXDEV};
+        FailingCall operations(call, kErrors[call % 4]);
+        {
+            const FileOperations::Replacement replacement(operations);
+            step();
+        }
+        return operations.failed();
+    }
+
+    QTemporaryDir m_home;
+    QString m_state;
+    int m_uses = 0;
+    std::unique_ptr<TempFolder> m_folder;
+};
+
+} // namespace
+
+TEST_F(FailureInjectionTest, EveryCallOfARunFails)
+{
+    qsizetype call = 0;
+    for (;; ++call) {
+        SCOPED_TRACE(testing::Message() << "call " << call << " fails");
+        fresh();
+        if (!failing(call, [&] { run(); }))
+            break;
+        expectNothingLost();
+        expectTruthfulJournal();
+        undoEverything();
+        expectNothingLost();
+    }
+    EXPECT_GT(call, 20);
+}
+
+TEST_F(FailureInjectionTest, EveryCallOfAnUndoFails)
+{
+    qsizetype call = 0;
+    for (;; ++call) {
+        SCOPED_TRACE(testing::Message() << "call " << call << " fails");
+        fresh();
+        ASSERT_TRUE(run());
+        const RunHistory runs = history();
+        const QString id = runs.list().first().run.id;
+        const bool more = failing(call, [&] {
+            auto opened = runs.open(id);
+            if (JournalFile *journal = std::get_if<JournalFile>(&opened))
+                UndoRun(*journal, &runs);
+        });
+        if (!more)
+            break;
+        expectNothingLost();
+        expectTruthfulJournal();
+        undoEverything();
+        expectNothingLost();
+    }
+    EXPECT_GT(call, 10);
+}
+
+TEST_F(FailureInjectionTest, EveryCallOfARecoveryFails)
+{
+    for (const bool finish : {true, false}) {
+        qsizetype call = 0;
+        for (;; ++call) {
+            SCOPED_TRACE(testing::Message() << "call " << call << " fails, " << (finish ? "finishing" : "undoing"));
+            fresh();
+            {
+                StopsAfterFirstRename stopping;
+                const FileOperations::Replacement replacement(stopping);
+                EXPECT_THROW(run(), StopsAfterFirstRename::Stopped);
+            }
+            const RunHistory runs = history();
+            ASSERT_EQ(InterruptedRuns(runs).size(), 1);
+            const bool more = failing(call, [&] {
+                for (const RunHistory::Entry &entry : InterruptedRuns(runs)) {
+                    auto opened = runs.open(entry.run.id);
+                    if (JournalFile *journal = std::get_if<JournalFile>(&opened))
+                        finish ? FinishRun(*journal) : UndoRun(*journal, &runs);
+                }
+            });
+            if (!more)
+                break;
+            expectNothingLost();
+            expectTruthfulJournal();
+            undoEverything();
+            expectNothingLost();
+        }
+        EXPECT_GT(call, 10);
+    }
+}
