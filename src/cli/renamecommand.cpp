@@ -134,8 +134,7 @@ QString folderProblem(const QString &folder, int error)
     case ENOTDIR:
         return QCoreApplication::translate("RenameCommand", "\"%1\" is not a folder").arg(folder);
     default:
-        return QCoreApplication::translate("RenameCommand", "\"%1\" can't be read: %2")
-            .arg(folder, ErrorText(error));
+        return QCoreApplication::translate("RenameCommand", "\"%1\" can't be read: %2").arg(folder, ErrorText(error));
     }
 }
 
@@ -370,22 +369,24 @@ int RunRenameCommand(const QList<QByteArray> &arguments, const RunHistory &histo
     std::fflush(out);
 
     if (!outcome->recordProblem.isEmpty()) {
-        WriteText(err, QCoreApplication::translate("RenameCommand",
-                                                   "The files were renamed, but the record of the run could not be "
-                                                   "completed: %1. It can still be undone.\n")
-                           .arg(outcome->recordProblem));
+        WriteText(err,
+                  QCoreApplication::translate("RenameCommand",
+                                              "The files were renamed, but the record of the run could not be "
+                                              "completed: %1. It can still be undone.\n")
+                      .arg(outcome->recordProblem));
         return ExitCode::kSomeFailed;
     }
     const bool anyToRename = std::any_of(outcome->changes.cbegin(), outcome->changes.cend(), [](const RenameChange &c) {
         return c.status != RenameChange::Status::Unchanged;
     });
     if (!anyToRename) {
-        WriteText(err, outcome->changes.isEmpty()
-                           ? QCoreApplication::translate("RenameCommand", "Nothing to rename: no file in %1 is selected.\n")
-                                 .arg(job.folder)
-                           : QCoreApplication::translate("RenameCommand",
-                                                         "Nothing to rename: every selected file has its new name "
-                                                         "already.\n"));
+        WriteText(err,
+                  outcome->changes.isEmpty()
+                      ? QCoreApplication::translate("RenameCommand", "Nothing to rename: no file in %1 is selected.\n")
+                            .arg(job.folder)
+                      : QCoreApplication::translate("RenameCommand",
+                                                    "Nothing to rename: every selected file has its new name "
+                                                    "already.\n"));
         return ExitCode::kRefused;
     }
     return outcome->anyFailed() ? ExitCode::kSomeFailed : ExitCode::kDone;

@@ -87,8 +87,8 @@ int resolve(JournalFile &journal, Resolution how, const RunHistory &history, FIL
 {
     const RunRecord &run = journal.run();
     const RecoveryResult result = how == Resolution::Finish ? FinishRun(journal)
-        : how == Resolution::Undo                          ? UndoRun(journal, &history)
-                                                           : ForgetRun(journal);
+        : how == Resolution::Undo                           ? UndoRun(journal, &history)
+                                                            : ForgetRun(journal);
     if (result.refused()) {
         WriteText(err, result.refusal + u'\n');
         return ExitCode::kRefused;
@@ -125,9 +125,8 @@ int RunHistoryCommand(const QStringList &arguments, const RunHistory &history, F
         return ExitCode::kRefused;
     }
     // An interrupted run whose folder is gone can't be finished or undone.
-    const auto folderGone = [](const RunRecord &run) {
-        return run.state == RunState::Interrupted && !RunFolderIsThere(run);
-    };
+    const auto folderGone
+        = [](const RunRecord &run) { return run.state == RunState::Interrupted && !RunFolderIsThere(run); };
     if (json) {
         QJsonArray runs;
         for (const RunHistory::Entry &e : entries) {
@@ -175,12 +174,15 @@ int RunHistoryCommand(const QStringList &arguments, const RunHistory &history, F
         // The folder as its exact bytes, like the names of "rename".
         writeBytes(out, damaged ? e.problem.toUtf8() : e.run.folder);
         if (e.run.state == RunState::PartlyUndone)
-            WriteText(out, QCoreApplication::translate("RunsCommands", "  (%1 files not restored yet)")
-                               .arg(e.run.leftAfterUndo));
+            WriteText(
+                out,
+                QCoreApplication::translate("RunsCommands", "  (%1 files not restored yet)").arg(e.run.leftAfterUndo));
         if (!damaged && folderGone(e.run))
-            WriteText(out, QCoreApplication::translate("RunsCommands", "  (the folder is gone: renamer recover %1 "
-                                                                       "--forget lets the run go)")
-                               .arg(e.run.id));
+            WriteText(out,
+                      QCoreApplication::translate("RunsCommands",
+                                                  "  (the folder is gone: renamer recover %1 "
+                                                  "--forget lets the run go)")
+                          .arg(e.run.id));
         writeBytes(out, "\n");
     }
     return ExitCode::kDone;
@@ -193,11 +195,7 @@ int RunUndoCommand(const QStringList &arguments, const RunHistory &history, FILE
         // Only a journal that passes its whole check is picked: a damaged
         // one never hides the good runs behind it.
         QString problem;
-        for (const RunHistory::Entry &e : history.list(RunHistory::Check::Whole, &problem))
-            if (canBeUndone(e.run.state)) {
-                id = e.run.id;
-                break;
-            }
+        id = history.newestUndoable(&problem);
         if (!problem.isEmpty()) {
             WriteText(err, problem + u'\n');
             return ExitCode::kRefused;
@@ -268,10 +266,11 @@ int RunRecoverCommand(const QStringList &arguments, const RunHistory &history, F
         if (const QString *problem = std::get_if<QString>(&examined)) {
             WriteText(err, QCoreApplication::translate("RunsCommands", "Run %1: %2\n").arg(run.id, *problem));
             if (!RunFolderIsThere(run))
-                WriteText(err, QCoreApplication::translate("RunsCommands",
-                                                           "  It can't be finished or undone any more; renamer "
-                                                           "recover %1 --forget lets it go.\n")
-                                   .arg(run.id));
+                WriteText(err,
+                          QCoreApplication::translate("RunsCommands",
+                                                      "  It can't be finished or undone any more; renamer "
+                                                      "recover %1 --forget lets it go.\n")
+                              .arg(run.id));
             exitCode = std::max(exitCode, int(ExitCode::kRefused));
             continue;
         }

@@ -3,13 +3,13 @@
 #include <QCoreApplication>
 #include <atomic>
 #include <cerrno>
-#include <cstring>
 #include <chrono>
+#include <climits>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/file.h>
-#include <climits>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/vfs.h>

@@ -145,8 +145,7 @@ std::pair<RenameChange::Status, QString> applyChange(FileOperations &operations,
         const int error = recorder.moveReplacedToTrash(folder, change, trashed);
         if (error != 0)
             return {Status::Failed,
-                    FailureReason::kNoTrash.arg(RenameChange::displayName(change.replaces),
-                                                ErrorText(error))};
+                    FailureReason::kNoTrash.arg(RenameChange::displayName(change.replaces), ErrorText(error))};
     }
     // 3. Take the new name only if nothing holds it. A change that fails
     //    brings the file it would have replaced back.

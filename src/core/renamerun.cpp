@@ -21,8 +21,7 @@ std::optional<RenameOutcome> runInFolder(const RenameJob &job, RenameObserver &o
                                          FileOperations &operations, RunMode mode, const RunHistory *history)
 {
     if (folder.error() != 0) {
-        observer.refused(
-            RefusalMessage::kFolderUnreadable.arg(job.folder, ErrorText(folder.error())));
+        observer.refused(RefusalMessage::kFolderUnreadable.arg(job.folder, ErrorText(folder.error())));
         return std::nullopt;
     }
     RenamePlan plan = PlanRename(job, folder.entries());

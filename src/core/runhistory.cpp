@@ -73,8 +73,7 @@ RunHistory::Entry listEntry(int dirFd, const char *fileName, RunHistory::Check c
         int error = ReadAt(fd.get(), 0, RunJournalFormat::kHeadBytes, head);
         if (error == 0)
             error = ReadAt(fd.get(), tailStart, qsizetype(st.st_size - tailStart), tail);
-        read = error ? std::variant<RunRecord, QString>(ErrorText(error))
-                     : RunJournalFormat::decodeSummary(head, tail);
+        read = error ? std::variant<RunRecord, QString>(ErrorText(error)) : RunJournalFormat::decodeSummary(head, tail);
     }
     if (RunRecord *run = std::get_if<RunRecord>(&read)) {
         run->id = entry.run.id;
@@ -282,6 +281,14 @@ std::variant<RunRecord, QString> RunHistory::read(const QString &id) const
     if (RunRecord *run = std::get_if<RunRecord>(&decoded))
         run->id = id;
     return decoded;
+}
+
+QString RunHistory::newestUndoable(QString *problem) const
+{
+    for (const Entry &entry : list(Check::Summary, problem))
+        if (canBeUndone(entry.run.state) && std::holds_alternative<RunRecord>(read(entry.run.id)))
+            return entry.run.id;
+    return QString();
 }
 
 void RunHistory::prune() const

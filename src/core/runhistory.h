@@ -88,6 +88,11 @@ public:
     // Reads the run `id` whole and checked, without taking it in hand.
     std::variant<RunRecord, QString> read(const QString &id) const;
 
+    // The newest run that can be undone (finished or partly undone) and
+    // passes its whole check, which a damaged journal never does; empty when
+    // there is none. `problem` as for list().
+    QString newestUndoable(QString *problem = nullptr) const;
+
 private:
     void prune() const;
 

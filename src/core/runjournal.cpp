@@ -262,8 +262,7 @@ private:
             if (!parseNumber(f[1], m_run.folderBorn))
                 return damaged(tr("its folder's identity can't be read"));
         } else if (f[0] == "trash" && f.size() == 2) {
-            if (!unescape(f[1], m_run.trashRoot) || !m_run.trashRoot.startsWith('/')
-                || m_run.trashRoot.contains('\0'))
+            if (!unescape(f[1], m_run.trashRoot) || !m_run.trashRoot.startsWith('/') || m_run.trashRoot.contains('\0'))
                 return damaged(tr("its Trash folder can't be read"));
         } else if (f[0] == "count" && f.size() == 2) {
             quint64 count = 0;

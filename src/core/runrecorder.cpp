@@ -62,8 +62,9 @@ std::optional<QString> RunRecorder::begin(int folderFd, const QByteArray &folder
                 continue;
             }
             if (present) {
-                m_replaced.insert(change.replaces, Replaced{m_trash->chooseName(change.replaces, trashNames),
-                                                            replaced.inode, replaced.born});
+                m_replaced.insert(
+                    change.replaces,
+                    Replaced{m_trash->chooseName(change.replaces, trashNames), replaced.inode, replaced.born});
                 run.trashRoot = m_trash->root();
             }
         }

@@ -281,8 +281,7 @@ namespace {
 
 // For the files of `run` at none of their names: a later run that renamed
 // the file away from the name this run gave it, oldest first.
-QHash<qsizetype, QString> laterRunsOf(const RunRecord &run, const QList<qsizetype> &missing,
-                                      const RunHistory &history)
+QHash<qsizetype, QString> laterRunsOf(const RunRecord &run, const QList<qsizetype> &missing, const RunHistory &history)
 {
     QHash<qsizetype, QString> result;
     QList<RunHistory::Entry> later = history.list();
@@ -336,13 +335,15 @@ RecoveryResult UndoRun(JournalFile &journal, const RunHistory *history)
         if (!c.replaced.isEmpty() && !folder.holds(c.replaced, c.replacedInode, c.replacedBorn))
             fromTrash.append(i);
     }
-    const QHash<qsizetype, QString> renamedSince = history ? laterRunsOf(run, missing, *history) : QHash<qsizetype, QString>();
+    const QHash<qsizetype, QString> renamedSince
+        = history ? laterRunsOf(run, missing, *history) : QHash<qsizetype, QString>();
     for (const qsizetype i : std::as_const(missing)) {
         const JournalChange &c = run.changes[i];
         const auto later = renamedSince.constFind(i);
-        result.problems.append({c.to, later != renamedSince.cend()
-                                          ? tr("Undo run %1 first: it renamed these files since.").arg(*later)
-                                          : missingReason(folder, c.to)});
+        result.problems.append({c.to,
+                                later != renamedSince.cend()
+                                    ? tr("Undo run %1 first: it renamed these files since.").arg(*later)
+                                    : missingReason(folder, c.to)});
     }
     result.moved = carryOut(folder, moves, result.problems, [&](const Move &m, int error) {
         if (error == EEXIST || error == ENOTEMPTY)

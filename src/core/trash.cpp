@@ -157,7 +157,8 @@ std::variant<Trash, QString> Trash::forFolder(int folderFd, const QByteArray &fo
     const QByteArray home = homeTrashRoot();
     if (mountOfNearest(home) == folderMount) {
         auto trash = open(home, QByteArray(), folderPath);
-        if (const Trash *t = std::get_if<Trash>(&trash); t && mountOf(t->m_files.get(), "", AT_EMPTY_PATH) != folderMount)
+        if (const Trash *t = std::get_if<Trash>(&trash);
+            t && mountOf(t->m_files.get(), "", AT_EMPTY_PATH) != folderMount)
             return tr("The Trash folder %1 is on another volume.").arg(QFile::decodeName(home));
         return trash;
     }
@@ -199,8 +200,9 @@ QByteArray Trash::chooseName(const QByteArray &name, QSet<QByteArray> &chosen) c
     // Room for the ".trashinfo" beside it and a number.
     const QByteArray base = cutName(name, NAME_MAX - kInfoSuffix.size() - 12);
     QByteArray candidate = base;
-    for (quint32 n = 2;
-         chosen.contains(candidate) || exists(m_files.get(), candidate) || exists(m_info.get(), candidate + kInfoSuffix); ++n)
+    for (quint32 n = 2; chosen.contains(candidate) || exists(m_files.get(), candidate)
+         || exists(m_info.get(), candidate + kInfoSuffix);
+         ++n)
         candidate = base + '.' + QByteArray::number(n);
     chosen.insert(candidate);
     return candidate;

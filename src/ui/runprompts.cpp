@@ -31,12 +31,8 @@ void RunPrompts::report(const QString &done, const QString &refusal, const QList
 
 bool RunPrompts::undoLastRename()
 {
-    QString id, problem;
-    for (const RunHistory::Entry &e : m_history.list(RunHistory::Check::Whole, &problem))
-        if (canBeUndone(e.run.state)) {
-            id = e.run.id;
-            break;
-        }
+    QString problem;
+    const QString id = m_history.newestUndoable(&problem);
     if (!problem.isEmpty()) {
         ShowMessage(m_parent, m_title, problem);
         return false;

@@ -269,13 +269,13 @@ TEST_F(RunsCommandTest, NothingInTheRunsFolderHangsOrHidesTheGoodRuns)
         file.write(bytes);
     };
     const Case cases[] = {
-        {"a pipe named like a journal", [&](const QString &runs, const QString &) {
-             fifo(runs + QStringLiteral("/29990101-000000.journal"));
-         }, "not a plain file"},
-        {"a pipe named like a journal being written", [&](const QString &runs, const QString &) {
-             fifo(runs + QStringLiteral("/.partial-1-5eed"));
-         }, nullptr},
-        {"a huge sparse journal", [&](const QString &runs, const QString &goodId) {
+        {"a pipe named like a journal",
+         [&](const QString &runs, const QString &) { fifo(runs + QStringLiteral("/29990101-000000.journal")); },
+         "not a plain file"},
+        {"a pipe named like a journal being written",
+         [&](const QString &runs, const QString &) { fifo(runs + QStringLiteral("/.partial-1-5eed")); }, nullptr},
+        {"a huge sparse journal",
+         [&](const QString &runs, const QString &goodId) {
              QByteArray head = copyOf(runs, goodId).replace("started 2", "started 3");
              QFile file(runs + QStringLiteral("/29990101-000001.journal"));
              ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -283,15 +283,20 @@ TEST_F(RunsCommandTest, NothingInTheRunsFolderHangsOrHidesTheGoodRuns)
              ASSERT_TRUE(file.resize(qint64(3) << 30));
              file.seek(file.size() - head.size());
              file.write(head);
-         }, "larger than any journal"},
-        {"a copy", [&](const QString &runs, const QString &goodId) {
+         },
+         "larger than any journal"},
+        {"a copy",
+         [&](const QString &runs, const QString &goodId) {
              writeFile(runs + QStringLiteral("/29990101-000002 (copy).journal"), copyOf(runs, goodId));
-         }, "not one this program gives"},
-        {"damaged within", [&](const QString &runs, const QString &goodId) {
+         },
+         "not one this program gives"},
+        {"damaged within",
+         [&](const QString &runs, const QString &goodId) {
              QByteArray bytes = copyOf(runs, goodId).replace("started 2", "started 3");
              bytes[bytes.indexOf("\nc ") + 3] = '#';
              writeFile(runs + QStringLiteral("/29990101-000003.journal"), bytes);
-         }, "checksum does not match"},
+         },
+         "checksum does not match"},
     };
     int uses = 0;
     for (const Case &c : cases) {
@@ -390,7 +395,8 @@ TEST_F(RunsCommandTest, InterruptedRunInAFolderThatIsGoneIsForgotten)
     QFile(path + QStringLiteral("/a.txt")).open(QIODevice::WriteOnly);
     ASSERT_EQ(renamer({"rename", path, "--type", "prefix", "--name", "x-"}).exitCode, 0);
     const QString id = historyJson()[0][QStringLiteral("id")].toString();
-    const QString journalPath = m_home.path() + QStringLiteral("/state/Renamer/runs/") + id + QStringLiteral(".journal");
+    const QString journalPath
+        = m_home.path() + QStringLiteral("/state/Renamer/runs/") + id + QStringLiteral(".journal");
 
     ASSERT_TRUE(QDir(path).removeRecursively());
     QThread::msleep(5);
@@ -407,12 +413,12 @@ TEST_F(RunsCommandTest, InterruptedRunInAFolderThatIsGoneIsForgotten)
         text.truncate(text.indexOf("finished "));
         const qsizetype idLine = text.indexOf("folder-id ");
         const qsizetype idEnd = text.indexOf('\n', idLine);
-        const QByteArray newId = "folder-id " + QByteArray::number(quint64(st.st_dev)) + ' '
-            + QByteArray::number(quint64(st.st_ino));
+        const QByteArray newId
+            = "folder-id " + QByteArray::number(quint64(st.st_dev)) + ' ' + QByteArray::number(quint64(st.st_ino));
         text.replace(idLine, idEnd - idLine, newId);
         const qsizetype end = text.lastIndexOf("end ");
-        text = text.left(end) + "end "
-            + QCryptographicHash::hash(text.left(end), QCryptographicHash::Sha256).toHex() + '\n';
+        text = text.left(end) + "end " + QCryptographicHash::hash(text.left(end), QCryptographicHash::Sha256).toHex()
+            + '\n';
         ASSERT_TRUE(journal.open(QIODevice::WriteOnly | QIODevice::Truncate));
         journal.write(text);
     }

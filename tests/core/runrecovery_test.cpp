@@ -622,7 +622,8 @@ TEST_F(RunJournalTest, RunStaysUndoableUntilItsFilesAreBack)
         const RecoveryResult result = UndoRun(journal, &runs);
         EXPECT_EQ(result.moved, 0);
         ASSERT_EQ(result.problems.size(), 2);
-        EXPECT_EQ(result.problems[0].reason, QStringLiteral("Undo run %1 first: it renamed these files since.").arg(runB));
+        EXPECT_EQ(result.problems[0].reason,
+                  QStringLiteral("Undo run %1 first: it renamed these files since.").arg(runB));
         EXPECT_EQ(journal.run().state, RunState::Finished); // nothing came back: still to be undone
     }
     for (const QString &id : {runB, runA}) {
@@ -679,9 +680,8 @@ TEST_F(RunJournalTest, TrashGivesBackOnlyTheRunsOwnFile)
             later.write("a later file");
             later.close();
             struct statx born;
-            ASSERT_EQ(statx(AT_FDCWD, QFile::encodeName(later.fileName()).constData(), 0, STATX_INO | STATX_BTIME,
-                            &born),
-                      0);
+            ASSERT_EQ(
+                statx(AT_FDCWD, QFile::encodeName(later.fileName()).constData(), 0, STATX_INO | STATX_BTIME, &born), 0);
             if (!(born.stx_mask & STATX_BTIME))
                 GTEST_SKIP() << "this file system keeps no birth times";
             // The file system may hand the number out again; the journal is made to say it did.
