@@ -193,7 +193,7 @@ QList<FolderIndex::Entry> FolderIndex::holders(const QByteArray &name, const QBy
 {
     QList<Entry> result;
     forEachFolded(name, [&](const Slot &slot) {
-        if (slot.name != self)
+        if (slot.name != self && slot.holder != Holder::Leaving)
             result.append(Entry{slot.name, slot.holder});
         return false;
     });
@@ -202,5 +202,5 @@ QList<FolderIndex::Entry> FolderIndex::holders(const QByteArray &name, const QBy
 
 bool FolderIndex::isTaken(const QByteArray &name, const QByteArray &self) const
 {
-    return forEachFolded(name, [&](const Slot &slot) { return slot.name != self; });
+    return forEachFolded(name, [&](const Slot &slot) { return slot.name != self && slot.holder != Holder::Leaving; });
 }

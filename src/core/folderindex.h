@@ -12,7 +12,8 @@ public:
     // Who holds a name. Only an OutsideFile may ever be replaced by a run.
     enum class Holder : quint8 {
         OutsideFile, // a plain file that this run does not rename, listed or not
-        RunFile, // a file this run renames, before or after its rename
+        RunFile, // a file of this run: a new name it takes, or a file that keeps its name
+        Leaving, // a file of this run under the name it renames away from: that name is free
         Folder,
         HiddenEntry, // a dot-file
         Other, // anything else: sockets, devices, pipes, dangling links
@@ -42,7 +43,8 @@ public:
     void changeHolder(const QByteArray &name, Holder from, Holder to);
 
     // The entries whose names equal `name` with letter case ignored, except
-    // the entry named exactly `self` (a file never takes its own name).
+    // the entry named exactly `self` (a file never takes its own name) and
+    // files leaving their names.
     QList<Entry> holders(const QByteArray &name, const QByteArray &self) const;
     bool isTaken(const QByteArray &name, const QByteArray &self) const;
 

@@ -3,7 +3,6 @@
 #include "core/folderindex.h"
 #include "core/namecomposer.h"
 #include "core/namehelpers.h"
-#include "core/runrecorder.h"
 
 #include <QFile>
 #include <algorithm>
@@ -93,70 +92,6 @@ QByteArray freeName(const FolderIndex &index, QByteArray name, const QByteArray 
     return name;
 }
 
-QString describeError(int error)
-{
-    switch (error) {
-    case ENOENT:
-        return FailureReason::kVanished;
-    case EEXIST:
-    case ENOTEMPTY:
-        return FailureReason::kTargetAppeared;
-    case ENAMETOOLONG:
-        return FailureReason::kTooLong;
-    default:
-        return ErrorText(error);
-    }
-}
-
-// A source that resolves to the file it would replace would leave a link to
-// itself (a symbolic link) or nothing changed at all (a hard link); either
-// way that change fails instead. Returns the reason, or none.
-std::optional<QString> checkReplacesItself(FileOperations &operations, int folder, const RenameChange &change)
-{
-    FileIdentity replaced, source, resolved;
-    if (operations.fileIdentity(folder, change.replaces, false, replaced) != 0)
-        return std::nullopt; // gone meanwhile: nothing in the way to lose
-    if (operations.fileIdentity(folder, change.from, false, source) == 0 && source == replaced)
-        return FailureReason::kSameFile;
-    if (operations.fileIdentity(folder, change.from, true, resolved) == 0 && resolved == replaced)
-        return FailureReason::kLinkToReplaced;
-    return std::nullopt;
-}
-
-// Carries out one planned change in the open folder: its new status and reason.
-std::pair<RenameChange::Status, QString> applyChange(FileOperations &operations, int folder,
-                                                     const RunRecorder &recorder, const RenameChange &change)
-{
-    using Status = RenameChange::Status;
-    // 1. The file planned and journaled, not another one put under its name
-    //    since: undo would not know that one.
-    if (change.inode != 0) {
-        FileIdentity now;
-        if (const int error = operations.fileIdentity(folder, change.from, false, now))
-            return {Status::Failed, describeError(error)};
-        if (quint64(now.inode) != change.inode)
-            return {Status::Failed, FailureReason::kReplacedMeanwhile};
-    }
-    // 2. The file in the way goes to the Trash, never into oblivion.
-    bool trashed = false;
-    if (!change.replaces.isEmpty()) {
-        if (std::optional<QString> reason = checkReplacesItself(operations, folder, change))
-            return {Status::Failed, *reason};
-        const int error = recorder.moveReplacedToTrash(folder, change, trashed);
-        if (error != 0)
-            return {Status::Failed,
-                    FailureReason::kNoTrash.arg(RenameChange::displayName(change.replaces), ErrorText(error))};
-    }
-    // 3. Take the new name only if nothing holds it. A change that fails
-    //    brings the file it would have replaced back.
-    const int error = operations.renameNoReplace(folder, change.from, change.to);
-    if (error == 0)
-        return {Status::Renamed, QString()};
-    if (trashed)
-        recorder.bringReplacedBack(folder, change);
-    return {Status::Failed, describeError(error)};
-}
-
 } // namespace
 
 RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntries, std::stop_token stop)
@@ -164,85 +99,114 @@ RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntr
     QList<RenameChange> changes;
     changes.reserve(job.entries.size());
     RenamePlan plan = PlanRename(
-        job, folderEntries, [&changes](RenameChange &&change) { changes.append(std::move(change)); }, stop);
+        job, folderEntries, [&changes](RenameChange &&change) { changes.append(std::move(change)); }, stop,
+        [&changes] { changes.clear(); });
     plan.changes = std::move(changes);
     return plan;
 }
 
-RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntries,
-                      const std::function<void(RenameChange &&change)> &take, std::stop_token stop)
-{
-    RenamePlan plan;
-    const qint64 n = job.entries.size();
-    std::vector<qsizetype> runSlots;
-    FolderIndex index = indexFolder(job, folderEntries, runSlots);
-    if (stop.stop_requested())
-        return plan;
+namespace {
 
-    NameComposer composer(job, n);
+// Marks the selected files that this run renames away from their names:
+// those names are free for the others, so a series renumbers in place.
+// `staying` holds the files found to keep their names after all.
+void markLeaving(const RenameJob &job, FolderIndex &index, const std::vector<qsizetype> &runSlots,
+                 const std::vector<bool> &staying)
+{
+    NameComposer composer(job, job.entries.size());
     for (qsizetype i = 0; i < job.entries.size(); ++i) {
-        // Often enough to give up within a millisecond or so, rarely enough to cost nothing.
-        if (i % 2048 == 0 && stop.stop_requested())
-            return plan;
         const FileEntry &entry = job.entries[i];
         if (!entry.selected)
             continue;
-
-        RenameChange change;
-        change.index = int(i);
-        change.from = entry.nativeBytes();
-        // A failed file still uses up its number.
-        const QByteArray composed = composer.next(change.from);
-
-        if (const qsizetype slot = runSlots[size_t(i)]; slot < 0 || !index.isLive(slot)) {
-            change.status = RenameChange::Status::Failed;
-            change.reason = FailureReason::kVanished;
-        } else if (!isValidName(composed)) {
-            change.status = RenameChange::Status::Failed;
-            change.reason = FailureReason::kInvalidName;
-        } else {
-            change.inode = folderEntries[slot].inode;
-            QByteArray target = composed;
-            if (index.isTaken(target, change.from)) {
-                const QList<FolderIndex::Entry> holders = index.holders(target, change.from);
-                change.replaces = job.dontOverwrite ? QByteArray() : replaceableHolder(holders);
-                if (change.replaces.isEmpty()) {
-                    change.takenBy = takenBy(holders);
-                    target = freeName(index, target, change.from);
-                    change.underscores = quint16(std::min<qsizetype>(target.size() - composed.size(), 0xffff));
-                }
-            }
-            change.to = target;
-            if (target.size() > NAME_MAX) {
-                change.status = RenameChange::Status::Failed;
-                change.reason = FailureReason::kTooLong;
-                change.replaces.clear();
-            } else if (target == change.from) {
-                change.status = RenameChange::Status::Unchanged;
-            } else {
-                index.removeAt(runSlots[size_t(i)]);
-                if (!change.replaces.isEmpty())
-                    index.remove(change.replaces);
-                index.add(target, FolderIndex::Holder::RunFile);
-            }
-        }
-        take(std::move(change));
+        const QByteArray from = entry.nativeBytes();
+        const QByteArray composed = composer.next(from);
+        const qsizetype slot = runSlots[size_t(i)];
+        if (slot < 0 || index.holderAt(slot) != FolderIndex::Holder::RunFile)
+            continue;
+        const bool leaves
+            = !staying[size_t(i)] && isValidName(composed) && composed != from && composed.size() <= NAME_MAX;
+        index.setHolderAt(slot, leaves ? FolderIndex::Holder::Leaving : FolderIndex::Holder::RunFile);
     }
-    plan.counterAfter = composer.counterText();
-    return plan;
 }
 
-void ApplyRenamePlan(const RenameJob &job, RenamePlan &plan, FileOperations &operations, int folderFd,
-                     const RunRecorder &recorder, const std::function<void(qsizetype entryIndex)> &progress)
+} // namespace
+
+RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntries,
+                      const std::function<void(RenameChange &&change)> &take, std::stop_token stop,
+                      const std::function<void()> &discard)
 {
-    qsizetype next = 0;
-    for (qsizetype i = 0; i < job.entries.size(); ++i) {
-        if (next < plan.changes.size() && plan.changes[next].index == i) {
-            RenameChange &change = plan.changes[next++];
-            if (change.status == RenameChange::Status::Planned)
-                std::tie(change.status, change.reason) = applyChange(operations, folderFd, recorder, change);
+    // Files that looked like leaving their names but kept them (their new
+    // name, with underscores, came out as their own or too long): planned
+    // again with those names held. Rare, and each pass settles at least one.
+    std::vector<bool> staying(size_t(job.entries.size()), false);
+    for (;;) {
+        RenamePlan plan;
+        std::vector<qsizetype> runSlots;
+        FolderIndex index = indexFolder(job, folderEntries, runSlots);
+        markLeaving(job, index, runSlots, staying);
+        if (stop.stop_requested())
+            return plan;
+
+        bool settled = true;
+        NameComposer composer(job, job.entries.size());
+        for (qsizetype i = 0; i < job.entries.size(); ++i) {
+            // Often enough to give up within a millisecond or so, rarely enough to cost nothing.
+            if (i % 2048 == 0 && stop.stop_requested())
+                return plan;
+            const FileEntry &entry = job.entries[i];
+            if (!entry.selected)
+                continue;
+
+            RenameChange change;
+            change.index = int(i);
+            change.from = entry.nativeBytes();
+            // A failed file still uses up its number.
+            const QByteArray composed = composer.next(change.from);
+
+            const qsizetype slot = runSlots[size_t(i)];
+            if (slot < 0 || !index.isLive(slot)) {
+                change.status = RenameChange::Status::Failed;
+                change.reason = FailureReason::kVanished;
+            } else if (!isValidName(composed)) {
+                change.status = RenameChange::Status::Failed;
+                change.reason = FailureReason::kInvalidName;
+            } else {
+                change.inode = folderEntries[slot].inode;
+                QByteArray target = composed;
+                if (index.isTaken(target, change.from)) {
+                    const QList<FolderIndex::Entry> holders = index.holders(target, change.from);
+                    change.replaces = job.dontOverwrite ? QByteArray() : replaceableHolder(holders);
+                    if (change.replaces.isEmpty()) {
+                        change.takenBy = takenBy(holders);
+                        target = freeName(index, target, change.from);
+                        change.underscores = quint16(std::min<qsizetype>(target.size() - composed.size(), 0xffff));
+                    }
+                }
+                change.to = target;
+                const bool leaving = index.holderAt(slot) == FolderIndex::Holder::Leaving;
+                if (target.size() > NAME_MAX) {
+                    change.status = RenameChange::Status::Failed;
+                    change.reason = FailureReason::kTooLong;
+                    change.replaces.clear();
+                } else if (target == change.from) {
+                    change.status = RenameChange::Status::Unchanged;
+                } else {
+                    index.removeAt(slot);
+                    if (!change.replaces.isEmpty())
+                        index.remove(change.replaces);
+                    index.add(target, FolderIndex::Holder::RunFile);
+                }
+                if (leaving && change.status != RenameChange::Status::Planned) {
+                    staying[size_t(i)] = true;
+                    settled = false;
+                }
+            }
+            take(std::move(change));
         }
-        if (progress)
-            progress(i);
+        if (settled || !discard) {
+            plan.counterAfter = composer.counterText();
+            return plan;
+        }
+        discard();
     }
 }

@@ -1,5 +1,5 @@
 // Plans a run: every selected entry's new name, computed against the folder's
-// entries before any file is touched; then carries the plan out.
+// entries before any file is touched.
 #pragma once
 
 #include "core/fileoperations.h"
@@ -16,24 +16,22 @@ struct RenamePlan
 
 // Walks the entries in list order exactly as the run does (counter, zero fill,
 // freeing a taken name) against `folderEntries`, every entry of the folder as
-// read just now. Touches nothing. Cost: O(1) per entry for each name it tries.
+// read just now. A name held by a selected file that the run renames away is
+// free: the run carries such chains out from their free end and rings
+// through a temporary name, so a series renumbers in place. Touches nothing.
+// Cost: O(1) per entry for each name it tries.
 // When `stop` is requested it returns early with part of the plan, which must
 // not be used: it lets a preview give up on a job that is already outdated.
 RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntries, std::stop_token stop = {});
 // The same walk, handing each change to `take` as soon as it is planned
 // instead of keeping it (the plan it returns holds no changes), so a caller
 // can keep the changes in a form of its own without holding both at once.
+// In the rare case that a file expected to leave its name keeps it after all
+// (its new name with underscores came out as its own), `discard` is called
+// and the walk starts over with that name held.
 RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntries,
-                      const std::function<void(RenameChange &&change)> &take, std::stop_token stop = {});
-
-class RunRecorder;
-
-// Carries out the planned changes in order in the open folder; a file a
-// change replaces goes to the Trash through `recorder`. A change that fails
-// is marked Failed with its reason and its file keeps its old name; the rest
-// go on. `progress` gets the entry index after every entry, selected or not.
-void ApplyRenamePlan(const RenameJob &job, RenamePlan &plan, FileOperations &operations, int folderFd,
-                     const RunRecorder &recorder, const std::function<void(qsizetype entryIndex)> &progress);
+                      const std::function<void(RenameChange &&change)> &take, std::stop_token stop,
+                      const std::function<void()> &discard);
 
 namespace FailureReason {
 inline const QString kVanished = QStringLiteral("The file no longer exists.");

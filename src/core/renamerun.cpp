@@ -1,6 +1,7 @@
 #include "core/renamerun.h"
 
 #include "core/renameplan.h"
+#include "core/runapply.h"
 #include "core/renamevalidation.h"
 #include "core/runrecorder.h"
 

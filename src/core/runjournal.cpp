@@ -323,6 +323,11 @@ constexpr qsizetype kMaxLineBytes = 16 * 1024;
 
 } // namespace
 
+QByteArray parkingName(const QString &id, qsizetype change)
+{
+    return ".renamer-" + id.toUtf8() + '-' + QByteArray::number(change);
+}
+
 bool isEntryName(const QByteArray &name)
 {
     return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\0')

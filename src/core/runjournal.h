@@ -125,6 +125,11 @@ std::variant<RunRecord, QString> decodeSummary(const QByteArray &head, const QBy
 constexpr qsizetype kHeadBytes = 32768;
 constexpr qsizetype kTailBytes = 4096;
 
+// Where change number `change` (counted in the journal's order) of run `id`
+// parks its file while a ring of renames goes round: hidden, and fixed, so
+// that recovery after a crash still finds it.
+QByteArray parkingName(const QString &id, qsizetype change);
+
 // A name that stays inside its folder: not empty, ".", "..", and no "/" or NUL.
 bool isEntryName(const QByteArray &name);
 

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <cerrno>
+#include <unistd.h>
 #include <vector>
 
 RunRecorder::RunRecorder(const RunHistory *history)
@@ -110,6 +111,13 @@ int RunRecorder::moveReplacedToTrash(int folderFd, const RenameChange &change, b
         return 0;
     moved = error == 0;
     return error;
+}
+
+QByteArray RunRecorder::parkingName(qsizetype journalIndex) const
+{
+    // Unrecorded (tests of the walk alone): a name of this process's own.
+    const QString id = m_journal ? m_journal->run().id : QStringLiteral("unrecorded-%1").arg(getpid());
+    return RunJournalFormat::parkingName(id, journalIndex);
 }
 
 void RunRecorder::bringReplacedBack(int folderFd, const RenameChange &change) const

@@ -28,6 +28,10 @@ public:
     // there to move (a file gone meanwhile leaves its name simply free).
     int moveReplacedToTrash(int folderFd, const RenameChange &change, bool &moved) const;
 
+    // Where the change at `journalIndex` (counted among the journaled
+    // changes) parks its file while a ring of renames goes round.
+    QByteArray parkingName(qsizetype journalIndex) const;
+
     // Puts it back when the change failed after all.
     void bringReplacedBack(int folderFd, const RenameChange &change) const;
 

@@ -1,5 +1,6 @@
 #include "core/runrecovery.h"
 
+#include "core/moveorder.h"
 #include "core/trash.h"
 
 #include <QCoreApplication>
@@ -79,10 +80,7 @@ public:
 
     // Where a ring of renames parks one file; fixed per change, so that a
     // second attempt after a crash still finds it.
-    QByteArray parkingName(qsizetype change) const
-    {
-        return ".renamer-" + QFile::encodeName(m_run.id) + '-' + QByteArray::number(change);
-    }
+    QByteArray parkingName(qsizetype change) const { return RunJournalFormat::parkingName(m_run.id, change); }
 
     // The name file `change` is under now, if it is under one the run knows.
     std::optional<QByteArray> locate(qsizetype change) const
@@ -113,76 +111,27 @@ struct Move
 };
 
 // Carries out renames within the folder in an order that never replaces a
-// file: a move waits until the move that holds its target has gone, and a
-// ring of moves (a swap) first parks one of its files under a temporary name.
-// A move whose target is held by anything else fails and its file stays.
-// Cost: linear in the number of moves.
+// file (see MoveOrder); a move whose target is held by anything else fails
+// and its file stays. Returns how many files reached their targets.
 qsizetype carryOut(const JournaledFolder &folder, QList<Move> &moves, QList<RunProblem> &problems,
                    const std::function<QString(const Move &, int)> &describe)
 {
-    enum class State : quint8 { Ready, Waiting, Done };
-    const qsizetype n = moves.size();
-    QList<State> state(n, State::Ready);
-    QHash<QByteArray, qsizetype> holder; // current name of a pending move
-    holder.reserve(n);
-    for (qsizetype i = 0; i < n; ++i)
-        holder.insert(moves[i].current, i);
-
-    QList<QList<qsizetype>> waiters(n);
-    QList<qsizetype> ready;
-    for (qsizetype i = 0; i < n; ++i) {
-        const qsizetype blocker = holder.value(moves[i].target, -1);
-        if (blocker >= 0 && blocker != i) {
-            state[i] = State::Waiting;
-            waiters[blocker].append(i);
-        } else {
-            ready.append(i);
-        }
-    }
-
-    // The move has left its name (or never will): who waited for it may try.
-    const auto release = [&](qsizetype i) {
-        for (const qsizetype w : std::as_const(waiters[i]))
-            if (state[w] == State::Waiting) {
-                state[w] = State::Ready;
-                ready.append(w);
-            }
-        waiters[i].clear();
-    };
-
+    QList<PlannedMove> planned;
+    planned.reserve(moves.size());
+    for (const Move &m : std::as_const(moves))
+        planned.append({m.current, m.target});
     qsizetype moved = 0;
-    qsizetype nextWaiting = 0;
-    for (;;) {
-        while (!ready.isEmpty()) {
-            const qsizetype i = ready.takeLast();
-            Move &m = moves[i];
-            const int error = renameNoReplace(folder.fd(), m.current, m.target);
-            state[i] = State::Done;
-            if (error == 0) {
-                holder.remove(m.current);
+    MoveOrder::carryOut(
+        planned, [&](qsizetype i) { return folder.parkingName(moves[i].change); },
+        [&](qsizetype, const QByteArray &from, const QByteArray &to, bool) {
+            return renameNoReplace(folder.fd(), from, to);
+        },
+        [&](qsizetype i, int error) {
+            if (error == 0)
                 ++moved;
-            } else {
-                problems.append({m.current, describe(m, error)});
-            }
-            release(i);
-        }
-        // Whatever still waits, waits in a ring: park one file of it.
-        while (nextWaiting < n && state[nextWaiting] != State::Waiting)
-            ++nextWaiting;
-        if (nextWaiting == n)
-            break;
-        Move &m = moves[nextWaiting];
-        const QByteArray parking = folder.parkingName(m.change);
-        const int error = renameNoReplace(folder.fd(), m.current, parking);
-        if (error == 0) {
-            holder.remove(m.current);
-            m.current = parking;
-        } else {
-            state[nextWaiting] = State::Done;
-            problems.append({m.current, describe(m, error)});
-        }
-        release(nextWaiting);
-    }
+            else
+                problems.append({planned[i].current, describe(moves[i], error)});
+        });
     return moved;
 }
 

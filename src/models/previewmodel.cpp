@@ -44,6 +44,15 @@ struct PreviewModel::Rows
     QHash<qsizetype, Rare> rare; // by row
     std::array<int, 5> counts{};
 
+    // Forgets the rows planned so far, keeping their room.
+    void clearRows()
+    {
+        rows.clear();
+        nameBlocks.clear();
+        rare.clear();
+        counts = {};
+    }
+
     void append(RenameChange &&change)
     {
         const ChangeStatus shown = StatusOf(change);
@@ -247,7 +256,8 @@ std::shared_ptr<PreviewModel::Result> PreviewModel::compute(RenameJob job, const
     // changes of 100,000 files are never held at once.
     rows->rows.reserve(size_t(selected));
     PlanRename(
-        job, snapshot->entries, [&rows](RenameChange &&change) { rows->append(std::move(change)); }, stop);
+        job, snapshot->entries, [&rows](RenameChange &&change) { rows->append(std::move(change)); }, stop,
+        [&rows] { rows->clearRows(); });
     if (stop.stop_requested()) {
         result->rows.reset();
         return result;

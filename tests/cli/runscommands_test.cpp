@@ -173,16 +173,22 @@ TEST_F(RunsCommandTest, KilledAtRandomTimesThenRecovered)
         // A run killed before its journal was written leaves none: the newest
         // kept run is then an earlier attempt's, in another folder.
         const bool journaled = !runs.isEmpty() && runs[0][QStringLiteral("folder")].toString() == folder.path();
-        const QString state = journaled ? runs[0][QStringLiteral("state")].toString() : QString();
+        QString state = journaled ? runs[0][QStringLiteral("state")].toString() : QString();
         if (state == QLatin1String("interrupted")) {
-            const ProcessOutput refused = renamer(QStringList{"rename", folder.path()} + options);
-            EXPECT_EQ(refused.exitCode, 1);
-            EXPECT_TRUE(refused.err.contains("renamer recover --finish")) << refused.err.constData();
             const Names atCrash = folder.names();
             const ProcessOutput told = renamer({"recover"});
-            EXPECT_EQ(told.exitCode, 0);
-            EXPECT_TRUE(told.out.contains("was interrupted after")) << told.out.constData();
-            EXPECT_EQ(folder.names(), atCrash);
+            // Killed after its last rename, before its end was recorded: the
+            // run counts as finished and blocks nothing.
+            if (told.exitCode == 1 && told.err == "No run was interrupted.\n") {
+                state = QStringLiteral("finished");
+            } else {
+                EXPECT_EQ(told.exitCode, 0);
+                EXPECT_TRUE(told.out.contains("was interrupted after")) << told.out.constData();
+                EXPECT_EQ(folder.names(), atCrash);
+                const ProcessOutput refused = renamer(QStringList{"rename", folder.path()} + options);
+                EXPECT_EQ(refused.exitCode, 1);
+                EXPECT_TRUE(refused.err.contains("renamer recover --finish")) << refused.err.constData();
+            }
         }
         const bool finish = attempt % 2 == 0;
         if (state == QLatin1String("interrupted")) {

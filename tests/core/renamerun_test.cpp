@@ -249,22 +249,36 @@ TEST(RenameRun, ReplaceModeReplacesOnlyPlainFilesOutsideTheRun)
 
 TEST(RenameRun, ReplaceModeNeverTakesAFileOfTheRun)
 {
-    // b.png is renamed to Trip001.png first; a later file wanting that name
-    // must not replace it, and a file still waiting keeps its name too.
+    // A name held by a file of the run that moves away is free: c.png waits
+    // for Trip002.png to leave it, and nothing goes to the Trash. A name a
+    // file of the run has taken already is never replaced.
     TempFolder folder;
-    folder.addFiles({"Trip002.png", "b.png", "c.png"});
+    folder.addFiles({"Trip002.png", "b.png", "c.png", "d.gif"});
     RenameJob job = jobFor(folder, 1);
     job.dontOverwrite = false;
     job.startNumber = QStringLiteral("1");
-    // List order: b.png, c.png, Trip002.png -> Trip001, Trip002 (held by a waiting file), Trip003
-    const RenameOutcome outcome = run(job);
+    selectOnly(job, {0, 1, 3});
+    // List order: b.png, c.png, d.gif, Trip002.png -> Trip001, Trip002 (held by a leaving file), -, Trip003
+    RenameOutcome outcome = run(job);
     ASSERT_EQ(outcome.changes.size(), 3);
     EXPECT_EQ(outcome.changes[0].to, "Trip001.png");
-    EXPECT_EQ(outcome.changes[1].to, "Trip002_.png");
+    EXPECT_EQ(outcome.changes[1].to, "Trip002.png");
     EXPECT_EQ(outcome.changes[2].to, "Trip003.png");
+    EXPECT_FALSE(outcome.anyFailed());
     EXPECT_EQ(folder.content("Trip001.png"), "b.png");
-    EXPECT_EQ(folder.content("Trip002_.png"), "c.png");
+    EXPECT_EQ(folder.content("Trip002.png"), "c.png");
     EXPECT_EQ(folder.content("Trip003.png"), "Trip002.png");
+    EXPECT_EQ(folder.content("d.gif"), "d.gif");
+
+    // d.gif first in name order: the series shifts up by one to make room.
+    job = jobFor(folder, 0, QStringLiteral("Trip"), QStringLiteral("png"));
+    job.dontOverwrite = false;
+    outcome = run(job);
+    EXPECT_FALSE(outcome.anyFailed());
+    EXPECT_EQ(folder.names(), (QList<QByteArray>{"Trip001.png", "Trip002.png", "Trip003.png", "Trip004.png"}));
+    EXPECT_EQ(folder.content("Trip001.png"), "d.gif");
+    EXPECT_EQ(folder.content("Trip002.png"), "b.png");
+    EXPECT_EQ(folder.content("Trip004.png"), "Trip002.png");
 }
 
 TEST(RenameRun, SecondIdenticalRunChangesNothing)

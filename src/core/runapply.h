@@ -1,0 +1,20 @@
+// Carrying a planned run out in its folder.
+#pragma once
+
+#include "core/fileoperations.h"
+#include "core/renamejob.h"
+#include "core/renameplan.h"
+
+#include <functional>
+
+class RunRecorder;
+
+// Carries out the planned changes in the open folder: a change whose new
+// name another planned file still holds waits until that file has moved on,
+// and a ring of them goes round through one temporary name (MoveOrder). A
+// file a change replaces goes to the Trash through `recorder`. A change that
+// fails is marked Failed with its reason and its file keeps its old name; the
+// rest go on. `progress` gets every entry index of the list, in order, as the
+// files are done.
+void ApplyRenamePlan(const RenameJob &job, RenamePlan &plan, FileOperations &operations, int folderFd,
+                     const RunRecorder &recorder, const std::function<void(qsizetype entryIndex)> &progress);
