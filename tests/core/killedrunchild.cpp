@@ -2,9 +2,10 @@
 // N+1, so that tests can recover a run stopped at an exact point, between any
 // two steps (a replaced file already in the Trash, its rename not yet done).
 //
-//   killed_run_child FOLDER N [--overwrite] [--keep NAME]
+//   killed_run_child FOLDER N [--overwrite] [--keep NAME] [--start NUMBER]
 //
-// Renames every listed file but NAME to "Trip" + counter, journaled in the
+// Renames every listed file but NAME to "Trip" + counter (from 1, or
+// NUMBER), journaled in the
 // history of the product "Renamer" under $XDG_STATE_HOME. N = -1: never killed.
 #include "core/folderlisting.h"
 #include "core/renamerun.h"
@@ -51,7 +52,8 @@ int main(int argc, char *argv[])
     RenameJob job;
     job.type = RenamingType::NameOnly;
     job.newName = QStringLiteral("Trip");
-    job.startNumber = QStringLiteral("1");
+    const qsizetype start = arguments.indexOf(QStringLiteral("--start"));
+    job.startNumber = start > 0 ? arguments.value(start + 1) : QStringLiteral("1");
     job.padNumbers = false;
     job.dontOverwrite = !arguments.contains(QStringLiteral("--overwrite"));
     job.folder = arguments[1];

@@ -1,6 +1,7 @@
 // The run journal on real folders: runs killed part-way and recovered both
 // ways, undo after chains, swaps and replacements, files changed since, damaged
 // journals, and the refusals that keep every file safe.
+#include "core/changestatus.h"
 #include "core/folderlisting.h"
 #include "core/renameplan.h"
 #include "core/renamerun.h"
@@ -9,6 +10,7 @@
 #include "support/tempfolder.h"
 
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <csignal>
 #include <cstdio>
@@ -807,4 +809,262 @@ TEST_F(RunJournalTest, RunTellsWhatItCouldNotRecordOrTrust)
     EXPECT_EQ(result.problems[0].name, "Trip2.jpg"); // under neither of its names
     EXPECT_EQ(second.names(), (Names{"a.jpg", "b.jpg"}));
     EXPECT_EQ(second.content("b.jpg"), ".other");
+}
+
+namespace {
+
+// Stops a run for good before its rename number N+1 (parking a file counts),
+// as a crash would: the journal is left without its end.
+class StopsBeforeRename : public FileOperations
+{
+public:
+    struct Stopped
+    {
+    };
+    explicit StopsBeforeRename(int renames)
+        : m_left(renames)
+    { }
+    int renameNoReplace(int folderFd, const QByteArray &from, const QByteArray &to) override
+    {
+        if (m_left-- == 0)
+            throw Stopped();
+        return FileOperations::renameNoReplace(folderFd, from, to);
+    }
+
+private:
+    int m_left;
+};
+
+struct Renumbering
+{
+    const char *name;
+    Names files; // every file of the folder; its content is its name
+    Names list; // the run's list in its order (the window's is name order)
+    Names unselected;
+    QString newName;
+    int start;
+    bool overwrite;
+    QList<std::pair<QByteArray, QByteArray>> after; // name -> content, the whole folder
+    Names trashed; // contents that went to the Trash
+};
+
+} // namespace
+
+// Renumbering a series in place gives every file exactly the name its place
+// in the list asks for: chains are carried out from their free end, rings
+// through one temporary name that never outlives the run, and only a name
+// held by something that stays is avoided (or, in overwrite mode, its plain
+// file goes to the Trash). Each run comes back whole on undo, and a run
+// stopped before any of its renames is finished or undone exactly.
+TEST_F(RunJournalTest, RenumberInPlace)
+{
+    const QByteArray e("\xe9");
+    const QList<Renumbering> cases = {
+        {"a shift up",
+         {"a1.txt", "a2.txt", "a3.txt", "a4.txt", "a5.txt"},
+         {},
+         {},
+         "a",
+         2,
+         false,
+         {{"a2.txt", "a1.txt"}, {"a3.txt", "a2.txt"}, {"a4.txt", "a3.txt"}, {"a5.txt", "a4.txt"}, {"a6.txt", "a5.txt"}},
+         {}},
+        {"a shift down",
+         {"a2.txt", "a3.txt", "a4.txt"},
+         {},
+         {},
+         "a",
+         1,
+         false,
+         {{"a1.txt", "a2.txt"}, {"a2.txt", "a3.txt"}, {"a3.txt", "a4.txt"}},
+         {}},
+        {"the ring of renumbering 2 to 10 in byte order",
+         {"a10.txt", "a2.txt", "a3.txt", "a4.txt", "a5.txt", "a6.txt", "a7.txt", "a8.txt", "a9.txt"},
+         {"a10.txt", "a2.txt", "a3.txt", "a4.txt", "a5.txt", "a6.txt", "a7.txt", "a8.txt", "a9.txt"},
+         {},
+         "a",
+         2,
+         false,
+         {{"a10.txt", "a9.txt"},
+          {"a2.txt", "a10.txt"},
+          {"a3.txt", "a2.txt"},
+          {"a4.txt", "a3.txt"},
+          {"a5.txt", "a4.txt"},
+          {"a6.txt", "a5.txt"},
+          {"a7.txt", "a6.txt"},
+          {"a8.txt", "a7.txt"},
+          {"a9.txt", "a8.txt"}},
+         {}},
+        {"two rings in one run",
+         {"x1.txt", "x2.txt", "x3.txt", "x4.txt"},
+         {"x2.txt", "x1.txt", "x4.txt", "x3.txt"},
+         {},
+         "x",
+         1,
+         false,
+         {{"x1.txt", "x2.txt"}, {"x2.txt", "x1.txt"}, {"x3.txt", "x4.txt"}, {"x4.txt", "x3.txt"}},
+         {}},
+        {"a chain whose end an unselected file holds",
+         {"a1.txt", "a2.txt", "a3.txt"},
+         {},
+         {"a3.txt"},
+         "a",
+         2,
+         false,
+         {{"a2.txt", "a1.txt"}, {"a3.txt", "a3.txt"}, {"a3_.txt", "a2.txt"}},
+         {}},
+        {"overwrite mode: only the file outside the run goes to the Trash",
+         {"a1.txt", "a2.txt", "a3.txt"},
+         {},
+         {"a3.txt"},
+         "a",
+         2,
+         true,
+         {{"a2.txt", "a1.txt"}, {"a3.txt", "a2.txt"}},
+         {"a3.txt"}},
+        {"a chain through a difference of letter case",
+         {"A1.txt", "b.txt"},
+         {},
+         {},
+         "a",
+         0,
+         false,
+         {{"a0.txt", "A1.txt"}, {"a1.txt", "b.txt"}},
+         {}},
+        {"a ring of names that are not UTF-8",
+         {"x1." + e, "x2." + e},
+         {"x2." + e, "x1." + e},
+         {},
+         "x",
+         1,
+         false,
+         {{"x1." + e, "x2." + e}, {"x2." + e, "x1." + e}},
+         {}},
+    };
+    for (const Renumbering &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Carried out whole, then stopped before each of its renames in turn.
+        for (int stopBefore = -1; stopBefore < 12; ++stopBefore) {
+            SCOPED_TRACE(testing::Message() << "stopped before rename " << stopBefore);
+            useFreshState();
+            TempFolder folder;
+            folder.addFiles(c.files);
+            RenameJob job;
+            job.type = RenamingType::NameOnly;
+            job.newName = c.newName;
+            job.startNumber = QString::number(c.start);
+            job.padNumbers = false;
+            job.dontOverwrite = !c.overwrite;
+            job.folder = folder.path();
+            Names list = c.list;
+            if (list.isEmpty())
+                for (const ListedFile &file : ListFolder(folder.path(), QStringLiteral("*.*")).files)
+                    list.append(file.nativeName);
+            for (const QByteArray &name : std::as_const(list))
+                job.entries.append(FileEntry{QString(), !c.unselected.contains(name), name});
+
+            const RunHistory runs = history();
+            RecordingObserver observer;
+            StopsBeforeRename stopping(stopBefore);
+            std::optional<RenameOutcome> outcome;
+            bool stopped = false;
+            try {
+                const FileOperations::Replacement replacement(stopping);
+                outcome = RenameNow(job, observer, FileOperations::system(), RunMode::Apply, kRunLockWaitMs, &runs);
+            } catch (const StopsBeforeRename::Stopped &) {
+                stopped = true;
+            }
+            Names before = c.files;
+            std::sort(before.begin(), before.end());
+            if (stopped) {
+                // Stopped before its journal had its name: nothing happened.
+                const QList<RunHistory::Entry> interrupted = InterruptedRuns(runs);
+                if (interrupted.isEmpty()) {
+                    EXPECT_EQ(folder.names(), before);
+                    continue;
+                }
+                // Finished or undone on the user's word, alternately.
+                const bool finish = stopBefore % 2 == 0;
+                ASSERT_EQ(interrupted.size(), 1);
+                JournalFile journal = openRun(interrupted.first().run.id);
+                const RecoveryResult result = finish ? FinishRun(journal) : UndoRun(journal);
+                EXPECT_TRUE(result.problems.isEmpty()) << result.problems.value(0).reason.toStdString();
+                if (!finish) {
+                    EXPECT_EQ(folder.names(), before);
+                    continue;
+                }
+            } else if (stopBefore >= 0) {
+                break; // fewer renames than that: every point was tried
+            }
+            ASSERT_TRUE(stopped || outcome);
+            // Chain and ring members are plainly renamed; only a name held
+            // by what stays gets underscores or is replaced.
+            for (const RenameChange &change : outcome ? outcome->changes : QList<RenameChange>()) {
+                const ChangeStatus expected = !change.replaces.isEmpty() ? ChangeStatus::Replaces
+                    : change.to.contains("_.")                           ? ChangeStatus::GetsUnderscores
+                                                                         : ChangeStatus::Renamed;
+                EXPECT_EQ(StatusOf(change), expected) << change.from.constData();
+                EXPECT_EQ(change.status, RenameChange::Status::Renamed) << change.reason.toStdString();
+            }
+            Names names;
+            for (const auto &[name, content] : c.after) {
+                names.append(name);
+                EXPECT_EQ(folder.content(name), content) << name.constData();
+            }
+            std::sort(names.begin(), names.end());
+            EXPECT_EQ(folder.names(), names); // no temporary name left over
+            Names trashed;
+            for (const QByteArray &name : trashNames())
+                trashed.append(trashContent(name));
+            EXPECT_EQ(trashed, c.trashed);
+
+            JournalFile journal = openRun(newestId());
+            const RecoveryResult undone = UndoRun(journal);
+            EXPECT_TRUE(undone.problems.isEmpty()) << undone.problems.value(0).reason.toStdString();
+            EXPECT_EQ(folder.names(), before);
+            for (const QByteArray &name : before)
+                EXPECT_EQ(folder.content(name), name);
+        }
+    }
+}
+
+// A 30,000-file shift killed at random points comes back exactly to the old
+// names or exactly to the new ones, whichever the user picks.
+TEST_F(RunJournalTest, ShiftKilledAtRandomPointsIsRecoveredExactly)
+{
+    const quint32 seed = QRandomGenerator::global()->generate();
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    QRandomGenerator random(seed);
+    constexpr int kFiles = 30000;
+    for (const bool finish : {true, false}) {
+        SCOPED_TRACE(finish ? "finished" : "undone");
+        useFreshState();
+        TempFolder folder;
+        Names before;
+        for (int i = 1; i <= kFiles; ++i)
+            before.append("Trip" + QByteArray::number(i) + ".jpg");
+        folder.addFiles(before);
+        const int killedBefore = int(random.bounded(1, kFiles));
+        QProcess child;
+        child.start(QStringLiteral(KILLED_RUN_CHILD),
+                    {folder.path(), QString::number(killedBefore), QStringLiteral("--start"), QStringLiteral("2")});
+        child.waitForFinished(120000);
+        ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << child.readAllStandardError().constData();
+
+        const QList<RunHistory::Entry> interrupted = InterruptedRuns(history());
+        ASSERT_EQ(interrupted.size(), 1);
+        {
+            JournalFile journal = openRun(interrupted.first().run.id);
+            const RecoveryResult result = finish ? FinishRun(journal) : UndoRun(journal);
+            EXPECT_TRUE(result.problems.isEmpty()) << result.problems.value(0).reason.toStdString();
+        }
+        Names expected;
+        for (int i = 1; i <= kFiles; ++i) {
+            const QByteArray name = "Trip" + QByteArray::number(finish ? i + 1 : i) + ".jpg";
+            expected.append(name);
+            ASSERT_EQ(folder.content(name), "Trip" + QByteArray::number(i) + ".jpg") << name.constData();
+        }
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(folder.names(), expected);
+    }
 }
