@@ -40,6 +40,12 @@ for i in range(1, count + 1):
 # "TOOL microseconds max_kb user_seconds" to $WORK/results.
 run_once() { # TOOL COUNT COMMAND
     if [ "$2" -gt 0 ]; then make_files "$WORK/d" "$2"; sync; fi
+    time_once "$1" "$3"
+}
+
+# Times COMMAND once on the folder as it is; appends as run_once does.
+time_once() { # TOOL COMMAND
+    set -- "$1" 0 "$2"
     start=$(date +%s%N)
     /usr/bin/time -f "%M %U" -o "$WORK/time" sh -c "$3" > /dev/null 2>"$WORK/err" || { cat "$WORK/err"; exit 1; }
     end=$(date +%s%N)
@@ -113,3 +119,39 @@ for count in $COUNTS; do
     echo "$line   $memory, $user"
 done
 echo "$start_line"
+
+# Renumbering in place: a series T...1.jpg to T...COUNT.jpg, as the program
+# numbers it, shifted up by one (start 2), against a plain run over the same
+# folder whose new names are all free. Perl rename does the same shift when
+# given the files from the free end (highest number first); mmv has no
+# counter and reads no list, so it can't express a shift.
+SHIFT_COUNTS="${SHIFT_COUNTS:-10000 100000}"
+make_series() { # FOLDER COUNT
+    make_files "$1" "$2"
+    XDG_STATE_HOME="$WORK/series-state" "$RENAMER" rename "$1" --type name --name T > /dev/null
+    rm -rf "$WORK/series-state"
+    sync
+}
+printf '\n%-8s %10s %10s %8s' files plain shift ratio
+[ "$have_perl_rename" = yes ] && printf ' %12s %8s' perl_shift ratio
+printf '   %s\n' "(seconds; ratio to our plain run)"
+for count in $SHIFT_COUNTS; do
+    : > "$WORK/results"
+    i=0
+    while [ "$i" -lt "$REPEATS" ]; do
+        make_series "$WORK/d" "$count"
+        time_once plain "'$RENAMER' rename '$WORK/d' --type name --name U"
+        make_series "$WORK/d" "$count"
+        time_once shift "'$RENAMER' rename '$WORK/d' --type name --name T --start 2"
+        if [ "$have_perl_rename" = yes ]; then
+            make_series "$WORK/d" "$count"
+            time_once perlshift "cd '$WORK/d' && ls | sort -r | rename 's/^T0*(\\d+)/sprintf(\"T%0*d\", length(\$&) - 1, \$1 + 1)/e'"
+        fi
+        i=$((i + 1))
+    done
+    p=$(median plain 2)
+    line=$(awk -v c="$count" -v p="$p" -v s="$(median shift 2)" \
+        'BEGIN { printf "%-8d %10.3f %10.3f %8.2f", c, p / 1e6, s / 1e6, s / p }')
+    [ "$have_perl_rename" = yes ] && line="$line $(awk -v t="$(median perlshift 2)" -v p="$p" 'BEGIN { printf "%12.3f %8.2f", t / 1e6, t / p }')"
+    echo "$line"
+done

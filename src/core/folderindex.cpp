@@ -200,6 +200,15 @@ QList<FolderIndex::Entry> FolderIndex::holders(const QByteArray &name, const QBy
     return result;
 }
 
+void FolderIndex::findFolded(const QByteArray &name, std::vector<qsizetype> &found) const
+{
+    found.clear();
+    forEachFolded(name, [&](const Slot &slot) {
+        found.push_back(qsizetype(&slot - m_slots.data()));
+        return false;
+    });
+}
+
 bool FolderIndex::isTaken(const QByteArray &name, const QByteArray &self) const
 {
     return forEachFolded(name, [&](const Slot &slot) { return slot.name != self && slot.holder != Holder::Leaving; });

@@ -48,6 +48,10 @@ public:
     QList<Entry> holders(const QByteArray &name, const QByteArray &self) const;
     bool isTaken(const QByteArray &name, const QByteArray &self) const;
 
+    // The live slots whose names equal `name` with letter case ignored, into
+    // `found` (cleared first), whoever holds them.
+    void findFolded(const QByteArray &name, std::vector<qsizetype> &found) const;
+
     // Case-folded form of a name: Unicode folding for UTF-8 names, ASCII
     // folding for names that are not valid UTF-8.
     static QByteArray fold(const QByteArray &name);

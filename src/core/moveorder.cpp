@@ -3,6 +3,7 @@
 #include "core/folderindex.h"
 
 #include <QHash>
+#include <utility>
 #include <vector>
 
 void MoveOrder::carryOut(QList<PlannedMove> &moves, const std::function<QByteArray(qsizetype move)> &parkingName,
@@ -13,24 +14,27 @@ void MoveOrder::carryOut(QList<PlannedMove> &moves, const std::function<QByteArr
     std::vector<State> state(static_cast<size_t>(n), State::Ready);
     std::vector<qsizetype> waitingOn(static_cast<size_t>(n), 0); // moves still holding its target
 
-    // Who holds each name now, letter case ignored; a name held by nobody
-    // here is not looked up at all. Most folds are of names that hold no
-    // other move's target, so the holders are kept by folded name once.
-    QMultiHash<QByteArray, qsizetype> holders;
+    // Who holds each name now, letter case ignored: move i is slot i.
+    FolderIndex holders;
     holders.reserve(n);
-    for (qsizetype i = 0; i < n; ++i)
-        holders.insert(FolderIndex::fold(moves[i].current), i);
+    for (const PlannedMove &m : std::as_const(moves))
+        holders.add(m.current, FolderIndex::Holder::RunFile);
 
-    std::vector<QList<qsizetype>> waiters(static_cast<size_t>(n));
-    std::vector<qsizetype> ready;
+    // Who waits for whom, as lists threaded through two arrays: most moves
+    // have one waiter or none.
+    std::vector<qsizetype> firstWaiter(static_cast<size_t>(n), -1);
+    std::vector<qsizetype> waiter, nextWaiter;
+    std::vector<qsizetype> ready, found;
     ready.reserve(size_t(n));
     for (qsizetype i = n - 1; i >= 0; --i) {
-        const QByteArray target = FolderIndex::fold(moves[i].target);
-        for (auto it = holders.constFind(target); it != holders.cend() && it.key() == target; ++it) {
-            if (*it == i)
+        holders.findFolded(moves[i].target, found);
+        for (const qsizetype holder : found) {
+            if (holder == i)
                 continue;
             ++waitingOn[size_t(i)];
-            waiters[size_t(*it)].append(i);
+            waiter.push_back(i);
+            nextWaiter.push_back(firstWaiter[size_t(holder)]);
+            firstWaiter[size_t(holder)] = qsizetype(waiter.size()) - 1;
         }
         if (waitingOn[size_t(i)] > 0)
             state[size_t(i)] = State::Waiting;
@@ -40,12 +44,13 @@ void MoveOrder::carryOut(QList<PlannedMove> &moves, const std::function<QByteArr
 
     // The move has left its name (or never will): who waited for it may try.
     const auto release = [&](qsizetype i) {
-        for (const qsizetype w : std::as_const(waiters[size_t(i)]))
+        for (qsizetype e = std::exchange(firstWaiter[size_t(i)], -1); e >= 0; e = nextWaiter[size_t(e)]) {
+            const qsizetype w = waiter[size_t(e)];
             if (state[size_t(w)] == State::Waiting && --waitingOn[size_t(w)] == 0) {
                 state[size_t(w)] = State::Ready;
                 ready.push_back(w);
             }
-        waiters[size_t(i)].clear();
+        }
     };
 
     QHash<qsizetype, QByteArray> parkedFrom; // the name each parked file had

@@ -6,22 +6,14 @@
 #include "core/fileoperations.h"
 #include "core/renamejob.h"
 #include "models/filelistmodel.h"
+#include "models/previewplanner.h"
+#include "models/previewrows.h"
 
 #include <QAbstractTableModel>
-#include <QFileSystemWatcher>
-#include <QThreadPool>
-#include <QTimer>
-#include <array>
 #include <memory>
-#include <stop_token>
 
-// Planning runs on a worker thread, a short while after the last change of
-// the job (debounced). A newer job stops a plan already under way, and a
-// result for any job but the newest is dropped, so the rows never fall
-// behind the inputs once they are shown.
-// The preview only reads the folder: it keeps the folder's entries between
-// jobs and reads them again when the folder changes on disk. A folder moved,
-// renamed or removed while shown is seen too.
+// The rows come from a PreviewPlanner (see there for when they are planned);
+// a folder moved, renamed or removed while shown is seen too.
 //
 // When the run would be refused, or the folder can't be read, the model
 // holds no rows and message() says why, word for word as the run would.
@@ -38,7 +30,7 @@ public:
     ~PreviewModel() override;
 
     // How long the model waits after a change of the job before planning it.
-    void setDelay(int milliseconds) { m_delay.setInterval(milliseconds); }
+    void setDelay(int milliseconds) { m_planner.setDelay(milliseconds); }
 
     // A new job to preview; replaces any job not yet shown. The first job
     // is planned at once, later ones after the delay.
@@ -52,7 +44,7 @@ public:
     void clear();
 
     // True from a new job until its rows (or message) are shown.
-    bool isPending() const { return m_pending; }
+    bool isPending() const { return m_planner.isPending(); }
 
     // Why there are no rows: the run's refusal, or a folder that can't be read.
     QString message() const;
@@ -76,53 +68,8 @@ signals:
     void pendingChanged(bool pending);
 
 private:
-    struct Rows;
-    struct Result;
-    struct FolderSnapshot
-    {
-        FileIdentity identity; // of the folder that was read
-        QList<FolderEntry> entries;
-        // The listing whose names' bytes the entries share, told by its first name's bytes.
-        const char *sharesWith = nullptr;
-    };
-    using Snapshot = std::shared_ptr<const FolderSnapshot>;
+    void show(std::shared_ptr<const PreviewRows> rows);
 
-    static void shareNames(FolderSnapshot &snapshot, const QList<FileEntry> &listed);
-    static std::shared_ptr<Result> compute(RenameJob job, const Snapshot &snapshot, FileOperations &operations,
-                                           std::stop_token stop);
-    void schedule();
-    void start();
-    void accept(const std::shared_ptr<Result> &result);
-    void show(std::shared_ptr<const Rows> rows);
-    void setPending(bool pending);
-    void folderChangedOnDisk();
-    void parentChangedOnDisk();
-    void keepSnapshot(Snapshot snapshot);
-    bool watch(const QString &folder);
-    void unwatch();
-
-    FileOperations &m_operations;
-    RenameJob m_job; // the newest job
-    std::shared_ptr<const ListedEntries> m_entries; // its entries, when not in the job itself
-    quint64 m_generation = 0; // of the newest job
-    bool m_hasJob = false;
-    bool m_pending = false;
-    bool m_computing = false;
-    std::stop_source m_stop; // of the plan under way
-    quint64 m_diskGeneration = 0; // counts the folder's changes on disk
-    QTimer m_delay;
-
-    std::shared_ptr<const Rows> m_shown;
-
-    Snapshot m_snapshot; // the folder's entries as last read
-    QString m_snapshotFolder;
-    QFileSystemWatcher m_watcher;
-    // The folder's own watch doesn't report the folder being moved, renamed
-    // or replaced; its parent's does. What the path led to when last looked at:
-    QFileSystemWatcher m_parentWatcher;
-    QString m_watchedFolder;
-    int m_watchedError = 0;
-    FileIdentity m_watchedIdentity;
-
-    QThreadPool m_worker; // last: it waits for a running plan before the rest goes
+    std::shared_ptr<const PreviewRows> m_shown;
+    PreviewPlanner m_planner; // last: it waits for a running plan before the rest goes
 };

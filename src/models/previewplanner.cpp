@@ -1,0 +1,240 @@
+#include "models/previewplanner.h"
+
+#include "core/renameplan.h"
+#include "core/renamerun.h"
+#include "core/renamevalidation.h"
+
+#include <QFile>
+#include <malloc.h>
+
+namespace {
+
+// A listing, told by its first name's bytes: reading the list again makes new ones.
+const char *listingOf(const QList<FileEntry> &listed)
+{
+    return listed.isEmpty() ? nullptr : listed.first().nativeName.constData();
+}
+
+} // namespace
+
+// Most of a folder's names are its listed files' names: sharing their bytes
+// saves a copy of every name while the preview is open.
+void PreviewPlanner::shareNames(FolderSnapshot &snapshot, const QList<FileEntry> &listed)
+{
+    snapshot.sharesWith = listingOf(listed);
+    ShareNames(snapshot.entries, listed);
+}
+
+struct PreviewPlanner::Result
+{
+    quint64 generation = 0;
+    quint64 diskGeneration = 0;
+    bool watched = false; // the folder was watched before it was read
+    QString folder;
+    Snapshot snapshot; // the folder's entries the rows were planned against
+    std::shared_ptr<const PreviewRows> rows; // none when the plan was stopped
+};
+
+PreviewPlanner::PreviewPlanner(FileOperations &operations, QObject *parent)
+    : QObject(parent)
+    , m_operations(operations)
+    , m_watch(operations)
+{
+    m_delay.setSingleShot(true);
+    // Long enough to gather the several signals of one change (a key held
+    // down, a new folder); a plan that a newer job overtakes is stopped anyway.
+    m_delay.setInterval(15);
+    connect(&m_delay, &QTimer::timeout, this, &PreviewPlanner::start);
+    connect(&m_watch, &FolderWatch::changed, this, &PreviewPlanner::folderChangedOnDisk);
+    m_worker.setMaxThreadCount(1);
+}
+
+PreviewPlanner::~PreviewPlanner()
+{
+    m_stop.request_stop();
+    m_worker.waitForDone();
+}
+
+void PreviewPlanner::setJob(const RenameJob &job)
+{
+    m_job = job;
+    m_entries.reset();
+    schedule();
+}
+
+void PreviewPlanner::setJob(const RenameJob &job, std::shared_ptr<const ListedEntries> entries)
+{
+    m_job = job;
+    m_entries = std::move(entries);
+    schedule();
+}
+
+void PreviewPlanner::schedule()
+{
+    ++m_generation;
+    m_stop.request_stop();
+    setPending(true);
+    if (!m_hasJob) {
+        m_hasJob = true;
+        start();
+    } else {
+        m_delay.start();
+    }
+}
+
+void PreviewPlanner::clear()
+{
+    ++m_generation;
+    m_stop.request_stop();
+    m_delay.stop();
+    m_hasJob = false;
+    m_job = RenameJob();
+    m_entries.reset();
+    keepSnapshot(Snapshot());
+    m_snapshotFolder.clear();
+    m_watch.unwatch();
+    // Unwatched from now on: a folder read by a plan still under way may be
+    // out of date by the time it comes back, so it is not kept.
+    ++m_diskGeneration;
+    emit rowsPlanned(std::make_shared<const PreviewRows>());
+    setPending(false);
+    // Freed before it returns, so that what comes next (a run of the same
+    // 100,000 files) doesn't share the memory with them. The worker's heap
+    // would keep the pages for itself: they go back to the system.
+    m_worker.waitForDone();
+    malloc_trim(0);
+}
+
+std::shared_ptr<PreviewPlanner::Result> PreviewPlanner::compute(RenameJob job, const Snapshot &known,
+                                                                FileOperations &operations, std::stop_token stop)
+{
+    auto result = std::make_shared<Result>();
+    auto rows = std::make_shared<PreviewRows>();
+    rows->planned = true;
+    result->folder = job.folder;
+    result->rows = rows;
+    if (const std::optional<QString> refusal = ValidateRenameJob(job)) {
+        rows->message = *refusal;
+        return result;
+    }
+    const auto selected
+        = std::count_if(job.entries.cbegin(), job.entries.cend(), [](const FileEntry &e) { return e.selected; });
+    if (selected == 0)
+        return result;
+    // Opened every time, so a folder that went away or was replaced shows at
+    // once; only read (no run lock, so a preview never holds up a run).
+    const OpenFolder folder(operations, QFile::encodeName(job.folder));
+    int error = folder.error();
+    if (error == 0 && job.listedFolder && folder.identity() != *job.listedFolder) {
+        rows->message = RefusalMessage::kFolderChanged;
+        return result;
+    }
+    Snapshot snapshot = known;
+    if (error == 0 && (!snapshot || snapshot->identity != folder.identity())) {
+        auto read = std::make_shared<FolderSnapshot>();
+        read->identity = folder.identity();
+        error = operations.readFolder(folder.fd(), read->entries);
+        read->entries.squeeze();
+        shareNames(*read, job.entries);
+        snapshot = std::move(read);
+    }
+    if (error != 0) {
+        rows->message = RefusalMessage::kFolderUnreadable.arg(job.folder, ErrorText(error));
+        return result;
+    }
+    // A folder read before the list was read again shares the old listing's
+    // bytes; sharing the new one's lets the old go.
+    const char *listing = listingOf(job.entries);
+    if (snapshot->sharesWith != listing) {
+        auto shared = std::make_shared<FolderSnapshot>(*snapshot);
+        shareNames(*shared, job.entries);
+        snapshot = std::move(shared);
+    }
+    result->snapshot = snapshot;
+
+    // Each change goes into the compact rows as it is planned, so the full
+    // changes of 100,000 files are never held at once.
+    rows->rows.reserve(size_t(selected));
+    PlanRename(
+        job, snapshot->entries, [&rows](RenameChange &&change) { rows->append(std::move(change)); }, stop,
+        [&rows] { rows->clearRows(); });
+    if (stop.stop_requested()) {
+        result->rows.reset();
+        return result;
+    }
+    rows->entries = std::move(job.entries);
+    return result;
+}
+
+void PreviewPlanner::start()
+{
+    // One plan at a time: when it is done, accept() starts the newest job.
+    if (m_computing || !m_hasJob)
+        return;
+    m_computing = true;
+    m_stop = std::stop_source();
+    // Watched before it is read, so no change on disk slips between the two.
+    const bool watched = m_watch.watch(m_job.folder);
+    const Snapshot snapshot = m_snapshotFolder == m_job.folder ? m_snapshot : Snapshot();
+    m_worker.start([this, job = m_job, entries = m_entries, snapshot, watched, generation = m_generation,
+                    diskGeneration = m_diskGeneration, operations = &m_operations,
+                    stop = m_stop.get_token()]() mutable {
+        if (entries)
+            job.entries = entries->entries();
+        std::shared_ptr<Result> result = compute(std::move(job), snapshot, *operations, stop);
+        result->generation = generation;
+        result->diskGeneration = diskGeneration;
+        result->watched = watched;
+        QMetaObject::invokeMethod(
+            this, [this, result] { accept(result); }, Qt::QueuedConnection);
+    });
+}
+
+void PreviewPlanner::accept(const std::shared_ptr<Result> &result)
+{
+    m_computing = false;
+    // A folder read is kept only when no change on disk can have followed it unseen.
+    if (result->snapshot && result->watched && result->diskGeneration == m_diskGeneration
+        && result->snapshot != m_snapshot) {
+        keepSnapshot(result->snapshot);
+        m_snapshotFolder = result->folder;
+    }
+    if (result->generation != m_generation || !result->rows) {
+        // Planned for an older job: drop it and plan the newest, unless the delay still runs.
+        if (!m_delay.isActive())
+            start();
+        return;
+    }
+    emit rowsPlanned(result->rows);
+    setPending(false);
+    emit jobDone();
+}
+
+void PreviewPlanner::setPending(bool pending)
+{
+    if (pending == m_pending)
+        return;
+    m_pending = pending;
+    emit pendingChanged(pending);
+}
+
+void PreviewPlanner::keepSnapshot(Snapshot snapshot)
+{
+    // The entries of a large folder take a moment to free; the worker does it.
+    if (Snapshot previous = std::exchange(m_snapshot, std::move(snapshot)))
+        m_worker.start([previous = std::move(previous)]() mutable { previous.reset(); });
+}
+
+void PreviewPlanner::folderChangedOnDisk()
+{
+    keepSnapshot(Snapshot());
+    ++m_diskGeneration;
+    if (m_hasJob)
+        schedule();
+}
+
+void PreviewPlanner::dispose(std::shared_ptr<const PreviewRows> rows)
+{
+    if (rows && !rows->rows.empty())
+        m_worker.start([rows = std::move(rows)]() mutable { rows.reset(); });
+}

@@ -1,0 +1,91 @@
+// Plans the preview's job on a worker thread, a short while after the last
+// change of the job (debounced). A newer job stops a plan already under way,
+// and a result for any job but the newest is dropped, so the rows never fall
+// behind the inputs once they are shown. The planner only reads the folder:
+// it keeps the folder's entries between jobs and reads them again when the
+// folder changes on disk.
+#pragma once
+
+#include "core/fileoperations.h"
+#include "core/renamejob.h"
+#include "models/filelistmodel.h"
+#include "models/folderwatch.h"
+#include "models/previewrows.h"
+
+#include <QObject>
+#include <QThreadPool>
+#include <QTimer>
+#include <memory>
+#include <stop_token>
+
+class PreviewPlanner : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit PreviewPlanner(FileOperations &operations, QObject *parent = nullptr);
+    ~PreviewPlanner() override;
+
+    void setDelay(int milliseconds) { m_delay.setInterval(milliseconds); }
+
+    // A new job; replaces any job not yet planned. The first job is planned
+    // at once, later ones after the delay.
+    void setJob(const RenameJob &job);
+    // The same, the job's entries made from `entries` off the window's thread.
+    void setJob(const RenameJob &job, std::shared_ptr<const ListedEntries> entries);
+
+    // Drops the job and the folder's entries; nothing is planned or watched
+    // until the next job, which is then planned at once. Hands out empty rows.
+    void clear();
+
+    // True from a new job until its rows are handed out.
+    bool isPending() const { return m_pending; }
+
+    // Frees rows no longer shown on the worker: 100,000 of them take a moment.
+    void dispose(std::shared_ptr<const PreviewRows> rows);
+
+signals:
+    // The rows of the newest job (or empty ones after clear()).
+    void rowsPlanned(std::shared_ptr<const PreviewRows> rows);
+    // After rowsPlanned for a job: it is no longer pending.
+    void jobDone();
+    void pendingChanged(bool pending);
+
+private:
+    struct FolderSnapshot
+    {
+        FileIdentity identity; // of the folder that was read
+        QList<FolderEntry> entries;
+        // The listing whose names' bytes the entries share, told by its first name's bytes.
+        const char *sharesWith = nullptr;
+    };
+    using Snapshot = std::shared_ptr<const FolderSnapshot>;
+    struct Result;
+
+    static void shareNames(FolderSnapshot &snapshot, const QList<FileEntry> &listed);
+    static std::shared_ptr<Result> compute(RenameJob job, const Snapshot &snapshot, FileOperations &operations,
+                                           std::stop_token stop);
+    void schedule();
+    void start();
+    void accept(const std::shared_ptr<Result> &result);
+    void setPending(bool pending);
+    void folderChangedOnDisk();
+    void keepSnapshot(Snapshot snapshot);
+
+    FileOperations &m_operations;
+    RenameJob m_job; // the newest job
+    std::shared_ptr<const ListedEntries> m_entries; // its entries, when not in the job itself
+    quint64 m_generation = 0; // of the newest job
+    bool m_hasJob = false;
+    bool m_pending = false;
+    bool m_computing = false;
+    std::stop_source m_stop; // of the plan under way
+    quint64 m_diskGeneration = 0; // counts the folder's changes on disk
+    QTimer m_delay;
+
+    Snapshot m_snapshot; // the folder's entries as last read
+    QString m_snapshotFolder;
+    FolderWatch m_watch;
+
+    QThreadPool m_worker; // last: it waits for a running plan before the rest goes
+};

@@ -1,0 +1,61 @@
+#include "models/previewrows.h"
+
+void PreviewRows::clearRows()
+{
+    rows.clear();
+    nameBlocks.clear();
+    rare.clear();
+    counts = {};
+}
+
+void PreviewRows::append(RenameChange &&change)
+{
+    const ChangeStatus shown = StatusOf(change);
+    ++counts[size_t(shown)];
+    Row row{0,     qint32(change.index),  change.underscores,     0,
+            false, quint8(change.status), quint8(change.takenBy), quint8(shown)};
+    const qsizetype length = change.to.size();
+    if (nameBlocks.isEmpty() || nameBlocks.constLast().size() + length > kBlockSize) {
+        nameBlocks.append(QByteArray());
+        nameBlocks.last().reserve(kBlockSize);
+    }
+    const qsizetype offset = (nameBlocks.size() - 1) * kBlockSize + nameBlocks.constLast().size();
+    row.nameAside = length > 255 || offset > qsizetype(UINT32_MAX);
+    if (!row.nameAside) {
+        row.nameOffset = quint32(offset);
+        row.nameLength = quint8(length);
+        nameBlocks.last().append(change.to);
+    }
+    if (row.nameAside || !change.replaces.isEmpty() || !change.reason.isEmpty())
+        rare.insert(qsizetype(rows.size()),
+                    Rare{row.nameAside ? std::move(change.to) : QByteArray(), std::move(change.replaces),
+                         std::move(change.reason)});
+    rows.push_back(row);
+}
+
+QByteArrayView PreviewRows::newName(const Row &row, qsizetype at) const
+{
+    if (row.nameAside) {
+        const auto it = rare.constFind(at);
+        return it == rare.cend() ? QByteArrayView() : QByteArrayView(it->to);
+    }
+    return QByteArrayView(nameBlocks[row.nameOffset / kBlockSize].constData() + row.nameOffset % kBlockSize,
+                          row.nameLength);
+}
+
+RenameChange PreviewRows::change(qsizetype at) const
+{
+    const Row &row = rows[size_t(at)];
+    RenameChange c;
+    c.index = row.entry;
+    c.from = entries[row.entry].nativeBytes();
+    c.to = newName(row, at).toByteArray();
+    c.status = RenameChange::Status(row.status);
+    c.takenBy = RenameChange::TakenBy(row.takenBy);
+    c.underscores = row.underscores;
+    if (const auto it = rare.constFind(at); it != rare.cend()) {
+        c.replaces = it->replaces;
+        c.reason = it->reason;
+    }
+    return c;
+}
