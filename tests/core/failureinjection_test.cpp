@@ -197,17 +197,29 @@ protected:
         }
     }
 
-    // Runs `step` with call number `call` failing; false once the step makes
-    // fewer calls than that, so every call has had its turn.
-    bool failing(qsizetype call, const std::function<void()> &step)
+    // For each call of `step` in turn, from a fresh folder made ready by
+    // `prepare`: that call fails, and then nothing may be lost, the journal
+    // must tell the truth, and every run must come back to its old names.
+    // Returns how many calls `step` makes.
+    qsizetype failEachCall(const std::function<void()> &prepare, const std::function<void()> &step)
     {
         static const int kErrors[] = {ENOSPC, EIO, EACCES, EXDEV};
-        FailingCall operations(call, kErrors[call % 4]);
-        {
-            const FileOperations::Replacement replacement(operations);
-            step();
+        for (qsizetype call = 0;; ++call) {
+            SCOPED_TRACE(testing::Message() << "call " << call << " fails");
+            fresh();
+            prepare();
+            FailingCall operations(call, kErrors[call % 4]);
+            {
+                const FileOperations::Replacement replacement(operations);
+                step();
+            }
+            if (!operations.failed())
+                return call;
+            expectNothingLost();
+            expectTruthfulJournal();
+            undoEverything();
+            expectNothingLost();
         }
-        return operations.failed();
     }
 
     QTemporaryDir m_home;
@@ -220,72 +232,43 @@ protected:
 
 TEST_F(FailureInjectionTest, EveryCallOfARunFails)
 {
-    qsizetype call = 0;
-    for (;; ++call) {
-        SCOPED_TRACE(testing::Message() << "call " << call << " fails");
-        fresh();
-        if (!failing(call, [&] { run(); }))
-            break;
-        expectNothingLost();
-        expectTruthfulJournal();
-        undoEverything();
-        expectNothingLost();
-    }
-    EXPECT_GT(call, 20);
+    EXPECT_GT(failEachCall([] {}, [&] { run(); }), 20);
 }
 
 TEST_F(FailureInjectionTest, EveryCallOfAnUndoFails)
 {
-    qsizetype call = 0;
-    for (;; ++call) {
-        SCOPED_TRACE(testing::Message() << "call " << call << " fails");
-        fresh();
+    QString id;
+    const auto runOnce = [&] {
         ASSERT_TRUE(run());
+        id = history().list().first().run.id;
+    };
+    const auto undo = [&] {
         const RunHistory runs = history();
-        const QString id = runs.list().first().run.id;
-        const bool more = failing(call, [&] {
-            auto opened = runs.open(id);
-            if (JournalFile *journal = std::get_if<JournalFile>(&opened))
-                UndoRun(*journal, &runs);
-        });
-        if (!more)
-            break;
-        expectNothingLost();
-        expectTruthfulJournal();
-        undoEverything();
-        expectNothingLost();
-    }
-    EXPECT_GT(call, 10);
+        auto opened = runs.open(id);
+        if (JournalFile *journal = std::get_if<JournalFile>(&opened))
+            UndoRun(*journal, &runs);
+    };
+    EXPECT_GT(failEachCall(runOnce, undo), 10);
 }
 
 TEST_F(FailureInjectionTest, EveryCallOfARecoveryFails)
 {
+    const auto interrupt = [&] {
+        StopsAfterFirstRename stopping;
+        const FileOperations::Replacement replacement(stopping);
+        EXPECT_THROW(run(), StopsAfterFirstRename::Stopped);
+        ASSERT_EQ(InterruptedRuns(history()).size(), 1);
+    };
     for (const bool finish : {true, false}) {
-        qsizetype call = 0;
-        for (;; ++call) {
-            SCOPED_TRACE(testing::Message() << "call " << call << " fails, " << (finish ? "finishing" : "undoing"));
-            fresh();
-            {
-                StopsAfterFirstRename stopping;
-                const FileOperations::Replacement replacement(stopping);
-                EXPECT_THROW(run(), StopsAfterFirstRename::Stopped);
-            }
+        SCOPED_TRACE(finish ? "finishing" : "undoing");
+        const auto resolve = [&] {
             const RunHistory runs = history();
-            ASSERT_EQ(InterruptedRuns(runs).size(), 1);
-            const bool more = failing(call, [&] {
-                for (const RunHistory::Entry &entry : InterruptedRuns(runs)) {
-                    auto opened = runs.open(entry.run.id);
-                    if (JournalFile *journal = std::get_if<JournalFile>(&opened))
-                        finish ? FinishRun(*journal) : UndoRun(*journal, &runs);
-                }
-            });
-            if (!more)
-                break;
-            expectNothingLost();
-            expectTruthfulJournal();
-            undoEverything();
-            expectNothingLost();
-        }
-        EXPECT_GT(call, 10);
+            for (const RunHistory::Entry &entry : InterruptedRuns(runs)) {
+                auto opened = runs.open(entry.run.id);
+                if (JournalFile *journal = std::get_if<JournalFile>(&opened))
+                    finish ? FinishRun(*journal) : UndoRun(*journal, &runs);
+            }
+        };
+        EXPECT_GT(failEachCall(interrupt, resolve), 10);
     }
 }
