@@ -99,7 +99,7 @@ int resolve(JournalFile &journal, Resolution how, const RunHistory &history, FIL
         what = QCoreApplication::translate("RunsCommands", "Run %1 in %2 finished: %3 files renamed.\n");
         break;
     case Resolution::Undo:
-        what = result.moved > 0 || result.problems.isEmpty()
+        what = result.moved > 0 || result.left == 0
             ? QCoreApplication::translate("RunsCommands", "Run %1 in %2 undone: %3 files restored.\n")
             : QCoreApplication::translate("RunsCommands",
                                           "Run %1 in %2 was not undone: %3 files restored. It can still be undone.\n");

@@ -63,7 +63,12 @@ public:
     bool holds(const QByteArray &name, quint64 inode, quint64 born) const
     {
         EntryStamp stamp;
-        if (StampOf(m_fd.get(), name, stamp) != 0 || stamp.inode != inode || stamp.device != m_run.folderDevice)
+        if (const int error = StampOf(m_fd.get(), name, stamp)) {
+            if (error != ENOENT)
+                m_lookupError = error;
+            return false;
+        }
+        if (stamp.inode != inode || stamp.device != m_run.folderDevice)
             return false;
         if (born != 0 && stamp.born != 0)
             return stamp.born == born;
@@ -83,8 +88,11 @@ public:
     QByteArray parkingName(qsizetype change) const { return RunJournalFormat::parkingName(m_run.id, change); }
 
     // The name file `change` is under now, if it is under one the run knows.
+    // When it is under none, lookupError() tells whether that is known for
+    // sure (0) or a name could not be looked at.
     std::optional<QByteArray> locate(qsizetype change) const
     {
+        m_lookupError = 0;
         const JournalChange &c = m_run.changes[change];
         for (const QByteArray &name : {c.from, c.to, parkingName(change)})
             if (holds(name, c.inode, c.born))
@@ -92,10 +100,13 @@ public:
         return std::nullopt;
     }
 
+    int lookupError() const { return m_lookupError; }
+
 private:
     const RunRecord &m_run;
     UniqueFd m_fd;
     bool m_birthTimesComparable = false;
+    mutable int m_lookupError = 0;
 };
 
 int renameNoReplace(int folderFd, const QByteArray &from, const QByteArray &to)
@@ -278,6 +289,10 @@ RecoveryResult UndoRun(JournalFile &journal, const RunHistory *history)
         if (const std::optional<QByteArray> at = folder.locate(i)) {
             if (*at != c.from)
                 moves.append({*at, c.from, i});
+        } else if (const int error = folder.lookupError()) {
+            // Not known to be gone: a later undo may find it.
+            result.problems.append({c.to, ErrorText(error)});
+            ++result.left;
         } else {
             missing.append(i);
         }
@@ -286,19 +301,25 @@ RecoveryResult UndoRun(JournalFile &journal, const RunHistory *history)
     }
     const QHash<qsizetype, QString> renamedSince
         = history ? laterRunsOf(run, missing, *history) : QHash<qsizetype, QString>();
+    // A file that a later run renamed, or that is still here but can't move
+    // just now, is left to a later undo; a file that is gone is gone for good.
     for (const qsizetype i : std::as_const(missing)) {
         const JournalChange &c = run.changes[i];
         const auto later = renamedSince.constFind(i);
-        result.problems.append({c.to,
-                                later != renamedSince.cend()
-                                    ? tr("Undo run %1 first: it renamed these files since.").arg(*later)
-                                    : missingReason(folder, c.to)});
+        if (later != renamedSince.cend()) {
+            result.problems.append({c.to, tr("Undo run %1 first: it renamed these files since.").arg(*later)});
+            ++result.left;
+        } else {
+            result.problems.append({c.to, missingReason(folder, c.to)});
+        }
     }
+    const qsizetype gone = result.problems.size();
     result.moved = carryOut(folder, moves, result.problems, [&](const Move &m, int error) {
         if (error == EEXIST || error == ENOTEMPTY)
             return tr("Its old name %1 is taken by another file now.").arg(show(m.target));
         return ErrorText(error);
     });
+    result.left += result.problems.size() - gone;
 
     // The replaced files last: their names are free once the run's files left them.
     if (!fromTrash.isEmpty()) {
@@ -306,24 +327,35 @@ RecoveryResult UndoRun(JournalFile &journal, const RunHistory *history)
         for (const qsizetype i : fromTrash) {
             const JournalChange &c = run.changes[i];
             const Trash *trash = std::get_if<Trash>(&opened);
-            if (!trash || !trash->holds(c.trashName, c.replaced, c.replacedInode, c.replacedBorn)) {
-                result.problems.append({c.replaced, tr("The replaced file is no longer in the Trash.")});
+            if (!trash) {
+                result.problems.append({c.replaced, std::get<QString>(opened)});
+                ++result.left;
                 continue;
             }
-            if (const int error = trash->moveOut(c.trashName, folder.fd(), c.replaced))
+            int lookupError = 0;
+            if (!trash->holds(c.trashName, c.replaced, c.replacedInode, c.replacedBorn, &lookupError)) {
+                result.problems.append(
+                    {c.replaced,
+                     lookupError ? ErrorText(lookupError) : tr("The replaced file is no longer in the Trash.")});
+                result.left += lookupError ? 1 : 0;
+                continue;
+            }
+            if (const int error = trash->moveOut(c.trashName, folder.fd(), c.replaced)) {
                 result.problems.append(
                     {c.replaced, tr("It could not come back from the Trash: %1").arg(takenOrError(c.replaced, error))});
-            else
+                ++result.left;
+            } else {
                 ++result.moved;
+            }
         }
     }
 
     // Undone only as far as files were restored: while some are left, the
     // run can be undone again once what blocked them is resolved. An undo
-    // that restored nothing changes nothing.
-    if (result.moved == 0 && !result.problems.isEmpty())
+    // that restored nothing while some could come back later changes nothing.
+    if (result.moved == 0 && result.left > 0)
         return result;
-    if (const std::optional<QString> problem = journal.markUndone(result.problems.size()))
+    if (const std::optional<QString> problem = journal.markUndone(result.left))
         result.problems.append({QByteArray(), tr("The journal could not be marked undone: %1").arg(*problem)});
     return result;
 }

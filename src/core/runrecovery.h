@@ -32,6 +32,9 @@ struct RecoveryResult
     QString refusal; // set when nothing was done at all (the folder is gone, or busy)
     qsizetype moved = 0; // files given their old (undo) or new (finish) names, and files back from the Trash
     QList<RunProblem> problems; // files left as they were
+    // Of those, the files that a later undo can still restore (an old name
+    // taken, a later run to undo first), as opposed to files gone for good.
+    qsizetype left = 0;
 
     bool refused() const { return !refusal.isEmpty(); }
 };
@@ -55,8 +58,8 @@ bool RunFolderIsThere(const RunRecord &run);
 
 // Gives every file of the run that is still as the run left it its old name,
 // and brings replaced files back from the Trash. The journal is marked undone
-// as far as files were restored: partly undone while some are left, and not
-// at all when none could be. With `history`, a file that a later run renamed
+// as far as files were restored: partly undone while some are left that a
+// later undo can restore, and not at all when none could be restored yet. With `history`, a file that a later run renamed
 // since is named with that run, to be undone first.
 RecoveryResult UndoRun(JournalFile &journal, const RunHistory *history = nullptr);
 

@@ -259,25 +259,36 @@ int Trash::moveOut(const QByteArray &trashName, int folderFd, const QByteArray &
     return error;
 }
 
-bool Trash::holdsFile(const QByteArray &trashName, quint64 inode, quint64 born) const
+bool Trash::holdsFile(const QByteArray &trashName, quint64 inode, quint64 born, int *lookupError) const
 {
     EntryStamp stamp;
-    if (StampOf(m_files.get(), trashName, stamp) != 0 || stamp.inode != inode)
+    if (const int error = StampOf(m_files.get(), trashName, stamp)) {
+        if (lookupError && error != ENOENT)
+            *lookupError = error;
+        return false;
+    }
+    if (stamp.inode != inode)
         return false;
     return born == 0 || stamp.born == 0 || stamp.born == born;
 }
 
-bool Trash::holds(const QByteArray &trashName, const QByteArray &name, quint64 inode, quint64 born) const
+bool Trash::holds(const QByteArray &trashName, const QByteArray &name, quint64 inode, quint64 born,
+                  int *lookupError) const
 {
-    if (!holdsFile(trashName, inode, born))
+    if (!holdsFile(trashName, inode, born, lookupError))
         return false;
     UniqueFd info;
     struct stat st;
     QByteArray text;
     constexpr qsizetype kMaxInfoBytes = 64 * 1024;
-    if (OpenPlainFile(m_info.get(), (trashName + kInfoSuffix).constData(), O_RDONLY, info, st) != 0
-        || ReadAt(info.get(), 0, kMaxInfoBytes, text) != 0)
+    int error = OpenPlainFile(m_info.get(), (trashName + kInfoSuffix).constData(), O_RDONLY, info, st);
+    if (error == 0)
+        error = ReadAt(info.get(), 0, kMaxInfoBytes, text);
+    if (error != 0) {
+        if (lookupError && error != ENOENT)
+            *lookupError = error;
         return false;
+    }
     for (const QByteArray &line : text.split('\n'))
         if (line.startsWith("Path="))
             return line.mid(5) == infoPath(name);

@@ -600,6 +600,19 @@ TEST_F(RunJournalTest, RunStaysUndoableUntilItsFilesAreBack)
     EXPECT_EQ(folder.names(), (Names{"a.jpg", "b.jpg"}));
     EXPECT_EQ(folder.content("a.jpg"), "a.jpg");
 
+    // A file deleted since can never come back: it doesn't keep the run
+    // waiting (plain undo would pick it for ever and never reach the older runs).
+    ASSERT_TRUE(renameAll(folder));
+    ASSERT_TRUE(QFile::remove(folder.path() + QStringLiteral("/Trip1.jpg")));
+    {
+        JournalFile journal = openRun(newestId());
+        const RecoveryResult result = UndoRun(journal);
+        EXPECT_EQ(result.problems.size(), 1);
+        EXPECT_EQ(result.left, 0);
+        EXPECT_EQ(journal.run().state, RunState::Undone);
+    }
+    folder.addFile("a.jpg");
+
     // Run A, then run B over the same files: A waits for B.
     useFreshState();
     ASSERT_TRUE(renameAll(folder)); // a, b -> Trip1, Trip2
