@@ -7,7 +7,7 @@ PACKAGES="build-essential cmake ninja-build pkg-config git
 qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-webengine-dev qt6-webengine-dev-tools
 libqt6opengl6-dev libgl-dev libvulkan-dev libxkbcommon-dev
 libgtest-dev libgmock-dev googletest
-clang libclang-rt-14-dev
+clang libclang-rt-14-dev lintian
 binutils python3 rename mmv time
 desktop-file-utils appstream man-db dpkg-dev file
 xvfb libx11-dev"

@@ -38,7 +38,7 @@ tree)
     install_into "$work/dest dir" "$prefix"
     for file in bin/renamer share/renamer/Help.rtf share/renamer/banner.html \
         "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
-        share/man/man1/renamer.1 share/bash-completion/completions/renamer \
+        share/man/man1/renamer.1.gz share/bash-completion/completions/renamer \
         "share/icons/hicolor/scalable/apps/$app_id.svg" "share/icons/hicolor/48x48/apps/$app_id.png"; do
         [ -f "$root/$file" ] || fail "$file is not installed"
     done
@@ -74,7 +74,7 @@ validators)
     install_into "$root" /usr
     desktop-file-validate "$root/usr/share/applications/$app_id.desktop" || fail "desktop file"
     appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" || fail "metainfo"
-    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/renamer.1" 2>&1 >/dev/null)
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/renamer.1.gz" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "man page: $warnings"
     for size in 16 24 32 48 64 128 256; do
         file "$root/usr/share/icons/hicolor/${size}x$size/apps/$app_id.png" | grep -q "PNG image data, $size x $size" ||
@@ -147,6 +147,20 @@ package)
     dpkg-deb -x "$package" "$work/unpacked"
     files_under "$work/unpacked" >"$work/packaged"
     diff -u "$work/installed" "$work/packaged" || fail "the package's files differ from the installed ones"
+
+    # Debian's own checker: no error and no warning, but for the tags the
+    # tree overrides, each with its reason.
+    command -v lintian >/dev/null || skip "lintian is not installed here (scripts/install-deps.sh installs it)"
+    overrides=$(dirname "$0")/lintian-overrides
+    suppressed=$(awk '!/^#/ && NF { print $1 }' "$overrides" | paste -sd, -)
+    lintian --fail-on error,warning ${suppressed:+--suppress-tags "$suppressed"} "$package" >"$work/lintian.log" 2>&1 || {
+        cat "$work/lintian.log" >&2
+        fail "lintian found errors or warnings"
+    }
+    [ -z "$(grep -E '^[EW]:' "$work/lintian.log")" ] || {
+        cat "$work/lintian.log" >&2
+        fail "lintian found errors or warnings"
+    }
     ;;
 
 *)
