@@ -1,8 +1,8 @@
 #include "core/renamerun.h"
 
 #include "core/renameplan.h"
-#include "core/runapply.h"
 #include "core/renamevalidation.h"
+#include "core/runapply.h"
 #include "core/runrecorder.h"
 
 #include <QHash>
