@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -24,6 +25,7 @@ QString tr(const char *text)
 
 const QString kSuffix = QStringLiteral(".journal");
 const QByteArray kPartialPrefix = ".partial-";
+constexpr time_t kPartialJournalAgeSeconds = 60;
 
 // Run ids are the journal's file name, made by this program: date, time and
 // a number when two runs start in the same second. Anything else (a copy of
@@ -303,10 +305,13 @@ void RunHistory::prune() const
     int journals = 0;
     for (const QByteArray &name : std::as_const(names)) {
         if (name.startsWith(kPartialPrefix)) {
-            // Journals a crash left unnamed were never acted on; no one holds them.
+            // Journals a crash left unnamed were never acted on; no one holds
+            // them. One another program has only just made is not locked yet
+            // either: only those older than a minute are taken.
             UniqueFd fd;
             struct stat st;
             if (OpenPlainFile(dirFd.get(), name.constData(), O_RDONLY, fd, st) == 0
+                && st.st_mtime < time(nullptr) - kPartialJournalAgeSeconds
                 && operations.lockFile(fd.get(), LOCK_EX | LOCK_NB) == 0)
                 operations.removeAt(dirFd.get(), name);
         } else if (!name.startsWith('.') && QFile::decodeName(name).endsWith(kSuffix)) {

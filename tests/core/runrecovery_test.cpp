@@ -531,7 +531,8 @@ TEST_F(RunJournalTest, KeepsTheNewestRuns)
 }
 
 // A journal that a crash left under its hidden name is cleared away when the
-// next run is recorded; one that its program is still writing stays.
+// next run is recorded; one that its program is still writing stays, and so
+// does one made just now, which its program may not have locked yet.
 TEST_F(RunJournalTest, ClearsJournalsACrashLeftUnnamed)
 {
     TempFolder folder;
@@ -545,6 +546,13 @@ TEST_F(RunJournalTest, ClearsJournalsACrashLeftUnnamed)
     ASSERT_TRUE(left.open(QIODevice::WriteOnly));
     left.write("renamer run journal 1\n");
     left.close();
+    // Left by a crash a while ago; one made just now may be another program's, not yet locked.
+    QFile fresh(history().folder() + QStringLiteral("/.partial-3-5eed"));
+    ASSERT_TRUE(fresh.open(QIODevice::WriteOnly));
+    fresh.close();
+    ASSERT_TRUE(left.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(left.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    left.close();
     QFile busy(history().folder() + QStringLiteral("/.partial-2-5eed"));
     ASSERT_TRUE(busy.open(QIODevice::WriteOnly));
     ASSERT_EQ(flock(busy.handle(), LOCK_EX), 0);
@@ -552,6 +560,7 @@ TEST_F(RunJournalTest, ClearsJournalsACrashLeftUnnamed)
     ASSERT_TRUE(std::holds_alternative<JournalFile>(history().record(run)));
     EXPECT_FALSE(left.exists());
     EXPECT_TRUE(busy.exists());
+    EXPECT_TRUE(fresh.exists());
     EXPECT_EQ(history().list().size(), 2);
 }
 
