@@ -48,6 +48,34 @@ bool listsOwnInodes(int folderFd)
     }
 }
 
+// Calls visit(entry) for every entry of the open folder but "." and "..", in
+// directory order. 0 or the errno of reading.
+template<typename Visit>
+int walkFolder(int dirFd, Visit visit)
+{
+    // The directory stream owns its descriptor; a duplicate keeps ours open.
+    const int dup = fcntl(dirFd, F_DUPFD_CLOEXEC, 0);
+    if (dup < 0)
+        return errno;
+    DIR *dir = fdopendir(dup);
+    if (!dir) {
+        const int error = errno;
+        close(dup);
+        return error;
+    }
+    rewinddir(dir);
+    errno = 0;
+    while (const dirent *d = readdir(dir)) {
+        const char *name = d->d_name;
+        if (!(name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))))
+            visit(d);
+        errno = 0;
+    }
+    const int error = errno;
+    closedir(dir);
+    return error;
+}
+
 } // namespace
 
 void UniqueFd::reset(int fd)
@@ -248,27 +276,7 @@ int FileOperations::sync(int fd)
 int FileOperations::listNames(int dirFd, QList<QByteArray> &names)
 {
     names.clear();
-    // The directory stream owns its descriptor; a duplicate keeps ours open.
-    const int dup = fcntl(dirFd, F_DUPFD_CLOEXEC, 0);
-    if (dup < 0)
-        return errno;
-    DIR *dir = fdopendir(dup);
-    if (!dir) {
-        const int error = errno;
-        close(dup);
-        return error;
-    }
-    rewinddir(dir);
-    errno = 0;
-    while (const dirent *d = readdir(dir)) {
-        const char *name = d->d_name;
-        if (!(name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))))
-            names.append(QByteArray(name));
-        errno = 0;
-    }
-    const int error = errno;
-    closedir(dir);
-    return error;
+    return walkFolder(dirFd, [&](const dirent *d) { names.append(QByteArray(d->d_name)); });
 }
 
 int FileOperations::openFolder(const QByteArray &folder, int &folderFd)
@@ -301,25 +309,10 @@ int FileOperations::lockFolder(int folderFd)
 int FileOperations::readFolder(int folderFd, QList<FolderEntry> &entries)
 {
     entries.clear();
-    // The directory stream owns its descriptor; a duplicate keeps ours open.
-    const int fd = fcntl(folderFd, F_DUPFD_CLOEXEC, 0);
-    if (fd < 0)
-        return errno;
-    DIR *dir = fdopendir(fd);
-    if (!dir) {
-        const int error = errno;
-        close(fd);
-        return error;
-    }
-    rewinddir(dir);
     const bool ownInodes = listsOwnInodes(folderFd);
-    errno = 0;
-    while (struct dirent *d = readdir(dir)) {
-        const char *name = d->d_name;
-        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
-            continue;
+    return walkFolder(folderFd, [&](const dirent *d) {
         FolderEntry entry;
-        entry.name = QByteArray(name);
+        entry.name = QByteArray(d->d_name);
         if (ownInodes)
             entry.inode = quint64(d->d_ino);
         switch (d->d_type) {
@@ -331,17 +324,13 @@ int FileOperations::readFolder(int folderFd, QList<FolderEntry> &entries)
             break;
         case DT_LNK:
         case DT_UNKNOWN:
-            classifyThroughLink(folderFd, name, entry);
+            classifyThroughLink(folderFd, d->d_name, entry);
             break;
         default:
             break;
         }
         entries.append(std::move(entry));
-        errno = 0;
-    }
-    const int readError = errno;
-    closedir(dir);
-    return readError;
+    });
 }
 
 int FileOperations::fileIdentity(int folderFd, const QByteArray &name, bool followLinks, FileIdentity &identity)

@@ -116,35 +116,35 @@ std::optional<QString> JournalFile::append(const QByteArray &marker, bool flush)
     return std::nullopt;
 }
 
+std::optional<QString> JournalFile::mark(const QByteArray &marker, bool flush, RunState state, const QDateTime &when)
+{
+    if (std::optional<QString> problem = append(marker, flush))
+        return problem;
+    m_run.state = state;
+    m_run.ended = when;
+    return std::nullopt;
+}
+
 std::optional<QString> JournalFile::markFinished()
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    if (std::optional<QString> problem = append(RunJournalFormat::finishedMarker(now), false))
-        return problem;
-    m_run.state = RunState::Finished;
-    m_run.ended = now;
-    return std::nullopt;
+    return mark(RunJournalFormat::finishedMarker(now), false, RunState::Finished, now);
 }
 
 std::optional<QString> JournalFile::markUndone(qsizetype left)
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    if (std::optional<QString> problem = append(RunJournalFormat::undoneMarker(now, left), true))
-        return problem;
-    m_run.state = left > 0 ? RunState::PartlyUndone : RunState::Undone;
-    m_run.ended = now;
-    m_run.leftAfterUndo = left;
-    return std::nullopt;
+    const RunState state = left > 0 ? RunState::PartlyUndone : RunState::Undone;
+    std::optional<QString> problem = mark(RunJournalFormat::undoneMarker(now, left), true, state, now);
+    if (!problem)
+        m_run.leftAfterUndo = left;
+    return problem;
 }
 
 std::optional<QString> JournalFile::markForgotten()
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    if (std::optional<QString> problem = append(RunJournalFormat::forgottenMarker(now), true))
-        return problem;
-    m_run.state = RunState::Forgotten;
-    m_run.ended = now;
-    return std::nullopt;
+    return mark(RunJournalFormat::forgottenMarker(now), true, RunState::Forgotten, now);
 }
 
 RunHistory::RunHistory(QString folder)

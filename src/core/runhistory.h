@@ -35,6 +35,8 @@ private:
     friend class RunHistory;
     JournalFile(UniqueFd fd, RunRecord run);
     std::optional<QString> append(const QByteArray &marker, bool flush);
+    // Appends the marker and takes the state it records.
+    std::optional<QString> mark(const QByteArray &marker, bool flush, RunState state, const QDateTime &when);
 
     UniqueFd m_fd;
     RunRecord m_run;
