@@ -250,14 +250,18 @@ RunHistory::record(RunRecord run, qsizetype count,
     return file;
 }
 
-std::variant<JournalFile, QString> RunHistory::open(const QString &id) const
+int RunHistory::openJournal(const QString &id, int flags, UniqueFd &fd, struct stat &st) const
 {
     if (!isRunId(id))
-        return tr("There is no run %1.").arg(id);
-    const QByteArray path = QFile::encodeName(m_folder + u'/' + id + kSuffix);
+        return ENOENT;
+    return OpenPlainFile(AT_FDCWD, QFile::encodeName(m_folder + u'/' + id + kSuffix).constData(), flags, fd, st);
+}
+
+std::variant<JournalFile, QString> RunHistory::open(const QString &id) const
+{
     UniqueFd fd;
     struct stat st;
-    if (const int error = OpenPlainFile(AT_FDCWD, path.constData(), O_RDWR, fd, st))
+    if (const int error = openJournal(id, O_RDWR, fd, st))
         return error == ENOENT ? tr("There is no run %1.").arg(id)
                                : tr("The journal of run %1 can't be opened: %2").arg(id, ErrorText(error));
     if (FileOperations::system().lockFile(fd.get(), LOCK_EX | LOCK_NB) != 0)
@@ -272,13 +276,10 @@ std::variant<JournalFile, QString> RunHistory::open(const QString &id) const
 
 std::variant<RunRecord, QString> RunHistory::read(const QString &id) const
 {
-    if (!isRunId(id))
-        return tr("There is no run %1.").arg(id);
-    const QByteArray path = QFile::encodeName(m_folder + u'/' + id + kSuffix);
     UniqueFd fd;
     struct stat st;
-    if (const int error = OpenPlainFile(AT_FDCWD, path.constData(), O_RDONLY, fd, st))
-        return ErrorText(error);
+    if (const int error = openJournal(id, O_RDONLY, fd, st))
+        return error == ENOENT ? tr("There is no run %1.").arg(id) : ErrorText(error);
     auto decoded = RunJournalFormat::decodeFile(fd.get(), st.st_size, true);
     if (RunRecord *run = std::get_if<RunRecord>(&decoded))
         run->id = id;

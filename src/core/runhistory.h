@@ -97,6 +97,8 @@ public:
 
 private:
     void prune() const;
+    // Opens the journal of run `id`; ENOENT for an id this program never gives.
+    int openJournal(const QString &id, int flags, UniqueFd &fd, struct stat &st) const;
 
     QString m_folder;
 };
