@@ -10,7 +10,7 @@ libgtest-dev libgmock-dev googletest
 clang libclang-rt-14-dev lintian
 binutils python3 rename mmv time
 desktop-file-utils appstream man-db dpkg-dev file
-xvfb libx11-dev"
+xvfb openbox libx11-dev"
 
 missing=""
 for p in $PACKAGES; do

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QOpenGLWidget>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -104,8 +105,26 @@ bool WebModule::browserWindowOpen() const
     return m_content && m_content->browserWindow();
 }
 
+bool WebModule::moduleIsThere() const
+{
+    for (const QString &folder : m_folders) {
+        if (QFile::exists(QDir(folder).filePath(QStringLiteral(WEB_MODULE_FILE_NAME))))
+            return true;
+    }
+    return false;
+}
+
 void WebModule::showBannerPageAfterFirstPaint(QWidget *banner, const QString &address)
 {
+    // The page draws through the graphics card. A window first mapped to be
+    // painted in plain memory would be destroyed and mapped anew as the page
+    // came in: a visible flicker. A hidden stand-in that draws the same way
+    // makes the window take the right kind of surface from the start.
+    if (!m_tried && engineCanRunHere() && moduleIsThere()) {
+        auto *standIn = new QOpenGLWidget(banner);
+        standIn->setObjectName(QStringLiteral("bannerSurfaceStandIn"));
+        standIn->hide();
+    }
     new AfterFirstPaint(banner, [this, banner, address] {
         if (WebContent *web = content())
             web->showBannerPage(banner, address);

@@ -37,6 +37,8 @@ public:
     static QStringList DefaultFolders();
 
 private:
+    bool moduleIsThere() const;
+
     WebSetup m_setup;
     QStringList m_folders;
     QPluginLoader m_loader;
