@@ -1,6 +1,7 @@
 #include "ui/aboutdialog.h"
 
 #include "ui/brandartwork.h"
+#include "ui/keyboardhabits.h"
 #include "ui/programstate.h"
 #include "ui/screenplacement.h"
 #include "ui/skin/controlkind.h"
@@ -61,6 +62,7 @@ AboutDialog::AboutDialog(ProgramState &program, const VersionRecord &record)
                                  "not allowed."));
     label5->setWordWrap(true);
 
+    CloseOnEscape(this);
     CenterOnScreen(this);
 }
 

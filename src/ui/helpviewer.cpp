@@ -4,6 +4,7 @@
 #include "models/storedvalue.h"
 #include "rtf/rtfreader.h"
 #include "ui/desktopbrowser.h"
+#include "ui/keyboardhabits.h"
 #include "ui/ontop.h"
 #include "ui/programstate.h"
 #include "ui/screenplacement.h"
@@ -84,6 +85,7 @@ HelpViewer::HelpViewer(SettingsAccess &settings, ProgramState &program, const QS
     connect(m_showAtStartupBox, &QCheckBox::clicked, m_showAtStartupBox,
             [this] { m_showAtStartupBox->setTristate(false); });
 
+    CloseOnEscape(this);
     CenterOnScreen(this);
 }
 

@@ -5,6 +5,7 @@
 #include "core/renamerun.h"
 #include "settings/settingkeys.h"
 #include "ui/folderlistwidget.h"
+#include "ui/keyboardhabits.h"
 #include "ui/messagebox.h"
 #include "ui/programstate.h"
 #include "ui/renameprogress.h"
@@ -58,6 +59,7 @@ MainWindow::MainWindow(SettingsAccess &settings, ProgramState &program, QWidget 
     setFont(verdana);
     createMenus();
     createControls();
+    PressButtonsOnEnter(this);
     orderTabs();
     connectFileSelection();
     connectRenamingOptions();

@@ -1,5 +1,7 @@
 #include "ui/previewwindow.h"
 
+#include "ui/keyboardhabits.h"
+
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -85,6 +87,9 @@ PreviewWindow::PreviewWindow(PreviewModel &model, QWidget *parent)
     layout->addWidget(m_summary);
     layout->addWidget(m_table, 1);
     layout->addLayout(buttons);
+
+    PressButtonsOnEnter(this);
+    CloseOnEscape(this);
 
     connect(&m_model, &PreviewModel::updated, this, &PreviewWindow::showState);
     connect(&m_model, &PreviewModel::pendingChanged, this, &PreviewWindow::showState);

@@ -1,5 +1,6 @@
 #include "web/browserwindow.h"
 
+#include "ui/keyboardhabits.h"
 #include "ui/ontop.h"
 #include "ui/twips.h"
 #include "web/browserlayout.h"
@@ -118,6 +119,8 @@ void BrowserWindow::createControls()
     connect(command5, &QPushButton::clicked, m_webBrowser1, &QWebEngineView::forward);
     connect(command6, &QPushButton::clicked, m_webBrowser1, &QWebEngineView::stop);
     connect(command7, &QPushButton::clicked, m_webBrowser1, &QWebEngineView::reload);
+
+    PressButtonsOnEnter(this);
 
     QWebEnginePage *page = m_webBrowser1->page();
     connect(page, &QWebEnginePage::linkHovered, this, [this](const QString &url) { showStatus(url); });

@@ -2,6 +2,7 @@
 
 #include "web/bannerpage.h"
 #include "web/browserwindow.h"
+#include "ui/keyboardhabits.h"
 
 #include <QDir>
 #include <QVBoxLayout>
@@ -77,6 +78,8 @@ void WebEnginePlugin::showBannerPage(QWidget *banner, const QString &address)
     // "Back" or "Reload", and a dropped link does not open.
     view->setContextMenuPolicy(Qt::NoContextMenu);
     view->setAcceptDrops(false);
+    // A strip beside the window's work: a click may reach into it, Tab passes it by.
+    KeepOutOfTabChain(view);
     view->setPage(new BannerPage(m_profile, view, [this](const QUrl &url) { openBrowserWindow(url.toString()); }));
     auto *layout = new QVBoxLayout(banner);
     layout->setContentsMargins(0, 0, 0, 0);

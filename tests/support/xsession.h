@@ -6,8 +6,8 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QString>
-#include <QThread>
 #include <QTemporaryFile>
+#include <QThread>
 
 class XSession
 {
@@ -26,8 +26,9 @@ public:
         m_server.setStandardOutputFile(QProcess::nullDevice());
         m_server.setStandardErrorFile(QProcess::nullDevice());
         m_server.start(QStringLiteral("sh"),
-                       {QStringLiteral("-c"), QStringLiteral("exec \"$0\" -displayfd 3 -screen 0 1600x1000x24 "
-                                                             "-nolisten tcp 3>\"$1\""),
+                       {QStringLiteral("-c"),
+                        QStringLiteral("exec \"$0\" -displayfd 3 -screen 0 1600x1000x24 "
+                                       "-nolisten tcp 3>\"$1\""),
                         server, m_displayFile.fileName()});
         for (int waited = 0; waited < 20000 && m_display.isEmpty(); waited += 50) {
             QThread::msleep(50);

@@ -725,3 +725,40 @@ TEST_F(Form1Test, PreviewFollowsARun)
     const PreviewShown after{QStringLiteral("2 selected: 2 unchanged"), QStringLiteral("Trip001.txt")};
     EXPECT_EQ(previewShows(after), after);
 }
+
+// Enter and Return press the focused button, in the main window and the
+// preview; Escape closes the preview.
+TEST_F(Form1Test, EnterPressesTheFocusedButton)
+{
+    auto window = openPreviewOfTwoFiles();
+    window->fileSelection().fileList()->selectionModel()->clearSelection();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto *selectAll = control<QPushButton>(*window, "Command4");
+    selectAll->setFocus();
+    QTest::keyClick(selectAll, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->fileSelection().fileList()->Selected(1); }));
+
+    QWidget *preview = previewWindow();
+    ASSERT_NE(preview, nullptr);
+    preview->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(preview));
+    auto *rename = preview->findChild<QPushButton *>(QStringLiteral("previewRenameButton"));
+    rename->setFocus();
+    QTest::keyClick(rename, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return folder.names() == QList<QByteArray>{"Trip001.txt", "Trip002.txt"}; }));
+
+    QTest::keyClick(preview, Qt::Key_Escape);
+    EXPECT_FALSE(preview->isVisible());
+
+    control<QLineEdit>(*window, "Text1")->setText(QStringLiteral("Beach"));
+    window->fileSelection().selectAll();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto *renameNow = control<QPushButton>(*window, "Command1");
+    renameNow->setFocus();
+    QTest::keyClick(renameNow, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return folder.names() == QList<QByteArray>{"Beach001.txt", "Beach002.txt"};
+    })) << folder.names().join(" ").toStdString();
+}

@@ -1,11 +1,15 @@
 // Opening, reopening and closing the About box the way the main window's menu does.
 #include "support/recordingsettings.h"
+#include "support/tempfolder.h"
 #include "ui/aboutdialog.h"
+#include "ui/helpviewer.h"
 #include "ui/programstate.h"
 #include "ui/programwindows.h"
 #include "ui/skin/skinlabel.h"
 
 #include <QLabel>
+#include <QPointer>
+#include <QTest>
 #include <gtest/gtest.h>
 
 TEST(ProgramWindows, AboutBoxLoadsOnceWhileOpenAndAgainAfterClosing)
@@ -47,4 +51,25 @@ TEST(ProgramWindows, AboutBoxLoadsOnceWhileOpenAndAgainAfterClosing)
     EXPECT_TRUE(windows.aboutBox()->isVisible());
     EXPECT_EQ(loads(), 1); // a fresh box, loaded once
     EXPECT_EQ(settings.writes, QStringList());
+}
+
+// Escape closes them as it closes any dialog.
+TEST(ProgramWindows, EscapeClosesTheAboutBoxAndTheHelpViewer)
+{
+    RecordingSettings settings;
+    ProgramState program;
+    program.profile.productName = QStringLiteral("Acme Renamer");
+    TempFolder help;
+    help.addFile("Help.rtf", "{\\rtf1 Help text.}");
+    ProgramWindows windows(settings, program, VersionRecord{}, help.path());
+    windows.openAboutBox();
+    windows.openHelpViewer();
+    for (QPointer<QWidget> window : {QPointer<QWidget>(windows.aboutBox()), QPointer<QWidget>(windows.helpViewer())}) {
+        ASSERT_NE(window, nullptr);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(window, nullptr);
+    }
 }

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QStatusBar>
 
 namespace {
@@ -40,7 +41,7 @@ TEST_F(BrowserWindowTest, OpensMaximizedOnTheWebsiteAndFollowsEachLoad)
     window->showMinimized();
     EXPECT_EQ(openBrowserWindow(), window);
     EXPECT_FALSE(window->isMinimized());
-    QTest::qWait(300);
+    ASSERT_TRUE(settle(window->page()));
     EXPECT_EQ(control<QLineEdit>(window, "Text1")->text(), QStringLiteral("typed"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Home"));
     EXPECT_EQ(server.requests, QStringList{QStringLiteral("/home")});
@@ -60,10 +61,22 @@ TEST_F(BrowserWindowTest, EnterAndGoLoadTheTypedAddress)
     ASSERT_TRUE(waitForAddress(window, server.address(QStringLiteral("/b"))));
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->windowTitle() == QLatin1String("Page B"); }, 30000));
 
+    // The box already reads the address typed: the load's end is waited for.
+    QSignalSpy loaded(window->page()->page(), &QWebEnginePage::loadFinished);
     text1->setText(server.address(QStringLiteral("/c")));
     QTest::mouseClick(control<QPushButton>(window, "Command3"), Qt::LeftButton);
-    ASSERT_TRUE(waitForAddress(window, server.address(QStringLiteral("/c"))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !loaded.isEmpty(); }, 30000));
+    EXPECT_EQ(window->page()->url(), QUrl(server.address(QStringLiteral("/c"))));
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->windowTitle() == QLatin1String("Page C"); }, 30000));
+
+    // Enter on the focused "Go", as a click.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto *go = control<QPushButton>(window, "Command3");
+    go->setFocus();
+    text1->setText(server.address(QStringLiteral("/b")));
+    QTest::keyClick(go, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->windowTitle() == QLatin1String("Page B"); }, 30000));
 }
 
 TEST_F(BrowserWindowTest, HistoryButtonsDoNothingWhenThereIsNowhereToGo)
@@ -73,7 +86,7 @@ TEST_F(BrowserWindowTest, HistoryButtonsDoNothingWhenThereIsNowhereToGo)
     ASSERT_TRUE(waitForAddress(window, server.address(QStringLiteral("/home"))));
     for (const char *name : {"Command4", "Command5", "Command6"})
         QTest::mouseClick(control<QPushButton>(window, name), Qt::LeftButton);
-    QTest::qWait(500);
+    ASSERT_TRUE(settle(window->page()));
     EXPECT_EQ(window->page()->url(), QUrl(server.address(QStringLiteral("/home"))));
     EXPECT_EQ(server.requests.size(), 1);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -94,7 +107,8 @@ TEST_F(BrowserWindowTest, AddressesThatLoadNothingLeaveTheWindowWorking)
     brand.website.clear();
     BrowserWindow *window = openBrowserWindow();
     ASSERT_NE(window, nullptr);
-    QTest::qWait(500);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(settle(window->page()));
     EXPECT_EQ(window->windowTitle(), QString());
     EXPECT_EQ(control<QLineEdit>(window, "Text1")->text(), QString());
     EXPECT_TRUE(server.requests.isEmpty());

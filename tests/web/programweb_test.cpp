@@ -10,6 +10,7 @@
 #include "web/programweb.h"
 #include "web/webmodule.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QWebEngineView>
@@ -17,6 +18,27 @@
 #include <memory>
 
 namespace {
+
+// Calls back on each paint of the widget it watches.
+class PaintWatch : public QObject
+{
+public:
+    PaintWatch(QWidget *watched, std::function<void()> painted)
+        : m_painted(std::move(painted))
+    {
+        watched->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted();
+        return false;
+    }
+
+private:
+    std::function<void()> m_painted;
+};
 
 class ProgramWebTest : public testing::Test
 {
@@ -34,8 +56,7 @@ protected:
         program.profile.useSkin = true;
         program.profile.bannerUrl = server.address(QStringLiteral("/banner"));
         settings.values.insert(QStringLiteral("showHelp"), QStringLiteral("0"));
-        QObject::connect(&program, &ProgramState::skinEnded,
-                         [this] { events.append(QStringLiteral("skinEnd")); });
+        QObject::connect(&program, &ProgramState::skinEnded, [this] { events.append(QStringLiteral("skinEnd")); });
         QObject::connect(&program, &ProgramState::endRequested, [this] { events.append(QStringLiteral("end")); });
     }
 
@@ -113,13 +134,27 @@ TEST_F(ProgramWebTest, BannerFillsItsStripOnceTheWindowHasBeenPainted)
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->size(), TwipsSize(7335, 945));
     EXPECT_FALSE(program.browserWindowOpen());
+
+    // The strip is beside the window's work: Tab passes it by.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->focusProxy() != nullptr; }, 30000));
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    auto *selectAll = w.findChild<QPushButton *>(QStringLiteral("Command4"));
+    selectAll->setFocus();
+    QTest::keyClick(selectAll, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w.findChild<QPushButton *>(QStringLiteral("Command1")));
 }
 
 TEST_F(ProgramWebTest, WithoutBannerNothingMovesAndNothingLoads)
 {
     MainWindow &w = open();
     const int height = w.height();
-    QTest::qWait(500);
+    // A banner would be asked for once the window has been painted.
+    bool painted = false;
+    PaintWatch watch(w.centralWidget(), [&] { painted = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return painted; }, 30000));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
     EXPECT_EQ(w.findChild<QWidget *>(QStringLiteral("Frame1"))->y(), Twips(960));
     EXPECT_EQ(w.findChild<QWidget *>(QStringLiteral("picBox")), nullptr);
     EXPECT_FALSE(w.bannerSlot()->isVisible());

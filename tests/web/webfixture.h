@@ -62,6 +62,15 @@ protected:
         return QTest::qWaitFor([&] { return control<QLineEdit>(window, "Text1")->text() == address; }, 30000);
     }
 
+    // Waits until the page's renderer has answered a script sent now: what
+    // was asked of the page before has been taken up by then.
+    static bool settle(QWebEngineView *view)
+    {
+        bool answered = false;
+        view->page()->runJavaScript(QStringLiteral("1"), [&answered](const QVariant &) { answered = true; });
+        return QTest::qWaitFor([&] { return answered; }, 30000);
+    }
+
     LocalHttpServer server;
     TempFolder dataFolder;
     BrandProfile brand;

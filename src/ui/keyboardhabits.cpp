@@ -1,0 +1,84 @@
+#include "ui/keyboardhabits.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace {
+
+class EnterPresses : public QObject
+{
+public:
+    explicit EnterPresses(QPushButton *button)
+        : QObject(button)
+        , m_button(button)
+    {
+        button->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || modifiers != Qt::NoModifier)
+            return false;
+        if (!key->isAutoRepeat() && m_button->isEnabled())
+            m_button->animateClick();
+        return true;
+    }
+
+private:
+    QPushButton *m_button;
+};
+
+// Widgets can be added inside later (a web view makes its drawing surface
+// when its first page comes), so each child is caught as it arrives.
+class ClickFocusOnly : public QObject
+{
+public:
+    explicit ClickFocusOnly(QWidget *widget)
+        : QObject(widget)
+    {
+        keepOut(widget);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildPolished) {
+            if (auto *child = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child()))
+                keepOut(child);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void keepOut(QWidget *widget)
+    {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            widget->setFocusPolicy(Qt::ClickFocus);
+        widget->installEventFilter(this);
+        for (QWidget *child : widget->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            keepOut(child);
+    }
+};
+
+} // namespace
+
+void KeepOutOfTabChain(QWidget *widget)
+{
+    new ClickFocusOnly(widget);
+}
+
+void PressButtonsOnEnter(QWidget *window)
+{
+    for (QPushButton *button : window->findChildren<QPushButton *>())
+        new EnterPresses(button);
+}
+
+void CloseOnEscape(QWidget *window)
+{
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
+}
