@@ -286,11 +286,15 @@ std::variant<RunRecord, QString> RunHistory::read(const QString &id) const
     return decoded;
 }
 
-QString RunHistory::newestUndoable(QString *problem) const
+QString RunHistory::newestUndoable(QString *problem, const std::function<bool(const RunRecord &)> &usable) const
 {
-    for (const Entry &entry : list(Check::Summary, problem))
-        if (canBeUndone(entry.run.state) && std::holds_alternative<RunRecord>(read(entry.run.id)))
+    for (const Entry &entry : list(Check::Summary, problem)) {
+        if (!canBeUndone(entry.run.state))
+            continue;
+        const auto whole = read(entry.run.id);
+        if (const RunRecord *run = std::get_if<RunRecord>(&whole); run && (!usable || usable(*run)))
             return entry.run.id;
+    }
     return QString();
 }
 

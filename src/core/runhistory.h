@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <variant>
 
 // A journal open for one program to act on: the run is carried out, finished
@@ -92,8 +93,10 @@ public:
 
     // The newest run that can be undone (finished or partly undone) and
     // passes its whole check, which a damaged journal never does; empty when
-    // there is none. `problem` as for list().
-    QString newestUndoable(QString *problem = nullptr) const;
+    // there is none. `problem` as for list(). With `usable`, runs it turns
+    // down are passed over.
+    QString newestUndoable(QString *problem = nullptr,
+                           const std::function<bool(const RunRecord &)> &usable = nullptr) const;
 
 private:
     void prune() const;

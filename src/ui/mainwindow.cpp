@@ -176,6 +176,9 @@ void MainWindow::renameNow()
     if (m_running)
         return;
     m_running = true;
+    showConfirmation(QString());
+    if (m_previewWindow)
+        m_previewWindow->showRunUnderWay(true);
     // The preview's rows and folder read would sit beside the run's own plan
     // of the same files; it plans again from the list read after the run.
     const bool previewing = m_previewFeed.isActive();
@@ -194,8 +197,9 @@ void MainWindow::renameNow()
         // list is read again: the first renamed file and the failures.
         QByteArray firstRenamed;
         QList<RenameChange> failures;
+        qsizetype renamed = 0;
         for (const RenameChange &change : std::as_const(outcome->changes)) {
-            if (change.status == RenameChange::Status::Renamed && firstRenamed.isEmpty())
+            if (change.status == RenameChange::Status::Renamed && renamed++ == 0)
                 firstRenamed = change.to;
             else if (change.status == RenameChange::Status::Failed)
                 failures.append(change);
@@ -204,20 +208,48 @@ void MainWindow::renameNow()
         m_options.setStartNumber(outcome->startNumberAfter);
         m_selection.applyRunOutcome(outcome->filterExtensionAfter);
         showRenamedFile(firstRenamed);
-        reportFailures(*outcome);
+        if (renamed > 0)
+            showConfirmation(RunPrompts::renamedConfirmation(renamed));
     } else {
         m_selection.readAgainIfFolderChanged();
     }
+    if (m_previewWindow)
+        m_previewWindow->showRunUnderWay(false);
     m_previewFeed.setActive(previewing);
     m_running = false;
+    updateUndoItem();
+    if (outcome)
+        reportFailures(*outcome);
 }
 
 void MainWindow::undoLastRename()
 {
     if (m_running)
         return;
-    if (RunPrompts(this, m_profile.productName, m_history).undoLastRename())
+    showPromptOutcome(RunPrompts(this, m_profile.productName, m_history).undoLastRename());
+}
+
+void MainWindow::showPromptOutcome(const PromptOutcome &outcome)
+{
+    if (outcome.changed)
         m_selection.applyRunOutcome(m_selection.filterText());
+    if (!outcome.confirmation.isEmpty())
+        showConfirmation(outcome.confirmation);
+    updateUndoItem();
+}
+
+// Says what was done without asking for a click, in the progress bar until
+// the next run; the percentage comes back with it.
+void MainWindow::showConfirmation(const QString &text)
+{
+    m_progressBar->setFormat(text.isEmpty() ? QStringLiteral("%p%") : text);
+}
+
+void MainWindow::updateUndoItem()
+{
+    const std::optional<UndoableRun> run = RunPrompts::newestUndoable(m_history);
+    m_undoAction->setEnabled(run.has_value() && !m_running);
+    m_undoAction->setText(run ? RunPrompts::undoItemText(*run) : tr("&Undo Last Rename"));
 }
 
 // The list was read again after the run: it shows the first renamed file,
@@ -339,14 +371,21 @@ void MainWindow::showEvent(QShowEvent *event)
     // A run the program was stopped in asks to be finished or undone, once
     // the window is up.
     QTimer::singleShot(0, this, [this] {
-        if (RunPrompts(this, m_profile.productName, m_history).resolveInterruptedRuns())
-            m_selection.applyRunOutcome(m_selection.filterText());
+        showPromptOutcome(RunPrompts(this, m_profile.productName, m_history).resolveInterruptedRuns());
     });
     if (const QScreen *screen = this->screen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    // Another copy of the program may have renamed or undone meanwhile.
+    if (event->type() == QEvent::WindowActivate && !m_running)
+        updateUndoItem();
+    return QMainWindow::event(event);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)

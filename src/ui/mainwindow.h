@@ -13,6 +13,7 @@
 #include "models/previewfeed.h"
 #include "models/previewmodel.h"
 #include "ui/previewwindow.h"
+#include "ui/runprompts.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -91,6 +92,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -105,6 +107,10 @@ private:
     void showFileSelection();
     void setProgress(float value);
     void reportFailures(const RenameOutcome &outcome);
+    void showPromptOutcome(const PromptOutcome &outcome);
+    void showConfirmation(const QString &text);
+    // Enabled only when a run can be undone, naming it.
+    void updateUndoItem();
     void showRenamedFile(const QByteArray &name);
 
     SettingsAccess &m_settings;
@@ -120,6 +126,7 @@ private:
     bool m_running = false;
     bool m_shownBefore = false;
 
+    QAction *m_undoAction = nullptr;
     QPushButton *m_renameButton = nullptr;
     QPushButton *m_websiteButton = nullptr;
     QWidget *m_bannerSlot = nullptr;

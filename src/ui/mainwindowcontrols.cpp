@@ -106,9 +106,11 @@ void MainWindow::createMenus()
     file->setObjectName(QStringLiteral("mnuFile"));
     QAction *rename = file->addAction(tr("&Rename Now"), this, &MainWindow::renameNow);
     rename->setObjectName(QStringLiteral("mnuFileItem0"));
-    QAction *undo = file->addAction(tr("&Undo Last Rename"), this, &MainWindow::undoLastRename);
-    undo->setObjectName(QStringLiteral("mnuFileUndo"));
-    undo->setShortcut(QKeySequence::Undo);
+    m_undoAction = file->addAction(tr("&Undo Last Rename"), this, &MainWindow::undoLastRename);
+    m_undoAction->setObjectName(QStringLiteral("mnuFileUndo"));
+    m_undoAction->setShortcut(QKeySequence::Undo);
+    m_undoAction->setEnabled(false);
+    connect(file, &QMenu::aboutToShow, this, &MainWindow::updateUndoItem);
     QAction *preview = file->addAction(tr("&Preview New Names..."), this, &MainWindow::openPreview);
     preview->setObjectName(QStringLiteral("mnuFilePreview"));
     preview->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));

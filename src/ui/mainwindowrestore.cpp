@@ -55,4 +55,5 @@ void MainWindow::Load()
     // once this window is up, so it can go beside it.
     if (m_settings.GetSetting(SettingKeys::ShowPreview) == QLatin1String("1"))
         QTimer::singleShot(0, this, &MainWindow::openPreview);
+    updateUndoItem();
 }

@@ -101,8 +101,18 @@ QString PreviewWindow::summaryText() const
     return m_summary->text();
 }
 
+void PreviewWindow::showRunUnderWay(bool underWay)
+{
+    m_runUnderWay = underWay;
+    showState();
+}
+
 void PreviewWindow::showState()
 {
+    if (m_runUnderWay) {
+        m_summary->setText(tr("Renaming... The new names show here again once the run is done."));
+        return;
+    }
     QString text = m_model.message().isEmpty() ? m_model.summary() : m_model.message();
     if (m_model.isPending())
         text = text.isEmpty() ? tr("Updating...") : text + QStringLiteral(" ") + tr("(updating...)");

@@ -23,6 +23,9 @@ public:
 
     QString summaryText() const;
 
+    // While a run is under way the rows are gone; the summary says why.
+    void showRunUnderWay(bool underWay);
+
 signals:
     void renameRequested();
     void closed(); // by the user, as a window
@@ -34,6 +37,7 @@ private:
     void showState();
 
     PreviewModel &m_model;
+    bool m_runUnderWay = false;
     QLabel *m_summary;
     QTableView *m_table;
     QPushButton *m_renameButton;

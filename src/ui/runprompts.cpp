@@ -3,14 +3,62 @@
 #include "core/runrecovery.h"
 #include "ui/messagebox.h"
 
+#include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
+
+namespace {
+
+// The folder as a menu or a question names it: its last part.
+QString folderName(const QString &path)
+{
+    const QString name = QDir(path).dirName();
+    return name.isEmpty() ? path : name;
+}
+
+} // namespace
 
 RunPrompts::RunPrompts(QWidget *parent, QString title, const RunHistory &history)
     : m_parent(parent)
     , m_title(std::move(title))
     , m_history(history)
 { }
+
+// A run in a folder that is gone (a drive taken out, say) can't be undone
+// from here: the window passes over it to the newest it can undo.
+QString RunPrompts::newestUndoableId(const RunHistory &history, QString *problem)
+{
+    return history.newestUndoable(problem, [](const RunRecord &run) { return RunFolderIsThere(run); });
+}
+
+std::optional<UndoableRun> RunPrompts::newestUndoable(const RunHistory &history)
+{
+    QString problem;
+    const QString id = newestUndoableId(history, &problem);
+    if (id.isEmpty())
+        return std::nullopt;
+    const auto read = history.read(id);
+    const RunRecord *run = std::get_if<RunRecord>(&read);
+    if (!run)
+        return std::nullopt;
+    return UndoableRun{id, run->changes.size(), QString::fromUtf8(run->folder)};
+}
+
+QString RunPrompts::undoItemText(const UndoableRun &run)
+{
+    QString folder = folderName(run.folder);
+    if (folder.size() > 40)
+        folder = folder.left(19) + QChar(0x2026) + folder.right(20);
+    folder.replace(u'&', QStringLiteral("&&"));
+    return run.files == 1 ? tr("&Undo Renaming of 1 File in %1").arg(folder)
+                          : tr("&Undo Renaming of %n Files in %1", nullptr, int(run.files)).arg(folder);
+}
+
+QString RunPrompts::renamedConfirmation(qsizetype files)
+{
+    return files == 1 ? tr("1 file renamed. Ctrl+Z undoes it.")
+                      : tr("%n files renamed. Ctrl+Z undoes it.", nullptr, int(files));
+}
 
 void RunPrompts::report(const QString &done, const QString &refusal, const QList<RunProblem> &problems)
 {
@@ -29,41 +77,52 @@ void RunPrompts::report(const QString &done, const QString &refusal, const QList
     ShowMessage(m_parent, m_title, done + u'\n' + tr("These files were left as they are:") + u'\n' + lines.join(u'\n'));
 }
 
-bool RunPrompts::undoLastRename()
+PromptOutcome RunPrompts::undoLastRename()
 {
     QString problem;
-    const QString id = m_history.newestUndoable(&problem);
+    const QString id = newestUndoableId(m_history, &problem);
     if (!problem.isEmpty()) {
         ShowMessage(m_parent, m_title, problem);
-        return false;
+        return {};
     }
     if (id.isEmpty()) {
         ShowMessage(m_parent, m_title, tr("There is no rename to undo."));
-        return false;
+        return {};
     }
     auto opened = m_history.open(id);
     if (const QString *problem = std::get_if<QString>(&opened)) {
         ShowMessage(m_parent, m_title, *problem);
-        return false;
+        return {};
     }
     JournalFile &journal = std::get<JournalFile>(opened);
     const RunRecord &run = journal.run();
-    const QString folder = QString::fromUtf8(run.folder);
-    QMessageBox question(
-        QMessageBox::Question, m_title,
-        tr("Undo the last rename in %1? %n file(s) get their old names back.", nullptr, int(run.changes.size()))
-            .arg(folder),
-        QMessageBox::Yes | QMessageBox::No, m_parent);
-    if (ExecAboveAll(question) != QMessageBox::Yes)
-        return false;
+    const int files = int(run.changes.size());
+    const QString folder = folderName(QString::fromUtf8(run.folder));
+    QMessageBox question(QMessageBox::Question, m_title,
+                         files == 1 ? tr("Undo Renaming of 1 File in %1?").arg(folder)
+                                    : tr("Undo Renaming of %n Files in %1?", nullptr, files).arg(folder),
+                         QMessageBox::NoButton, m_parent);
+    question.setInformativeText(
+        tr("The files renamed in %1 get their old names back; a file the run replaced comes back from the Trash.")
+            .arg(QString::fromUtf8(run.folder)));
+    QPushButton *undo = question.addButton(tr("Undo"), QMessageBox::AcceptRole);
+    question.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    question.setDefaultButton(undo);
+    ExecAboveAll(question);
+    if (question.clickedButton() != undo)
+        return {};
     const RecoveryResult result = UndoRun(journal, &m_history);
-    report(tr("%n file(s) got their old names back.", nullptr, int(result.moved)), result.refusal, result.problems);
-    return result.moved > 0;
+    const QString done = result.moved == 1 ? tr("1 file has its old name again.")
+                                           : tr("%n files have their old names again.", nullptr, int(result.moved));
+    report(done, result.refusal, result.problems);
+    if (result.refused())
+        return {};
+    return {result.moved > 0, done};
 }
 
-bool RunPrompts::resolveInterruptedRuns()
+PromptOutcome RunPrompts::resolveInterruptedRuns()
 {
-    bool changed = false;
+    PromptOutcome outcome;
     for (const RunHistory::Entry &entry : InterruptedRuns(m_history)) {
         auto opened = m_history.open(entry.run.id);
         if (!std::holds_alternative<JournalFile>(opened))
@@ -73,20 +132,30 @@ bool RunPrompts::resolveInterruptedRuns()
         const auto examined = ExamineRun(run);
         const qsizetype renamed
             = std::holds_alternative<RunExamination>(examined) ? std::get<RunExamination>(examined).renamed : 0;
+        const qsizetype total = run.changes.size();
+        const QString folder = QString::fromUtf8(run.folder);
         // A run whose folder is gone can only be let go, or it asks at every start.
         const bool folderGone = !RunFolderIsThere(run);
 
-        QMessageBox box(QMessageBox::NoIcon, m_title,
-                        folderGone ? tr("A rename in %1 was interrupted, and the folder is gone, so the run can't "
-                                        "be finished or undone.")
-                                         .arg(QString::fromUtf8(run.folder))
-                                   : tr("A rename in %1 was interrupted after %2 of %3 files.")
-                                         .arg(QString::fromUtf8(run.folder))
-                                         .arg(renamed)
-                                         .arg(run.changes.size()),
-                        QMessageBox::NoButton, m_parent);
-        QPushButton *finish = folderGone ? nullptr : box.addButton(tr("Finish the run"), QMessageBox::AcceptRole);
-        QPushButton *undo = folderGone ? nullptr : box.addButton(tr("Undo it"), QMessageBox::DestructiveRole);
+        QMessageBox box(QMessageBox::Warning, m_title, QString(), QMessageBox::NoButton, m_parent);
+        if (folderGone) {
+            box.setText(tr("A rename in %1 was interrupted, and the folder is gone.").arg(folder));
+            box.setInformativeText(tr("The run can't be finished or undone. \"Forget It\" lets it go, so that "
+                                      "this question doesn't come back; nothing on disk changes. \"Later\" asks "
+                                      "again at the next start."));
+        } else {
+            box.setText(tr("A rename in %1 was interrupted: %2 of %3 files have their new names.")
+                            .arg(folder)
+                            .arg(renamed)
+                            .arg(total));
+            box.setInformativeText(
+                tr("\"Finish\" gives the other %1 files their new names too. \"Undo\" gives the %2 renamed files "
+                   "their old names back. No file is lost either way. \"Later\" asks again at the next start.")
+                    .arg(total - renamed)
+                    .arg(renamed));
+        }
+        QPushButton *finish = folderGone ? nullptr : box.addButton(tr("Finish"), QMessageBox::AcceptRole);
+        QPushButton *undo = folderGone ? nullptr : box.addButton(tr("Undo"), QMessageBox::DestructiveRole);
         QPushButton *forget = folderGone ? box.addButton(tr("Forget It"), QMessageBox::AcceptRole) : nullptr;
         QPushButton *later = box.addButton(tr("Later"), QMessageBox::RejectRole);
         box.setDefaultButton(later);
@@ -96,13 +165,17 @@ bool RunPrompts::resolveInterruptedRuns()
             report(QString(), result.refusal, result.problems);
         } else if (finish && box.clickedButton() == finish) {
             const RecoveryResult result = FinishRun(journal);
-            report(tr("The run was finished."), result.refusal, result.problems);
-            changed = changed || !result.refused();
+            const QString done = tr("The interrupted run is finished.");
+            report(done, result.refusal, result.problems);
+            if (!result.refused())
+                outcome = {true, done};
         } else if (undo && box.clickedButton() == undo) {
             const RecoveryResult result = UndoRun(journal, &m_history);
-            report(tr("The run was undone."), result.refusal, result.problems);
-            changed = changed || !result.refused();
+            const QString done = tr("The interrupted run is undone.");
+            report(done, result.refusal, result.problems);
+            if (!result.refused())
+                outcome = {true, done};
         }
     }
-    return changed;
+    return outcome;
 }

@@ -7,8 +7,24 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <optional>
 
 class QWidget;
+
+// What an answered prompt did.
+struct PromptOutcome
+{
+    bool changed = false; // some file has another name now
+    QString confirmation; // says what was done, to be shown without a click; empty when nothing was
+};
+
+// The run "Undo" would take back.
+struct UndoableRun
+{
+    QString id;
+    qsizetype files = 0;
+    QString folder;
+};
 
 class RunPrompts
 {
@@ -18,15 +34,23 @@ public:
     // `history` must outlive the prompts; messages take `title`.
     RunPrompts(QWidget *parent, QString title, const RunHistory &history);
 
-    // "Undo Last Rename": the newest finished run not undone yet, in any
-    // folder. Returns whether any file changed.
-    bool undoLastRename();
+    // The newest finished run not undone yet, in any folder; none when there
+    // is none or the runs can't be read.
+    static std::optional<UndoableRun> newestUndoable(const RunHistory &history);
+    // "Undo Renaming of 31 Files in photos", with the menu's access key.
+    static QString undoItemText(const UndoableRun &run);
+    // "31 files renamed. Ctrl+Z undoes it."
+    static QString renamedConfirmation(qsizetype files);
 
-    // At start: each interrupted run asks "Finish the run", "Undo it" or
-    // "Later". Returns whether any file changed.
-    bool resolveInterruptedRuns();
+    // Asks first, naming the folder and the number of files.
+    PromptOutcome undoLastRename();
+
+    // At start: each interrupted run asks to be finished, undone or left
+    // for later; one whose folder is gone asks to be forgotten.
+    PromptOutcome resolveInterruptedRuns();
 
 private:
+    static QString newestUndoableId(const RunHistory &history, QString *problem);
     void report(const QString &done, const QString &refusal, const QList<RunProblem> &problems);
 
     QWidget *m_parent;

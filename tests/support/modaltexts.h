@@ -21,7 +21,13 @@ public:
             if (!box)
                 return;
             texts.append(box->text());
+            details.append(box->informativeText());
             titles.append(box->windowTitle());
+            QStringList offered;
+            for (QAbstractButton *button : box->buttons())
+                offered.append(button->text().remove(u'&'));
+            buttons.append(offered);
+            icons.append(box->icon());
             aboveAll.append(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
             for (QAbstractButton *button : box->buttons()) {
                 if (!answer.isEmpty() && button->text().remove(u'&') == answer) {
@@ -35,7 +41,10 @@ public:
     }
 
     QStringList texts;
+    QStringList details; // the informative text below the question
     QStringList titles;
+    QList<QStringList> buttons;
+    QList<QMessageBox::Icon> icons;
     QList<bool> aboveAll; // kept above every window, the top-most help viewer included
 
 private:

@@ -404,29 +404,40 @@ TEST_F(Form1Test, UndoLastRenameAsksThenRestores)
 {
     folder.addFiles({"a.txt", "b.txt"});
     auto window = open();
+    QAction *undo = window->findChild<QAction *>(QStringLiteral("mnuFileUndo"));
+    ASSERT_NE(undo, nullptr);
+    EXPECT_EQ(undo->shortcut(), QKeySequence(QKeySequence::Undo));
+    EXPECT_FALSE(undo->isEnabled()); // nothing to undo yet
+
     QTest::keyClicks(control<QLineEdit>(*window, "Text1"), QStringLiteral("Trip"));
     QTest::mouseClick(control<QPushButton>(*window, "Command4"), Qt::LeftButton);
     QTest::mouseClick(control<QPushButton>(*window, "Command1"), Qt::LeftButton);
     ASSERT_EQ(folder.names(), (QList<QByteArray>{"Trip001.txt", "Trip002.txt"}));
+    auto *progress = control<QProgressBar>(*window, "ProgressBar1");
+    EXPECT_EQ(progress->text(), QStringLiteral("2 files renamed. Ctrl+Z undoes it."));
 
-    QAction *undo = window->findChild<QAction *>(QStringLiteral("mnuFileUndo"));
-    ASSERT_NE(undo, nullptr);
-    EXPECT_EQ(undo->shortcut(), QKeySequence(QKeySequence::Undo));
+    const QString folderName = QDir(folder.path()).dirName();
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_EQ(undo->text(), QStringLiteral("&Undo Renaming of 2 Files in %1").arg(folderName));
     {
-        ModalTexts answers(QStringLiteral("No"));
+        ModalTexts answers(QStringLiteral("Cancel"));
         undo->trigger();
         ASSERT_EQ(answers.texts.size(), 1);
-        EXPECT_EQ(answers.texts.first(),
-                  QStringLiteral("Undo the last rename in %1? 2 file(s) get their old names back.").arg(folder.path()));
+        EXPECT_EQ(answers.texts.first(), QStringLiteral("Undo Renaming of 2 Files in %1?").arg(folderName));
+        EXPECT_EQ(answers.buttons.first(), (QStringList{"Undo", "Cancel"}));
+        EXPECT_EQ(answers.icons.first(), QMessageBox::Question);
         EXPECT_EQ(folder.names(), (QList<QByteArray>{"Trip001.txt", "Trip002.txt"}));
     }
     {
-        ModalTexts answers(QStringLiteral("Yes"));
+        ModalTexts answers(QStringLiteral("Undo"));
         undo->trigger();
         EXPECT_EQ(answers.texts.size(), 1);
     }
     EXPECT_EQ(folder.names(), (QList<QByteArray>{"a.txt", "b.txt"}));
     EXPECT_EQ(listed(*window), (QStringList{"a.txt", "b.txt"}));
+    EXPECT_EQ(progress->text(), QStringLiteral("2 files have their old names again."));
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(undo->text(), QStringLiteral("&Undo Last Rename"));
 }
 
 TEST_F(Form1Test, InterruptedRunAsksAtStart)
@@ -453,14 +464,23 @@ TEST_F(Form1Test, InterruptedRunAsksAtStart)
             QFile::rename(folder.path() + QStringLiteral("/a.txt"), folder.path() + QStringLiteral("/new-a.txt")));
     }
 
-    ModalTexts answers(QStringLiteral("Undo it"));
+    ModalTexts answers(QStringLiteral("Undo"));
     auto window = open();
     QTRY_COMPARE_WITH_TIMEOUT(answers.texts.size(), 1, 5000);
     EXPECT_EQ(answers.texts.first(),
-              QStringLiteral("A rename in %1 was interrupted after 1 of 2 files.").arg(folder.path()));
+              QStringLiteral("A rename in %1 was interrupted: 1 of 2 files have their new names.").arg(folder.path()));
+    // Each answer says what it does.
+    QStringList buttons = answers.buttons.first();
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{"Finish", "Later", "Undo"}));
+    for (const char *said :
+         {"\"Finish\" gives the other 1 files", "\"Undo\" gives the 1 renamed files", "No file is lost"})
+        EXPECT_TRUE(answers.details.first().contains(QLatin1String(said))) << answers.details.first().toStdString();
+    EXPECT_EQ(answers.icons.first(), QMessageBox::Warning);
     EXPECT_EQ(answers.aboveAll.first(), true); // not hidden below the top-most help viewer
     EXPECT_EQ(folder.names(), (QList<QByteArray>{"a.txt", "b.txt"}));
     EXPECT_EQ(listed(*window), (QStringList{"a.txt", "b.txt"}));
+    EXPECT_EQ(control<QProgressBar>(*window, "ProgressBar1")->text(), QStringLiteral("The interrupted run is undone."));
 }
 
 // An interrupted run whose folder is gone can't be resolved: the question
