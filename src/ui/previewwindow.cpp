@@ -1,6 +1,8 @@
 #include "ui/previewwindow.h"
 
+#include "ui/elidedtooltipdelegate.h"
 #include "ui/keyboardhabits.h"
+#include "ui/skin/controlkind.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -67,6 +69,10 @@ PreviewWindow::PreviewWindow(PreviewModel &model, QWidget *parent)
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setWordWrap(false);
+    // Names lose their middle, never their extension; a cut cell shows whole as a tooltip.
+    m_table->setTextElideMode(Qt::ElideMiddle);
+    m_table->setItemDelegate(new ElidedToolTipDelegate(m_table));
+    SetControlKind(m_table, "ListView");
     // Fixed row heights let the view ask only for the rows it shows, also with 100,000 of them.
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -76,8 +82,18 @@ PreviewWindow::PreviewWindow(PreviewModel &model, QWidget *parent)
     m_table->setColumnWidth(PreviewModel::CurrentNameColumn, 200);
     m_table->setColumnWidth(PreviewModel::NewNameColumn, 200);
 
+    // The chosen row in full: its note often runs longer than the column.
+    m_detail = new QLabel(this);
+    m_detail->setObjectName(QStringLiteral("previewDetail"));
+    m_detail->setWordWrap(true);
+    m_detail->setTextFormat(Qt::PlainText);
+    m_detail->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &PreviewWindow::showCurrentRow);
+    connect(&m_model, &QAbstractItemModel::modelReset, this, &PreviewWindow::showCurrentRow);
+
     m_renameButton = new QPushButton(tr("Rename Now"), this);
     m_renameButton->setObjectName(QStringLiteral("previewRenameButton"));
+    SetControlKind(m_renameButton, "CommandButton");
     connect(m_renameButton, &QPushButton::clicked, this, &PreviewWindow::renameRequested);
 
     auto *buttons = new QHBoxLayout;
@@ -86,6 +102,7 @@ PreviewWindow::PreviewWindow(PreviewModel &model, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_summary);
     layout->addWidget(m_table, 1);
+    layout->addWidget(m_detail);
     layout->addLayout(buttons);
 
     PressButtonsOnEnter(this);
@@ -94,6 +111,19 @@ PreviewWindow::PreviewWindow(PreviewModel &model, QWidget *parent)
     connect(&m_model, &PreviewModel::updated, this, &PreviewWindow::showState);
     connect(&m_model, &PreviewModel::pendingChanged, this, &PreviewWindow::showState);
     showState();
+    showCurrentRow();
+}
+
+void PreviewWindow::showCurrentRow()
+{
+    const QModelIndex current = m_table->currentIndex();
+    if (!current.isValid()) {
+        m_detail->setText(tr("Choose a row to see it in full."));
+        return;
+    }
+    const auto cell = [&](int column) { return m_model.index(current.row(), column).data().toString(); };
+    m_detail->setText(cell(PreviewModel::CurrentNameColumn) + QStringLiteral(" \u2192 ")
+                      + cell(PreviewModel::NewNameColumn) + u'\n' + cell(PreviewModel::StatusColumn));
 }
 
 QString PreviewWindow::summaryText() const

@@ -35,10 +35,12 @@ protected:
 
 private:
     void showState();
+    void showCurrentRow();
 
     PreviewModel &m_model;
     bool m_runUnderWay = false;
     QLabel *m_summary;
+    QLabel *m_detail;
     QTableView *m_table;
     QPushButton *m_renameButton;
 };

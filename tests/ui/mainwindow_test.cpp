@@ -356,7 +356,8 @@ TEST_F(Form1Test, TabFollowsTheWindowsVisualOrderAndMenusHaveMnemonics)
 TEST_F(Form1Test, ACutOffFileNameShowsInFullAsATooltip)
 {
     const QByteArray longName = QByteArray(120, 'x') + ".txt";
-    folder.addFiles({"a.txt", longName});
+    const QByteArray hugeName = QByteArray(246, 'z') + ".txt";
+    folder.addFiles({"a.txt", longName, hugeName});
     auto window = open();
     auto *list = control<QListView>(*window, "File1");
     const auto tooltipAt = [&](int row) {
@@ -367,7 +368,16 @@ TEST_F(Form1Test, ACutOffFileNameShowsInFullAsATooltip)
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     };
     EXPECT_EQ(tooltipAt(0), QString()); // "a.txt" shows in full
-    EXPECT_EQ(tooltipAt(1), QString::fromLatin1(longName));
+    EXPECT_EQ(tooltipAt(1).remove(u'\n'), QString::fromLatin1(longName));
+
+    // A name wider than the screen is wrapped within it, whole.
+    const QString shown = tooltipAt(2);
+    const QStringList lines = shown.split(u'\n');
+    EXPECT_GT(lines.size(), 1);
+    EXPECT_EQ(lines.join(QString()), QString::fromLatin1(hugeName));
+    const int screenWidth = list->screen()->availableGeometry().width();
+    for (const QString &line : lines)
+        EXPECT_LT(QFontMetrics(QToolTip::font()).horizontalAdvance(line), screenWidth);
 }
 
 TEST_F(Form1Test, AfterARunTheListShowsTheFirstRenamedFile)
@@ -781,4 +791,42 @@ TEST_F(Form1Test, EnterPressesTheFocusedButton)
     EXPECT_TRUE(QTest::qWaitFor([&] {
         return folder.names() == QList<QByteArray>{"Beach001.txt", "Beach002.txt"};
     })) << folder.names().join(" ").toStdString();
+}
+
+// The preview cuts names in the middle, so the extension stays; a cut cell
+// shows whole as a tooltip, and the chosen row shows whole below the table.
+TEST_F(Form1Test, PreviewShowsCutCellsWhole)
+{
+    // The new name is taken, so the file gets underscores, with a long note.
+    const QByteArray longName = QByteArray(80, 'p') + "_0005.JPG";
+    folder.addFiles({longName, QByteArray(80, 'p') + "_0005_x.JPG"});
+    auto window = open();
+    control<QComboBox>(*window, "Combo3")->setCurrentIndex(4); // suffix
+    control<QLineEdit>(*window, "Text1")->setText(QStringLiteral("_x"));
+    FileListModel *files = window->fileSelection().fileList();
+    files->selectionModel()->select(files->index(0), QItemSelectionModel::Select);
+    window->openPreview();
+    QWidget *preview = previewWindow();
+    ASSERT_NE(preview, nullptr);
+    auto *table = preview->findChild<QTableView *>(QStringLiteral("previewTable"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->model()->rowCount() == 1; }));
+    const auto tooltipAt = [&](int row, int column) {
+        QToolTip::hideText();
+        const QRect rect = table->visualRect(table->model()->index(row, column));
+        QHelpEvent event(QEvent::ToolTip, rect.center(), table->viewport()->mapToGlobal(rect.center()));
+        QApplication::sendEvent(table->viewport(), &event);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    const QString fullName = table->model()->index(0, 0).data().toString();
+    EXPECT_EQ(tooltipAt(0, 0).remove(u'\n'), fullName);
+    EXPECT_EQ(table->textElideMode(), Qt::ElideMiddle);
+
+    table->setCurrentIndex(table->model()->index(0, 0));
+    const QString detail = preview->findChild<QLabel *>(QStringLiteral("previewDetail"))->text();
+    const QString status = table->model()->index(0, 2).data().toString();
+    EXPECT_TRUE(status.contains(QLatin1String("underscores"))) << status.toStdString();
+    EXPECT_TRUE(detail.endsWith(status)) << detail.toStdString();
+    EXPECT_TRUE(detail.startsWith(fullName));
+    const auto unwrapped = [](QString text) { return text.remove(u'\n').remove(u' '); };
+    EXPECT_EQ(unwrapped(tooltipAt(0, 2)), unwrapped(status));
 }

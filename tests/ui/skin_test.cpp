@@ -14,6 +14,7 @@
 #include "ui/skin/skinlabel.h"
 #include "ui/splashscreen.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QTimer>
@@ -144,6 +145,31 @@ TEST(Skin, MainWindowLabelsGetCopiesThatFollowTheirCaption)
 
     window.findChild<QComboBox *>(QStringLiteral("Combo3"))->setCurrentIndex(3); // "Add A Prefix"
     EXPECT_TRUE(copiesOf(window, QStringLiteral("SkinLabel1")).contains(QStringLiteral("4:New Prefix:")));
+}
+
+// The preview's controls take the skin's colours by kind, as the main window's do.
+TEST(Skin, ReachesThePreviewWindow)
+{
+    TempFolder folder;
+    QuietSettings quiet;
+    SkinnedProgram skinned;
+    ASSERT_TRUE(skinned.splash.skin().has_value());
+    const SkinColors colors = skinned.splash.skin()->colors();
+    MainWindow window(quiet.store, skinned.program, nullptr, folder.path());
+    window.Load();
+    window.openPreview();
+    QWidget *preview = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("PreviewWindow"))
+            preview = w;
+    ASSERT_NE(preview, nullptr);
+    auto *table = preview->findChild<QWidget *>(QStringLiteral("previewTable"));
+    auto *button = preview->findChild<QWidget *>(QStringLiteral("previewRenameButton"));
+    EXPECT_EQ(table->palette().color(QPalette::Base), colors.controlBackColor);
+    EXPECT_EQ(table->palette().color(QPalette::Text), colors.controlForeColor);
+    EXPECT_EQ(button->palette().color(QPalette::Button), colors.controlBackColor);
+    preview->close();
+    delete preview;
 }
 
 TEST(Skin, AboutBoxCopiesEveryPlainLabelAfreshOnEachOpening)
