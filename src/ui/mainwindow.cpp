@@ -4,6 +4,7 @@
 
 #include "core/renamerun.h"
 #include "settings/settingkeys.h"
+#include "ui/captions.h"
 #include "ui/folderlistwidget.h"
 #include "ui/keyboardhabits.h"
 #include "ui/messagebox.h"
@@ -162,7 +163,7 @@ void MainWindow::showRenamingOptions()
     m_filterBox->setEnabled(m_options.filterEnabled());
     m_padBox->setEnabled(m_options.padEnabled());
     m_rememberBox->setEnabled(m_options.rememberEnabled());
-    SetCaption(m_newNameLabel, m_options.nameLabel());
+    SetCaption(m_newNameLabel, WithAccessKey(m_options.nameLabel(), u'n'));
 }
 
 void MainWindow::setProgress(float value)

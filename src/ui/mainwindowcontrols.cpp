@@ -2,6 +2,7 @@
 #include "models/fileselectionpanel.h"
 #include "models/offeredextensions.h"
 #include "models/renamingoptionspanel.h"
+#include "ui/captions.h"
 #include "ui/elidedtooltipdelegate.h"
 #include "ui/folderlistwidget.h"
 #include "ui/mainwindow.h"
@@ -21,6 +22,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 
@@ -151,7 +153,7 @@ void MainWindow::createControls()
     resize(client.width(), client.height() + menuBar()->sizeHint().height());
 
     m_renameButton = place<QPushButton>(central, "Command1", "CommandButton", TwipsRect(60, 60, 2025, 825));
-    m_renameButton->setText(tr("Rename Now"));
+    m_renameButton->setText(WithAccessKey(tr("Rename Now"), u'r'));
     m_renameButton->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     setBold(m_renameButton);
     m_websiteButton = place<QPushButton>(central, "Command2", "CommandButton", TwipsRect(2160, 60, 6345, 825));
@@ -173,14 +175,16 @@ void MainWindow::createControls()
 
     // Frame1's controls, in design order; the skin-label prototypes are tiny and hidden.
     m_dontOverwriteBox = place<QCheckBox>(m_optionsFrame, "Check4", "CheckBox", TwipsRect(120, 1860, 8295, 315));
-    m_dontOverwriteBox->setText(tr("Don't overwrite existing files if the new filename is already in use"));
+    m_dontOverwriteBox->setText(
+        WithAccessKey(tr("Don't overwrite existing files if the new filename is already in use"), u'o'));
     m_skinLabels1 = SkinLabel::prototype(m_optionsFrame, QStringLiteral("SkinLabel1"), TwipsRect(0, 0, 15, 15));
     m_rememberBox = place<QCheckBox>(m_optionsFrame, "Check3", "CheckBox", TwipsRect(120, 1620, 8295, 315));
-    m_rememberBox->setText(tr("Remember the last starting number used"));
+    m_rememberBox->setText(WithAccessKey(tr("Remember the last starting number used"), u'm'));
     m_typeCombo = editableCombo(m_optionsFrame, "Combo3", TwipsRect(1740, 240, 6675, 315),
                                 RenamingOptionsPanel::renamingTypes(), RenamingOptionsPanel::kTypePlaceholder);
     m_padBox = place<QCheckBox>(m_optionsFrame, "Check2", "CheckBox", TwipsRect(120, 1400, 8295, 255));
-    m_padBox->setText(tr("Pad numbers in file name with zeros (File001.jpg, File002.jpg, etc...)"));
+    m_padBox->setText(
+        WithAccessKey(tr("Pad numbers in file name with zeros (File001.jpg, File002.jpg, etc...)"), u'p'));
     m_filterCombo = editableCombo(m_optionsFrame, "Combo2", TwipsRect(5640, 960, 2775, 315), OfferedExtensions(),
                                   FileSelectionPanel::kFilterPlaceholder);
     m_startNumberEdit = place<QLineEdit>(m_optionsFrame, "Text2", "TextBox", TwipsRect(1740, 960, 2535, 315));
@@ -189,17 +193,26 @@ void MainWindow::createControls()
                                      kNewExtensionPlaceholder);
     m_newNameEdit = place<QLineEdit>(m_optionsFrame, "Text1", "TextBox", TwipsRect(1740, 600, 2535, 315));
     m_filterBox = place<QCheckBox>(m_optionsFrame, "Check1", "CheckBox", TwipsRect(4440, 1005, 1215, 315));
-    m_filterBox->setText(tr("File Filter:"));
-    label(m_optionsFrame, "Label4", tr("Renaming Type:"), TwipsRect(120, 300, 1455, 315));
-    label(m_optionsFrame, "Label3", tr("Starting Number:"), TwipsRect(120, 1020, 1575, 255));
-    label(m_optionsFrame, "Label2", QStringLiteral("."), TwipsRect(4320, 720, 75, 315));
+    m_filterBox->setText(WithAccessKey(tr("File Filter:"), u'i'));
+    QLabel *typeLabel
+        = label(m_optionsFrame, "Label4", WithAccessKey(tr("Renaming Type:"), u't'), TwipsRect(120, 300, 1455, 315));
+    QLabel *startLabel
+        = label(m_optionsFrame, "Label3", WithAccessKey(tr("Starting Number:"), u's'), TwipsRect(120, 1020, 1575, 255));
+    QLabel *dotLabel = label(m_optionsFrame, "Label2", QStringLiteral("."), TwipsRect(4320, 720, 75, 315));
     m_newNameLabel = label(m_optionsFrame, "Label1", tr("New Name:"), TwipsRect(120, 660, 1215, 255));
+    typeLabel->setBuddy(m_typeCombo);
+    startLabel->setBuddy(m_startNumberEdit);
+    m_newNameLabel->setBuddy(m_newNameEdit);
+    dotLabel->setBuddy(m_extensionCombo);
+    // The dot between name and extension has no letter to carry the key.
+    auto *extensionKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_E), this);
+    connect(extensionKey, &QShortcut::activated, this, [this] { m_extensionCombo->setFocus(Qt::ShortcutFocusReason); });
 
     // Frame2's controls, in design order.
     m_skinLabels2 = SkinLabel::prototype(m_selectionFrame, QStringLiteral("SkinLabel2"), TwipsRect(0, 0, 15, 15));
     m_selectAllButton
         = place<QPushButton>(m_selectionFrame, "Command4", "CommandButton", TwipsRect(3360, 3300, 4995, 435));
-    m_selectAllButton->setText(tr("Select All"));
+    m_selectAllButton->setText(WithAccessKey(tr("Select All"), u'c'));
     m_selectAllButton->setIcon(style()->standardIcon(QStyle::SP_DialogYesButton));
     m_fileList = place<QListView>(m_selectionFrame, "File1", "FileListBox", TwipsRect(3360, 600, 4995, 2625));
     m_fileList->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -213,9 +226,13 @@ void MainWindow::createControls()
     for (const DriveInfo &drive : m_selection.driveList().drives())
         m_driveList->addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), drive.text());
     m_folderList = place<FolderListWidget>(m_selectionFrame, "Dir1", "DirListBox", TwipsRect(60, 960, 3255, 2790));
-    QLabel *folderCaption = label(m_selectionFrame, "Label6", tr("Choose a directory:"), TwipsRect(60, 360, 3255, 255));
-    QLabel *fileCaption = label(m_selectionFrame, "Label5", tr("Select the files you want to rename:"),
-                                TwipsRect(3360, 360, 4875, 255));
+    QLabel *folderCaption = label(m_selectionFrame, "Label6", WithAccessKey(tr("Choose a directory:"), u'd'),
+                                  TwipsRect(60, 360, 3255, 255));
+    QLabel *fileCaption
+        = label(m_selectionFrame, "Label5", WithAccessKey(tr("Select the files you want to rename:"), u'l'),
+                TwipsRect(3360, 360, 4875, 255));
+    folderCaption->setBuddy(m_folderList);
+    fileCaption->setBuddy(m_fileList);
 
     // A bold frame caption must not make its controls bold; the weight has to
     // be set explicitly or it is inherited from the frame.
@@ -226,6 +243,11 @@ void MainWindow::createControls()
             child->setFont(plain);
     setBold(folderCaption);
     setBold(fileCaption);
+    // Set level once the fonts are final.
+    LevelWithField(typeLabel, m_typeCombo);
+    LevelWithField(startLabel, m_startNumberEdit);
+    LevelWithField(m_newNameLabel, m_newNameEdit);
+    LevelWithField(dotLabel, m_extensionCombo);
 
     m_progressBar = place<QProgressBar>(central, "ProgressBar1", "ProgressBar", TwipsRect(60, 7080, 8475, 255));
     // Hundredths of a percent, so a third of the way reads as such.

@@ -4,6 +4,7 @@
 #include "settings/settingkeys.h"
 #include "ui/mainwindow.h"
 
+#include "ui/captions.h"
 #include "ui/programstate.h"
 #include "ui/skin/skinlabel.h"
 #include <QTimer>
@@ -13,7 +14,8 @@
 void MainWindow::Load()
 {
     setWindowTitle(tr("%1 by %2").arg(m_profile.productName, m_profile.companyName));
-    m_websiteButton->setText(tr("Visit %1").arg(m_profile.website));
+    QString website = m_profile.website;
+    m_websiteButton->setText(WithAccessKey(tr("Visit %1"), u'v').arg(website.replace(u'&', QStringLiteral("&&"))));
 
     // Both are read before either is applied: applying the drive stores "Dir".
     const QString drive = m_settings.GetSetting(SettingKeys::Drive);

@@ -7,6 +7,7 @@
 #include "support/tempfolder.h"
 #include "ui/mainwindow.h"
 #include "ui/programstate.h"
+#include "ui/skin/skinlabel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -100,7 +102,7 @@ TEST_F(Form1Test, FirstStartWithAnEmptyStore)
     folder.addFiles({"a.jpg", "b.txt"});
     auto window = open();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Form1 Test by Test Company"));
-    EXPECT_EQ(control<QPushButton>(*window, "Command2")->text(), QStringLiteral("Visit example.org"));
+    EXPECT_EQ(control<QPushButton>(*window, "Command2")->text(), QStringLiteral("&Visit example.org"));
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(control<QLineEdit>(*window, "Text1")->text(), QString());
     EXPECT_EQ(control<QLineEdit>(*window, "Text2")->text(), QStringLiteral("1"));
@@ -113,7 +115,7 @@ TEST_F(Form1Test, FirstStartWithAnEmptyStore)
     EXPECT_EQ(control<QComboBox>(*window, "Combo2")->currentText(), QStringLiteral("Choose or Type"));
     EXPECT_EQ(control<QComboBox>(*window, "Combo3")->currentText(), QStringLiteral("Change only the file name"));
     EXPECT_EQ(control<QComboBox>(*window, "Combo3")->currentIndex(), -1);
-    EXPECT_EQ(control<QLabel>(*window, "Label1")->text(), QStringLiteral("New Name:"));
+    EXPECT_EQ(control<QLabel>(*window, "Label1")->text(), QStringLiteral("&New Name:"));
     EXPECT_EQ(listed(*window), (QStringList{"a.jpg", "b.txt"}));
     EXPECT_EQ(helpOpened, 1);
     // Only the don't-overwrite box changed from its design state.
@@ -142,7 +144,7 @@ TEST_F(Form1Test, StartWithStoredValues)
     EXPECT_EQ(listed(*window), (QStringList{"b.txt", "c.txt"}));
     EXPECT_TRUE(control<QCheckBox>(*window, "Check1")->isChecked());
     EXPECT_EQ(control<QComboBox>(*window, "Combo2")->currentText(), QStringLiteral("txt"));
-    EXPECT_EQ(control<QLabel>(*window, "Label1")->text(), QStringLiteral("New Prefix:"));
+    EXPECT_EQ(control<QLabel>(*window, "Label1")->text(), QStringLiteral("&New Prefix:"));
     EXPECT_FALSE(control<QLineEdit>(*window, "Text2")->isEnabled());
     EXPECT_TRUE(control<QCheckBox>(*window, "Check2")->isChecked());
     EXPECT_FALSE(control<QCheckBox>(*window, "Check3")->isChecked());
@@ -829,4 +831,55 @@ TEST_F(Form1Test, PreviewShowsCutCellsWhole)
     EXPECT_TRUE(detail.startsWith(fullName));
     const auto unwrapped = [](QString text) { return text.remove(u'\n').remove(u' '); };
     EXPECT_EQ(unwrapped(tooltipAt(0, 2)), unwrapped(status));
+}
+
+// Each caption's access key reaches its field, no two controls share a key
+// (the menus' included), and each label stands level with its field.
+TEST_F(Form1Test, AccessKeysReachTheirFieldsAndLabelsStandLevel)
+{
+    folder.addFiles({"a.txt"});
+    auto window = open();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    control<QComboBox>(*window, "Combo3")->setCurrentIndex(0); // every input open
+
+    QStringList keys;
+    for (QMenu *menu : window->menuBar()->findChildren<QMenu *>(Qt::FindDirectChildrenOnly))
+        keys.append(QKeySequence::mnemonic(menu->title()).toString());
+    for (QWidget *control : window->centralWidget()->findChildren<QWidget *>()) {
+        QString text;
+        if (auto *label = qobject_cast<QLabel *>(control); label && !qobject_cast<SkinLabel *>(label))
+            text = label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(control))
+            text = button->text();
+        if (!QKeySequence::mnemonic(text).isEmpty())
+            keys.append(QKeySequence::mnemonic(text).toString());
+    }
+    QStringList unique = keys;
+    unique.removeDuplicates();
+    EXPECT_EQ(keys.size(), unique.size()) << keys.join(u' ').toStdString();
+
+    const struct
+    {
+        Qt::Key key;
+        const char *field;
+    } fields[] = {{Qt::Key_T, "Combo3"}, {Qt::Key_N, "Text1"}, {Qt::Key_E, "Combo1"},
+                  {Qt::Key_S, "Text2"},  {Qt::Key_D, "Dir1"},  {Qt::Key_L, "File1"}};
+    for (const auto &[key, field] : fields) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), key, Qt::AltModifier);
+        QWidget *focus = QApplication::focusWidget();
+        while (focus && focus->objectName().isEmpty())
+            focus = focus->parentWidget();
+        EXPECT_EQ(focus ? focus->objectName() : QString(), QLatin1String(field)) << field;
+    }
+
+    const QList<QPair<const char *, const char *>> pairs{
+        {"Label4", "Combo3"}, {"Label1", "Text1"}, {"Label3", "Text2"}, {"Label2", "Combo1"}};
+    for (const auto &[labelName, fieldName] : pairs) {
+        auto *label = control<QLabel>(*window, labelName);
+        auto *field = control<QWidget>(*window, fieldName);
+        const int textMiddle = label->y() + label->contentsMargins().top() + label->fontMetrics().height() / 2;
+        EXPECT_NEAR(textMiddle, field->geometry().center().y(), 1) << labelName;
+        EXPECT_TRUE(field->geometry().contains(field->x() + 1, textMiddle)) << labelName;
+    }
 }

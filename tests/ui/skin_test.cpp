@@ -127,9 +127,9 @@ TEST(Skin, MainWindowLabelsGetCopiesThatFollowTheirCaption)
     window.Load();
 
     EXPECT_EQ(copiesOf(window, QStringLiteral("SkinLabel1")),
-              (QStringList{"1:Renaming Type:", "2:Starting Number:", "3:.", "4:New Name:"}));
+              (QStringList{"1:Renaming &Type:", "2:&Starting Number:", "3:.", "4:&New Name:"}));
     EXPECT_EQ(copiesOf(window, QStringLiteral("SkinLabel2")),
-              (QStringList{"1:Choose a directory:", "2:Select the files you want to rename:"}));
+              (QStringList{"1:Choose a &directory:", "2:Se&lect the files you want to rename:"}));
     for (const SkinLabel *copy : window.findChildren<SkinLabel *>()) {
         if (copy->index() == 0) {
             EXPECT_TRUE(copy->isHidden());
@@ -144,7 +144,7 @@ TEST(Skin, MainWindowLabelsGetCopiesThatFollowTheirCaption)
     EXPECT_FALSE(window.styleSheet().isEmpty());
 
     window.findChild<QComboBox *>(QStringLiteral("Combo3"))->setCurrentIndex(3); // "Add A Prefix"
-    EXPECT_TRUE(copiesOf(window, QStringLiteral("SkinLabel1")).contains(QStringLiteral("4:New Prefix:")));
+    EXPECT_TRUE(copiesOf(window, QStringLiteral("SkinLabel1")).contains(QStringLiteral("4:&New Prefix:")));
 }
 
 // The preview's controls take the skin's colours by kind, as the main window's do.

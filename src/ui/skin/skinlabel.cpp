@@ -46,6 +46,9 @@ void SubstituteSkinLabels(QWidget *window, const QList<SkinLabel *> &prototypes,
         copy->m_index = highest + 1;
         copy->m_source = label;
         copy->setAlignment(label->alignment());
+        copy->setContentsMargins(label->contentsMargins());
+        // The copy is what shows: it carries the access key to the same field.
+        copy->setBuddy(label->buddy());
         copy->setWordWrap(label->wordWrap());
         copy->setGeometry(label->geometry());
         copy->setFont(label->font());
