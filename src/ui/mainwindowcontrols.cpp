@@ -6,6 +6,7 @@
 #include "ui/elidedtooltipdelegate.h"
 #include "ui/folderlistwidget.h"
 #include "ui/mainwindow.h"
+#include "ui/paintedicons.h"
 #include "ui/skin/controlkind.h"
 #include "ui/skin/skinlabel.h"
 #include "ui/twips.h"
@@ -154,10 +155,10 @@ void MainWindow::createControls()
 
     m_renameButton = place<QPushButton>(central, "Command1", "CommandButton", TwipsRect(60, 60, 2025, 825));
     m_renameButton->setText(WithAccessKey(tr("Rename Now"), u'r'));
-    m_renameButton->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    m_renameButton->setIcon(RenameIcon());
     setBold(m_renameButton);
     m_websiteButton = place<QPushButton>(central, "Command2", "CommandButton", TwipsRect(2160, 60, 6345, 825));
-    m_websiteButton->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
+    m_websiteButton->setIcon(WebsiteIcon());
     setBold(m_websiteButton);
 
     // Banner slots, hidden until the banner layout shows them.
@@ -213,7 +214,7 @@ void MainWindow::createControls()
     m_selectAllButton
         = place<QPushButton>(m_selectionFrame, "Command4", "CommandButton", TwipsRect(3360, 3300, 4995, 435));
     m_selectAllButton->setText(WithAccessKey(tr("Select All"), u'c'));
-    m_selectAllButton->setIcon(style()->standardIcon(QStyle::SP_DialogYesButton));
+    m_selectAllButton->setIcon(SelectAllIcon());
     m_fileList = place<QListView>(m_selectionFrame, "File1", "FileListBox", TwipsRect(3360, 600, 4995, 2625));
     m_fileList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_fileList->setUniformItemSizes(true);
@@ -224,7 +225,7 @@ void MainWindow::createControls()
     m_fileList->setSelectionModel(m_selection.fileList()->selectionModel());
     m_driveList = place<QComboBox>(m_selectionFrame, "Drive1", "DriveListBox", TwipsRect(60, 600, 3255, 315));
     for (const DriveInfo &drive : m_selection.driveList().drives())
-        m_driveList->addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), drive.text());
+        m_driveList->addItem(DriveIcon(), drive.text());
     m_folderList = place<FolderListWidget>(m_selectionFrame, "Dir1", "DirListBox", TwipsRect(60, 960, 3255, 2790));
     QLabel *folderCaption = label(m_selectionFrame, "Label6", WithAccessKey(tr("Choose a directory:"), u'd'),
                                   TwipsRect(60, 360, 3255, 255));
