@@ -497,6 +497,30 @@ TEST(HelpFile, ReadsCompletelyAndShowsItsKeyTexts)
     EXPECT_TRUE(link.charFormat().anchorHref().startsWith(u"https://"_qs));
 }
 
+// At any width of the viewer, an option stays whole: no line ends in the
+// dashes of "--remember" with the word on the next line.
+TEST(HelpFile, CommandLineOptionsNeverBreakAfterTheirDashes)
+{
+    QTextDocument document;
+    ASSERT_TRUE(ReadRtfFile(QStringLiteral(HELP_RTF_SOURCE), document));
+    for (int width = 200; width <= 800; width += 9) {
+        document.setTextWidth(width);
+        document.size(); // lays the document out
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            const QTextLayout *layout = block.layout();
+            for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                QString text = block.text().mid(line.textStart(), line.textLength());
+                text.replace(u'\u2011', u'-');
+                // Prose may break after a hyphen ("start-up"); an option may not.
+                const QString lastWord = text.section(u' ', -1);
+                EXPECT_FALSE(lastWord.startsWith(QLatin1String("--")) && lastWord.endsWith(u'-'))
+                    << width << ": " << text.toStdString();
+            }
+        }
+    }
+}
+
 TEST(HelpFile, LiesBesideTheBuiltProgram)
 {
     QFile source(QStringLiteral(HELP_RTF_SOURCE)), copy(QStringLiteral(HELP_RTF_BESIDE_PROGRAM));
