@@ -20,6 +20,6 @@ int main(int argc, char **argv)
     if (!model.setPath(QString::fromLocal8Bit(argv[1])))
         return 1;
     model.selectAll();
-    std::printf("%d %.3f\n", model.ListCount(), double(timer.nsecsElapsed()) / 1e6);
+    std::printf("%d %.3f\n", model.count(), double(timer.nsecsElapsed()) / 1e6);
     return 0;
 }

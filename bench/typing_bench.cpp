@@ -134,7 +134,7 @@ int main(int argc, char **argv)
     SettingsStore settings(QStringLiteral("Renamer Typing Bench"));
     ProgramState program;
     MainWindow window(settings, program, nullptr, args.at(0));
-    window.Load();
+    window.load();
     window.show();
     window.fileSelection().selectAll();
     window.renamingOptions().setRenamingType(int(RenamingType::NameOnly));
@@ -144,7 +144,7 @@ int main(int argc, char **argv)
     QTest::qWait(200);
     const double before = peakMegabytes();
     std::printf("%d files listed, all selected: peak %.1f MB before the preview opens\n",
-                window.fileSelection().fileList()->ListCount(), before);
+                window.fileSelection().fileList()->count(), before);
     if (!withPreview) {
         if (rename) {
             window.renameNow();

@@ -53,7 +53,7 @@ extern "C" Q_DECL_EXPORT int RenamerWindowMain(int argc, char *argv[])
         ConnectWebPages(*mainWindow, program, *web);
         QObject::connect(mainWindow.get(), &MainWindow::helpRequested, [&windows] { windows->openHelpViewer(); });
         QObject::connect(mainWindow.get(), &MainWindow::aboutRequested, [&windows] { windows->openAboutBox(); });
-        mainWindow->Load();
+        mainWindow->load();
         if (!paths.isEmpty())
             mainWindow->openStartPaths(startPaths);
         return mainWindow.get();
@@ -61,7 +61,7 @@ extern "C" Q_DECL_EXPORT int RenamerWindowMain(int argc, char *argv[])
 
     // Stays, hidden, until the program ends.
     SplashScreen splash(program, createMainWindow);
-    splash.Load();
+    splash.load();
     splash.show();
     return application.exec();
 }

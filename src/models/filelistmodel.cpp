@@ -71,7 +71,7 @@ bool FileListModel::folderChanged() const
     return folder.error() != 0 || folder.identity() != m_folderIdentity;
 }
 
-bool FileListModel::Selected(int row) const
+bool FileListModel::isSelected(int row) const
 {
     return m_selection.isRowSelected(row);
 }

@@ -55,11 +55,11 @@ public:
     // True when the path no longer leads to the folder the list was read from.
     bool folderChanged() const;
 
-    int ListCount() const { return int(m_names.size()); }
+    int count() const { return int(m_names.size()); }
     // The file's exact bytes; its shown name is made from them when asked.
     const QByteArray &nativeName(int row) const { return m_names[row]; }
     ListedFile file(int row) const { return {QString::fromUtf8(m_names[row]), m_names[row]}; }
-    bool Selected(int row) const;
+    bool isSelected(int row) const;
     QItemSelectionModel *selectionModel() { return &m_selection; }
 
     // Selects every entry as one range: O(1), whatever the length.

@@ -40,7 +40,7 @@ bool FileSelectionPanel::setDrive(const QString &text)
         return false;
     }
     emit driveChanged(drive);
-    m_settings.SaveSetting(SettingKeys::Drive, driveText());
+    m_settings.setValue(SettingKeys::Drive, driveText());
     return true;
 }
 
@@ -56,7 +56,7 @@ bool FileSelectionPanel::setDirPath(const QString &path)
     m_dirPath = folder;
     m_drives.rememberFolder(folder);
     emit dirPathChanged(folder);
-    m_settings.SaveSetting(SettingKeys::Folder, folder);
+    m_settings.setValue(SettingKeys::Folder, folder);
     return true;
 }
 
@@ -72,7 +72,7 @@ bool FileSelectionPanel::setFilterState(Qt::CheckState state)
         m_files.setPattern(FilterPattern(state == Qt::Checked, m_filterText), false);
         m_files.refresh();
     }
-    m_settings.SaveSetting(SettingKeys::FilterOn, StoredCheckStateText(state));
+    m_settings.setValue(SettingKeys::FilterOn, StoredCheckStateText(state));
     return true;
 }
 
@@ -89,7 +89,7 @@ void FileSelectionPanel::chooseFilterText(const QString &text)
 {
     setFilterText(text);
     followFilter();
-    m_settings.SaveSetting(SettingKeys::FilterExtension, m_filterText);
+    m_settings.setValue(SettingKeys::FilterExtension, m_filterText);
 }
 
 void FileSelectionPanel::fillJob(RenameJob &job) const

@@ -52,7 +52,7 @@ bool RenamingOptionsPanel::setRenamingType(int index)
         return true;
     m_type = *type;
     emit changed();
-    m_settings.SaveSetting(SettingKeys::RenamingType, QString::number(index));
+    m_settings.setValue(SettingKeys::RenamingType, QString::number(index));
     return true;
 }
 
@@ -62,7 +62,7 @@ void RenamingOptionsPanel::setNewName(const QString &text)
         return;
     m_newName = text;
     emit changed();
-    m_settings.SaveSetting(SettingKeys::NewName, text);
+    m_settings.setValue(SettingKeys::NewName, text);
 }
 
 void RenamingOptionsPanel::setNewExtension(const QString &text)
@@ -76,7 +76,7 @@ void RenamingOptionsPanel::setNewExtension(const QString &text)
 void RenamingOptionsPanel::chooseNewExtension(const QString &text)
 {
     setNewExtension(text);
-    m_settings.SaveSetting(SettingKeys::NewExtension, m_newExtension);
+    m_settings.setValue(SettingKeys::NewExtension, m_newExtension);
 }
 
 void RenamingOptionsPanel::setStartNumber(const QString &text)
@@ -92,7 +92,7 @@ void RenamingOptionsPanel::startNumberKeyReleased()
     if (m_startNumber.isEmpty() || m_startNumber == QLatin1String(" "))
         return;
     if (ConvertToInt32(m_startNumber))
-        m_settings.SaveSetting(SettingKeys::StartNumber, m_startNumber);
+        m_settings.setValue(SettingKeys::StartNumber, m_startNumber);
     else
         setStartNumber(QStringLiteral("1"));
 }
@@ -105,7 +105,7 @@ bool RenamingOptionsPanel::setSwitch(Qt::CheckState &field, Qt::CheckState state
         return true;
     field = state;
     emit changed();
-    m_settings.SaveSetting(key, StoredCheckStateText(state));
+    m_settings.setValue(key, StoredCheckStateText(state));
     return true;
 }
 

@@ -12,11 +12,11 @@ public:
     virtual ~SettingsAccess() = default;
 
     // The stored value of the key, or defaultValue when it was never written.
-    virtual QString GetSetting(const QString &key, const QString &defaultValue) const = 0;
+    virtual QString value(const QString &key, const QString &defaultValue) const = 0;
 
     // Stores the value under the key, replacing any earlier one; on disk when this returns.
-    virtual void SaveSetting(const QString &key, const QString &value) = 0;
+    virtual void setValue(const QString &key, const QString &value) = 0;
 
-    QString GetSetting(const SettingKey &setting) const { return GetSetting(setting.key(), setting.fallback()); }
-    void SaveSetting(const SettingKey &setting, const QString &value) { SaveSetting(setting.key(), value); }
+    QString value(const SettingKey &setting) const { return value(setting.key(), setting.fallback()); }
+    void setValue(const SettingKey &setting, const QString &value) { setValue(setting.key(), value); }
 };

@@ -48,7 +48,7 @@ bool SettingsStore::usable() const
     return false;
 }
 
-QString SettingsStore::GetSetting(const QString &key, const QString &defaultValue) const
+QString SettingsStore::value(const QString &key, const QString &defaultValue) const
 {
     if (!usable())
         return defaultValue;
@@ -60,7 +60,7 @@ QString SettingsStore::GetSetting(const QString &key, const QString &defaultValu
     return value.toString();
 }
 
-void SettingsStore::SaveSetting(const QString &key, const QString &value)
+void SettingsStore::setValue(const QString &key, const QString &value)
 {
     if (!usable())
         return;

@@ -17,10 +17,10 @@ public:
     // the product name, or a fixed name when that can't be a file name.
     explicit SettingsStore(const QString &productName);
 
-    using SettingsAccess::GetSetting;
-    using SettingsAccess::SaveSetting;
-    QString GetSetting(const QString &key, const QString &defaultValue) const override;
-    void SaveSetting(const QString &key, const QString &value) override;
+    using SettingsAccess::setValue;
+    using SettingsAccess::value;
+    QString value(const QString &key, const QString &defaultValue) const override;
+    void setValue(const QString &key, const QString &value) override;
 
     QString filePath() const { return m_filePath; }
 

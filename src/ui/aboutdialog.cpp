@@ -55,12 +55,12 @@ AboutDialog::AboutDialog(ProgramState &program, const VersionRecord &record)
     m_companyLabel = addLabel(new SkinLabel(this), "lblCompany", TwipsRect(2580, 2100, 4635, 315), value);
     addLabel(plainLabel(), "Label4", TwipsRect(180, 2520, 2295, 315), value, tr("Website:"));
     m_websiteLabel = addLabel(new SkinLabel(this), "lblWebsite", TwipsRect(2580, 2520, 4635, 315), value);
-    m_skinLabels1 = SkinLabel::prototype(this, QStringLiteral("SkinLabel1"), TwipsRect(480, 2940, 555, 195));
-    QLabel *label5 = addLabel(plainLabel(), "Label5", TwipsRect(120, 3300, 7215, 1275), font(),
-                              tr("This program is protected by copyright law. Copying or passing on "
-                                 "this program, or any part of it, without the owner's permission is "
-                                 "not allowed."));
-    label5->setWordWrap(true);
+    m_captionSkinPrototype = SkinLabel::prototype(this, QStringLiteral("SkinLabel1"), TwipsRect(480, 2940, 555, 195));
+    QLabel *noticeLabel = addLabel(plainLabel(), "Label5", TwipsRect(120, 3300, 7215, 1275), font(),
+                                   tr("This program is protected by copyright law. Copying or passing on "
+                                      "this program, or any part of it, without the owner's permission is "
+                                      "not allowed."));
+    noticeLabel->setWordWrap(true);
 
     CloseOnEscape(this);
     CenterOnScreen(this);
@@ -86,7 +86,7 @@ QLabel *AboutDialog::addLabel(QLabel *label, const char *name, const QRect &geom
     return label;
 }
 
-void AboutDialog::Load()
+void AboutDialog::load()
 {
     setWindowTitle(tr("About %1").arg(m_program.profile.productName));
     m_productLabel->setText(m_record.productName);
@@ -94,7 +94,7 @@ void AboutDialog::Load()
     m_versionLabel->setText(m_record.fileVersion.majorMinorText());
     m_websiteLabel->setText(m_record.comments);
     if (m_program.profile.useSkin) {
-        SubstituteSkinLabels(this, {m_skinLabels1}, false);
+        SubstituteSkinLabels(this, {m_captionSkinPrototype}, false);
         m_program.skinWindow(this);
     }
 }

@@ -12,7 +12,7 @@ class SkinLabel;
 // Design name: frmAbout.
 //
 // Closing the window destroys it (it is created with Qt::WA_DeleteOnClose),
-// so the next opening builds a fresh one and runs Load() again.
+// so the next opening builds a fresh one and runs load() again.
 class AboutDialog : public QWidget
 {
     Q_OBJECT
@@ -25,7 +25,7 @@ public:
 
     // The load steps: caption, product name, company, version as
     // "major.minor", website, then the skin when the profile asks for one.
-    void Load();
+    void load();
 
 private:
     QLabel *plainLabel();
@@ -38,5 +38,5 @@ private:
     QLabel *m_versionLabel;
     QLabel *m_companyLabel;
     QLabel *m_websiteLabel;
-    SkinLabel *m_skinLabels1; // prototype of the captions' skin copies
+    SkinLabel *m_captionSkinPrototype; // prototype of the captions' skin copies
 };

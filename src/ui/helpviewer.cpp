@@ -89,7 +89,7 @@ HelpViewer::HelpViewer(SettingsAccess &settings, ProgramState &program, const QS
     CenterOnScreen(this);
 }
 
-bool HelpViewer::Load()
+bool HelpViewer::load()
 {
     if (m_program.profile.useSkin)
         m_program.skinWindow(this);
@@ -104,14 +104,14 @@ bool HelpViewer::Load()
 
     SetTopMost(this, true);
 
-    if (const std::optional<Qt::CheckState> state = StoredCheckState(m_settings.GetSetting(SettingKeys::ShowHelp)))
+    if (const std::optional<Qt::CheckState> state = StoredCheckState(m_settings.value(SettingKeys::ShowHelp)))
         m_showAtStartupBox->setCheckState(*state);
     return true;
 }
 
 void HelpViewer::storeShowAtStartup()
 {
-    m_settings.SaveSetting(SettingKeys::ShowHelp, StoredCheckStateText(m_showAtStartupBox->checkState()));
+    m_settings.setValue(SettingKeys::ShowHelp, StoredCheckStateText(m_showAtStartupBox->checkState()));
 }
 
 void HelpViewer::openLink(const QUrl &url)

@@ -28,7 +28,7 @@ public:
     // file is missing, hidden or can't be read: the viewer has then closed
     // itself without being shown and is deleted when control returns to the
     // event loop. Show the viewer after a true result.
-    bool Load();
+    bool load();
 
 private:
     void storeShowAtStartup();

@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -166,6 +167,11 @@ void MainWindow::showRenamingOptions()
     SetCaption(m_newNameLabel, WithAccessKey(m_options.nameLabel(), u'n'));
 }
 
+QList<QWidget *> MainWindow::belowBanner() const
+{
+    return {m_optionsFrame, m_selectionFrame, m_progressBar};
+}
+
 void MainWindow::setProgress(float value)
 {
     m_progress = value;
@@ -259,7 +265,7 @@ void MainWindow::showRenamedFile(const QByteArray &name)
 {
     const FileListModel *files = m_selection.fileList();
     if (!name.isEmpty()) {
-        for (int row = 0; row < files->ListCount(); ++row) {
+        for (int row = 0; row < files->count(); ++row) {
             if (files->nativeName(row) == name) {
                 m_fileList->scrollTo(files->index(row), QAbstractItemView::PositionAtTop);
                 return;
@@ -279,7 +285,7 @@ void MainWindow::openStartPaths(const StartPaths &paths)
             FileListModel *files = m_selection.fileList();
             const auto listed = [&] {
                 int count = 0;
-                for (int row = 0; row < files->ListCount(); ++row)
+                for (int row = 0; row < files->count(); ++row)
                     count += paths.selectedNames.contains(files->nativeName(row));
                 return count;
             };
@@ -288,7 +294,7 @@ void MainWindow::openStartPaths(const StartPaths &paths)
                 m_selection.setFilterState(Qt::Unchecked);
             int first = -1;
             QItemSelection selection;
-            for (int row = 0; row < files->ListCount(); ++row) {
+            for (int row = 0; row < files->count(); ++row) {
                 if (!paths.selectedNames.contains(files->nativeName(row)))
                     continue;
                 selection.select(files->index(row), files->index(row));
@@ -346,7 +352,7 @@ void MainWindow::reportFailures(const RenameOutcome &outcome)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    m_settings.SaveSetting(SettingKeys::FilterExtension, m_filterCombo->currentText());
+    m_settings.setValue(SettingKeys::FilterExtension, m_filterCombo->currentText());
     event->accept();
     if (m_program.browserWindowOpen()) {
         // The browser window's close ends the program.
@@ -406,8 +412,7 @@ MainWindow::~MainWindow()
 void MainWindow::rememberPreviewPlace()
 {
     if (m_previewWindow && m_previewWindow->isVisible())
-        m_settings.SaveSetting(SettingKeys::PreviewPlace,
-                               QString::fromLatin1(m_previewWindow->saveGeometry().toBase64()));
+        m_settings.setValue(SettingKeys::PreviewPlace, QString::fromLatin1(m_previewWindow->saveGeometry().toBase64()));
 }
 
 void MainWindow::openPreview()
@@ -418,7 +423,7 @@ void MainWindow::openPreview()
         m_previewWindow = new PreviewWindow(m_previewModel);
         if (m_profile.useSkin)
             m_program.skinWindow(m_previewWindow);
-        const QByteArray place = QByteArray::fromBase64(m_settings.GetSetting(SettingKeys::PreviewPlace).toLatin1());
+        const QByteArray place = QByteArray::fromBase64(m_settings.value(SettingKeys::PreviewPlace).toLatin1());
         if (place.isEmpty() || !m_previewWindow->restoreGeometry(place))
             PlaceBeside(m_previewWindow, this);
         connect(this, &QObject::destroyed, m_previewWindow.data(), &QObject::deleteLater);
@@ -426,11 +431,11 @@ void MainWindow::openPreview()
         connect(m_previewWindow, &PreviewWindow::closed, this, [this] {
             m_previewFeed.setActive(false);
             rememberPreviewPlace();
-            m_settings.SaveSetting(SettingKeys::ShowPreview, QStringLiteral("0"));
+            m_settings.setValue(SettingKeys::ShowPreview, QStringLiteral("0"));
         });
     }
     m_previewFeed.setActive(true);
-    m_settings.SaveSetting(SettingKeys::ShowPreview, QStringLiteral("1"));
+    m_settings.setValue(SettingKeys::ShowPreview, QStringLiteral("1"));
     m_previewWindow->show();
     m_previewWindow->raise();
     m_previewWindow->activateWindow();

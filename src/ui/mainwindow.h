@@ -50,11 +50,11 @@ public:
     // The start-up sequence; runs before the window is first shown. A step
     // that fails is skipped without a message. Connect the signals first:
     // the banner and the help viewer are asked for during it.
-    void Load();
+    void load();
 
     // Opens the folder the program was started with and selects the files
     // given in it; paths that don't exist or lie elsewhere are reported in one
-    // message once the window is up. Call after Load().
+    // message once the window is up. Call after load().
     void openStartPaths(const StartPaths &paths);
 
     FileSelectionPanel &fileSelection() { return m_selection; }
@@ -65,6 +65,8 @@ public:
     // and the picture box beside it.
     QWidget *bannerSlot() const { return m_bannerSlot; }
     QWidget *bannerPicture() const { return m_bannerPicture; }
+    // What makes room for the strip: the two frames and the progress bar.
+    QList<QWidget *> belowBanner() const;
 
     // The last progress value, on a 0..100 scale.
     float progressValue() const { return m_progress; }
@@ -148,6 +150,6 @@ private:
     FolderListWidget *m_folderList = nullptr;
     QListView *m_fileList = nullptr;
     QPushButton *m_selectAllButton = nullptr;
-    SkinLabel *m_skinLabels1 = nullptr; // prototypes of the skin copies of Frame1's
-    SkinLabel *m_skinLabels2 = nullptr; // and Frame2's labels
+    SkinLabel *m_optionsSkinPrototype = nullptr; // prototypes of the skin copies of the options'
+    SkinLabel *m_selectionSkinPrototype = nullptr; // and the file selection's labels
 };

@@ -178,7 +178,8 @@ void MainWindow::createControls()
     m_dontOverwriteBox = place<QCheckBox>(m_optionsFrame, "Check4", "CheckBox", TwipsRect(120, 1860, 8295, 315));
     m_dontOverwriteBox->setText(
         WithAccessKey(tr("Don't overwrite existing files if the new filename is already in use"), u'o'));
-    m_skinLabels1 = SkinLabel::prototype(m_optionsFrame, QStringLiteral("SkinLabel1"), TwipsRect(0, 0, 15, 15));
+    m_optionsSkinPrototype
+        = SkinLabel::prototype(m_optionsFrame, QStringLiteral("SkinLabel1"), TwipsRect(0, 0, 15, 15));
     m_rememberBox = place<QCheckBox>(m_optionsFrame, "Check3", "CheckBox", TwipsRect(120, 1620, 8295, 315));
     m_rememberBox->setText(WithAccessKey(tr("Remember the last starting number used"), u'm'));
     m_typeCombo = editableCombo(m_optionsFrame, "Combo3", TwipsRect(1740, 240, 6675, 315),
@@ -210,7 +211,8 @@ void MainWindow::createControls()
     connect(extensionKey, &QShortcut::activated, this, [this] { m_extensionCombo->setFocus(Qt::ShortcutFocusReason); });
 
     // Frame2's controls, in design order.
-    m_skinLabels2 = SkinLabel::prototype(m_selectionFrame, QStringLiteral("SkinLabel2"), TwipsRect(0, 0, 15, 15));
+    m_selectionSkinPrototype
+        = SkinLabel::prototype(m_selectionFrame, QStringLiteral("SkinLabel2"), TwipsRect(0, 0, 15, 15));
     m_selectAllButton
         = place<QPushButton>(m_selectionFrame, "Command4", "CommandButton", TwipsRect(3360, 3300, 4995, 435));
     m_selectAllButton->setText(WithAccessKey(tr("Select All"), u'c'));

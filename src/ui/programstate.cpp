@@ -35,7 +35,7 @@ bool ProgramState::skinWindow(QWidget *window)
         // Its load takes the skin anew and starts its timer before returning,
         // so there is nothing to wait for.
         m_recoverySplash = std::make_unique<SplashScreen>(*this, SplashScreen::MainWindowFactory());
-        m_recoverySplash->Load();
+        m_recoverySplash->load();
         splash = m_recoverySplash.get();
     }
     // A splash that is still loaded has handed over or is in its own load:

@@ -33,7 +33,7 @@ void ProgramWindows::openHelpViewer()
 {
     if (!m_helpViewer) {
         auto *viewer = new HelpViewer(m_settings, m_program, m_helpFolder);
-        if (!viewer->Load())
+        if (!viewer->load())
             return; // it closed itself and goes away on its own
         m_helpViewer = viewer;
     }
@@ -44,7 +44,7 @@ void ProgramWindows::openAboutBox()
 {
     if (!m_aboutBox) {
         m_aboutBox = new AboutDialog(m_program, m_ownRecord);
-        m_aboutBox->Load();
+        m_aboutBox->load();
     }
     showInFront(m_aboutBox);
 }

@@ -43,7 +43,7 @@ SplashScreen::SplashScreen(ProgramState &program, MainWindowFactory createMainWi
     CenterOnScreen(this);
 }
 
-void SplashScreen::Load()
+void SplashScreen::load()
 {
     m_program.quitPending = false;
     m_program.profile = LoadBrandProfile();

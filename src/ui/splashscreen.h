@@ -13,7 +13,7 @@ class QTimer;
 
 // Design name: frmSplash.
 //
-// Shown first. Load() sets the program's shared start-up state; after 75
+// Shown first. load() sets the program's shared start-up state; after 75
 // ticks of Timer2 the splash creates and shows the main window and hides
 // itself. It is never closed: later windows take their skin from it.
 class SplashScreen : public QWidget
@@ -32,7 +32,7 @@ public:
     // profile, starts the skin when the profile asks for one, draws the
     // picture with the product's name and starts Timer2. Show the splash
     // after this.
-    void Load();
+    void load();
 
     // The skin every window takes, read by the load when the profile asks for
     // a skin; nothing when it couldn't be read or wasn't asked for.

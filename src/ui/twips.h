@@ -4,11 +4,15 @@
 #include <QRect>
 #include <QSize>
 
-// Twips to logical pixels, 15 twips a pixel (96 dots per inch), rounded to
-// the nearest pixel. Qt's high-DPI scaling takes logical pixels further.
+// 15 twips a logical pixel (96 dots per inch). Qt's high-DPI scaling takes
+// logical pixels further.
+constexpr int kTwipsPerPixel = 15;
+
+// Twips to logical pixels, rounded to the nearest pixel.
 constexpr int Twips(int twips)
 {
-    return twips >= 0 ? (2 * twips + 15) / 30 : -((-2 * twips + 15) / 30);
+    return twips >= 0 ? (2 * twips + kTwipsPerPixel) / (2 * kTwipsPerPixel)
+                      : -((-2 * twips + kTwipsPerPixel) / (2 * kTwipsPerPixel));
 }
 
 constexpr QRect TwipsRect(int left, int top, int width, int height)

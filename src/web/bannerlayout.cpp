@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-
 // Design twips from the window's logical pixels, and back; every design
 // value is a whole number of pixels.
 int toTwips(int pixels)
@@ -24,18 +22,6 @@ QRect toTwips(const QRect &r)
 QRect toPixels(const QRect &r)
 {
     return TwipsRect(r.x(), r.y(), r.width(), r.height());
-}
-
-void moveDown(QWidget *window, const char *name, int bannerHeight)
-{
-    if (auto *control = window->findChild<QWidget *>(QLatin1String(name)))
-        control->move(control->x(), Twips(BelowBanner(bannerHeight, toTwips(control->y()))));
-}
-
-int bannerHeightOf(QWidget *window)
-{
-    const auto *banner = window->findChild<QWidget *>(QStringLiteral("wbBanner"));
-    return banner ? toTwips(banner->height()) : 0;
 }
 
 } // namespace
@@ -54,14 +40,14 @@ BannerLayoutResult LayOutBanner(const BannerLayoutInput &input)
     return result;
 }
 
-void ShowBannerStrip(QWidget *window, const std::function<void(QWidget *banner)> &navigate)
+void ShowBannerStrip(const BannerStripControls &controls, const std::function<void(QWidget *banner)> &navigate)
 {
-    // The window is laid out in twips. Each step reads the banner's height
-    // anew and stands alone: one that finds no control is skipped.
-    moveDown(window, "Frame1", bannerHeightOf(window));
-    moveDown(window, "Frame2", bannerHeightOf(window));
-    moveDown(window, "ProgressBar1", bannerHeightOf(window));
-    const int grow = Twips(BelowBanner(bannerHeightOf(window), toTwips(window->height()))) - window->height();
+    QWidget *window = controls.window;
+    QWidget *banner = controls.banner;
+    const int bannerHeight = toTwips(banner->height());
+    for (QWidget *control : controls.below)
+        control->move(control->x(), Twips(BelowBanner(bannerHeight, toTwips(control->y()))));
+    const int grow = Twips(BelowBanner(bannerHeight, toTwips(window->height()))) - window->height();
     // The client area of a main window holds the design size as its minimum.
     if (auto *mainWindow = qobject_cast<QMainWindow *>(window); mainWindow && mainWindow->centralWidget()) {
         QWidget *client = mainWindow->centralWidget();
@@ -69,10 +55,6 @@ void ShowBannerStrip(QWidget *window, const std::function<void(QWidget *banner)>
     }
     window->resize(window->width(), window->height() + grow);
 
-    auto *banner = window->findChild<QWidget *>(QStringLiteral("wbBanner"));
-    auto *picture = window->findChild<QWidget *>(QStringLiteral("wbPicture"));
-    if (!banner || !picture)
-        return;
     BannerLayoutInput input;
     input.banner = toTwips(banner->geometry());
     const BannerLayoutResult placed = LayOutBanner(input);
@@ -85,7 +67,7 @@ void ShowBannerStrip(QWidget *window, const std::function<void(QWidget *banner)>
     container->show();
     container->repaint();
     banner->show();
-    picture->hide();
+    controls.picture->hide();
     if (navigate)
         navigate(banner);
 }

@@ -1,6 +1,7 @@
 // Making room for the banner strip in the main window, and the strip's clipping container.
 #pragma once
 
+#include <QList>
 #include <QRect>
 #include <functional>
 
@@ -40,10 +41,17 @@ constexpr int BelowBanner(int bannerHeight, int value)
 // container narrower than it by 280 (20 when the window measures in pixels).
 BannerLayoutResult LayOutBanner(const BannerLayoutInput &input);
 
-// Applies the banner layout to a main window whose controls carry the design
-// names "wbBanner", "wbPicture", "Frame1", "Frame2" and "ProgressBar1" (laid
-// out in twips). Each step that finds its control applies alone; a missing
-// banner or picture control ends the routine there. The container is created
-// as "picBox" and shown with the banner inside it. navigate is then called
-// with the banner control, which it may fill with a page.
-void ShowBannerStrip(QWidget *window, const std::function<void(QWidget *banner)> &navigate);
+// The main window's controls the banner layout moves, laid out in twips.
+struct BannerStripControls
+{
+    QWidget *window = nullptr;
+    QWidget *banner = nullptr; // the strip's slot
+    QWidget *picture = nullptr; // the picture box beside it, hidden once the strip shows
+    QList<QWidget *> below; // what moves down: the two frames and the progress bar
+};
+
+// Applies the banner layout: the controls below move down and the window
+// grows. The container is created as "picBox" beside the banner and shown
+// with the banner inside it. navigate is then called with the banner
+// control, which it may fill with a page.
+void ShowBannerStrip(const BannerStripControls &controls, const std::function<void(QWidget *banner)> &navigate);

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-
 template<typename Widget>
 Widget *place(QWidget *parent, const char *name, const QRect &geometry)
 {
@@ -76,56 +74,58 @@ BrowserWindow::BrowserWindow(QWebEngineProfile *profile, const WebSetup &setup)
 
 void BrowserWindow::createControls()
 {
-    m_statusBar1 = new QStatusBar(this);
-    m_statusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    m_statusBar1->setSizeGripEnabled(false);
-    m_statusBar1->setFixedHeight(Twips(BrowserDesign::statusHeight));
-    m_statusPanel1 = new QLabel(m_statusBar1);
-    m_statusPanel1->setObjectName(QStringLiteral("StatusBar1Panel1"));
-    m_statusBar1->addWidget(m_statusPanel1);
+    m_statusBar = new QStatusBar(this);
+    m_statusBar->setObjectName(QStringLiteral("StatusBar1"));
+    m_statusBar->setSizeGripEnabled(false);
+    m_statusBar->setFixedHeight(Twips(BrowserDesign::statusHeight));
+    m_statusText = new QLabel(m_statusBar);
+    m_statusText->setObjectName(QStringLiteral("StatusBar1Panel1"));
+    m_statusBar->addWidget(m_statusText);
 
-    m_frmBrowser = place<QGroupBox>(this, "frmBrowser", TwipsRect(0, 0, 6375, 7215));
-    m_frmBrowser->setTitle(tr("Browser"));
+    m_browserFrame = place<QGroupBox>(this, "frmBrowser", TwipsRect(0, 0, 6375, 7215));
+    m_browserFrame->setTitle(tr("Browser"));
     QFont caption(QStringLiteral("Verdana"));
     caption.setPointSizeF(8.25);
     QFont controls = caption;
     controls.setBold(false);
     caption.setBold(true);
-    m_frmBrowser->setFont(caption);
+    m_browserFrame->setFont(caption);
 
     using namespace BrowserDesign;
-    auto *label5 = place<QLabel>(m_frmBrowser, "Label5", TwipsRect(120, 300, 1215, 255));
-    label5->setText(tr("URL:"));
-    m_text1 = place<QLineEdit>(m_frmBrowser, "Text1", TwipsRect(addressLeft, addressTop, 4875, addressHeight));
-    m_command3 = button(m_frmBrowser, "Command3", tr("Go"), tr("browse the entered url"),
+    auto *addressLabel = place<QLabel>(m_browserFrame, "Label5", TwipsRect(120, 300, 1215, 255));
+    addressLabel->setText(tr("URL:"));
+    m_addressEdit = place<QLineEdit>(m_browserFrame, "Text1", TwipsRect(addressLeft, addressTop, 4875, addressHeight));
+    m_goButton = button(m_browserFrame, "Command3", tr("Go"), tr("browse the entered url"),
                         TwipsRect(5460, addressTop, goWidth, addressHeight));
-    auto *command4 = button(m_frmBrowser, "Command4", tr("Back"), tr("back"), TwipsRect(540, 600, 1000, 435));
-    auto *command5 = button(m_frmBrowser, "Command5", tr("Forward"), tr("forward"), TwipsRect(1620, 600, 1000, 435));
-    auto *command6 = button(m_frmBrowser, "Command6", tr("Stop"), tr("stop"), TwipsRect(2700, 600, 1000, 435));
-    auto *command7 = button(m_frmBrowser, "Command7", tr("Refresh"), tr("refresh"), TwipsRect(3780, 600, 1000, 435));
-    m_webBrowser1 = place<QWebEngineView>(m_frmBrowser, "WebBrowser1", TwipsRect(pageLeft, pageTop, 6135, 5595));
-    m_webBrowser1->setPage(new BrowserPage(m_profile, m_webBrowser1));
+    auto *backButton = button(m_browserFrame, "Command4", tr("Back"), tr("back"), TwipsRect(540, 600, 1000, 435));
+    auto *forwardButton
+        = button(m_browserFrame, "Command5", tr("Forward"), tr("forward"), TwipsRect(1620, 600, 1000, 435));
+    auto *stopButton = button(m_browserFrame, "Command6", tr("Stop"), tr("stop"), TwipsRect(2700, 600, 1000, 435));
+    auto *reloadButton
+        = button(m_browserFrame, "Command7", tr("Refresh"), tr("refresh"), TwipsRect(3780, 600, 1000, 435));
+    m_pageView = place<QWebEngineView>(m_browserFrame, "WebBrowser1", TwipsRect(pageLeft, pageTop, 6135, 5595));
+    m_pageView->setPage(new BrowserPage(m_profile, m_pageView));
     // The skin kit puts its labels where this hidden one stands.
-    auto *skinLabel = place<QLabel>(m_frmBrowser, "SkinLabel1", TwipsRect(3180, 6840, 555, 135));
+    auto *skinLabel = place<QLabel>(m_browserFrame, "SkinLabel1", TwipsRect(3180, 6840, 555, 135));
     skinLabel->hide();
     // A bold frame caption must not make the controls inside it bold.
-    for (QWidget *child : m_frmBrowser->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+    for (QWidget *child : m_browserFrame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         child->setFont(controls);
 
-    connect(m_command3, &QPushButton::clicked, this, [this] { Navigate(m_text1->text()); });
-    connect(m_text1, &QLineEdit::returnPressed, this, [this] { Navigate(m_text1->text()); });
+    connect(m_goButton, &QPushButton::clicked, this, [this] { navigate(m_addressEdit->text()); });
+    connect(m_addressEdit, &QLineEdit::returnPressed, this, [this] { navigate(m_addressEdit->text()); });
     // The view does nothing when there is nowhere to go or nothing to stop.
-    connect(command4, &QPushButton::clicked, m_webBrowser1, &QWebEngineView::back);
-    connect(command5, &QPushButton::clicked, m_webBrowser1, &QWebEngineView::forward);
-    connect(command6, &QPushButton::clicked, m_webBrowser1, &QWebEngineView::stop);
-    connect(command7, &QPushButton::clicked, m_webBrowser1, &QWebEngineView::reload);
+    connect(backButton, &QPushButton::clicked, m_pageView, &QWebEngineView::back);
+    connect(forwardButton, &QPushButton::clicked, m_pageView, &QWebEngineView::forward);
+    connect(stopButton, &QPushButton::clicked, m_pageView, &QWebEngineView::stop);
+    connect(reloadButton, &QPushButton::clicked, m_pageView, &QWebEngineView::reload);
 
     PressButtonsOnEnter(this);
 
-    QWebEnginePage *page = m_webBrowser1->page();
+    QWebEnginePage *page = m_pageView->page();
     connect(page, &QWebEnginePage::linkHovered, this, [this](const QString &url) { showStatus(url); });
     connect(page, &QWebEnginePage::loadStarted, this,
-            [this] { showStatus(tr("Opening page %1...").arg(m_webBrowser1->url().toDisplayString())); });
+            [this] { showStatus(tr("Opening page %1...").arg(m_pageView->url().toDisplayString())); });
     connect(page, &QWebEnginePage::loadFinished, this, [this] {
         showStatus(tr("Done"));
         pageLoaded();
@@ -137,18 +137,18 @@ void BrowserWindow::createControls()
     });
 }
 
-void BrowserWindow::Load(const QString &address)
+void BrowserWindow::load(const QString &address)
 {
     if (m_setup.loadBrandProfile)
         m_brand = m_setup.loadBrandProfile();
-    m_statusPanel2 = new QLabel(m_statusBar1);
-    m_statusPanel2->setObjectName(QStringLiteral("StatusBar1Panel2"));
-    m_statusBar1->addWidget(m_statusPanel2);
+    m_statusSpare = new QLabel(m_statusBar);
+    m_statusSpare->setObjectName(QStringLiteral("StatusBar1Panel2"));
+    m_statusBar->addWidget(m_statusSpare);
     setWindowTitle(m_brand.website);
     SetTopMost(this, true);
     if (m_brand.useSkin && m_setup.skinWindow)
         m_setup.skinWindow(this);
-    Navigate(address.isEmpty() ? m_brand.website : address);
+    navigate(address.isEmpty() ? m_brand.website : address);
     // Restored, the window stands in the middle of the screen.
     if (const QScreen *screen = this->screen()) {
         QRect restored(QPoint(), size());
@@ -159,39 +159,39 @@ void BrowserWindow::Load(const QString &address)
     SetTopMost(this, false);
 }
 
-void BrowserWindow::Navigate(const QString &text)
+void BrowserWindow::navigate(const QString &text)
 {
     const QUrl url = QUrl::fromUserInput(text);
     if (url.isValid() && !url.isEmpty())
-        m_webBrowser1->setUrl(url);
+        m_pageView->setUrl(url);
 }
 
 void BrowserWindow::showStatus(const QString &text)
 {
-    m_statusPanel1->setText(text);
+    m_statusText->setText(text);
 }
 
 void BrowserWindow::pageLoaded()
 {
     m_loadedOnce = true;
-    m_text1->setText(m_webBrowser1->url().toString());
-    setWindowTitle(m_webBrowser1->title());
+    m_addressEdit->setText(m_pageView->url().toString());
+    setWindowTitle(m_pageView->title());
 }
 
 void BrowserWindow::arrangeControls()
 {
     const QSize outer = frameGeometry().size();
     const BrowserControlsLayout l = ArrangeBrowserControls(
-        outer.width() * kTwipsPerPixel, outer.height() * kTwipsPerPixel, m_statusBar1->height() * kTwipsPerPixel);
-    m_statusPanel1->setFixedWidth(Twips(l.statusPanel1Width));
-    if (m_statusPanel2)
-        m_statusPanel2->setFixedWidth(Twips(l.statusPanel2Width));
-    m_frmBrowser->resize(Twips(l.frameWidth), Twips(l.frameHeight));
-    m_text1->resize(Twips(l.addressWidth), m_text1->height());
-    m_command3->move(Twips(l.goLeft), m_command3->y());
-    m_webBrowser1->resize(Twips(l.pageWidth), Twips(l.pageHeight));
+        outer.width() * kTwipsPerPixel, outer.height() * kTwipsPerPixel, m_statusBar->height() * kTwipsPerPixel);
+    m_statusText->setFixedWidth(Twips(l.statusPanel1Width));
+    if (m_statusSpare)
+        m_statusSpare->setFixedWidth(Twips(l.statusPanel2Width));
+    m_browserFrame->resize(Twips(l.frameWidth), Twips(l.frameHeight));
+    m_addressEdit->resize(Twips(l.addressWidth), m_addressEdit->height());
+    m_goButton->move(Twips(l.goLeft), m_goButton->y());
+    m_pageView->resize(Twips(l.pageWidth), Twips(l.pageHeight));
     // The status bar keeps to the bottom edge.
-    m_statusBar1->setGeometry(0, height() - m_statusBar1->height(), width(), m_statusBar1->height());
+    m_statusBar->setGeometry(0, height() - m_statusBar->height(), width(), m_statusBar->height());
 }
 
 void BrowserWindow::resizeEvent(QResizeEvent *event)

@@ -30,14 +30,14 @@ public:
     // profile, the second status panel, the website as caption, top-most on,
     // the skin when the profile asks, the website (or address, when given),
     // maximized, top-most off.
-    void Load(const QString &address = QString());
+    void load(const QString &address = QString());
 
     // Starts loading text as typed; an address without a scheme is completed
     // the way a browser's address bar does. Text that makes no address leaves
     // the page as it is.
-    void Navigate(const QString &text);
+    void navigate(const QString &text);
 
-    QWebEngineView *page() const { return m_webBrowser1; }
+    QWebEngineView *pageView() const { return m_pageView; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -53,12 +53,12 @@ private:
     QWebEngineProfile *m_profile;
     WebSetup m_setup;
     BrandProfile m_brand;
-    QStatusBar *m_statusBar1;
-    QLabel *m_statusPanel1;
-    QLabel *m_statusPanel2 = nullptr;
-    QGroupBox *m_frmBrowser;
-    QLineEdit *m_text1;
-    QPushButton *m_command3;
-    QWebEngineView *m_webBrowser1;
+    QStatusBar *m_statusBar;
+    QLabel *m_statusText;
+    QLabel *m_statusSpare = nullptr;
+    QGroupBox *m_browserFrame;
+    QLineEdit *m_addressEdit;
+    QPushButton *m_goButton;
+    QWebEngineView *m_pageView;
     bool m_loadedOnce = false;
 };

@@ -42,7 +42,8 @@ void ConnectWebPages(MainWindow &window, ProgramState &program, WebModule &web)
             OpenInDesktopBrowser(&window, program.profile.productName, website);
     });
     QObject::connect(&window, &MainWindow::bannerRequested, &window, [&window, &program, &web] {
-        ShowBannerStrip(&window, [&program, &web](QWidget *banner) {
+        const BannerStripControls controls{&window, window.bannerSlot(), window.bannerPicture(), window.belowBanner()};
+        ShowBannerStrip(controls, [&program, &web](QWidget *banner) {
             if (!program.profile.bannerUrl.isEmpty())
                 web.showBannerPageAfterFirstPaint(banner, program.profile.bannerUrl);
         });

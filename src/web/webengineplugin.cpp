@@ -1,8 +1,8 @@
 #include "web/webengineplugin.h"
 
+#include "ui/keyboardhabits.h"
 #include "web/bannerpage.h"
 #include "web/browserwindow.h"
-#include "ui/keyboardhabits.h"
 
 #include <QDir>
 #include <QVBoxLayout>
@@ -53,9 +53,9 @@ void WebEnginePlugin::openBrowserWindow(const QString &address)
         m_browserWindow = new BrowserWindow(m_profile, m_setup);
         if (m_setup.browserWindowCreated)
             m_setup.browserWindowCreated(m_browserWindow);
-        m_browserWindow->Load(address);
+        m_browserWindow->load(address);
     } else if (!address.isEmpty()) {
-        m_browserWindow->Navigate(address);
+        m_browserWindow->navigate(address);
     }
     m_browserWindow->setWindowState(m_browserWindow->windowState() & ~Qt::WindowMinimized);
     m_browserWindow->show();

@@ -12,7 +12,7 @@ namespace {
 QStringList listed(FileListModel *files)
 {
     QStringList names;
-    for (int i = 0; i < files->ListCount(); ++i)
+    for (int i = 0; i < files->count(); ++i)
         names.append(files->file(i).displayName);
     return names;
 }
@@ -111,12 +111,12 @@ TEST(FileSelectionPanel, SelectAllAndTheJobItFills)
 
     // After a run the list is read again and nothing is selected.
     panel.applyRunOutcome(panel.filterText());
-    EXPECT_FALSE(panel.fileList()->Selected(0));
+    EXPECT_FALSE(panel.fileList()->isSelected(0));
 
     TempFolder empty;
     ASSERT_TRUE(panel.setDirPath(empty.path()));
     panel.selectAll();
-    EXPECT_EQ(panel.fileList()->ListCount(), 0);
+    EXPECT_EQ(panel.fileList()->count(), 0);
 }
 
 TEST(RenamingOptionsPanel, TypeOpensItsInputsAndStoresItsIndex)

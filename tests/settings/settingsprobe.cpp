@@ -12,11 +12,11 @@ int main(int argc, char *argv[])
         return 2;
     SettingsStore store(arguments[1]);
     if (arguments[2] == QLatin1String("set")) {
-        store.SaveSetting(arguments[3], arguments[4]);
+        store.setValue(arguments[3], arguments[4]);
         return 0;
     }
     if (arguments[2] == QLatin1String("get")) {
-        std::fputs(store.GetSetting(arguments[3], arguments[4]).toUtf8().constData(), stdout);
+        std::fputs(store.value(arguments[3], arguments[4]).toUtf8().constData(), stdout);
         return 0;
     }
     return 2;

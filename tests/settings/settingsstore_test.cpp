@@ -68,8 +68,8 @@ TEST_F(SettingsStoreTest, ValuesRoundTripExactlyInTheProductsOwnFile)
     SettingsStore writer(QStringLiteral("Renamer"));
     for (const QString &value : values) {
         SCOPED_TRACE(value.toStdString());
-        writer.SaveSetting(SettingKeys::NewName, value);
-        EXPECT_EQ(SettingsStore(QStringLiteral("Renamer")).GetSetting(SettingKeys::NewName), value);
+        writer.setValue(SettingKeys::NewName, value);
+        EXPECT_EQ(SettingsStore(QStringLiteral("Renamer")).value(SettingKeys::NewName), value);
     }
 
     EXPECT_EQ(writer.filePath(), configPath(QStringLiteral("Renamer/Renamer.conf")));
@@ -81,15 +81,15 @@ TEST_F(SettingsStoreTest, ValuesRoundTripExactlyInTheProductsOwnFile)
 TEST_F(SettingsStoreTest, UnwrittenKeysGiveTheReadersDefault)
 {
     SettingsStore store(QStringLiteral("Renamer"));
-    EXPECT_EQ(store.GetSetting(SettingKeys::DontOverwrite), QStringLiteral("1"));
-    EXPECT_EQ(store.GetSetting(SettingKeys::FilterOn), QStringLiteral("0"));
-    EXPECT_EQ(store.GetSetting(SettingKeys::Drive), QString());
-    EXPECT_EQ(store.GetSetting(QStringLiteral("Text2"), QStringLiteral("given")), QStringLiteral("given"));
+    EXPECT_EQ(store.value(SettingKeys::DontOverwrite), QStringLiteral("1"));
+    EXPECT_EQ(store.value(SettingKeys::FilterOn), QStringLiteral("0"));
+    EXPECT_EQ(store.value(SettingKeys::Drive), QString());
+    EXPECT_EQ(store.value(QStringLiteral("Text2"), QStringLiteral("given")), QStringLiteral("given"));
 
     // An empty value is a value: it does not fall back to the default.
-    store.SaveSetting(SettingKeys::StartNumber, QString());
-    EXPECT_EQ(store.GetSetting(SettingKeys::StartNumber), QString());
-    EXPECT_EQ(store.GetSetting(SettingKeys::ShowHelp), QStringLiteral("1"));
+    store.setValue(SettingKeys::StartNumber, QString());
+    EXPECT_EQ(store.value(SettingKeys::StartNumber), QString());
+    EXPECT_EQ(store.value(SettingKeys::ShowHelp), QStringLiteral("1"));
 }
 
 TEST_F(SettingsStoreTest, EachProductNameHasItsOwnStoreAndOddNamesAFixedSafeOne)
@@ -116,7 +116,7 @@ TEST_F(SettingsStoreTest, EachProductNameHasItsOwnStoreAndOddNamesAFixedSafeOne)
         {QString(260, u'n'), false},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i)
-        SettingsStore(cases[i].product).SaveSetting(SettingKeys::FilterExtension, QString::number(i));
+        SettingsStore(cases[i].product).setValue(SettingKeys::FilterExtension, QString::number(i));
 
     const QString lastSafeNameWriter = QString::number(std::size(cases) - 1);
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -125,7 +125,7 @@ TEST_F(SettingsStoreTest, EachProductNameHasItsOwnStoreAndOddNamesAFixedSafeOne)
         const SettingsStore store(c.product);
         const QString name = c.ownName ? c.product : QStringLiteral("unnamed-product");
         EXPECT_EQ(store.filePath(), configPath(name + u'/' + name + QStringLiteral(".conf")));
-        EXPECT_EQ(store.GetSetting(SettingKeys::FilterExtension), c.ownName ? QString::number(i) : lastSafeNameWriter);
+        EXPECT_EQ(store.value(SettingKeys::FilterExtension), c.ownName ? QString::number(i) : lastSafeNameWriter);
     }
 }
 
@@ -151,17 +151,17 @@ TEST_F(SettingsStoreTest, UnreadableOrGarbageFileGivesTheDefaults)
         else
             ASSERT_TRUE(writeFile(store.filePath(), c.contents));
 
-        EXPECT_EQ(store.GetSetting(SettingKeys::PadNumbers), QStringLiteral("1"));
-        EXPECT_EQ(store.GetSetting(SettingKeys::RenamingType), QString());
-        EXPECT_EQ(store.GetSetting(SettingKeys::StartNumber), QStringLiteral("1"));
-        store.SaveSetting(SettingKeys::PadNumbers, QStringLiteral("0")); // must not crash, whatever it achieves
+        EXPECT_EQ(store.value(SettingKeys::PadNumbers), QStringLiteral("1"));
+        EXPECT_EQ(store.value(SettingKeys::RenamingType), QString());
+        EXPECT_EQ(store.value(SettingKeys::StartNumber), QStringLiteral("1"));
+        store.setValue(SettingKeys::PadNumbers, QStringLiteral("0")); // must not crash, whatever it achieves
     }
 }
 
 TEST_F(SettingsStoreTest, AnotherProcessSeesOurWritesAndKeepsOurKeys)
 {
     SettingsStore store(QStringLiteral("Renamer"));
-    store.SaveSetting(SettingKeys::NewName, QStringLiteral("mine ✓"));
+    store.setValue(SettingKeys::NewName, QStringLiteral("mine ✓"));
 
     const ProcessResult read = RunProcess(
         kProbe, {QStringLiteral("Renamer"), QStringLiteral("get"), QStringLiteral("Text1"), QStringLiteral("default")});
@@ -171,8 +171,8 @@ TEST_F(SettingsStoreTest, AnotherProcessSeesOurWritesAndKeepsOurKeys)
     const ProcessResult write = RunProcess(
         kProbe, {QStringLiteral("Renamer"), QStringLiteral("set"), QStringLiteral("Dir"), QStringLiteral("/theirs")});
     ASSERT_EQ(write.exitCode, 0) << write.err.toStdString();
-    EXPECT_EQ(store.GetSetting(SettingKeys::Folder), QStringLiteral("/theirs"));
-    EXPECT_EQ(store.GetSetting(SettingKeys::NewName), QStringLiteral("mine ✓"));
+    EXPECT_EQ(store.value(SettingKeys::Folder), QStringLiteral("/theirs"));
+    EXPECT_EQ(store.value(SettingKeys::NewName), QStringLiteral("mine ✓"));
 
     const ProcessResult otherProduct = RunProcess(
         kProbe,
@@ -187,9 +187,9 @@ TEST_F(SettingsStoreTest, AFileThatIsNotARegularFileIsIgnored)
     ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
     SettingsStore store(QStringLiteral("Renamer"));
     ASSERT_EQ(store.filePath(), path);
-    EXPECT_EQ(store.GetSetting(SettingKeys::DontOverwrite), QStringLiteral("1"));
-    store.SaveSetting(SettingKeys::NewName, QStringLiteral("x"));
-    EXPECT_EQ(store.GetSetting(SettingKeys::NewName), QString());
+    EXPECT_EQ(store.value(SettingKeys::DontOverwrite), QStringLiteral("1"));
+    store.setValue(SettingKeys::NewName, QStringLiteral("x"));
+    EXPECT_EQ(store.value(SettingKeys::NewName), QString());
     struct stat status;
     ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));

@@ -10,17 +10,17 @@
 class RecordingSettings : public SettingsAccess
 {
 public:
-    QString GetSetting(const QString &key, const QString &defaultValue) const override
+    QString value(const QString &key, const QString &defaultValue) const override
     {
         return values.value(key, defaultValue);
     }
-    void SaveSetting(const QString &key, const QString &value) override
+    void setValue(const QString &key, const QString &value) override
     {
         values.insert(key, value);
         writes.append(key + u'=' + value);
     }
-    using SettingsAccess::GetSetting;
-    using SettingsAccess::SaveSetting;
+    using SettingsAccess::setValue;
+    using SettingsAccess::value;
 
     QMap<QString, QString> values;
     QStringList writes;

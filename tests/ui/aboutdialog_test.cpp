@@ -49,7 +49,7 @@ TEST(AboutBox, ShowsTheRecordItIsGiven)
         const VersionRecord record{QString::fromUtf8(c.product), QString::fromUtf8(c.company),
                                    QString::fromUtf8(c.website), c.version};
         AboutDialog box(program, record);
-        box.Load();
+        box.load();
 
         EXPECT_EQ(box.windowTitle(), QString::fromUtf8(c.caption));
         EXPECT_EQ(labelText(box, "Label1"), record.productName);
@@ -66,7 +66,7 @@ TEST(AboutBox, ShowsThisProgramsOwnRecord)
     ProgramState program;
     program.profile = LoadBrandProfile();
     AboutDialog box(program, ReadOwnVersionRecord());
-    box.Load();
+    box.load();
     // The values this test program was built with (tests/brand/CMakeLists.txt).
     EXPECT_EQ(box.windowTitle(), QStringLiteral("About Prüf-Renamer ✓"));
     EXPECT_EQ(labelText(box, "Label1"), QStringLiteral("Prüf-Renamer ✓"));
@@ -79,7 +79,7 @@ TEST(AboutBox, FixedSizeKeepsTheNoticeOutOfSight)
 {
     ProgramState program;
     AboutDialog box(program, VersionRecord{});
-    box.Load();
+    box.load();
     EXPECT_EQ(box.size(), QSize(497, 195));
     EXPECT_EQ(box.minimumSize(), box.maximumSize());
     EXPECT_FALSE(box.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));

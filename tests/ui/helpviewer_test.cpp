@@ -34,7 +34,7 @@ struct RunningProgram
     {
         mainWindow = std::make_unique<MainWindow>(settings, program, nullptr, helpFolder);
         QObject::connect(mainWindow.get(), &MainWindow::helpRequested, [this] { windows.openHelpViewer(); });
-        mainWindow->Load();
+        mainWindow->load();
         mainWindow->show();
     }
 
@@ -93,7 +93,7 @@ protected:
     HelpViewerTest()
     {
         // The skin comes from the splash, as in the program.
-        m_splash.Load();
+        m_splash.load();
         m_splash.stopHandOver();
         m_program.profile.useSkin = true;
         m_program.profile.productName = QStringLiteral("Help Test");

@@ -37,17 +37,17 @@ namespace {
 const QString kProduct = QStringLiteral("Form1 Test");
 
 // A window over a real folder with its settings in a temporary config folder.
-class Form1Test : public testing::Test
+class MainWindowTest : public testing::Test
 {
 protected:
-    ~Form1Test() override
+    ~MainWindowTest() override
     {
         // Windows that go with the main window go now, not in a later test.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    void store(const QString &key, const QString &value) { m_settings.SaveSetting(key, value); }
-    QString stored(const QString &key) const { return m_settings.GetSetting(key, QStringLiteral("<unset>")); }
+    void store(const QString &key, const QString &value) { m_settings.setValue(key, value); }
+    QString stored(const QString &key) const { return m_settings.value(key, QStringLiteral("<unset>")); }
 
     // The window over a.txt and b.txt, both selected for "Trip", with the
     // preview open and showing their new names.
@@ -62,7 +62,7 @@ protected:
         m_program.profile.showBanner = false;
         auto window = std::make_unique<MainWindow>(m_settings, m_program, nullptr, folder.path());
         QObject::connect(window.get(), &MainWindow::helpRequested, [this] { ++helpOpened; });
-        window->Load();
+        window->load();
         window->show();
         return window;
     }
@@ -79,7 +79,7 @@ protected:
     {
         QStringList names;
         auto *model = window.fileSelection().fileList();
-        for (int i = 0; i < model->ListCount(); ++i)
+        for (int i = 0; i < model->count(); ++i)
             names.append(model->file(i).displayName);
         return names;
     }
@@ -97,7 +97,7 @@ private:
 
 } // namespace
 
-TEST_F(Form1Test, FirstStartWithAnEmptyStore)
+TEST_F(MainWindowTest, FirstStartWithAnEmptyStore)
 {
     folder.addFiles({"a.jpg", "b.txt"});
     auto window = open();
@@ -125,7 +125,7 @@ TEST_F(Form1Test, FirstStartWithAnEmptyStore)
         EXPECT_EQ(stored(QString::fromLatin1(key)), QStringLiteral("<unset>")) << key;
 }
 
-TEST_F(Form1Test, StartWithStoredValues)
+TEST_F(MainWindowTest, StartWithStoredValues)
 {
     folder.addFiles({"a.jpg", "b.txt", "c.txt"});
     store(QStringLiteral("Check1"), QStringLiteral("1"));
@@ -154,7 +154,7 @@ TEST_F(Form1Test, StartWithStoredValues)
     EXPECT_EQ(helpOpened, 0);
 }
 
-TEST_F(Form1Test, TypingInTheFilterFollowsButOnlyAListChoiceIsStored)
+TEST_F(MainWindowTest, TypingInTheFilterFollowsButOnlyAListChoiceIsStored)
 {
     folder.addFiles({"a.jpg", "b.gif", "c.txt"});
     auto window = open();
@@ -175,7 +175,7 @@ TEST_F(Form1Test, TypingInTheFilterFollowsButOnlyAListChoiceIsStored)
     EXPECT_EQ(stored(QStringLiteral("Combo2")), QStringLiteral("jpg"));
 }
 
-TEST_F(Form1Test, StartingNumberIsCheckedWhenAKeyIsReleased)
+TEST_F(MainWindowTest, StartingNumberIsCheckedWhenAKeyIsReleased)
 {
     auto window = open();
     QLineEdit *box = control<QLineEdit>(*window, "Text2");
@@ -187,7 +187,7 @@ TEST_F(Form1Test, StartingNumberIsCheckedWhenAKeyIsReleased)
     EXPECT_EQ(stored(QStringLiteral("Text2")), QStringLiteral("12"));
 }
 
-TEST_F(Form1Test, RenameNowOnARealFolder)
+TEST_F(MainWindowTest, RenameNowOnARealFolder)
 {
     folder.addFiles({"holiday.jpeg", "b.gif", "c.txt"});
     store(QStringLiteral("Check1"), QStringLiteral("1"));
@@ -211,12 +211,12 @@ TEST_F(Form1Test, RenameNowOnARealFolder)
     // The filter followed the new extension, the box kept the advanced number.
     EXPECT_EQ(control<QComboBox>(*window, "Combo2")->currentText(), QStringLiteral("jpg"));
     EXPECT_EQ(listed(*window), QStringList{"Trip001.jpg"});
-    EXPECT_FALSE(window->fileSelection().fileList()->Selected(0));
+    EXPECT_FALSE(window->fileSelection().fileList()->isSelected(0));
     EXPECT_EQ(control<QLineEdit>(*window, "Text2")->text(), QStringLiteral("2"));
     EXPECT_EQ(stored(QStringLiteral("Combo2")), QStringLiteral("jpeg"));
 }
 
-TEST_F(Form1Test, RefusalsAndFailuresAreShown)
+TEST_F(MainWindowTest, RefusalsAndFailuresAreShown)
 {
     folder.addFiles({"a.txt"});
     auto window = open();
@@ -237,7 +237,7 @@ TEST_F(Form1Test, RefusalsAndFailuresAreShown)
     EXPECT_EQ(folder.content("a.txt"), "a.txt");
 }
 
-TEST_F(Form1Test, ClosingStoresTheFilterButExitDoesNot)
+TEST_F(MainWindowTest, ClosingStoresTheFilterButExitDoesNot)
 {
     {
         auto window = open();
@@ -257,7 +257,7 @@ TEST_F(Form1Test, ClosingStoresTheFilterButExitDoesNot)
     EXPECT_EQ(stored(QStringLiteral("Combo2")), QStringLiteral("png"));
 }
 
-TEST_F(Form1Test, TypedTextStaysAsTypedAndIsNotStoredWhenLeavingTheBox)
+TEST_F(MainWindowTest, TypedTextStaysAsTypedAndIsNotStoredWhenLeavingTheBox)
 {
     folder.addFiles({"a.txt"});
     auto window = open();
@@ -298,7 +298,7 @@ TEST_F(Form1Test, TypedTextStaysAsTypedAndIsNotStoredWhenLeavingTheBox)
 
 // A click into a box that still reads its design text, then typing: the typed
 // text replaces the design text. Typed text of the user's own is kept.
-TEST_F(Form1Test, TypingOverTheDesignTextReplacesIt)
+TEST_F(MainWindowTest, TypingOverTheDesignTextReplacesIt)
 {
     auto window = open();
     window->activateWindow();
@@ -328,7 +328,7 @@ TEST_F(Form1Test, TypingOverTheDesignTextReplacesIt)
     }
 }
 
-TEST_F(Form1Test, TabFollowsTheWindowsVisualOrderAndMenusHaveMnemonics)
+TEST_F(MainWindowTest, TabFollowsTheWindowsVisualOrderAndMenusHaveMnemonics)
 {
     auto window = open();
     window->activateWindow();
@@ -355,7 +355,7 @@ TEST_F(Form1Test, TabFollowsTheWindowsVisualOrderAndMenusHaveMnemonics)
     fileMenu->close();
 }
 
-TEST_F(Form1Test, ACutOffFileNameShowsInFullAsATooltip)
+TEST_F(MainWindowTest, ACutOffFileNameShowsInFullAsATooltip)
 {
     const QByteArray longName = QByteArray(120, 'x') + ".txt";
     const QByteArray hugeName = QByteArray(246, 'z') + ".txt";
@@ -382,7 +382,7 @@ TEST_F(Form1Test, ACutOffFileNameShowsInFullAsATooltip)
         EXPECT_LT(QFontMetrics(QToolTip::font()).horizontalAdvance(line), screenWidth);
 }
 
-TEST_F(Form1Test, AfterARunTheListShowsTheFirstRenamedFile)
+TEST_F(MainWindowTest, AfterARunTheListShowsTheFirstRenamedFile)
 {
     QList<QByteArray> names;
     for (int i = 0; i < 200; ++i)
@@ -412,7 +412,7 @@ TEST_F(Form1Test, AfterARunTheListShowsTheFirstRenamedFile)
     EXPECT_EQ(list->indexAt(QPoint(2, 2)).row(), 0);
 }
 
-TEST_F(Form1Test, UndoLastRenameAsksThenRestores)
+TEST_F(MainWindowTest, UndoLastRenameAsksThenRestores)
 {
     folder.addFiles({"a.txt", "b.txt"});
     auto window = open();
@@ -452,7 +452,7 @@ TEST_F(Form1Test, UndoLastRenameAsksThenRestores)
     EXPECT_EQ(undo->text(), QStringLiteral("&Undo Last Rename"));
 }
 
-TEST_F(Form1Test, InterruptedRunAsksAtStart)
+TEST_F(MainWindowTest, InterruptedRunAsksAtStart)
 {
     folder.addFiles({"a.txt", "b.txt"});
     // A run stopped after the first of its two renames.
@@ -497,7 +497,7 @@ TEST_F(Form1Test, InterruptedRunAsksAtStart)
 
 // An interrupted run whose folder is gone can't be resolved: the question
 // says so and offers to forget it, and once forgotten it no longer asks.
-TEST_F(Form1Test, InterruptedRunInAFolderThatIsGoneCanBeForgotten)
+TEST_F(MainWindowTest, InterruptedRunInAFolderThatIsGoneCanBeForgotten)
 {
     RunRecord run;
     run.started = QDateTime::currentDateTimeUtc();
@@ -563,7 +563,7 @@ PreviewShown previewShows(const PreviewShown &expected)
     return previewShown();
 }
 
-std::unique_ptr<MainWindow> Form1Test::openPreviewOfTwoFiles()
+std::unique_ptr<MainWindow> MainWindowTest::openPreviewOfTwoFiles()
 {
     folder.addFiles({"a.txt", "b.txt"});
     auto window = open();
@@ -577,7 +577,7 @@ std::unique_ptr<MainWindow> Form1Test::openPreviewOfTwoFiles()
 
 // Each step changes one input through its control, in order; the preview
 // follows each one.
-TEST_F(Form1Test, PreviewFollowsEveryInput)
+TEST_F(MainWindowTest, PreviewFollowsEveryInput)
 {
     folder.addFiles({"a.gif", "b.gif", "c.txt", "Trip9.png"});
     folder.addFolder("sub");
@@ -681,7 +681,7 @@ TEST_F(Form1Test, PreviewFollowsEveryInput)
 // Whether the preview was open is stored; it comes back at start-up when it
 // was open as the program ended, and not when the user had closed it. Its size
 // and place come back with it.
-TEST_F(Form1Test, PreviewComesBackWhenItWasOpen)
+TEST_F(MainWindowTest, PreviewComesBackWhenItWasOpen)
 {
     folder.addFiles({"a.txt"});
     store(QStringLiteral("Text1"), QStringLiteral("Trip"));
@@ -729,7 +729,7 @@ TEST_F(Form1Test, PreviewComesBackWhenItWasOpen)
 
 // Opened again after the inputs changed, the preview shows nothing of what
 // it showed before it was closed: only the new names, once they are planned.
-TEST_F(Form1Test, ReopenedPreviewNeverShowsTheOldNames)
+TEST_F(MainWindowTest, ReopenedPreviewNeverShowsTheOldNames)
 {
     auto window = openPreviewOfTwoFiles();
     ASSERT_NE(previewWindow(), nullptr);
@@ -744,7 +744,7 @@ TEST_F(Form1Test, ReopenedPreviewNeverShowsTheOldNames)
 
 // A run started with the preview open: the preview then shows the list as it
 // was read after the run, planned against the renamed files.
-TEST_F(Form1Test, PreviewFollowsARun)
+TEST_F(MainWindowTest, PreviewFollowsARun)
 {
     auto window = openPreviewOfTwoFiles();
     ASSERT_NE(previewWindow(), nullptr);
@@ -760,7 +760,7 @@ TEST_F(Form1Test, PreviewFollowsARun)
 
 // Enter and Return press the focused button, in the main window and the
 // preview; Escape closes the preview.
-TEST_F(Form1Test, EnterPressesTheFocusedButton)
+TEST_F(MainWindowTest, EnterPressesTheFocusedButton)
 {
     auto window = openPreviewOfTwoFiles();
     window->fileSelection().fileList()->selectionModel()->clearSelection();
@@ -769,7 +769,7 @@ TEST_F(Form1Test, EnterPressesTheFocusedButton)
     auto *selectAll = control<QPushButton>(*window, "Command4");
     selectAll->setFocus();
     QTest::keyClick(selectAll, Qt::Key_Return);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->fileSelection().fileList()->Selected(1); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->fileSelection().fileList()->isSelected(1); }));
 
     QWidget *preview = previewWindow();
     ASSERT_NE(preview, nullptr);
@@ -797,7 +797,7 @@ TEST_F(Form1Test, EnterPressesTheFocusedButton)
 
 // The preview cuts names in the middle, so the extension stays; a cut cell
 // shows whole as a tooltip, and the chosen row shows whole below the table.
-TEST_F(Form1Test, PreviewShowsCutCellsWhole)
+TEST_F(MainWindowTest, PreviewShowsCutCellsWhole)
 {
     // The new name is taken, so the file gets underscores, with a long note.
     const QByteArray longName = QByteArray(80, 'p') + "_0005.JPG";
@@ -835,7 +835,7 @@ TEST_F(Form1Test, PreviewShowsCutCellsWhole)
 
 // Each caption's access key reaches its field, no two controls share a key
 // (the menus' included), and each label stands level with its field.
-TEST_F(Form1Test, AccessKeysReachTheirFieldsAndLabelsStandLevel)
+TEST_F(MainWindowTest, AccessKeysReachTheirFieldsAndLabelsStandLevel)
 {
     folder.addFiles({"a.txt"});
     auto window = open();

@@ -40,7 +40,7 @@ struct SkinnedProgram
 {
     SkinnedProgram()
     {
-        splash.Load();
+        splash.load();
         splash.stopHandOver();
         program.profile.useSkin = true;
     }
@@ -51,7 +51,7 @@ struct SkinnedProgram
 // Settings in a private config folder, with the help window kept shut.
 struct QuietSettings
 {
-    QuietSettings() { store.SaveSetting(QStringLiteral("showHelp"), QStringLiteral("0")); }
+    QuietSettings() { store.setValue(QStringLiteral("showHelp"), QStringLiteral("0")); }
     PrivateConfig config;
     SettingsStore store{QStringLiteral("Skin Test")};
 };
@@ -124,7 +124,7 @@ TEST(Skin, MainWindowLabelsGetCopiesThatFollowTheirCaption)
     SetControlKind(outside, "Label");
     QLabel *label6 = window.findChild<QLabel *>(QStringLiteral("Label6"));
     label6->hide();
-    window.Load();
+    window.load();
 
     EXPECT_EQ(copiesOf(window, QStringLiteral("SkinLabel1")),
               (QStringList{"1:Renaming &Type:", "2:&Starting Number:", "3:.", "4:&New Name:"}));
@@ -156,7 +156,7 @@ TEST(Skin, ReachesThePreviewWindow)
     ASSERT_TRUE(skinned.splash.skin().has_value());
     const SkinColors colors = skinned.splash.skin()->colors();
     MainWindow window(quiet.store, skinned.program, nullptr, folder.path());
-    window.Load();
+    window.load();
     window.openPreview();
     QWidget *preview = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -209,12 +209,12 @@ TEST(Skin, SplashStartsTheEngineAndTheMainWindowsCloseEndsIt)
                      [&] { engineAtEnd.append(skinned.program.skinEngine().running()); });
     {
         MainWindow window(quiet.store, skinned.program, nullptr, folder.path());
-        window.Load();
+        window.load();
         window.findChild<QAction *>(QStringLiteral("mnuFileItem1"))->trigger(); // "Exit": no end call
     }
     EXPECT_EQ(engineAtEnd, QList<bool>{true});
     MainWindow window(quiet.store, skinned.program, nullptr, folder.path());
-    window.Load();
+    window.load();
     window.close(); // the end call comes first
     EXPECT_EQ(engineAtEnd, (QList<bool>{true, false}));
 }
@@ -224,7 +224,7 @@ TEST(Skin, RecoveryLoadsAHiddenSplashWhenTheSkinsSplashIsGone)
     ProgramState program;
     {
         SplashScreen first(program, {});
-        first.Load();
+        first.load();
         first.stopHandOver();
     }
     ASSERT_TRUE(program.skinSplash.isNull());
@@ -250,7 +250,7 @@ TEST(Skin, RecoveryDoesNotWaitForASplashThatHasHandedOver)
 {
     ProgramState program;
     SplashScreen splash(program, {});
-    splash.Load();
+    splash.load();
     splash.stopHandOver();
     // The splash is still there, but the skin it held can't be reached.
     const_cast<std::optional<Skin> &>(splash.skin()).reset();
@@ -322,9 +322,9 @@ TEST(Skin, WithoutSkinNoWindowIsSkinnedAndNoLabelReplaced)
     QuietSettings quiet;
     ProgramState program; // profile.useSkin is false
     MainWindow window(quiet.store, program, nullptr, folder.path());
-    window.Load();
+    window.load();
     AboutDialog box(program, VersionRecord{});
-    box.Load();
+    box.load();
     for (const QWidget *w : {static_cast<QWidget *>(&window), static_cast<QWidget *>(&box)}) {
         EXPECT_TRUE(w->styleSheet().isEmpty());
         EXPECT_TRUE(copiesOf(*w, QStringLiteral("SkinLabel1")).isEmpty());

@@ -75,7 +75,7 @@ TEST(Splash, LoadSetsTheStartUpStateSkinsThenStartsTheTimer)
         return program.profile.productName + (timer2(splash)->isActive() ? " timer on" : " timer off");
     });
 
-    splash.Load();
+    splash.load();
 
     EXPECT_FALSE(program.quitPending);
     EXPECT_EQ(program.profile.productName, kProduct);
@@ -113,7 +113,7 @@ TEST(Splash, PictureCarriesTheProductName)
 
 TEST_F(SplashHandOver, HandsOverOnThe75thTickNotThe74th)
 {
-    m_splash.Load();
+    m_splash.load();
     // Only the ticks given here may count: showing a splash window runs
     // pending events, and Timer2 would add ticks of its own. The timer itself
     // keeps running, so the test still sees the hand-over stop it.
@@ -141,7 +141,7 @@ TEST_F(SplashHandOver, HandsOverOnThe75thTickNotThe74th)
 
 TEST_F(SplashHandOver, RealTimerHandsOverOnce)
 {
-    m_splash.Load();
+    m_splash.load();
     m_splash.show();
     EXPECT_TRUE(QTest::qWaitFor([this] { return m_created > 0; }, 10000));
     QTest::qWait(50);

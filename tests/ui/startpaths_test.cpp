@@ -55,12 +55,12 @@ TEST(StartPaths, WindowOpensTheFolderWithExactlyTheGivenFilesSelected)
     PrivateConfig config;
     SettingsStore settings(QStringLiteral("Start Paths Test"));
     // A filter that hides one of the given files is turned off.
-    settings.SaveSetting(QStringLiteral("Check1"), QStringLiteral("1"));
-    settings.SaveSetting(QStringLiteral("Combo2"), QStringLiteral("jpg"));
-    settings.SaveSetting(QStringLiteral("showHelp"), QStringLiteral("0"));
+    settings.setValue(QStringLiteral("Check1"), QStringLiteral("1"));
+    settings.setValue(QStringLiteral("Combo2"), QStringLiteral("jpg"));
+    settings.setValue(QStringLiteral("showHelp"), QStringLiteral("0"));
     ProgramState program;
     MainWindow window(settings, program);
-    window.Load();
+    window.load();
 
     ModalTexts messages;
     window.openStartPaths(
@@ -71,8 +71,8 @@ TEST(StartPaths, WindowOpensTheFolderWithExactlyTheGivenFilesSelected)
     EXPECT_EQ(window.fileSelection().dirPath(), folder.path());
     const FileListModel *files = window.fileSelection().fileList();
     QStringList selected;
-    for (int row = 0; row < files->ListCount(); ++row)
-        if (files->Selected(row))
+    for (int row = 0; row < files->count(); ++row)
+        if (files->isSelected(row))
             selected.append(files->file(row).displayName);
     EXPECT_EQ(selected, (QStringList{"b.txt", "c.jpg"}));
     ASSERT_EQ(messages.texts.size(), 1);

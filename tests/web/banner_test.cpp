@@ -69,15 +69,15 @@ TEST(BannerStrip, MakesRoomBelowTheButtonsAndClipsTheBannersRightEdge)
     QWidget *picture = add(new QWidget, "wbPicture", TwipsRect(7050, 930, 330, 920));
     banner->hide();
     picture->hide();
-    add(new QGroupBox, "Frame1", TwipsRect(60, 960, 8475, 2235));
-    add(new QGroupBox, "Frame2", TwipsRect(60, 3240, 8475, 3795));
-    add(new QProgressBar, "ProgressBar1", TwipsRect(60, 7080, 8475, 255));
+    const QList<QWidget *> below{add(new QGroupBox, "Frame1", TwipsRect(60, 960, 8475, 2235)),
+                                 add(new QGroupBox, "Frame2", TwipsRect(60, 3240, 8475, 3795)),
+                                 add(new QProgressBar, "ProgressBar1", TwipsRect(60, 7080, 8475, 255))};
     window.resize(TwipsSize(8595, 7395));
     window.show();
     const int heightBefore = window.height();
 
     QWidget *navigated = nullptr;
-    ShowBannerStrip(&window, [&](QWidget *b) { navigated = b; });
+    ShowBannerStrip({&window, banner, picture, below}, [&](QWidget *b) { navigated = b; });
 
     EXPECT_EQ(client->findChild<QWidget *>(QStringLiteral("Frame1"))->y(), Twips(2005));
     EXPECT_EQ(client->findChild<QWidget *>(QStringLiteral("Frame2"))->y(), Twips(4285));

@@ -41,7 +41,7 @@ TEST_F(BrowserWindowTest, OpensMaximizedOnTheWebsiteAndFollowsEachLoad)
     window->showMinimized();
     EXPECT_EQ(openBrowserWindow(), window);
     EXPECT_FALSE(window->isMinimized());
-    ASSERT_TRUE(settle(window->page()));
+    ASSERT_TRUE(settle(window->pageView()));
     EXPECT_EQ(control<QLineEdit>(window, "Text1")->text(), QStringLiteral("typed"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Home"));
     EXPECT_EQ(server.requests, QStringList{QStringLiteral("/home")});
@@ -62,11 +62,11 @@ TEST_F(BrowserWindowTest, EnterAndGoLoadTheTypedAddress)
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->windowTitle() == QLatin1String("Page B"); }, 30000));
 
     // The box already reads the address typed: the load's end is waited for.
-    QSignalSpy loaded(window->page()->page(), &QWebEnginePage::loadFinished);
+    QSignalSpy loaded(window->pageView()->page(), &QWebEnginePage::loadFinished);
     text1->setText(server.address(QStringLiteral("/c")));
     QTest::mouseClick(control<QPushButton>(window, "Command3"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !loaded.isEmpty(); }, 30000));
-    EXPECT_EQ(window->page()->url(), QUrl(server.address(QStringLiteral("/c"))));
+    EXPECT_EQ(window->pageView()->url(), QUrl(server.address(QStringLiteral("/c"))));
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->windowTitle() == QLatin1String("Page C"); }, 30000));
 
     // Enter on the focused "Go", as a click.
@@ -86,13 +86,13 @@ TEST_F(BrowserWindowTest, HistoryButtonsDoNothingWhenThereIsNowhereToGo)
     ASSERT_TRUE(waitForAddress(window, server.address(QStringLiteral("/home"))));
     for (const char *name : {"Command4", "Command5", "Command6"})
         QTest::mouseClick(control<QPushButton>(window, name), Qt::LeftButton);
-    ASSERT_TRUE(settle(window->page()));
-    EXPECT_EQ(window->page()->url(), QUrl(server.address(QStringLiteral("/home"))));
+    ASSERT_TRUE(settle(window->pageView()));
+    EXPECT_EQ(window->pageView()->url(), QUrl(server.address(QStringLiteral("/home"))));
     EXPECT_EQ(server.requests.size(), 1);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     // With a page behind it, "Back" returns to it and "Refresh" loads it again.
-    window->Navigate(server.address(QStringLiteral("/b")));
+    window->navigate(server.address(QStringLiteral("/b")));
     ASSERT_TRUE(waitForAddress(window, server.address(QStringLiteral("/b"))));
     QTest::mouseClick(control<QPushButton>(window, "Command4"), Qt::LeftButton);
     ASSERT_TRUE(waitForAddress(window, server.address(QStringLiteral("/home"))));
@@ -108,7 +108,7 @@ TEST_F(BrowserWindowTest, AddressesThatLoadNothingLeaveTheWindowWorking)
     BrowserWindow *window = openBrowserWindow();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    ASSERT_TRUE(settle(window->page()));
+    ASSERT_TRUE(settle(window->pageView()));
     EXPECT_EQ(window->windowTitle(), QString());
     EXPECT_EQ(control<QLineEdit>(window, "Text1")->text(), QString());
     EXPECT_TRUE(server.requests.isEmpty());
@@ -160,7 +160,7 @@ TEST_P(ClosingTheBrowserWindow, EndsTheProgramOnlyOnceTheMainWindowHasClosed)
     start();
     QPointer<BrowserWindow> window = openBrowserWindow();
     ASSERT_TRUE(waitForAddress(window, server.address(QStringLiteral("/home"))));
-    window->Navigate(server.address(QStringLiteral("/b")));
+    window->navigate(server.address(QStringLiteral("/b")));
     ASSERT_TRUE(waitForAddress(window, server.address(QStringLiteral("/b"))));
     events.clear();
 

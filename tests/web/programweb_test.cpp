@@ -46,7 +46,7 @@ protected:
     ProgramWebTest()
     {
         // The splash's load fills the profile and holds the skin, as in the program.
-        splash.Load();
+        splash.load();
         splash.stopHandOver();
         program.profile.showBanner = false;
         server.addTitledPage(QStringLiteral("/home"), QStringLiteral("Home"));
@@ -66,7 +66,7 @@ protected:
                                           QStringList{QStringLiteral(RENAMER_PROGRAM_FOLDER)});
         window = std::make_unique<MainWindow>(settings, program, nullptr, folder.path());
         ConnectWebPages(*window, program, *web);
-        window->Load();
+        window->load();
         window->show();
         return *window;
     }
