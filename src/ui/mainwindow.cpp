@@ -343,9 +343,9 @@ void MainWindow::reportFailures(const RenameOutcome &outcome)
         return;
     }
     if (failed > kShown)
-        lines.append(tr("... and %n more.", nullptr, failed - kShown));
+        lines.append(tr("... and %Ln more.", nullptr, failed - kShown));
     const QString text = (failed == 1 ? tr("One file could not be renamed and keeps its old name:")
-                                      : tr("%n files could not be renamed and keep their old names:", nullptr, failed))
+                                      : tr("%Ln files could not be renamed and keep their old names:", nullptr, failed))
         + QStringLiteral("\n\n") + lines.join(u'\n');
     ShowMessage(this, m_profile.productName, text);
 }

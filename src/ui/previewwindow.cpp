@@ -1,5 +1,6 @@
 #include "ui/previewwindow.h"
 
+#include "ui/captions.h"
 #include "ui/elidedtooltipdelegate.h"
 #include "ui/keyboardhabits.h"
 #include "ui/skin/controlkind.h"
@@ -91,7 +92,7 @@ PreviewWindow::PreviewWindow(PreviewModel &model, QWidget *parent)
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &PreviewWindow::showCurrentRow);
     connect(&m_model, &QAbstractItemModel::modelReset, this, &PreviewWindow::showCurrentRow);
 
-    m_renameButton = new QPushButton(tr("Rename Now"), this);
+    m_renameButton = new QPushButton(WithAccessKey(tr("Rename Now"), u'r'), this);
     m_renameButton->setObjectName(QStringLiteral("previewRenameButton"));
     SetControlKind(m_renameButton, "CommandButton");
     connect(m_renameButton, &QPushButton::clicked, this, &PreviewWindow::renameRequested);

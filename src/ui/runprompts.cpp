@@ -4,8 +4,10 @@
 #include "ui/messagebox.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -51,13 +53,13 @@ QString RunPrompts::undoItemText(const UndoableRun &run)
         folder = folder.left(19) + QChar(0x2026) + folder.right(20);
     folder.replace(u'&', QStringLiteral("&&"));
     return run.files == 1 ? tr("&Undo Renaming of 1 File in %1").arg(folder)
-                          : tr("&Undo Renaming of %n Files in %1", nullptr, int(run.files)).arg(folder);
+                          : tr("&Undo Renaming of %Ln Files in %1", nullptr, int(run.files)).arg(folder);
 }
 
 QString RunPrompts::renamedConfirmation(qsizetype files)
 {
     return files == 1 ? tr("1 file renamed. Ctrl+Z undoes it.")
-                      : tr("%n files renamed. Ctrl+Z undoes it.", nullptr, int(files));
+                      : tr("%Ln files renamed. Ctrl+Z undoes it.", nullptr, int(files));
 }
 
 void RunPrompts::report(const QString &done, const QString &refusal, const QList<RunProblem> &problems)
@@ -73,7 +75,7 @@ void RunPrompts::report(const QString &done, const QString &refusal, const QList
     for (const RunProblem &p : problems.first(std::min<qsizetype>(problems.size(), kShown)))
         lines.append(p.name.isEmpty() ? p.reason : QString::fromUtf8(p.name) + QStringLiteral(": ") + p.reason);
     if (problems.size() > kShown)
-        lines.append(tr("... and %n more.", nullptr, int(problems.size() - kShown)));
+        lines.append(tr("... and %Ln more.", nullptr, int(problems.size() - kShown)));
     ShowMessage(m_parent, m_title, done + u'\n' + tr("These files were left as they are:") + u'\n' + lines.join(u'\n'));
 }
 
@@ -100,11 +102,15 @@ PromptOutcome RunPrompts::undoLastRename()
     const QString folder = folderName(QString::fromUtf8(run.folder));
     QMessageBox question(QMessageBox::Question, m_title,
                          files == 1 ? tr("Undo Renaming of 1 File in %1?").arg(folder)
-                                    : tr("Undo Renaming of %n Files in %1?", nullptr, files).arg(folder),
+                                    : tr("Undo Renaming of %Ln Files in %1?", nullptr, files).arg(folder),
                          QMessageBox::NoButton, m_parent);
+    const bool replaced = std::any_of(run.changes.cbegin(), run.changes.cend(),
+                                      [](const JournalChange &c) { return !c.replaced.isEmpty(); });
     question.setInformativeText(
-        tr("The files renamed in %1 get their old names back; a file the run replaced comes back from the Trash.")
-            .arg(QString::fromUtf8(run.folder)));
+        replaced ? tr("The files renamed in %1 get their old names back, and the files the run replaced come back "
+                      "from the Trash.")
+                       .arg(QString::fromUtf8(run.folder))
+                 : tr("The files renamed in %1 get their old names back.").arg(QString::fromUtf8(run.folder)));
     QPushButton *undo = question.addButton(tr("Undo"), QMessageBox::AcceptRole);
     question.addButton(tr("Cancel"), QMessageBox::RejectRole);
     question.setDefaultButton(undo);
@@ -113,7 +119,7 @@ PromptOutcome RunPrompts::undoLastRename()
         return {};
     const RecoveryResult result = UndoRun(journal, &m_history);
     const QString done = result.moved == 1 ? tr("1 file has its old name again.")
-                                           : tr("%n files have their old names again.", nullptr, int(result.moved));
+                                           : tr("%Ln files have their old names again.", nullptr, int(result.moved));
     report(done, result.refusal, result.problems);
     if (result.refused())
         return {};
@@ -145,14 +151,11 @@ PromptOutcome RunPrompts::resolveInterruptedRuns()
                                       "again at the next start."));
         } else {
             box.setText(tr("A rename in %1 was interrupted: %2 of %3 files have their new names.")
-                            .arg(folder)
-                            .arg(renamed)
-                            .arg(total));
+                            .arg(folder, QLocale().toString(renamed), QLocale().toString(total)));
             box.setInformativeText(
                 tr("\"Finish\" gives the other %1 files their new names too. \"Undo\" gives the %2 renamed files "
                    "their old names back. No file is lost either way. \"Later\" asks again at the next start.")
-                    .arg(total - renamed)
-                    .arg(renamed));
+                    .arg(QLocale().toString(total - renamed), QLocale().toString(renamed)));
         }
         QPushButton *finish = folderGone ? nullptr : box.addButton(tr("Finish"), QMessageBox::AcceptRole);
         QPushButton *undo = folderGone ? nullptr : box.addButton(tr("Undo"), QMessageBox::DestructiveRole);
