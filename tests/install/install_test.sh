@@ -74,6 +74,12 @@ validators)
     install_into "$root" /usr
     desktop-file-validate "$root/usr/share/applications/$app_id.desktop" || fail "desktop file"
     appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" || fail "metainfo"
+    # The release date is the last commit's, not the build's, so builds agree.
+    source=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
+    if [ -z "${SOURCE_DATE_EPOCH:-}" ] && commit_day=$(TZ=UTC git -C "$source" log -1 --date=format-local:%Y-%m-%d --format=%cd 2>/dev/null); then
+        grep -q "date=\"$commit_day\"" "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
+            fail "the metainfo's release date is not the last commit's ($commit_day)"
+    fi
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/renamer.1.gz" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "man page: $warnings"
     for size in 16 24 32 48 64 128 256; do
