@@ -1,33 +1,30 @@
 #include "core/changestatus.h"
 
+#include "core/coretext.h"
+
 #include "core/runrecorder.h"
 
 #include <QCoreApplication>
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ChangeStatus", text);
-}
-
 QString takenNote(const RenameChange &change)
 {
     const QString name = RenameChange::displayName(ComposedName(change));
     switch (change.takenBy) {
     case RenameChange::TakenBy::Folder:
-        return tr("%1 is taken by a folder").arg(name);
+        return CoreText::tr("%1 is taken by a folder").arg(name);
     case RenameChange::TakenBy::HiddenEntry:
-        return tr("%1 is taken by a hidden file").arg(name);
+        return CoreText::tr("%1 is taken by a hidden file").arg(name);
     case RenameChange::TakenBy::SpecialEntry:
-        return tr("%1 is taken by a special file").arg(name);
+        return CoreText::tr("%1 is taken by a special file").arg(name);
     case RenameChange::TakenBy::SelectedFile:
-        return tr("%1 is taken by another selected file").arg(name);
+        return CoreText::tr("%1 is taken by another selected file").arg(name);
     case RenameChange::TakenBy::OtherFile:
     case RenameChange::TakenBy::Nothing:
         break;
     }
-    return tr("%1 is taken by another file").arg(name);
+    return CoreText::tr("%1 is taken by another file").arg(name);
 }
 
 } // namespace
@@ -69,17 +66,17 @@ QString StatusText(ChangeStatus status)
 {
     switch (status) {
     case ChangeStatus::Renamed:
-        return tr("renamed");
+        return CoreText::tr("renamed");
     case ChangeStatus::Unchanged:
-        return tr("unchanged");
+        return CoreText::tr("unchanged");
     case ChangeStatus::GetsUnderscores:
-        return tr("gets underscores");
+        return CoreText::tr("gets underscores");
     case ChangeStatus::Replaces:
-        return tr("replaces a file");
+        return CoreText::tr("replaces a file");
     case ChangeStatus::CannotRename:
         break;
     }
-    return tr("can't be renamed");
+    return CoreText::tr("can't be renamed");
 }
 
 QString ChangeNote(const RenameChange &change)

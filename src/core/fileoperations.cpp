@@ -1,5 +1,7 @@
 #include "core/fileoperations.h"
 
+#include "core/coretext.h"
+
 #include <QCoreApplication>
 #include <atomic>
 #include <cerrno>
@@ -88,7 +90,7 @@ void UniqueFd::reset(int fd)
 QString ErrorText(int error)
 {
     if (error == kNotAPlainFile)
-        return QCoreApplication::translate("FileOperations", "It is not a plain file.");
+        return CoreText::tr("It is not a plain file.");
     return QString::fromLocal8Bit(std::strerror(error));
 }
 

@@ -2,6 +2,8 @@
 // entries before any file is touched.
 #pragma once
 
+#include "core/coretext.h"
+
 #include "core/fileoperations.h"
 #include "core/renamejob.h"
 
@@ -34,15 +36,13 @@ RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntr
                       const std::function<void()> &discard);
 
 namespace FailureReason {
-inline const QString kVanished = QStringLiteral("The file no longer exists.");
-inline const QString kInvalidName = QStringLiteral("The new name is not a valid file name.");
-inline const QString kTooLong = QStringLiteral("The new name is too long.");
-inline const QString kTargetAppeared = QStringLiteral("A file with the new name appeared meanwhile.");
-inline const QString kReplacedMeanwhile
-    = QStringLiteral("Another file was put under this name after the run was planned; it was left as it is.");
-inline const QString kLinkToReplaced
-    = QStringLiteral("The file is a link to the file it would replace, which would be lost.");
-inline const QString kSameFile = QStringLiteral("The new name is another link to this same file.");
+inline constexpr CoreMessage kVanished{QT_TRANSLATE_NOOP("CoreText", "The file no longer exists.")};
+inline constexpr CoreMessage kInvalidName{QT_TRANSLATE_NOOP("CoreText", "The new name is not a valid file name.")};
+inline constexpr CoreMessage kTooLong{QT_TRANSLATE_NOOP("CoreText", "The new name is too long.")};
+inline constexpr CoreMessage kTargetAppeared{QT_TRANSLATE_NOOP("CoreText", "A file with the new name appeared meanwhile.")};
+inline constexpr CoreMessage kReplacedMeanwhile{QT_TRANSLATE_NOOP("CoreText", "Another file was put under this name after the run was planned; it was left as it is.")};
+inline constexpr CoreMessage kLinkToReplaced{QT_TRANSLATE_NOOP("CoreText", "The file is a link to the file it would replace, which would be lost.")};
+inline constexpr CoreMessage kSameFile{QT_TRANSLATE_NOOP("CoreText", "The new name is another link to this same file.")};
 // %1: the file that would be replaced, %2: why no Trash takes it.
-inline const QString kNoTrash = QStringLiteral("%1 could not be moved to the Trash, so it was not replaced: %2");
+inline constexpr CoreMessage kNoTrash{QT_TRANSLATE_NOOP("CoreText", "%1 could not be moved to the Trash, so it was not replaced: %2")};
 }

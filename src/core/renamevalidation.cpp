@@ -14,7 +14,7 @@ bool isUnsafe(const QString &text)
     return text.contains(u'/') || text.contains(QChar(u'\0'));
 }
 
-const QString &missingNameMessage(NameRole role)
+QString missingNameMessage(NameRole role)
 {
     switch (role) {
     case NameRole::Prefix:
@@ -27,7 +27,7 @@ const QString &missingNameMessage(NameRole role)
     return RefusalMessage::kFileName;
 }
 
-const QString &unsafeNameMessage(NameRole role)
+QString unsafeNameMessage(NameRole role)
 {
     switch (role) {
     case NameRole::Prefix:

@@ -1,5 +1,7 @@
 #include "core/runhistory.h"
 
+#include "core/coretext.h"
+
 #include "core/privatefolders.h"
 #include "core/productfoldername.h"
 
@@ -16,12 +18,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Messages the user reads go through translation.
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("RunHistory", text);
-}
 
 const QString kSuffix = QStringLiteral(".journal");
 const QByteArray kPartialPrefix = ".partial-";
@@ -56,13 +52,13 @@ RunHistory::Entry listEntry(int dirFd, const char *fileName, RunHistory::Check c
     entry.run.id = entry.fileName.chopped(kSuffix.size());
     entry.run.state = RunState::Damaged;
     if (!isRunId(entry.run.id)) {
-        entry.problem = tr("Its name is not one this program gives a journal, so it is not used.");
+        entry.problem = CoreText::tr("Its name is not one this program gives a journal, so it is not used.");
         return entry;
     }
     UniqueFd fd;
     struct stat st;
     if (const int error = OpenPlainFile(dirFd, fileName, O_RDONLY, fd, st)) {
-        entry.problem = error == kNotAPlainFile ? tr("The journal is not a plain file.") : ErrorText(error);
+        entry.problem = error == kNotAPlainFile ? CoreText::tr("The journal is not a plain file.") : ErrorText(error);
         return entry;
     }
     const bool running = FileOperations::system().lockFile(fd.get(), LOCK_SH | LOCK_NB) != 0;
@@ -96,7 +92,7 @@ std::optional<QString> readFolder(const QString &folder, UniqueFd &fd, QList<QBy
         error = FileOperations::system().listNames(fd.get(), names);
     if (error == 0 || error == ENOENT)
         return std::nullopt;
-    return tr("The folder of kept runs %1 can't be read: %2").arg(folder, ErrorText(error));
+    return CoreText::tr("The folder of kept runs %1 can't be read: %2").arg(folder, ErrorText(error));
 }
 
 } // namespace
@@ -194,12 +190,12 @@ RunHistory::record(RunRecord run, qsizetype count,
     const QByteArray folder = QFile::encodeName(m_folder);
     if (!MakePrivateFolders(folder)) {
         const QString why = ErrorText(errno);
-        return tr("the folder %1 could not be made: %2").arg(m_folder, why);
+        return CoreText::tr("the folder %1 could not be made: %2").arg(m_folder, why);
     }
     FileOperations &operations = FileOperations::system();
     UniqueFd dirFd;
     if (const int error = OpenFolderAt(folder, dirFd))
-        return tr("the folder %1 could not be opened: %2").arg(m_folder, ErrorText(error));
+        return CoreText::tr("the folder %1 could not be opened: %2").arg(m_folder, ErrorText(error));
 
     // 1. Write the journal under a hidden name and flush it, so that a
     //    journal under its own name is always whole.
@@ -207,7 +203,7 @@ RunHistory::record(RunRecord run, qsizetype count,
         + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
     UniqueFd fd;
     if (const int error = operations.openAt(dirFd.get(), partial, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, 0600, fd))
-        return tr("the journal could not be made in %1: %2").arg(m_folder, ErrorText(error));
+        return CoreText::tr("the journal could not be made in %1: %2").arg(m_folder, ErrorText(error));
     int error = operations.lockFile(fd.get(), LOCK_EX);
     if (error == 0) {
         // Written as it is made: the text of a large plan is never held whole.
@@ -242,7 +238,7 @@ RunHistory::record(RunRecord run, qsizetype count,
         // Whichever name it has by now: a journal that is not on disk whole
         // records no run, and nothing is renamed.
         operations.removeAt(dirFd.get(), named ? QFile::encodeName(run.id + kSuffix) : partial);
-        return tr("the journal could not be written in %1: %2").arg(m_folder, ErrorText(error));
+        return CoreText::tr("the journal could not be written in %1: %2").arg(m_folder, ErrorText(error));
     }
     run.state = RunState::Running;
     JournalFile file(std::move(fd), std::move(run));
@@ -262,13 +258,13 @@ std::variant<JournalFile, QString> RunHistory::open(const QString &id) const
     UniqueFd fd;
     struct stat st;
     if (const int error = openJournal(id, O_RDWR, fd, st))
-        return error == ENOENT ? tr("There is no run %1.").arg(id)
-                               : tr("The journal of run %1 can't be opened: %2").arg(id, ErrorText(error));
+        return error == ENOENT ? CoreText::tr("There is no run %1.").arg(id)
+                               : CoreText::tr("The journal of run %1 can't be opened: %2").arg(id, ErrorText(error));
     if (FileOperations::system().lockFile(fd.get(), LOCK_EX | LOCK_NB) != 0)
-        return tr("Run %1 is in the hands of another program just now.").arg(id);
+        return CoreText::tr("Run %1 is in the hands of another program just now.").arg(id);
     auto decoded = RunJournalFormat::decodeFile(fd.get(), st.st_size, true);
     if (QString *problem = std::get_if<QString>(&decoded))
-        return tr("Run %1 can't be used, so it was left as it is. %2").arg(id, *problem);
+        return CoreText::tr("Run %1 can't be used, so it was left as it is. %2").arg(id, *problem);
     RunRecord run = std::move(std::get<RunRecord>(decoded));
     run.id = id;
     return JournalFile(std::move(fd), std::move(run));
@@ -279,7 +275,7 @@ std::variant<RunRecord, QString> RunHistory::read(const QString &id) const
     UniqueFd fd;
     struct stat st;
     if (const int error = openJournal(id, O_RDONLY, fd, st))
-        return error == ENOENT ? tr("There is no run %1.").arg(id) : ErrorText(error);
+        return error == ENOENT ? CoreText::tr("There is no run %1.").arg(id) : ErrorText(error);
     auto decoded = RunJournalFormat::decodeFile(fd.get(), st.st_size, true);
     if (RunRecord *run = std::get_if<RunRecord>(&decoded))
         run->id = id;

@@ -1,5 +1,7 @@
 #include "core/runjournal.h"
 
+#include "core/coretext.h"
+
 #include "core/fileoperations.h"
 
 #include <QCoreApplication>
@@ -9,12 +11,6 @@
 namespace RunJournalFormat {
 
 namespace {
-
-// Messages the user reads go through translation.
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("RunJournal", text);
-}
 
 // Version 2 keeps birth times; version 1 journals still load.
 const QByteArray kMagic = "renamer run journal 2\n";
@@ -135,7 +131,7 @@ private:
 
 QString damaged(const QString &what)
 {
-    return tr("The journal is damaged: %1.").arg(what);
+    return CoreText::tr("The journal is damaged: %1.").arg(what);
 }
 
 std::optional<QString> checkMagic(QByteArrayView firstLine)
@@ -143,8 +139,8 @@ std::optional<QString> checkMagic(QByteArrayView firstLine)
     if (firstLine == kMagic.chopped(1) || firstLine == kMagicOne.chopped(1))
         return std::nullopt;
     if (firstLine.startsWith(kMagicStem))
-        return tr("The journal was written by another version of the program.");
-    return tr("The file is not a run journal.");
+        return CoreText::tr("The journal was written by another version of the program.");
+    return CoreText::tr("The file is not a run journal.");
 }
 
 // Reads a journal a line at a time (each without its newline), checking each
@@ -181,8 +177,8 @@ public:
             break;
         case Stage::End:
             if (!line.startsWith("end ") || line.sliced(4) != m_hash.result().toHex())
-                m_problem = line.startsWith("end ") ? damaged(tr("its checksum does not match"))
-                                                    : damaged(tr("its plan is not closed"));
+                m_problem = line.startsWith("end ") ? damaged(CoreText::tr("its checksum does not match"))
+                                                    : damaged(CoreText::tr("its plan is not closed"));
             m_stage = Stage::Markers;
             break;
         case Stage::Markers:
@@ -200,13 +196,13 @@ public:
             return *m_problem;
         switch (m_stage) {
         case Stage::Magic:
-            return tr("The file is not a run journal.");
+            return CoreText::tr("The file is not a run journal.");
         case Stage::Header:
-            return damaged(tr("it ends within its header"));
+            return damaged(CoreText::tr("it ends within its header"));
         case Stage::Changes:
-            return damaged(tr("it ends within its list of files"));
+            return damaged(CoreText::tr("it ends within its list of files"));
         case Stage::End:
-            return damaged(tr("its plan is not closed"));
+            return damaged(CoreText::tr("its plan is not closed"));
         case Stage::Markers:
             break;
         }
@@ -248,34 +244,34 @@ private:
         const QList<QByteArrayView> f = fields(line);
         if (f[0] == "started" && f.size() == 2) {
             if (!parseTime(f[1], m_run.started))
-                return damaged(tr("its start time can't be read"));
+                return damaged(CoreText::tr("its start time can't be read"));
             m_haveStarted = true;
         } else if (f[0] == "folder" && f.size() == 2) {
             if (!unescape(f[1], m_run.folder) || !m_run.folder.startsWith('/') || m_run.folder.contains('\0'))
-                return damaged(tr("its folder can't be read"));
+                return damaged(CoreText::tr("its folder can't be read"));
             m_haveFolder = true;
         } else if (f[0] == "folder-id" && f.size() == 3) {
             if (!parseNumber(f[1], m_run.folderDevice) || !parseNumber(f[2], m_run.folderInode))
-                return damaged(tr("its folder's identity can't be read"));
+                return damaged(CoreText::tr("its folder's identity can't be read"));
             m_haveFolderId = true;
         } else if (f[0] == "folder-born" && f.size() == 2 && m_version >= 2) {
             if (!parseNumber(f[1], m_run.folderBorn))
-                return damaged(tr("its folder's identity can't be read"));
+                return damaged(CoreText::tr("its folder's identity can't be read"));
         } else if (f[0] == "trash" && f.size() == 2) {
             if (!unescape(f[1], m_run.trashRoot) || !m_run.trashRoot.startsWith('/') || m_run.trashRoot.contains('\0'))
-                return damaged(tr("its Trash folder can't be read"));
+                return damaged(CoreText::tr("its Trash folder can't be read"));
         } else if (f[0] == "count" && f.size() == 2) {
             quint64 count = 0;
             if (!parseNumber(f[1], count) || count > quint64(INT_MAX))
-                return damaged(tr("its number of files can't be read"));
+                return damaged(CoreText::tr("its number of files can't be read"));
             m_run.fileCount = qsizetype(count);
             if (!m_haveFolder || !m_haveFolderId || !m_haveStarted)
-                return damaged(tr("its header is incomplete"));
+                return damaged(CoreText::tr("its header is incomplete"));
             if (m_keepChanges)
                 m_run.changes.reserve(std::min<qsizetype>(m_run.fileCount, 1 << 20));
             m_stage = m_run.fileCount > 0 ? Stage::Changes : Stage::End;
         } else {
-            return damaged(tr("its header holds an unknown line"));
+            return damaged(CoreText::tr("its header holds an unknown line"));
         }
         return std::nullopt;
     }
@@ -288,7 +284,7 @@ private:
         const int born = m_version >= 2 ? 1 : 0;
         const bool replaces = f[0] == "r" && f.size() == 7 + 2 * born;
         if (!(f[0] == "c" && f.size() == 4 + born) && !replaces)
-            return damaged(tr("line %1 of its list of files can't be read").arg(m_changesRead + 1));
+            return damaged(CoreText::tr("line %1 of its list of files can't be read").arg(m_changesRead + 1));
         JournalChange &c = m_change;
         c = JournalChange();
         bool ok = unescape(f[1], c.from) && unescape(f[2], c.to) && parseNumber(f[3], c.inode) && isEntryName(c.from)
@@ -298,7 +294,7 @@ private:
                 && (!born || parseNumber(f[7], c.replacedBorn)) && unescape(f[6 + 2 * born], c.trashName)
                 && isEntryName(c.replaced) && isEntryName(c.trashName) && !m_run.trashRoot.isEmpty();
         if (!ok)
-            return damaged(tr("line %1 of its list of files names no file of its folder").arg(m_changesRead + 1));
+            return damaged(CoreText::tr("line %1 of its list of files names no file of its folder").arg(m_changesRead + 1));
         if (m_keepChanges)
             m_run.changes.append(std::move(c));
         if (++m_changesRead == m_run.fileCount)
@@ -446,13 +442,13 @@ std::variant<RunRecord, QString> decode(const QByteArray &bytes)
 std::variant<RunRecord, QString> decodeFile(int fd, qint64 size, bool keepChanges)
 {
     if (size > kMaxJournalBytes)
-        return damaged(tr("it is larger than any journal of a run"));
+        return damaged(CoreText::tr("it is larger than any journal of a run"));
     constexpr qsizetype kPiece = 1 << 20;
     Decoder decoder(keepChanges);
     QByteArray piece, rest;
     for (qint64 offset = 0; offset < size; offset += piece.size()) {
         if (const int error = ReadAt(fd, offset, qsizetype(std::min<qint64>(kPiece, size - offset)), piece))
-            return tr("The journal can't be read: %1").arg(ErrorText(error));
+            return CoreText::tr("The journal can't be read: %1").arg(ErrorText(error));
         if (piece.isEmpty())
             break; // it was cut short meanwhile: the lines read decide
         rest += piece;
@@ -463,8 +459,8 @@ std::variant<RunRecord, QString> decodeFile(int fd, qint64 size, bool keepChange
                 return decoder.finish();
         rest.remove(0, reader.position());
         if (rest.size() > kMaxLineBytes)
-            return decoder.headerRead() ? damaged(tr("a line of it is far too long"))
-                                        : tr("The file is not a run journal.");
+            return decoder.headerRead() ? damaged(CoreText::tr("a line of it is far too long"))
+                                        : CoreText::tr("The file is not a run journal.");
     }
     return decoder.finish();
 }
@@ -477,7 +473,7 @@ std::variant<RunRecord, QString> decodeSummary(const QByteArray &head, const QBy
     while (!decoder.headerRead() && reader.next(line) && decoder.feed(line)) { }
     if (!decoder.headerRead()) {
         auto problem = decoder.finish();
-        return std::holds_alternative<QString>(problem) ? problem : damaged(tr("it ends within its header"));
+        return std::holds_alternative<QString>(problem) ? problem : damaged(CoreText::tr("it ends within its header"));
     }
     RunRecord run = std::move(decoder.run());
 
@@ -485,10 +481,10 @@ std::variant<RunRecord, QString> decodeSummary(const QByteArray &head, const QBy
     // can't fake it, as their spaces and newlines are escaped.
     const qsizetype end = tail.lastIndexOf("\nend ");
     if (end < 0)
-        return damaged(tr("its plan is not closed"));
+        return damaged(CoreText::tr("its plan is not closed"));
     LineReader markers(QByteArrayView(tail).sliced(end + 1));
     if (!markers.next(line) || line.size() != 4 + 64)
-        return damaged(tr("its plan is not closed"));
+        return damaged(CoreText::tr("its plan is not closed"));
     while (markers.next(line))
         Decoder::markerLine(line, run);
     return run;

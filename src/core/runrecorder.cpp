@@ -1,5 +1,7 @@
 #include "core/runrecorder.h"
 
+#include "core/coretext.h"
+
 #include "core/renameplan.h"
 
 #include <QCoreApplication>
@@ -131,7 +133,7 @@ QString ReplacementNote(const RenameChange &change)
 {
     if (change.replaces.isEmpty())
         return QString();
-    return QCoreApplication::translate("RunRecorder", "replaces %1 (moved to the Trash)")
+    return CoreText::tr("replaces %1 (moved to the Trash)")
         .arg(RenameChange::displayName(change.replaces));
 }
 

@@ -1,5 +1,7 @@
 #include "core/runrecovery.h"
 
+#include "core/coretext.h"
+
 #include "core/moveorder.h"
 #include "core/trash.h"
 
@@ -19,12 +21,6 @@
 
 namespace {
 
-// Messages the user reads go through translation.
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("RunRecovery", text);
-}
-
 QString show(const QByteArray &name)
 {
     return QString::fromUtf8(name);
@@ -43,12 +39,12 @@ public:
     {
         const QString folder = QFile::decodeName(m_run.folder);
         if (const int error = OpenFolderAt(m_run.folder, m_fd))
-            return tr("The folder %1 can't be opened: %2").arg(folder, ErrorText(error));
+            return CoreText::tr("The folder %1 can't be opened: %2").arg(folder, ErrorText(error));
         if (!IsRunFolder(m_run, m_fd.get()))
-            return tr("The folder %1 is no longer the folder the run renamed in.").arg(folder);
+            return CoreText::tr("The folder %1 is no longer the folder the run renamed in.").arg(folder);
         // The same lock a run holds over its folder: no run renames there meanwhile.
         if (lock && FileOperations::system().lockFile(m_fd.get(), LOCK_EX | LOCK_NB) != 0)
-            return tr("Another program is renaming in the folder %1 just now.").arg(folder);
+            return CoreText::tr("Another program is renaming in the folder %1 just now.").arg(folder);
         m_birthTimesComparable = BirthTimesAreComparable(m_fd.get());
         return std::nullopt;
     }
@@ -149,7 +145,7 @@ qsizetype carryOut(const JournaledFolder &folder, QList<Move> &moves, QList<RunP
 QString takenOrError(const QByteArray &name, int error)
 {
     if (error == EEXIST || error == ENOTEMPTY)
-        return tr("%1 is taken by another file now.").arg(show(name));
+        return CoreText::tr("%1 is taken by another file now.").arg(show(name));
     return ErrorText(error);
 }
 
@@ -157,8 +153,8 @@ QString takenOrError(const QByteArray &name, int error)
 QString missingReason(const JournaledFolder &folder, const QByteArray &name)
 {
     if (folder.exists(name))
-        return tr("The file was changed after the run: another file has its name now.");
-    return tr("The file no longer exists.");
+        return CoreText::tr("The file was changed after the run: another file has its name now.");
+    return CoreText::tr("The file no longer exists.");
 }
 
 } // namespace
@@ -307,7 +303,7 @@ RecoveryResult UndoRun(JournalFile &journal, const RunHistory *history)
         const JournalChange &c = run.changes[i];
         const auto later = renamedSince.constFind(i);
         if (later != renamedSince.cend()) {
-            result.problems.append({c.to, tr("Undo run %1 first: it renamed these files since.").arg(*later)});
+            result.problems.append({c.to, CoreText::tr("Undo run %1 first: it renamed these files since.").arg(*later)});
             ++result.left;
         } else {
             result.problems.append({c.to, missingReason(folder, c.to)});
@@ -316,7 +312,7 @@ RecoveryResult UndoRun(JournalFile &journal, const RunHistory *history)
     const qsizetype gone = result.problems.size();
     result.moved = carryOut(folder, moves, result.problems, [&](const Move &m, int error) {
         if (error == EEXIST || error == ENOTEMPTY)
-            return tr("Its old name %1 is taken by another file now.").arg(show(m.target));
+            return CoreText::tr("Its old name %1 is taken by another file now.").arg(show(m.target));
         return ErrorText(error);
     });
     result.left += result.problems.size() - gone;
@@ -336,13 +332,13 @@ RecoveryResult UndoRun(JournalFile &journal, const RunHistory *history)
             if (!trash->holds(c.trashName, c.replaced, c.replacedInode, c.replacedBorn, &lookupError)) {
                 result.problems.append(
                     {c.replaced,
-                     lookupError ? ErrorText(lookupError) : tr("The replaced file is no longer in the Trash.")});
+                     lookupError ? ErrorText(lookupError) : CoreText::tr("The replaced file is no longer in the Trash.")});
                 result.left += lookupError ? 1 : 0;
                 continue;
             }
             if (const int error = trash->moveOut(c.trashName, folder.fd(), c.replaced)) {
                 result.problems.append(
-                    {c.replaced, tr("It could not come back from the Trash: %1").arg(takenOrError(c.replaced, error))});
+                    {c.replaced, CoreText::tr("It could not come back from the Trash: %1").arg(takenOrError(c.replaced, error))});
                 ++result.left;
             } else {
                 ++result.moved;
@@ -356,7 +352,7 @@ RecoveryResult UndoRun(JournalFile &journal, const RunHistory *history)
     if (result.moved == 0 && result.left > 0)
         return result;
     if (const std::optional<QString> problem = journal.markUndone(result.left))
-        result.problems.append({QByteArray(), tr("The journal could not be marked undone: %1").arg(*problem)});
+        result.problems.append({QByteArray(), CoreText::tr("The journal could not be marked undone: %1").arg(*problem)});
     return result;
 }
 
@@ -369,7 +365,7 @@ RecoveryResult FinishRun(JournalFile &journal)
         result.refusal = *problem;
         return result;
     }
-    std::variant<Trash, QString> trash = tr("The run replaced no file.");
+    std::variant<Trash, QString> trash = CoreText::tr("The run replaced no file.");
     if (!run.trashRoot.isEmpty())
         trash = Trash::reopen(run.trashRoot, folder.fd(), run.folder);
 
@@ -391,7 +387,7 @@ RecoveryResult FinishRun(JournalFile &journal)
                 if (error != 0) {
                     const QString why = t ? ErrorText(error) : std::get<QString>(trash);
                     result.problems.append(
-                        {*at, tr("%1 could not be moved to the Trash: %2").arg(show(c.replaced), why)});
+                        {*at, CoreText::tr("%1 could not be moved to the Trash: %2").arg(show(c.replaced), why)});
                     continue;
                 }
             } else if (t && t->holdsFile(c.trashName, c.replacedInode, c.replacedBorn)) {
@@ -402,12 +398,12 @@ RecoveryResult FinishRun(JournalFile &journal)
     }
     result.moved = carryOut(folder, moves, result.problems, [](const Move &m, int error) {
         if (error == EEXIST || error == ENOTEMPTY)
-            return tr("Its new name %1 is taken by another file now.").arg(show(m.target));
+            return CoreText::tr("Its new name %1 is taken by another file now.").arg(show(m.target));
         return ErrorText(error);
     });
 
     if (const std::optional<QString> problem = journal.markFinished())
-        result.problems.append({QByteArray(), tr("The journal could not be marked finished: %1").arg(*problem)});
+        result.problems.append({QByteArray(), CoreText::tr("The journal could not be marked finished: %1").arg(*problem)});
     return result;
 }
 
@@ -415,12 +411,12 @@ RecoveryResult ForgetRun(JournalFile &journal)
 {
     RecoveryResult result;
     if (RunFolderIsThere(journal.run())) {
-        result.refusal = tr("The folder %1 of run %2 is still there: finish the run or undo it instead.")
+        result.refusal = CoreText::tr("The folder %1 of run %2 is still there: finish the run or undo it instead.")
                              .arg(QFile::decodeName(journal.run().folder), journal.run().id);
         return result;
     }
     if (const std::optional<QString> problem = journal.markForgotten())
-        result.refusal = tr("The journal could not be marked forgotten: %1").arg(*problem);
+        result.refusal = CoreText::tr("The journal could not be marked forgotten: %1").arg(*problem);
     return result;
 }
 

@@ -1,5 +1,7 @@
 #include "core/trash.h"
 
+#include "core/coretext.h"
+
 #include "core/fileoperations.h"
 #include "core/privatefolders.h"
 
@@ -17,12 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Messages the user reads go through translation.
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Trash", text);
-}
 
 const QByteArray kInfoSuffix = ".trashinfo";
 
@@ -133,7 +129,7 @@ std::variant<Trash, QString> Trash::open(const QByteArray &root, const QByteArra
 {
     if (!MakePrivateFolders(root + "/files") || !MakePrivateFolders(root + "/info")) {
         const QString why = ErrorText(errno);
-        return tr("The Trash folder %1 could not be made: %2").arg(QFile::decodeName(root), why);
+        return CoreText::tr("The Trash folder %1 could not be made: %2").arg(QFile::decodeName(root), why);
     }
     Trash trash;
     trash.m_root = root;
@@ -143,7 +139,7 @@ std::variant<Trash, QString> Trash::open(const QByteArray &root, const QByteArra
     if (error == 0)
         error = OpenFolderAt(root + "/info", trash.m_info);
     if (error != 0)
-        return tr("The Trash folder %1 could not be opened: %2").arg(QFile::decodeName(root), ErrorText(error));
+        return CoreText::tr("The Trash folder %1 could not be opened: %2").arg(QFile::decodeName(root), ErrorText(error));
     return trash;
 }
 
@@ -159,13 +155,13 @@ std::variant<Trash, QString> Trash::forFolder(int folderFd, const QByteArray &fo
         auto trash = open(home, QByteArray(), folderPath);
         if (const Trash *t = std::get_if<Trash>(&trash);
             t && mountOf(t->m_files.get(), "", AT_EMPTY_PATH) != folderMount)
-            return tr("The Trash folder %1 is on another volume.").arg(QFile::decodeName(home));
+            return CoreText::tr("The Trash folder %1 is on another volume.").arg(QFile::decodeName(home));
         return trash;
     }
 
     const QByteArray topDir = volumeTopDir(folderPath);
     if (topDir.isEmpty() || mountOf(AT_FDCWD, topDir.constData(), 0) != folderMount)
-        return tr("The volume of the folder has no Trash.");
+        return CoreText::tr("The volume of the folder has no Trash.");
     QString reason;
     for (const QByteArray &root : volumeTrashRoots(topDir)) {
         auto trash = open(root, topDir, folderPath);
@@ -174,7 +170,7 @@ std::variant<Trash, QString> Trash::forFolder(int folderFd, const QByteArray &fo
             continue;
         }
         if (!isOwnFolder(root)) {
-            reason = tr("The Trash folder %1 is not the user's own.").arg(QFile::decodeName(root));
+            reason = CoreText::tr("The Trash folder %1 is not the user's own.").arg(QFile::decodeName(root));
             continue;
         }
         return trash;
@@ -190,7 +186,7 @@ std::variant<Trash, QString> Trash::reopen(const QByteArray &root, int folderFd,
         const QByteArray topDir = volumeTopDir(folderPath);
         if (!trash->m_topDir.isEmpty() && volumeTrashRoots(topDir).contains(root) && isOwnFolder(root))
             return open(root, topDir, folderPath);
-        return tr("The Trash folder %1 is not the Trash of this folder.").arg(QFile::decodeName(root));
+        return CoreText::tr("The Trash folder %1 is not the Trash of this folder.").arg(QFile::decodeName(root));
     }
     return current;
 }
