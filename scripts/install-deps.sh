@@ -10,7 +10,8 @@ libgtest-dev libgmock-dev googletest
 clang libclang-rt-14-dev lintian
 binutils python3 rename mmv time
 desktop-file-utils appstream man-db dpkg-dev file
-xvfb openbox libx11-dev"
+xvfb openbox libx11-dev
+qt6-l10n-tools qt6-tools-dev qt6-translations-l10n"
 
 missing=""
 for p in $PACKAGES; do

@@ -1,14 +1,17 @@
 // Entry point: the command line for its commands and options, else the
 // program's window, given Qt's options and the paths to open.
 #include "app/windowmodule.h"
+#include "brand/translations.h"
 #include "brand/versionrecord.h"
 #include "cli/commandline.h"
 
 #include "windowmodulelocation.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTranslator>
 #include <clocale>
 #include <cstdint>
 #include <cstdio>
@@ -46,6 +49,24 @@ void useACommandsHeap()
         madvise(reinterpret_cast<void *>(start), end - start, MADV_HUGEPAGE); // a hint: failure is harmless
 }
 
+// The program's own folder, links resolved, as the application would name it.
+QString programFolder()
+{
+    return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
+}
+
+// A command speaks English without an application object, which costs more
+// than a small rename; another language needs one to install its catalogue.
+void translateCommands(char *argv[])
+{
+    static QTranslator translator;
+    if (!LoadProgramTranslation(translator, programFolder()) || translator.language().startsWith(u"en"))
+        return;
+    static int argumentCount = 1;
+    static QCoreApplication application(argumentCount, argv);
+    QCoreApplication::installTranslator(&translator);
+}
+
 int runCommandLine(int argc, char *argv[])
 {
     // Taken as the exact bytes given: paths need not be UTF-8.
@@ -58,6 +79,7 @@ int runCommandLine(int argc, char *argv[])
     std::setlocale(LC_CTYPE, "");
     std::setlocale(LC_MESSAGES, "");
     useACommandsHeap();
+    translateCommands(argv);
     const VersionRecord record = ReadOwnVersionRecord();
     const QString versionText = record.productName + u' ' + record.fileVersion.majorMinorText();
     return RunCommandLine(arguments, record.productName, versionText, stdout, stderr);
@@ -69,11 +91,10 @@ int runCommandLine(int argc, char *argv[])
 // loads it.
 int runWindow(int argc, char *argv[])
 {
-    // The program's own file, links resolved, as the application would name it.
-    const QString programFolder = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
+    const QString folder = programFolder();
     const QStringList folders = {
-        programFolder,
-        QDir::cleanPath(programFolder + u'/' + QStringLiteral(WINDOW_MODULE_INSTALLED_FOLDER)),
+        folder,
+        QDir::cleanPath(folder + u'/' + QStringLiteral(WINDOW_MODULE_INSTALLED_FOLDER)),
     };
     QByteArray problem = "it was not found";
     for (const QString &folder : folders) {

@@ -2,6 +2,7 @@
 
 #include "brand/brandprofile.h"
 #include "brand/installation.h"
+#include "brand/translations.h"
 #include "brand/versionrecord.h"
 #include "settings/settingsstore.h"
 #include "ui/brandartwork.h"
@@ -15,6 +16,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <memory>
 
 extern "C" Q_DECL_EXPORT int RenamerWindowMain(int argc, char *argv[])
@@ -27,6 +31,14 @@ extern "C" Q_DECL_EXPORT int RenamerWindowMain(int argc, char *argv[])
     // browser window after it), never because some window was the last.
     application.setQuitOnLastWindowClosed(false);
     application.setWindowIcon(ProgramIcon());
+    // The program's words and Qt's own (the standard buttons) in the user's language.
+    QTranslator programWords;
+    if (LoadProgramTranslation(programWords, QCoreApplication::applicationDirPath()))
+        QCoreApplication::installTranslator(&programWords);
+    QTranslator qtWords;
+    if (qtWords.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtWords);
     // The window's class and the desktop file agree, so the desktop shows the
     // program's own name and icon for its windows.
     QGuiApplication::setDesktopFileName(DesktopAppId());

@@ -344,8 +344,7 @@ void MainWindow::reportFailures(const RenameOutcome &outcome)
     }
     if (failed > kShown)
         lines.append(tr("... and %Ln more.", nullptr, failed - kShown));
-    const QString text = (failed == 1 ? tr("One file could not be renamed and keeps its old name:")
-                                      : tr("%Ln files could not be renamed and keep their old names:", nullptr, failed))
+    const QString text = tr("%Ln files could not be renamed and keep their old names:", nullptr, failed)
         + QStringLiteral("\n\n") + lines.join(u'\n');
     ShowMessage(this, m_profile.productName, text);
 }

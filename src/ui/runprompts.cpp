@@ -52,14 +52,12 @@ QString RunPrompts::undoItemText(const UndoableRun &run)
     if (folder.size() > 40)
         folder = folder.left(19) + QChar(0x2026) + folder.right(20);
     folder.replace(u'&', QStringLiteral("&&"));
-    return run.files == 1 ? tr("&Undo Renaming of 1 File in %1").arg(folder)
-                          : tr("&Undo Renaming of %Ln Files in %1", nullptr, int(run.files)).arg(folder);
+    return tr("&Undo Renaming of %Ln Files in %1", nullptr, int(run.files)).arg(folder);
 }
 
 QString RunPrompts::renamedConfirmation(qsizetype files)
 {
-    return files == 1 ? tr("1 file renamed. Ctrl+Z undoes it.")
-                      : tr("%Ln files renamed. Ctrl+Z undoes it.", nullptr, int(files));
+    return tr("%Ln files renamed. Ctrl+Z undoes it.", nullptr, int(files));
 }
 
 void RunPrompts::report(const QString &done, const QString &refusal, const QList<RunProblem> &problems)
@@ -101,9 +99,8 @@ PromptOutcome RunPrompts::undoLastRename()
     const int files = int(run.changes.size());
     const QString folder = folderName(QString::fromUtf8(run.folder));
     QMessageBox question(QMessageBox::Question, m_title,
-                         files == 1 ? tr("Undo Renaming of 1 File in %1?").arg(folder)
-                                    : tr("Undo Renaming of %Ln Files in %1?", nullptr, files).arg(folder),
-                         QMessageBox::NoButton, m_parent);
+                         tr("Undo Renaming of %Ln Files in %1?", nullptr, files).arg(folder), QMessageBox::NoButton,
+                         m_parent);
     const bool replaced = std::any_of(run.changes.cbegin(), run.changes.cend(),
                                       [](const JournalChange &c) { return !c.replaced.isEmpty(); });
     question.setInformativeText(
@@ -118,8 +115,7 @@ PromptOutcome RunPrompts::undoLastRename()
     if (question.clickedButton() != undo)
         return {};
     const RecoveryResult result = UndoRun(journal, &m_history);
-    const QString done = result.moved == 1 ? tr("1 file has its old name again.")
-                                           : tr("%Ln files have their old names again.", nullptr, int(result.moved));
+    const QString done = tr("%Ln files have their old names again.", nullptr, int(result.moved));
     report(done, result.refusal, result.problems);
     if (result.refused())
         return {};
@@ -153,9 +149,9 @@ PromptOutcome RunPrompts::resolveInterruptedRuns()
             box.setText(tr("A rename in %1 was interrupted: %2 of %3 files have their new names.")
                             .arg(folder, QLocale().toString(renamed), QLocale().toString(total)));
             box.setInformativeText(
-                tr("\"Finish\" gives the other %1 files their new names too. \"Undo\" gives the %2 renamed files "
-                   "their old names back. No file is lost either way. \"Later\" asks again at the next start.")
-                    .arg(QLocale().toString(total - renamed), QLocale().toString(renamed)));
+                tr("\"Finish\" gives the other %Ln files their new names too.", nullptr, int(total - renamed)) + u' '
+                + tr("\"Undo\" gives the %Ln renamed files their old names back.", nullptr, int(renamed)) + u' '
+                + tr("No file is lost either way. \"Later\" asks again at the next start."));
         }
         QPushButton *finish = folderGone ? nullptr : box.addButton(tr("Finish"), QMessageBox::AcceptRole);
         QPushButton *undo = folderGone ? nullptr : box.addButton(tr("Undo"), QMessageBox::DestructiveRole);
