@@ -5,101 +5,101 @@
     <name>AboutDialog</name>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version:</translation>
     </message>
     <message>
         <source>Owned By:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhaber:</translation>
     </message>
     <message>
         <source>Website:</source>
-        <translation type="unfinished"></translation>
+        <translation>Website:</translation>
     </message>
     <message>
         <source>This program is protected by copyright law. Copying or passing on this program, or any part of it, without the owner&apos;s permission is not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Programm ist urheberrechtlich geschützt. Es darf ohne Erlaubnis des Inhabers weder ganz noch in Teilen kopiert oder weitergegeben werden.</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Über %1</translation>
     </message>
 </context>
 <context>
     <name>BrowserWindow</name>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Los</translation>
     </message>
     <message>
         <source>browse the entered url</source>
-        <translation type="unfinished"></translation>
+        <translation>die eingegebene Adresse öffnen</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>back</source>
-        <translation type="unfinished"></translation>
+        <translation>zurück</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor</translation>
     </message>
     <message>
         <source>forward</source>
-        <translation type="unfinished"></translation>
+        <translation>vor</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>stop</source>
-        <translation type="unfinished"></translation>
+        <translation>anhalten</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <source>refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>neu laden</translation>
     </message>
     <message>
         <source>Opening page %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 wird geöffnet …</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
     <name>CommandArguments</name>
     <message>
         <source>option %1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Option %1 nimmt keinen Wert</translation>
     </message>
     <message>
         <source>option %1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Option %1 braucht einen Wert</translation>
     </message>
     <message>
         <source>option %1 needs a value, not the option %2 (to give that text, write %1=%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Option %1 braucht einen Wert, nicht die Option %2 (um diesen Text anzugeben, schreiben Sie %1=%2)</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option %1</translation>
     </message>
 </context>
 <context>
@@ -175,937 +175,1037 @@ Exit codes: 0 done, 1 refused or nothing to do (message on standard error),
 are listed on standard error and stay as they are), or the files were renamed
 but the end of the run could not be recorded.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf:
+  renamer [QT-OPTIONEN] [PFAD...]  das Programmfenster öffnen; ein Ordner wird
+                                   dort geöffnet, Dateien öffnen ihren Ordner
+                                   und sind darin ausgewählt
+  renamer rename ORDNER [Optionen] die aufgelisteten Dateien von ORDNER in
+                                   einem Lauf umbenennen
+  renamer relabel INPUT OUTPUT [--product T] [--company T] [--website T]
+                  [--file-version A.B.C.D]
+                                   eine Kopie des Programms INPUT nach OUTPUT
+                                   schreiben, mit anderen Versionsangaben
+  renamer history [--json]         die aufbewahrten Läufe auflisten, neueste
+                                   zuerst: Kennung, Zeit, Anzahl der Dateien,
+                                   Zustand, Ordner
+  renamer undo [ID]                den Dateien des neuesten abgeschlossenen oder
+                                   teilweise rückgängig gemachten Laufs (oder des
+                                   Laufs ID) ihre alten Namen zurückgeben und
+                                   ersetzte Dateien aus dem Papierkorb holen
+  renamer recover [ID] [--finish | --undo | --forget]
+                                   einen unterbrochenen Lauf auflösen: ihn
+                                   abschließen, rückgängig machen oder vergessen,
+                                   wenn sein Ordner fehlt; ohne Schalter sagen,
+                                   was jede Wahl täte, und nichts ändern
+  renamer --help                   diesen Text zeigen
+  renamer --version                Produktname und Version zeigen
+
+Optionen von rename:
+  --type %1
+                    both: neuer Name, Zähler und neue Endung; name: neuer Name
+                    und Zähler; ext: neue Endung; prefix, suffix: Text vor dem
+                    Namen oder vor seiner Endung (Vorgabe none, benennt wie
+                    name um)
+  --name TEXT       neuer Name, Präfix oder Suffix (Vorgabe leer)
+  --ext TEXT        neue Endung, ohne Punkt
+  --start TEXT      Startnummer des Zählers (Vorgabe 1)
+  --pad, --no-pad   den Zähler mit Nullen auf eine Breite auffüllen, die sich
+                    aus der Zahl der aufgelisteten Dateien ergibt (Vorgabe --pad)
+  --remember        nach dem Lauf die weitergezählte Startnummer melden
+  --overwrite       eine gewöhnliche Datei mit dem neuen Namen ersetzen,
+                    aufgelistet oder nicht; sie kommt in den Papierkorb
+                    (sonst erhält der neue Name Unterstriche, bis er frei ist)
+  --filter EXT      nur Dateien mit der Endung .EXT auflisten
+  --select LISTE    welche aufgelisteten Dateien umbenannt werden: all
+                    (Vorgabe) oder Positionen ab 1 und Bereiche in
+                    Namensreihenfolge, etwa 2,5,7-9
+  --dry-run         zeigen, was umbenannt würde, und nichts anfassen
+  --json            das Ergebnis als ein JSON-Objekt ausgeben
+
+Der Wert einer Option kann auch als --name=TEXT geschrieben werden; ein Wert,
+der selbst eine Option des Befehls ist, etwa --name --dry-run, muss so
+geschrieben werden.
+
+Ausgabe von rename: eine Zeile ALT -&gt; NEU je umbenannter Datei, Fehler auf der
+Standardfehlerausgabe. Ein Name mit einem Steuerzeichen (Zeilenumbruch,
+Tabulator, Escape ...), mit Bytes, die kein UTF-8 sind, mit " -&gt; " oder einem
+führenden $' wird in Anführung wie $'...' der Shell geschrieben: \n, \t, \r,
+\e, \\, \' und \xHH für jedes andere solche Byte, sodass er sich zu genau
+denselben Bytes zurücklesen lässt. Mit --json ist jeder Name eine
+Zeichenkette; ein Name, der kein UTF-8 ist, zeigt dort Ersatzzeichen und kommt
+mit seinen genauen Bytes in Base64 unter demselben Schlüssel mit angehängtem
+"Bytes" (fromBytes, toBytes, replacesBytes, nameBytes). Jede umbenannte oder
+gescheiterte Datei hat auch "status" (renamed, underscores, replaces oder
+failed) und "note" (wer einen belegten Namen hatte, wohin eine ersetzte Datei
+kam, warum eine Datei scheiterte), wie die Vorschau im Fenster sie zeigt;
+"unchanged" listet die ausgewählten Dateien, deren Name bleibt.
+
+Jeder Lauf wird vor seiner ersten Umbenennung aufgezeichnet, unter
+$XDG_STATE_HOME/&lt;Produkt&gt;/runs (Vorgabe ~/.local/state); die letzten 50 bleiben
+erhalten. In einem Ordner, dessen letzter Lauf unterbrochen wurde, wird nichts
+umbenannt, bis dieser Lauf abgeschlossen oder rückgängig gemacht ist. Ein Lauf
+gilt nur so weit als rückgängig gemacht, wie seine Dateien zurückkamen;
+solange welche fehlen, ist er "partly undone" und kann erneut rückgängig
+gemacht werden.
+
+Rückgabewerte: 0 erledigt, 1 abgelehnt oder nichts zu tun (Meldung auf der
+Standardfehlerausgabe), 2 Aufruffehler, 3 einige Dateien konnten nicht
+umbenannt, wiederhergestellt oder abgeschlossen werden (sie stehen auf der
+Standardfehlerausgabe und bleiben, wie sie sind), oder die Dateien wurden
+umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
+</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Befehl „%1“</translation>
     </message>
     <message>
         <source>
 Try &quot;renamer --help&quot;.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Siehe „renamer --help“.
+</translation>
     </message>
 </context>
 <context>
     <name>CoreText</name>
     <message>
         <source>%1 is taken by a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist durch einen Ordner belegt</translation>
     </message>
     <message>
         <source>%1 is taken by a hidden file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist durch eine versteckte Datei belegt</translation>
     </message>
     <message>
         <source>%1 is taken by a special file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist durch eine Spezialdatei belegt</translation>
     </message>
     <message>
         <source>%1 is taken by another selected file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist durch eine andere ausgewählte Datei belegt</translation>
     </message>
     <message>
         <source>%1 is taken by another file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist durch eine andere Datei belegt</translation>
     </message>
     <message>
         <source>renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>umbenannt</translation>
     </message>
     <message>
         <source>unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>unverändert</translation>
     </message>
     <message>
         <source>gets underscores</source>
-        <translation type="unfinished"></translation>
+        <translation>erhält Unterstriche</translation>
     </message>
     <message>
         <source>replaces a file</source>
-        <translation type="unfinished"></translation>
+        <translation>ersetzt eine Datei</translation>
     </message>
     <message>
         <source>can&apos;t be renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht umbenannt werden</translation>
     </message>
     <message>
         <source>It is not a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine gewöhnliche Datei.</translation>
     </message>
     <message>
         <source>The file no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei existiert nicht mehr.</translation>
     </message>
     <message>
         <source>The new name is not a valid file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der neue Name ist kein gültiger Dateiname.</translation>
     </message>
     <message>
         <source>The new name is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der neue Name ist zu lang.</translation>
     </message>
     <message>
         <source>A file with the new name appeared meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inzwischen ist eine Datei mit dem neuen Namen aufgetaucht.</translation>
     </message>
     <message>
         <source>Another file was put under this name after the run was planned; it was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach der Planung des Laufs wurde eine andere Datei unter diesem Namen abgelegt; sie blieb unverändert.</translation>
     </message>
     <message>
         <source>The file is a link to the file it would replace, which would be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist eine Verknüpfung zu der Datei, die sie ersetzen würde; diese ginge verloren.</translation>
     </message>
     <message>
         <source>The new name is another link to this same file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der neue Name ist eine weitere Verknüpfung zu genau dieser Datei.</translation>
     </message>
     <message>
         <source>%1 could not be moved to the Trash, so it was not replaced: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht in den Papierkorb verschoben werden und wurde daher nicht ersetzt: %2</translation>
     </message>
     <message>
         <source>You must enter a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie einen Dateinamen ein.</translation>
     </message>
     <message>
         <source>You must enter a file extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine Dateiendung ein.</translation>
     </message>
     <message>
         <source>You must choose a starting number to increment filenames.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie eine Startnummer für die Zählung der Dateinamen.</translation>
     </message>
     <message>
         <source>You must enter prefix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie ein Präfix ein.</translation>
     </message>
     <message>
         <source>You must enter suffix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie ein Suffix ein.</translation>
     </message>
     <message>
         <source>The file name must not contain a slash (/) or a null character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateiname darf keinen Schrägstrich (/) und kein Nullzeichen enthalten.</translation>
     </message>
     <message>
         <source>The file extension must not contain a slash (/) or a null character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateiendung darf keinen Schrägstrich (/) und kein Nullzeichen enthalten.</translation>
     </message>
     <message>
         <source>The prefix must not contain a slash (/) or a null character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Präfix darf keinen Schrägstrich (/) und kein Nullzeichen enthalten.</translation>
     </message>
     <message>
         <source>The suffix must not contain a slash (/) or a null character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Suffix darf keinen Schrägstrich (/) und kein Nullzeichen enthalten.</translation>
     </message>
     <message>
         <source>The starting number must be a whole number from -2147483648 to 2147483647.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Startnummer muss eine ganze Zahl von -2147483648 bis 2147483647 sein.</translation>
     </message>
     <message>
         <source>The starting number is too large: counting up for every selected file would pass 2147483647.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Startnummer ist zu groß: Beim Hochzählen für jede ausgewählte Datei würde 2147483647 überschritten.</translation>
     </message>
     <message>
         <source>The folder changed since it was listed; it has been read again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner hat sich seit dem Auflisten geändert; er wurde neu eingelesen.</translation>
     </message>
     <message>
         <source>Another rename is running in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Ordner läuft bereits eine andere Umbenennung.</translation>
     </message>
     <message>
         <source>The folder %1 can&apos;t be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>Its name is not one this program gives a journal, so it is not used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Namen gibt das Programm keinem Protokoll; die Datei wird daher nicht verwendet.</translation>
     </message>
     <message>
         <source>The journal is not a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Protokoll ist keine gewöhnliche Datei.</translation>
     </message>
     <message>
         <source>The folder of kept runs %1 can&apos;t be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner der aufbewahrten Läufe %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>the folder %1 could not be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1 konnte nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>the folder %1 could not be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1 konnte nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>the journal could not be made in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>das Protokoll konnte in %1 nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>the journal could not be written in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>das Protokoll konnte in %1 nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>There is no run %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Lauf %1.</translation>
     </message>
     <message>
         <source>The journal of run %1 can&apos;t be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Protokoll des Laufs %1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>Run %1 is in the hands of another program just now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauf %1 wird gerade von einem anderen Programm bearbeitet.</translation>
     </message>
     <message>
         <source>Run %1 can&apos;t be used, so it was left as it is. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauf %1 kann nicht verwendet werden und blieb daher unverändert. %2</translation>
     </message>
     <message>
         <source>The journal is damaged: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Protokoll ist beschädigt: %1.</translation>
     </message>
     <message>
         <source>The journal was written by another version of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Protokoll wurde von einer anderen Version des Programms geschrieben.</translation>
     </message>
     <message>
         <source>The file is not a run journal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist kein Protokoll eines Laufs.</translation>
     </message>
     <message>
         <source>its checksum does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Prüfsumme stimmt nicht</translation>
     </message>
     <message>
         <source>its plan is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Plan ist nicht abgeschlossen</translation>
     </message>
     <message>
         <source>it ends within its header</source>
-        <translation type="unfinished"></translation>
+        <translation>es endet mitten im Kopf</translation>
     </message>
     <message>
         <source>it ends within its list of files</source>
-        <translation type="unfinished"></translation>
+        <translation>es endet mitten in der Dateiliste</translation>
     </message>
     <message>
         <source>its start time can&apos;t be read</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Startzeit ist nicht lesbar</translation>
     </message>
     <message>
         <source>its folder can&apos;t be read</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Ordner ist nicht lesbar</translation>
     </message>
     <message>
         <source>its folder&apos;s identity can&apos;t be read</source>
-        <translation type="unfinished"></translation>
+        <translation>die Kennung seines Ordners ist nicht lesbar</translation>
     </message>
     <message>
         <source>its Trash folder can&apos;t be read</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Papierkorbordner ist nicht lesbar</translation>
     </message>
     <message>
         <source>its number of files can&apos;t be read</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Dateianzahl ist nicht lesbar</translation>
     </message>
     <message>
         <source>its header is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Kopf ist unvollständig</translation>
     </message>
     <message>
         <source>its header holds an unknown line</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Kopf enthält eine unbekannte Zeile</translation>
     </message>
     <message>
         <source>line %1 of its list of files can&apos;t be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 seiner Dateiliste ist nicht lesbar</translation>
     </message>
     <message>
         <source>line %1 of its list of files names no file of its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 seiner Dateiliste nennt keine Datei seines Ordners</translation>
     </message>
     <message>
         <source>it is larger than any journal of a run</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist größer als jedes Protokoll eines Laufs</translation>
     </message>
     <message>
         <source>The journal can&apos;t be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Protokoll kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>a line of it is far too long</source>
-        <translation type="unfinished"></translation>
+        <translation>eine seiner Zeilen ist viel zu lang</translation>
     </message>
     <message>
         <source>replaces %1 (moved to the Trash)</source>
-        <translation type="unfinished"></translation>
+        <translation>ersetzt %1 (in den Papierkorb verschoben)</translation>
     </message>
     <message>
         <source>The folder %1 can&apos;t be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>The folder %1 is no longer the folder the run renamed in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 ist nicht mehr der Ordner, in dem der Lauf umbenannt hat.</translation>
     </message>
     <message>
         <source>Another program is renaming in the folder %1 just now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm benennt gerade im Ordner %1 um.</translation>
     </message>
     <message>
         <source>%1 is taken by another file now.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist jetzt durch eine andere Datei belegt.</translation>
     </message>
     <message>
         <source>The file was changed after the run: another file has its name now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde nach dem Lauf geändert: Eine andere Datei trägt jetzt ihren Namen.</translation>
     </message>
     <message>
         <source>Undo run %1 first: it renamed these files since.</source>
-        <translation type="unfinished"></translation>
+        <translation>Machen Sie zuerst Lauf %1 rückgängig: Er hat diese Dateien seither umbenannt.</translation>
     </message>
     <message>
         <source>Its old name %1 is taken by another file now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr alter Name %1 ist jetzt durch eine andere Datei belegt.</translation>
     </message>
     <message>
         <source>The replaced file is no longer in the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ersetzte Datei liegt nicht mehr im Papierkorb.</translation>
     </message>
     <message>
         <source>It could not come back from the Trash: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie konnte nicht aus dem Papierkorb zurückgeholt werden: %1</translation>
     </message>
     <message>
         <source>The journal could not be marked undone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Protokoll konnte nicht als rückgängig gemacht markiert werden: %1</translation>
     </message>
     <message>
         <source>The run replaced no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Lauf hat keine Datei ersetzt.</translation>
     </message>
     <message>
         <source>%1 could not be moved to the Trash: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht in den Papierkorb verschoben werden: %2</translation>
     </message>
     <message>
         <source>Its new name %1 is taken by another file now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr neuer Name %1 ist jetzt durch eine andere Datei belegt.</translation>
     </message>
     <message>
         <source>The journal could not be marked finished: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Protokoll konnte nicht als abgeschlossen markiert werden: %1</translation>
     </message>
     <message>
         <source>The folder %1 of run %2 is still there: finish the run or undo it instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 von Lauf %2 existiert noch: Schließen Sie den Lauf stattdessen ab oder machen Sie ihn rückgängig.</translation>
     </message>
     <message>
         <source>The journal could not be marked forgotten: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Protokoll konnte nicht als vergessen markiert werden: %1</translation>
     </message>
     <message>
         <source>The Trash folder %1 could not be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Papierkorbordner %1 konnte nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>The Trash folder %1 could not be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Papierkorbordner %1 konnte nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>The Trash folder %1 is on another volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Papierkorbordner %1 liegt auf einem anderen Datenträger.</translation>
     </message>
     <message>
         <source>The volume of the folder has no Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenträger des Ordners hat keinen Papierkorb.</translation>
     </message>
     <message>
         <source>The Trash folder %1 is not the user&apos;s own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Papierkorbordner %1 gehört nicht dem Benutzer.</translation>
     </message>
     <message>
         <source>The Trash folder %1 is not the Trash of this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Papierkorbordner %1 ist nicht der Papierkorb dieses Ordners.</translation>
     </message>
 </context>
 <context>
     <name>DesktopBrowser</name>
     <message>
         <source>No web browser could be started to open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte kein Webbrowser gestartet werden, um %1 zu öffnen.</translation>
     </message>
 </context>
 <context>
     <name>HelpViewer</name>
     <message>
         <source>Readme/Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Liesmich/Hilfe</translation>
     </message>
     <message>
         <source>Show at Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Start zeigen</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>&amp;Undo Last Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Letzte Umbenennung rückgängig</translation>
     </message>
     <message>
         <source>These don&apos;t exist and were not opened:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese existieren nicht und wurden nicht geöffnet:</translation>
     </message>
     <message>
         <source>These are not in the folder that opened and were not selected:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese liegen nicht im geöffneten Ordner und wurden nicht ausgewählt:</translation>
     </message>
     <message>
         <source>The files were renamed, but the record of the run could not be completed: %1. It can still be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateien wurden umbenannt, aber das Protokoll des Laufs konnte nicht abgeschlossen werden: %1. Der Lauf kann trotzdem rückgängig gemacht werden.</translation>
     </message>
     <message numerus="yes">
         <source>... and %Ln more.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… und %Ln weitere.</numerusform>
+            <numerusform>… und %Ln weitere.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln files could not be renamed and keep their old names:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Eine Datei konnte nicht umbenannt werden und behält ihren alten Namen:</numerusform>
+            <numerusform>%Ln Dateien konnten nicht umbenannt werden und behalten ihre alten Namen:</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Rename Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jetzt umbenennen</translation>
     </message>
     <message>
         <source>&amp;Preview New Names...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorschau der neuen Namen …</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;View Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe &amp;anzeigen</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber</translation>
     </message>
     <message>
         <source>About &amp;this software</source>
-        <translation type="unfinished"></translation>
+        <translation>Über &amp;dieses Programm</translation>
     </message>
     <message>
         <source>Rename Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jetzt umbenennen</translation>
     </message>
     <message>
         <source>Renaming Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennungsoptionen</translation>
     </message>
     <message>
         <source>File Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiauswahl</translation>
     </message>
     <message>
         <source>Don&apos;t overwrite existing files if the new filename is already in use</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorhandene Dateien nicht überschreiben, wenn der neue Name schon vergeben ist</translation>
     </message>
     <message>
         <source>Remember the last starting number used</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt verwendete Startnummer &amp;merken</translation>
     </message>
     <message>
         <source>Pad numbers in file name with zeros (File001.jpg, File002.jpg, etc...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummern im Dateinamen mit Nullen au&amp;ffüllen (File001.jpg, File002.jpg usw.)</translation>
     </message>
     <message>
         <source>File Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateif&amp;ilter:</translation>
     </message>
     <message>
         <source>Renaming Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennungs&amp;art:</translation>
     </message>
     <message>
         <source>Starting Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Startnummer:</translation>
     </message>
     <message>
         <source>New Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neuer Name:</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;lle auswählen</translation>
     </message>
     <message>
         <source>Choose a directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordner wählen:</translation>
     </message>
     <message>
         <source>Select the files you want to rename:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien zum Umbenennen a&amp;uswählen:</translation>
     </message>
     <message>
         <source>%1 by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>Visit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 besu&amp;chen</translation>
     </message>
 </context>
 <context>
     <name>PreviewModel</name>
     <message>
         <source>%1 renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 umbenannt</translation>
     </message>
     <message>
         <source>%1 unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 unverändert</translation>
     </message>
     <message>
         <source>%1 gets underscores</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erhält Unterstriche</translation>
     </message>
     <message>
         <source>%1 get underscores</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erhalten Unterstriche</translation>
     </message>
     <message>
         <source>%1 replaces a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ersetzt eine Datei</translation>
     </message>
     <message>
         <source>%1 replace files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ersetzen Dateien</translation>
     </message>
     <message>
         <source>%1 can&apos;t be renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nicht umbenennbar</translation>
     </message>
     <message>
         <source>%1 selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ausgewählt</translation>
     </message>
     <message>
         <source>Current Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Name</translation>
     </message>
     <message>
         <source>New Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Name</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
 </context>
 <context>
     <name>PreviewWindow</name>
     <message>
         <source>Preview New Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau der neuen Namen</translation>
     </message>
     <message>
         <source>Rename Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jetzt umbenennen</translation>
     </message>
     <message>
         <source>Choose a row to see it in full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Zeile, um sie vollständig zu sehen.</translation>
     </message>
     <message>
         <source>Renaming... The new names show here again once the run is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennung läuft … Die neuen Namen erscheinen hier wieder, sobald der Lauf fertig ist.</translation>
     </message>
     <message>
         <source>Updating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird aktualisiert …</translation>
     </message>
     <message>
         <source>(updating...)</source>
-        <translation type="unfinished"></translation>
+        <translation>(wird aktualisiert …)</translation>
     </message>
 </context>
 <context>
     <name>Relabel</name>
     <message>
         <source>the %1 is not valid UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein gültiger UTF-8-Text</translation>
     </message>
     <message>
         <source>the %1 contains a control character (such as a line break or a tab)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält ein Steuerzeichen (etwa einen Zeilenumbruch oder Tabulator)</translation>
     </message>
     <message>
         <source>the file version &quot;%1&quot; is not a version: give up to four whole numbers from 0 to 65535 separated by dots, such as 2.5.0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>die Dateiversion „%1“ ist keine Version: Geben Sie bis zu vier ganze Zahlen von 0 bis 65535 an, durch Punkte getrennt, etwa 2.5.0.0</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a complete ELF program</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein vollständiges ELF-Programm</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an executable with a version record</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Programm mit Versionsangaben</translation>
     </message>
     <message>
         <source>the version record in &quot;%1&quot; is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>die Versionsangaben in „%1“ sind beschädigt</translation>
     </message>
     <message>
         <source>the new version record takes %1 bytes, but &quot;%2&quot; has room for %3; shorten the product name, company name or website</source>
-        <translation type="unfinished"></translation>
+        <translation>die neuen Versionsangaben brauchen %1 Bytes, „%2“ hat aber nur Platz für %3; kürzen Sie Produktnamen, Firmennamen oder Website</translation>
     </message>
     <message>
         <source>&quot;%1&quot; does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ existiert nicht</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Datei</translation>
     </message>
     <message>
         <source>OUTPUT &quot;%1&quot; is the input itself; the input is never changed, so name another file</source>
-        <translation type="unfinished"></translation>
+        <translation>OUTPUT „%1“ ist die Eingabe selbst; die Eingabe wird nie verändert, nennen Sie also eine andere Datei</translation>
     </message>
     <message>
         <source>OUTPUT &quot;%1&quot; is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>OUTPUT „%1“ ist ein Ordner</translation>
     </message>
     <message>
         <source>OUTPUT &quot;%1&quot; exists and is not a regular file; name a new file or a regular one</source>
-        <translation type="unfinished"></translation>
+        <translation>OUTPUT „%1“ existiert und ist keine gewöhnliche Datei; nennen Sie eine neue oder eine gewöhnliche Datei</translation>
     </message>
     <message>
         <source>cannot read &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>cannot write &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Wrote &quot;%1&quot;: product &quot;%2&quot;, company &quot;%3&quot;, website &quot;%4&quot;, version %5
 </source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ geschrieben: Produkt „%2“, Firma „%3“, Website „%4“, Version %5
+</translation>
     </message>
 </context>
 <context>
     <name>RelabelCommand</name>
     <message>
         <source> for relabel</source>
-        <translation type="unfinished"></translation>
+        <translation> für relabel</translation>
     </message>
     <message>
         <source>relabel needs exactly two paths, INPUT and OUTPUT</source>
-        <translation type="unfinished"></translation>
+        <translation>relabel braucht genau zwei Pfade, INPUT und OUTPUT</translation>
     </message>
     <message>
         <source>. Nothing was written.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>. Es wurde nichts geschrieben.
+</translation>
     </message>
     <message>
         <source>the path %1 is not valid UTF-8, which relabel does not support</source>
-        <translation type="unfinished"></translation>
+        <translation>der Pfad %1 ist kein gültiges UTF-8, was relabel nicht unterstützt</translation>
     </message>
 </context>
 <context>
     <name>RenameCommand</name>
     <message>
         <source>The value of %1 is not valid UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert von %1 ist kein gültiger UTF-8-Text.</translation>
     </message>
     <message>
         <source>rename needs a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>rename braucht einen Ordner</translation>
     </message>
     <message>
         <source>only one folder may be given, not also &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>nur ein Ordner ist erlaubt, nicht auch „%1“</translation>
     </message>
     <message>
         <source>unknown renaming type &quot;%1&quot; (use %2 or %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Umbenennungsart „%1“ (verwenden Sie %2 oder %3)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ existiert nicht</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Ordner</translation>
     </message>
     <message>
         <source>&quot;%1&quot; can&apos;t be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>--select &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--select „%1“: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a position or a range</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Position und kein Bereich</translation>
     </message>
     <message>
         <source>position %1 is beyond the %2 listed files</source>
-        <translation type="unfinished"></translation>
+        <translation>Position %1 liegt hinter den %2 aufgelisteten Dateien</translation>
     </message>
     <message>
         <source>The files were renamed, but the record of the run could not be completed: %1. It can still be undone.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateien wurden umbenannt, aber das Protokoll des Laufs konnte nicht abgeschlossen werden: %1. Der Lauf kann trotzdem rückgängig gemacht werden.
+</translation>
     </message>
     <message>
         <source>Nothing to rename: no file in %1 is selected.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts umzubenennen: In %1 ist keine Datei ausgewählt.
+</translation>
     </message>
     <message>
         <source>Nothing to rename: every selected file has its new name already.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts umzubenennen: Jede ausgewählte Datei hat ihren neuen Namen schon.
+</translation>
     </message>
 </context>
 <context>
     <name>RunPrompts</name>
     <message numerus="yes">
         <source>&amp;Undo Renaming of %Ln Files in %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Umbenennung von %Ln Datei in %1 &amp;rückgängig</numerusform>
+            <numerusform>Umbenennung von %Ln Dateien in %1 &amp;rückgängig</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln files renamed. Ctrl+Z undoes it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Datei umbenannt. Strg+Z macht es rückgängig.</numerusform>
+            <numerusform>%Ln Dateien umbenannt. Strg+Z macht es rückgängig.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>... and %Ln more.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… und %Ln weitere.</numerusform>
+            <numerusform>… und %Ln weitere.</numerusform>
         </translation>
     </message>
     <message>
         <source>These files were left as they are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Dateien blieben unverändert:</translation>
     </message>
     <message>
         <source>There is no rename to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Umbenennung, die rückgängig gemacht werden kann.</translation>
     </message>
     <message numerus="yes">
         <source>Undo Renaming of %Ln Files in %1?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Umbenennung von %Ln Datei in %1 rückgängig machen?</numerusform>
+            <numerusform>Umbenennung von %Ln Dateien in %1 rückgängig machen?</numerusform>
         </translation>
     </message>
     <message>
         <source>The files renamed in %1 get their old names back, and the files the run replaced come back from the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die in %1 umbenannten Dateien erhalten ihre alten Namen zurück, und die vom Lauf ersetzten Dateien kommen aus dem Papierkorb zurück.</translation>
     </message>
     <message>
         <source>The files renamed in %1 get their old names back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die in %1 umbenannten Dateien erhalten ihre alten Namen zurück.</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message numerus="yes">
         <source>%Ln files have their old names again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Datei hat wieder ihren alten Namen.</numerusform>
+            <numerusform>%Ln Dateien haben wieder ihre alten Namen.</numerusform>
         </translation>
     </message>
     <message>
         <source>A rename in %1 was interrupted, and the folder is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Umbenennung in %1 wurde unterbrochen, und der Ordner existiert nicht mehr.</translation>
     </message>
     <message>
         <source>The run can&apos;t be finished or undone. &quot;Forget It&quot; lets it go, so that this question doesn&apos;t come back; nothing on disk changes. &quot;Later&quot; asks again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Lauf kann weder abgeschlossen noch rückgängig gemacht werden. „Vergessen“ lässt ihn fallen, damit diese Frage nicht wiederkommt; auf dem Datenträger ändert sich nichts. „Später“ fragt beim nächsten Start erneut.</translation>
     </message>
     <message>
         <source>A rename in %1 was interrupted: %2 of %3 files have their new names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Umbenennung in %1 wurde unterbrochen: %2 von %3 Dateien haben ihre neuen Namen.</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschließen</translation>
     </message>
     <message>
         <source>Forget It</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergessen</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Später</translation>
     </message>
     <message>
         <source>The interrupted run is finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der unterbrochene Lauf ist abgeschlossen.</translation>
     </message>
     <message>
         <source>The interrupted run is undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der unterbrochene Lauf ist rückgängig gemacht.</translation>
     </message>
     <message numerus="yes">
         <source>&quot;Finish&quot; gives the other %Ln files their new names too.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>„Abschließen“ gibt auch der übrigen Datei ihren neuen Namen.</numerusform>
+            <numerusform>„Abschließen“ gibt auch den übrigen %Ln Dateien ihre neuen Namen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>&quot;Undo&quot; gives the %Ln renamed files their old names back.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>„Rückgängig“ gibt der umbenannten Datei ihren alten Namen zurück.</numerusform>
+            <numerusform>„Rückgängig“ gibt den %Ln umbenannten Dateien ihre alten Namen zurück.</numerusform>
         </translation>
     </message>
     <message>
         <source>No file is lost either way. &quot;Later&quot; asks again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>In beiden Fällen geht keine Datei verloren. „Später“ fragt beim nächsten Start erneut.</translation>
     </message>
 </context>
 <context>
     <name>RunsCommands</name>
     <message>
         <source>%1: unexpected argument %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: unerwartetes Argument %2</translation>
     </message>
     <message>
         <source>Run %1 in %2 finished: %3 files renamed.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Lauf %1 in %2 abgeschlossen: %3 Dateien umbenannt.
+</translation>
     </message>
     <message>
         <source>Run %1 in %2 undone: %3 files restored.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Lauf %1 in %2 rückgängig gemacht: %3 Dateien wiederhergestellt.
+</translation>
     </message>
     <message>
         <source>Run %1 in %2 was not undone: %3 files restored. It can still be undone.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Lauf %1 in %2 wurde nicht rückgängig gemacht: %3 Dateien wiederhergestellt. Er kann weiterhin rückgängig gemacht werden.
+</translation>
     </message>
     <message>
         <source>Run %1 in %2 is forgotten.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Lauf %1 in %2 ist vergessen.
+</translation>
     </message>
     <message>
         <source>No runs are kept.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind keine Läufe aufbewahrt.
+</translation>
     </message>
     <message>
         <source>  (%1 files not restored yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (%1 Dateien noch nicht wiederhergestellt)</translation>
     </message>
     <message>
         <source>  (the folder is gone: renamer recover %1 --forget lets the run go)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (der Ordner existiert nicht mehr: renamer recover %1 --forget lässt den Lauf fallen)</translation>
     </message>
     <message>
         <source>Nothing to undo.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts rückgängig zu machen.
+</translation>
     </message>
     <message>
         <source>Run %1 was undone already.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Lauf %1 wurde schon rückgängig gemacht.
+</translation>
     </message>
     <message>
         <source>recover: choose one of --finish, --undo and --forget</source>
-        <translation type="unfinished"></translation>
+        <translation>recover: wählen Sie eine von --finish, --undo und --forget</translation>
     </message>
     <message>
         <source>No run was interrupted.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Lauf wurde unterbrochen.
+</translation>
     </message>
     <message>
         <source>Run %1 is not an interrupted run.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Lauf %1 ist kein unterbrochener Lauf.
+</translation>
     </message>
     <message>
         <source>Run %1: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Lauf %1: %2
+</translation>
     </message>
     <message>
         <source>  It can&apos;t be finished or undone any more; renamer recover %1 --forget lets it go.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Er kann nicht mehr abgeschlossen oder rückgängig gemacht werden; renamer recover %1 --forget lässt ihn fallen.
+</translation>
     </message>
     <message>
         <source>Run %1 in %2 was interrupted after %3 of %4 renames.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Lauf %1 in %2 wurde nach %3 von %4 Umbenennungen unterbrochen.
+</translation>
     </message>
     <message>
         <source>  renamer recover --finish  renames the other %1 files to their new names
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  renamer recover --finish  gibt den übrigen %1 Dateien ihre neuen Namen
+</translation>
     </message>
     <message>
         <source>  renamer recover --undo    gives the %1 renamed files their old names back</source>
-        <translation type="unfinished"></translation>
+        <translation>  renamer recover --undo    gibt den %1 umbenannten Dateien ihre alten Namen zurück</translation>
     </message>
     <message>
         <source> and brings %1 replaced files back from the Trash
 </source>
-        <translation type="unfinished"></translation>
+        <translation> und holt %1 ersetzte Dateien aus dem Papierkorb zurück
+</translation>
     </message>
     <message>
         <source>  %1 files are under neither name any more; either way they stay as they are
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  %1 Dateien tragen keinen der beiden Namen mehr; sie bleiben in jedem Fall unverändert
+</translation>
     </message>
     <message>
         <source>An earlier run in this folder was interrupted (run %1). Finish it with &quot;renamer recover --finish&quot; or undo it with &quot;renamer recover --undo&quot;, then rename again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein früherer Lauf in diesem Ordner wurde unterbrochen (Lauf %1). Schließen Sie ihn mit „renamer recover --finish“ ab oder machen Sie ihn mit „renamer recover --undo“ rückgängig, und benennen Sie dann erneut um.</translation>
     </message>
 </context>
 </TS>

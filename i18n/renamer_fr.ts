@@ -5,101 +5,101 @@
     <name>AboutDialog</name>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version :</translation>
     </message>
     <message>
         <source>Owned By:</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétaire :</translation>
     </message>
     <message>
         <source>Website:</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web :</translation>
     </message>
     <message>
         <source>This program is protected by copyright law. Copying or passing on this program, or any part of it, without the owner&apos;s permission is not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce programme est protégé par le droit d'auteur. Il est interdit de le copier ou de le transmettre, en tout ou en partie, sans l'autorisation du propriétaire.</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de %1</translation>
     </message>
 </context>
 <context>
     <name>BrowserWindow</name>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigateur</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL :</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller</translation>
     </message>
     <message>
         <source>browse the entered url</source>
-        <translation type="unfinished"></translation>
+        <translation>ouvrir l'adresse saisie</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>back</source>
-        <translation type="unfinished"></translation>
+        <translation>précédent</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>forward</source>
-        <translation type="unfinished"></translation>
+        <translation>suivant</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>stop</source>
-        <translation type="unfinished"></translation>
+        <translation>arrêter</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>actualiser</translation>
     </message>
     <message>
         <source>Opening page %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture de la page %1…</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>
     <name>CommandArguments</name>
     <message>
         <source>option %1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>l'option %1 ne prend pas de valeur</translation>
     </message>
     <message>
         <source>option %1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>l'option %1 demande une valeur</translation>
     </message>
     <message>
         <source>option %1 needs a value, not the option %2 (to give that text, write %1=%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>l'option %1 demande une valeur, pas l'option %2 (pour donner ce texte, écrivez %1=%2)</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue %1</translation>
     </message>
 </context>
 <context>
@@ -175,937 +175,1036 @@ Exit codes: 0 done, 1 refused or nothing to do (message on standard error),
 are listed on standard error and stay as they are), or the files were renamed
 but the end of the run could not be recorded.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation :
+  renamer [OPTIONS-QT] [CHEMIN...] ouvrir la fenêtre du programme ; un dossier
+                                   s'y ouvre, des fichiers ouvrent leur dossier
+                                   et y sont sélectionnés
+  renamer rename DOSSIER [options] renommer en une passe les fichiers listés
+                                   de DOSSIER
+  renamer relabel INPUT OUTPUT [--product T] [--company T] [--website T]
+                  [--file-version A.B.C.D]
+                                   écrire dans OUTPUT une copie du programme
+                                   INPUT avec d'autres informations de version
+  renamer history [--json]         lister les passes conservées, la plus récente
+                                   d'abord : identifiant, heure, nombre de
+                                   fichiers, état, dossier
+  renamer undo [ID]                rendre leurs anciens noms aux fichiers de la
+                                   dernière passe terminée ou en partie annulée
+                                   (ou de la passe ID), et sortir de la
+                                   corbeille les fichiers remplacés
+  renamer recover [ID] [--finish | --undo | --forget]
+                                   régler une passe interrompue : la terminer,
+                                   annuler ce qu'elle a fait, ou l'oublier si son
+                                   dossier a disparu ; sans option, dire ce que
+                                   ferait chaque choix sans rien changer
+  renamer --help                   afficher ce texte
+  renamer --version                afficher le nom du produit et sa version
+
+Options de rename :
+  --type %1
+                    both : nouveau nom, compteur et nouvelle extension ; name :
+                    nouveau nom et compteur ; ext : nouvelle extension ;
+                    prefix, suffix : texte ajouté avant le nom ou avant son
+                    extension (par défaut none, qui renomme comme name)
+  --name TEXTE      nouveau nom, préfixe ou suffixe (vide par défaut)
+  --ext TEXTE       nouvelle extension, sans le point
+  --start TEXTE     numéro de départ du compteur (1 par défaut)
+  --pad, --no-pad   compléter le compteur par des zéros jusqu'à une largeur
+                    fixée par le nombre de fichiers listés (--pad par défaut)
+  --remember        indiquer après la passe le numéro de départ avancé
+  --overwrite       remplacer un fichier ordinaire qui porte le nouveau nom,
+                    listé ou non ; il va à la corbeille (sinon le nouveau nom
+                    reçoit des tirets bas jusqu'à ce qu'il soit libre)
+  --filter EXT      ne lister que les fichiers se terminant par .EXT
+  --select LISTE    les fichiers listés à renommer : all (par défaut), ou des
+                    positions à partir de 1 et des plages dans l'ordre des
+                    noms, par exemple 2,5,7-9
+  --dry-run         afficher ce qui serait renommé sans rien toucher
+  --json            écrire le résultat comme un seul objet JSON
+
+La valeur d'une option peut aussi s'écrire --name=TEXTE ; une valeur qui est
+elle-même une option de la commande, comme --name --dry-run, doit s'écrire
+ainsi.
+
+Sortie de rename : une ligne ANCIEN -&gt; NOUVEAU par fichier renommé, les échecs
+sur la sortie d'erreur. Un nom qui contient un caractère de contrôle (saut de
+ligne, tabulation, échappement...), des octets qui ne sont pas de l'UTF-8,
+" -&gt; " ou un $' en tête s'écrit entre guillemets comme le $'...' du shell :
+\n, \t, \r, \e, \\, \' et \xHH pour tout autre octet de ce genre, afin qu'il
+se relise en exactement les mêmes octets. Avec --json chaque nom est une
+chaîne ; un nom qui n'est pas de l'UTF-8 y montre des caractères de
+remplacement et vient avec ses octets exacts en base64 sous la même clé
+suivie de "Bytes" (fromBytes, toBytes, replacesBytes, nameBytes). Chaque
+fichier renommé ou en échec a aussi "status" (renamed, underscores, replaces
+ou failed) et "note" (qui occupait un nom pris, où est allé un fichier
+remplacé, pourquoi un fichier a échoué), comme l'aperçu de la fenêtre les
+montre ; "unchanged" liste les fichiers sélectionnés dont le nom ne change pas.
+
+Chaque passe est enregistrée avant son premier renommage dans
+$XDG_STATE_HOME/&lt;produit&gt;/runs (par défaut ~/.local/state) ; les 50 dernières
+sont conservées. Un dossier dont la dernière passe a été interrompue n'est
+plus renommé tant que cette passe n'est pas terminée ou annulée. Une passe ne
+compte comme annulée que dans la mesure où ses fichiers sont revenus ; tant
+qu'il en manque, elle est "partly undone" et peut être annulée de nouveau.
+
+Codes de sortie : 0 fait, 1 refusé ou rien à faire (message sur la sortie
+d'erreur), 2 erreur d'utilisation, 3 certains fichiers n'ont pas pu être
+renommés, restaurés ou terminés (ils sont listés sur la sortie d'erreur et
+restent tels quels), ou les fichiers ont été renommés mais la fin de la passe
+n'a pas pu être enregistrée.
+</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>commande inconnue « %1 »</translation>
     </message>
     <message>
         <source>
 Try &quot;renamer --help&quot;.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Essayez « renamer --help ».
+</translation>
     </message>
 </context>
 <context>
     <name>CoreText</name>
     <message>
         <source>%1 is taken by a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est pris par un dossier</translation>
     </message>
     <message>
         <source>%1 is taken by a hidden file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est pris par un fichier caché</translation>
     </message>
     <message>
         <source>%1 is taken by a special file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est pris par un fichier spécial</translation>
     </message>
     <message>
         <source>%1 is taken by another selected file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est pris par un autre fichier sélectionné</translation>
     </message>
     <message>
         <source>%1 is taken by another file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est pris par un autre fichier</translation>
     </message>
     <message>
         <source>renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>renommé</translation>
     </message>
     <message>
         <source>unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>inchangé</translation>
     </message>
     <message>
         <source>gets underscores</source>
-        <translation type="unfinished"></translation>
+        <translation>reçoit des tirets bas</translation>
     </message>
     <message>
         <source>replaces a file</source>
-        <translation type="unfinished"></translation>
+        <translation>remplace un fichier</translation>
     </message>
     <message>
         <source>can&apos;t be renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>ne peut pas être renommé</translation>
     </message>
     <message>
         <source>It is not a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n'est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>The file no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n'existe plus.</translation>
     </message>
     <message>
         <source>The new name is not a valid file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau nom n'est pas un nom de fichier valide.</translation>
     </message>
     <message>
         <source>The new name is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau nom est trop long.</translation>
     </message>
     <message>
         <source>A file with the new name appeared meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier portant le nouveau nom est apparu entre-temps.</translation>
     </message>
     <message>
         <source>Another file was put under this name after the run was planned; it was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre fichier a pris ce nom après la préparation de la passe ; il a été laissé tel quel.</translation>
     </message>
     <message>
         <source>The file is a link to the file it would replace, which would be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est un lien vers le fichier qu'il remplacerait, qui serait perdu.</translation>
     </message>
     <message>
         <source>The new name is another link to this same file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau nom est un autre lien vers ce même fichier.</translation>
     </message>
     <message>
         <source>%1 could not be moved to the Trash, so it was not replaced: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n'a pas pu être mis à la corbeille, il n'a donc pas été remplacé : %2</translation>
     </message>
     <message>
         <source>You must enter a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez saisir un nom de fichier.</translation>
     </message>
     <message>
         <source>You must enter a file extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez saisir une extension de fichier.</translation>
     </message>
     <message>
         <source>You must choose a starting number to increment filenames.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir un numéro de départ pour numéroter les fichiers.</translation>
     </message>
     <message>
         <source>You must enter prefix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez saisir un préfixe.</translation>
     </message>
     <message>
         <source>You must enter suffix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez saisir un suffixe.</translation>
     </message>
     <message>
         <source>The file name must not contain a slash (/) or a null character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de fichier ne doit contenir ni barre oblique (/) ni caractère nul.</translation>
     </message>
     <message>
         <source>The file extension must not contain a slash (/) or a null character.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'extension ne doit contenir ni barre oblique (/) ni caractère nul.</translation>
     </message>
     <message>
         <source>The prefix must not contain a slash (/) or a null character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le préfixe ne doit contenir ni barre oblique (/) ni caractère nul.</translation>
     </message>
     <message>
         <source>The suffix must not contain a slash (/) or a null character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le suffixe ne doit contenir ni barre oblique (/) ni caractère nul.</translation>
     </message>
     <message>
         <source>The starting number must be a whole number from -2147483648 to 2147483647.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro de départ doit être un nombre entier de -2147483648 à 2147483647.</translation>
     </message>
     <message>
         <source>The starting number is too large: counting up for every selected file would pass 2147483647.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro de départ est trop grand : en comptant chaque fichier sélectionné, on dépasserait 2147483647.</translation>
     </message>
     <message>
         <source>The folder changed since it was listed; it has been read again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier a changé depuis son affichage ; il a été relu.</translation>
     </message>
     <message>
         <source>Another rename is running in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre renommage est en cours dans ce dossier.</translation>
     </message>
     <message>
         <source>The folder %1 can&apos;t be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 ne peut pas être lu : %2</translation>
     </message>
     <message>
         <source>Its name is not one this program gives a journal, so it is not used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce programme ne donne pas ce nom à un journal ; il n'est donc pas utilisé.</translation>
     </message>
     <message>
         <source>The journal is not a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal n'est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>The folder of kept runs %1 can&apos;t be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier des passes conservées %1 ne peut pas être lu : %2</translation>
     </message>
     <message>
         <source>the folder %1 could not be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier %1 n'a pas pu être créé : %2</translation>
     </message>
     <message>
         <source>the folder %1 could not be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier %1 n'a pas pu être ouvert : %2</translation>
     </message>
     <message>
         <source>the journal could not be made in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le journal n'a pas pu être créé dans %1 : %2</translation>
     </message>
     <message>
         <source>the journal could not be written in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le journal n'a pas pu être écrit dans %1 : %2</translation>
     </message>
     <message>
         <source>There is no run %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n'y a pas de passe %1.</translation>
     </message>
     <message>
         <source>The journal of run %1 can&apos;t be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal de la passe %1 ne peut pas être ouvert : %2</translation>
     </message>
     <message>
         <source>Run %1 is in the hands of another program just now.</source>
-        <translation type="unfinished"></translation>
+        <translation>La passe %1 est en ce moment entre les mains d'un autre programme.</translation>
     </message>
     <message>
         <source>Run %1 can&apos;t be used, so it was left as it is. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La passe %1 est inutilisable ; elle a été laissée telle quelle. %2</translation>
     </message>
     <message>
         <source>The journal is damaged: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal est endommagé : %1.</translation>
     </message>
     <message>
         <source>The journal was written by another version of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal a été écrit par une autre version du programme.</translation>
     </message>
     <message>
         <source>The file is not a run journal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n'est pas un journal de passe.</translation>
     </message>
     <message>
         <source>its checksum does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>sa somme de contrôle ne correspond pas</translation>
     </message>
     <message>
         <source>its plan is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>son plan n'est pas clos</translation>
     </message>
     <message>
         <source>it ends within its header</source>
-        <translation type="unfinished"></translation>
+        <translation>il se termine dans son en-tête</translation>
     </message>
     <message>
         <source>it ends within its list of files</source>
-        <translation type="unfinished"></translation>
+        <translation>il se termine dans sa liste de fichiers</translation>
     </message>
     <message>
         <source>its start time can&apos;t be read</source>
-        <translation type="unfinished"></translation>
+        <translation>son heure de début est illisible</translation>
     </message>
     <message>
         <source>its folder can&apos;t be read</source>
-        <translation type="unfinished"></translation>
+        <translation>son dossier est illisible</translation>
     </message>
     <message>
         <source>its folder&apos;s identity can&apos;t be read</source>
-        <translation type="unfinished"></translation>
+        <translation>l'identité de son dossier est illisible</translation>
     </message>
     <message>
         <source>its Trash folder can&apos;t be read</source>
-        <translation type="unfinished"></translation>
+        <translation>son dossier de corbeille est illisible</translation>
     </message>
     <message>
         <source>its number of files can&apos;t be read</source>
-        <translation type="unfinished"></translation>
+        <translation>son nombre de fichiers est illisible</translation>
     </message>
     <message>
         <source>its header is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>son en-tête est incomplet</translation>
     </message>
     <message>
         <source>its header holds an unknown line</source>
-        <translation type="unfinished"></translation>
+        <translation>son en-tête contient une ligne inconnue</translation>
     </message>
     <message>
         <source>line %1 of its list of files can&apos;t be read</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne %1 de sa liste de fichiers est illisible</translation>
     </message>
     <message>
         <source>line %1 of its list of files names no file of its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne %1 de sa liste de fichiers ne désigne aucun fichier de son dossier</translation>
     </message>
     <message>
         <source>it is larger than any journal of a run</source>
-        <translation type="unfinished"></translation>
+        <translation>il est plus grand que n'importe quel journal de passe</translation>
     </message>
     <message>
         <source>The journal can&apos;t be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal ne peut pas être lu : %1</translation>
     </message>
     <message>
         <source>a line of it is far too long</source>
-        <translation type="unfinished"></translation>
+        <translation>l'une de ses lignes est bien trop longue</translation>
     </message>
     <message>
         <source>replaces %1 (moved to the Trash)</source>
-        <translation type="unfinished"></translation>
+        <translation>remplace %1 (mis à la corbeille)</translation>
     </message>
     <message>
         <source>The folder %1 can&apos;t be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 ne peut pas être ouvert : %2</translation>
     </message>
     <message>
         <source>The folder %1 is no longer the folder the run renamed in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 n'est plus celui où la passe a renommé.</translation>
     </message>
     <message>
         <source>Another program is renaming in the folder %1 just now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre programme renomme en ce moment dans le dossier %1.</translation>
     </message>
     <message>
         <source>%1 is taken by another file now.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est maintenant pris par un autre fichier.</translation>
     </message>
     <message>
         <source>The file was changed after the run: another file has its name now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier a changé après la passe : un autre fichier porte maintenant son nom.</translation>
     </message>
     <message>
         <source>Undo run %1 first: it renamed these files since.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulez d'abord la passe %1 : elle a renommé ces fichiers depuis.</translation>
     </message>
     <message>
         <source>Its old name %1 is taken by another file now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son ancien nom %1 est maintenant pris par un autre fichier.</translation>
     </message>
     <message>
         <source>The replaced file is no longer in the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier remplacé n'est plus dans la corbeille.</translation>
     </message>
     <message>
         <source>It could not come back from the Trash: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n'a pas pu revenir de la corbeille : %1</translation>
     </message>
     <message>
         <source>The journal could not be marked undone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal n'a pas pu être marqué comme annulé : %1</translation>
     </message>
     <message>
         <source>The run replaced no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La passe n'a remplacé aucun fichier.</translation>
     </message>
     <message>
         <source>%1 could not be moved to the Trash: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n'a pas pu être mis à la corbeille : %2</translation>
     </message>
     <message>
         <source>Its new name %1 is taken by another file now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son nouveau nom %1 est maintenant pris par un autre fichier.</translation>
     </message>
     <message>
         <source>The journal could not be marked finished: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal n'a pas pu être marqué comme terminé : %1</translation>
     </message>
     <message>
         <source>The folder %1 of run %2 is still there: finish the run or undo it instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 de la passe %2 existe toujours : terminez plutôt la passe ou annulez-la.</translation>
     </message>
     <message>
         <source>The journal could not be marked forgotten: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal n'a pas pu être marqué comme oublié : %1</translation>
     </message>
     <message>
         <source>The Trash folder %1 could not be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de corbeille %1 n'a pas pu être créé : %2</translation>
     </message>
     <message>
         <source>The Trash folder %1 could not be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de corbeille %1 n'a pas pu être ouvert : %2</translation>
     </message>
     <message>
         <source>The Trash folder %1 is on another volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de corbeille %1 est sur un autre volume.</translation>
     </message>
     <message>
         <source>The volume of the folder has no Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le volume du dossier n'a pas de corbeille.</translation>
     </message>
     <message>
         <source>The Trash folder %1 is not the user&apos;s own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de corbeille %1 n'appartient pas à l'utilisateur.</translation>
     </message>
     <message>
         <source>The Trash folder %1 is not the Trash of this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de corbeille %1 n'est pas la corbeille de ce dossier.</translation>
     </message>
 </context>
 <context>
     <name>DesktopBrowser</name>
     <message>
         <source>No web browser could be started to open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun navigateur web n'a pu être lancé pour ouvrir %1.</translation>
     </message>
 </context>
 <context>
     <name>HelpViewer</name>
     <message>
         <source>Readme/Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisez-moi/Aide</translation>
     </message>
     <message>
         <source>Show at Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher au démarrage</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>&amp;Undo Last Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler le dernier renommage</translation>
     </message>
     <message>
         <source>These don&apos;t exist and were not opened:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces éléments n'existent pas et n'ont pas été ouverts :</translation>
     </message>
     <message>
         <source>These are not in the folder that opened and were not selected:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces éléments ne sont pas dans le dossier ouvert et n'ont pas été sélectionnés :</translation>
     </message>
     <message>
         <source>The files were renamed, but the record of the run could not be completed: %1. It can still be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers ont été renommés, mais l'enregistrement de la passe n'a pas pu être achevé : %1. Elle peut tout de même être annulée.</translation>
     </message>
     <message numerus="yes">
         <source>... and %Ln more.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… et %Ln autre.</numerusform>
+            <numerusform>… et %Ln autres.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln files could not be renamed and keep their old names:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln fichier n'a pas pu être renommé et garde son ancien nom :</numerusform>
+            <numerusform>%Ln fichiers n'ont pas pu être renommés et gardent leurs anciens noms :</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Rename Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Renommer maintenant</translation>
     </message>
     <message>
         <source>&amp;Preview New Names...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aperçu des nouveaux noms…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ide</translation>
     </message>
     <message>
         <source>&amp;View Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher l'aide</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>About &amp;this software</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de &amp;ce logiciel</translation>
     </message>
     <message>
         <source>Rename Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Renommer maintenant</translation>
     </message>
     <message>
         <source>Renaming Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de renommage</translation>
     </message>
     <message>
         <source>File Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection des fichiers</translation>
     </message>
     <message>
         <source>Don&apos;t overwrite existing files if the new filename is already in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas écraser les fichiers e&amp;xistants si le nouveau nom est déjà pris</translation>
     </message>
     <message>
         <source>Remember the last starting number used</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mémoriser le dernier numéro de départ utilisé</translation>
     </message>
     <message>
         <source>Pad numbers in file name with zeros (File001.jpg, File002.jpg, etc...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Compléter les numéros par des &amp;zéros (File001.jpg, File002.jpg, etc.)</translation>
     </message>
     <message>
         <source>File Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fi&amp;ltre :</translation>
     </message>
     <message>
         <source>Renaming Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Type de renommage :</translation>
     </message>
     <message>
         <source>Starting Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de &amp;départ :</translation>
     </message>
     <message>
         <source>New Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau nom :</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélect&amp;ionner</translation>
     </message>
     <message>
         <source>Choose a directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Choisir un dossier :</translation>
     </message>
     <message>
         <source>Select the files you want to rename:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sélectionner les fichiers à renommer :</translation>
     </message>
     <message>
         <source>%1 by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 par %2</translation>
     </message>
     <message>
         <source>Visit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visiter %1</translation>
     </message>
 </context>
 <context>
     <name>PreviewModel</name>
     <message>
         <source>%1 renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 renommés</translation>
     </message>
     <message>
         <source>%1 unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 inchangés</translation>
     </message>
     <message>
         <source>%1 gets underscores</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 reçoit des tirets bas</translation>
     </message>
     <message>
         <source>%1 get underscores</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 reçoivent des tirets bas</translation>
     </message>
     <message>
         <source>%1 replaces a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 remplace un fichier</translation>
     </message>
     <message>
         <source>%1 replace files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 remplacent des fichiers</translation>
     </message>
     <message>
         <source>%1 can&apos;t be renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 impossibles à renommer</translation>
     </message>
     <message>
         <source>%1 selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sélectionnés</translation>
     </message>
     <message>
         <source>Current Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom actuel</translation>
     </message>
     <message>
         <source>New Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau nom</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
 </context>
 <context>
     <name>PreviewWindow</name>
     <message>
         <source>Preview New Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu des nouveaux noms</translation>
     </message>
     <message>
         <source>Rename Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Renommer maintenant</translation>
     </message>
     <message>
         <source>Choose a row to see it in full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une ligne pour la voir en entier.</translation>
     </message>
     <message>
         <source>Renaming... The new names show here again once the run is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommage en cours… Les nouveaux noms réapparaissent ici une fois la passe terminée.</translation>
     </message>
     <message>
         <source>Updating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour…</translation>
     </message>
     <message>
         <source>(updating...)</source>
-        <translation type="unfinished"></translation>
+        <translation>(mise à jour…)</translation>
     </message>
 </context>
 <context>
     <name>Relabel</name>
     <message>
         <source>the %1 is not valid UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n'est pas un texte UTF-8 valide</translation>
     </message>
     <message>
         <source>the %1 contains a control character (such as a line break or a tab)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient un caractère de contrôle (comme un saut de ligne ou une tabulation)</translation>
     </message>
     <message>
         <source>the file version &quot;%1&quot; is not a version: give up to four whole numbers from 0 to 65535 separated by dots, such as 2.5.0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>la version de fichier « %1 » n'est pas une version : donnez jusqu'à quatre nombres entiers de 0 à 65535 séparés par des points, par exemple 2.5.0.0</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a complete ELF program</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n'est pas un programme ELF complet</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an executable with a version record</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n'est pas un exécutable doté d'informations de version</translation>
     </message>
     <message>
         <source>the version record in &quot;%1&quot; is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>les informations de version de « %1 » sont endommagées</translation>
     </message>
     <message>
         <source>the new version record takes %1 bytes, but &quot;%2&quot; has room for %3; shorten the product name, company name or website</source>
-        <translation type="unfinished"></translation>
+        <translation>les nouvelles informations de version occupent %1 octets, mais « %2 » n'a de place que pour %3 ; raccourcissez le nom du produit, de l'entreprise ou le site web</translation>
     </message>
     <message>
         <source>&quot;%1&quot; does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n'existe pas</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n'est pas un fichier</translation>
     </message>
     <message>
         <source>OUTPUT &quot;%1&quot; is the input itself; the input is never changed, so name another file</source>
-        <translation type="unfinished"></translation>
+        <translation>OUTPUT « %1 » est l'entrée elle-même ; l'entrée n'est jamais modifiée, nommez donc un autre fichier</translation>
     </message>
     <message>
         <source>OUTPUT &quot;%1&quot; is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>OUTPUT « %1 » est un dossier</translation>
     </message>
     <message>
         <source>OUTPUT &quot;%1&quot; exists and is not a regular file; name a new file or a regular one</source>
-        <translation type="unfinished"></translation>
+        <translation>OUTPUT « %1 » existe et n'est pas un fichier ordinaire ; nommez un nouveau fichier ou un fichier ordinaire</translation>
     </message>
     <message>
         <source>cannot read &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire « %1 » : %2</translation>
     </message>
     <message>
         <source>cannot write &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d'écrire « %1 » : %2</translation>
     </message>
     <message>
         <source>Wrote &quot;%1&quot;: product &quot;%2&quot;, company &quot;%3&quot;, website &quot;%4&quot;, version %5
 </source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » écrit : produit « %2 », entreprise « %3 », site web « %4 », version %5
+</translation>
     </message>
 </context>
 <context>
     <name>RelabelCommand</name>
     <message>
         <source> for relabel</source>
-        <translation type="unfinished"></translation>
+        <translation> pour relabel</translation>
     </message>
     <message>
         <source>relabel needs exactly two paths, INPUT and OUTPUT</source>
-        <translation type="unfinished"></translation>
+        <translation>relabel demande exactement deux chemins, INPUT et OUTPUT</translation>
     </message>
     <message>
         <source>. Nothing was written.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>. Rien n'a été écrit.
+</translation>
     </message>
     <message>
         <source>the path %1 is not valid UTF-8, which relabel does not support</source>
-        <translation type="unfinished"></translation>
+        <translation>le chemin %1 n'est pas de l'UTF-8 valide, ce que relabel ne prend pas en charge</translation>
     </message>
 </context>
 <context>
     <name>RenameCommand</name>
     <message>
         <source>The value of %1 is not valid UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur de %1 n'est pas un texte UTF-8 valide.</translation>
     </message>
     <message>
         <source>rename needs a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>rename demande un dossier</translation>
     </message>
     <message>
         <source>only one folder may be given, not also &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>un seul dossier est permis, pas aussi « %1 »</translation>
     </message>
     <message>
         <source>unknown renaming type &quot;%1&quot; (use %2 or %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>type de renommage inconnu « %1 » (utilisez %2 ou %3)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n'existe pas</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n'est pas un dossier</translation>
     </message>
     <message>
         <source>&quot;%1&quot; can&apos;t be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » ne peut pas être lu : %2</translation>
     </message>
     <message>
         <source>--select &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--select « %1 » : %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a position or a range</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n'est ni une position ni une plage</translation>
     </message>
     <message>
         <source>position %1 is beyond the %2 listed files</source>
-        <translation type="unfinished"></translation>
+        <translation>la position %1 dépasse les %2 fichiers listés</translation>
     </message>
     <message>
         <source>The files were renamed, but the record of the run could not be completed: %1. It can still be undone.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers ont été renommés, mais l'enregistrement de la passe n'a pas pu être achevé : %1. Elle peut tout de même être annulée.
+</translation>
     </message>
     <message>
         <source>Nothing to rename: no file in %1 is selected.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à renommer : aucun fichier de %1 n'est sélectionné.
+</translation>
     </message>
     <message>
         <source>Nothing to rename: every selected file has its new name already.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à renommer : chaque fichier sélectionné porte déjà son nouveau nom.
+</translation>
     </message>
 </context>
 <context>
     <name>RunPrompts</name>
     <message numerus="yes">
         <source>&amp;Undo Renaming of %Ln Files in %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&amp;Annuler le renommage de %Ln fichier dans %1</numerusform>
+            <numerusform>&amp;Annuler le renommage de %Ln fichiers dans %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln files renamed. Ctrl+Z undoes it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln fichier renommé. Ctrl+Z annule.</numerusform>
+            <numerusform>%Ln fichiers renommés. Ctrl+Z annule.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>... and %Ln more.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… et %Ln autre.</numerusform>
+            <numerusform>… et %Ln autres.</numerusform>
         </translation>
     </message>
     <message>
         <source>These files were left as they are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fichiers ont été laissés tels quels :</translation>
     </message>
     <message>
         <source>There is no rename to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n'y a aucun renommage à annuler.</translation>
     </message>
     <message numerus="yes">
         <source>Undo Renaming of %Ln Files in %1?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Annuler le renommage de %Ln fichier dans %1 ?</numerusform>
+            <numerusform>Annuler le renommage de %Ln fichiers dans %1 ?</numerusform>
         </translation>
     </message>
     <message>
         <source>The files renamed in %1 get their old names back, and the files the run replaced come back from the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers renommés dans %1 retrouvent leurs anciens noms, et les fichiers remplacés par la passe reviennent de la corbeille.</translation>
     </message>
     <message>
         <source>The files renamed in %1 get their old names back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers renommés dans %1 retrouvent leurs anciens noms.</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner</translation>
     </message>
     <message numerus="yes">
         <source>%Ln files have their old names again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln fichier a retrouvé son ancien nom.</numerusform>
+            <numerusform>%Ln fichiers ont retrouvé leurs anciens noms.</numerusform>
         </translation>
     </message>
     <message>
         <source>A rename in %1 was interrupted, and the folder is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un renommage dans %1 a été interrompu, et le dossier a disparu.</translation>
     </message>
     <message>
         <source>The run can&apos;t be finished or undone. &quot;Forget It&quot; lets it go, so that this question doesn&apos;t come back; nothing on disk changes. &quot;Later&quot; asks again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>La passe ne peut être ni terminée ni annulée. « Oublier » la laisse de côté pour que cette question ne revienne pas ; rien ne change sur le disque. « Plus tard » repose la question au prochain démarrage.</translation>
     </message>
     <message>
         <source>A rename in %1 was interrupted: %2 of %3 files have their new names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un renommage dans %1 a été interrompu : %2 fichiers sur %3 portent leur nouveau nom.</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer</translation>
     </message>
     <message>
         <source>Forget It</source>
-        <translation type="unfinished"></translation>
+        <translation>Oublier</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
     <message>
         <source>The interrupted run is finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>La passe interrompue est terminée.</translation>
     </message>
     <message>
         <source>The interrupted run is undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>La passe interrompue est annulée.</translation>
     </message>
     <message numerus="yes">
         <source>&quot;Finish&quot; gives the other %Ln files their new names too.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>« Terminer » donne aussi son nouveau nom au fichier restant.</numerusform>
+            <numerusform>« Terminer » donne aussi leur nouveau nom aux %Ln fichiers restants.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>&quot;Undo&quot; gives the %Ln renamed files their old names back.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>« Annuler » rend son ancien nom au fichier renommé.</numerusform>
+            <numerusform>« Annuler » rend leur ancien nom aux %Ln fichiers renommés.</numerusform>
         </translation>
     </message>
     <message>
         <source>No file is lost either way. &quot;Later&quot; asks again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans les deux cas, aucun fichier n'est perdu. « Plus tard » repose la question au prochain démarrage.</translation>
     </message>
 </context>
 <context>
     <name>RunsCommands</name>
     <message>
         <source>%1: unexpected argument %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : argument inattendu %2</translation>
     </message>
     <message>
         <source>Run %1 in %2 finished: %3 files renamed.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Passe %1 dans %2 terminée : %3 fichiers renommés.
+</translation>
     </message>
     <message>
         <source>Run %1 in %2 undone: %3 files restored.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Passe %1 dans %2 annulée : %3 fichiers restaurés.
+</translation>
     </message>
     <message>
         <source>Run %1 in %2 was not undone: %3 files restored. It can still be undone.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>La passe %1 dans %2 n'a pas été annulée : %3 fichiers restaurés. Elle peut encore être annulée.
+</translation>
     </message>
     <message>
         <source>Run %1 in %2 is forgotten.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>La passe %1 dans %2 est oubliée.
+</translation>
     </message>
     <message>
         <source>No runs are kept.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune passe n'est conservée.
+</translation>
     </message>
     <message>
         <source>  (%1 files not restored yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (%1 fichiers pas encore restaurés)</translation>
     </message>
     <message>
         <source>  (the folder is gone: renamer recover %1 --forget lets the run go)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (le dossier a disparu : renamer recover %1 --forget laisse la passe de côté)</translation>
     </message>
     <message>
         <source>Nothing to undo.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à annuler.
+</translation>
     </message>
     <message>
         <source>Run %1 was undone already.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>La passe %1 a déjà été annulée.
+</translation>
     </message>
     <message>
         <source>recover: choose one of --finish, --undo and --forget</source>
-        <translation type="unfinished"></translation>
+        <translation>recover : choisissez --finish, --undo ou --forget</translation>
     </message>
     <message>
         <source>No run was interrupted.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune passe n'a été interrompue.
+</translation>
     </message>
     <message>
         <source>Run %1 is not an interrupted run.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>La passe %1 n'est pas une passe interrompue.
+</translation>
     </message>
     <message>
         <source>Run %1: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Passe %1 : %2
+</translation>
     </message>
     <message>
         <source>  It can&apos;t be finished or undone any more; renamer recover %1 --forget lets it go.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Elle ne peut plus être terminée ni annulée ; renamer recover %1 --forget la laisse de côté.
+</translation>
     </message>
     <message>
         <source>Run %1 in %2 was interrupted after %3 of %4 renames.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>La passe %1 dans %2 a été interrompue après %3 renommages sur %4.
+</translation>
     </message>
     <message>
         <source>  renamer recover --finish  renames the other %1 files to their new names
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  renamer recover --finish  donne leur nouveau nom aux %1 autres fichiers
+</translation>
     </message>
     <message>
         <source>  renamer recover --undo    gives the %1 renamed files their old names back</source>
-        <translation type="unfinished"></translation>
+        <translation>  renamer recover --undo    rend leur ancien nom aux %1 fichiers renommés</translation>
     </message>
     <message>
         <source> and brings %1 replaced files back from the Trash
 </source>
-        <translation type="unfinished"></translation>
+        <translation> et sort %1 fichiers remplacés de la corbeille
+</translation>
     </message>
     <message>
         <source>  %1 files are under neither name any more; either way they stay as they are
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  %1 fichiers ne portent plus aucun des deux noms ; dans les deux cas ils restent tels quels
+</translation>
     </message>
     <message>
         <source>An earlier run in this folder was interrupted (run %1). Finish it with &quot;renamer recover --finish&quot; or undo it with &quot;renamer recover --undo&quot;, then rename again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une passe précédente dans ce dossier a été interrompue (passe %1). Terminez-la avec « renamer recover --finish » ou annulez-la avec « renamer recover --undo », puis renommez de nouveau.</translation>
     </message>
 </context>
 </TS>

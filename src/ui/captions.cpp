@@ -1,9 +1,13 @@
 #include "ui/captions.h"
 
+#include <QKeySequence>
 #include <QLabel>
 
 QString WithAccessKey(const QString &caption, QChar key)
 {
+    // A translation names its own key, fitting its words.
+    if (!QKeySequence::mnemonic(caption).isEmpty())
+        return caption;
     QString text = caption;
     text.replace(u'&', QStringLiteral("&&"));
     for (qsizetype i = 0; i < text.size(); ++i) {

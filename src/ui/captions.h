@@ -8,9 +8,9 @@ class QLabel;
 class QWidget;
 
 // The caption with `key` as its access key: an ampersand before the first
-// letter that matches it, ignoring case; "Caption (&K)" when none does, as
-// translations whose words lack the letter do. Ampersands already in the
-// caption are kept as text.
+// letter that matches it, ignoring case; "Caption (&K)" when none does.
+// Other ampersands are kept as text. A caption that already names its key
+// (a translation choosing one that fits its words) is left as it is.
 QString WithAccessKey(const QString &caption, QChar key);
 
 // Moves the label's text, inside its unchanged place, so that its middle
