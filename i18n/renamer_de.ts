@@ -228,24 +228,24 @@ geschrieben werden.
 
 Ausgabe von rename: eine Zeile ALT -&gt; NEU je umbenannter Datei, Fehler auf der
 Standardfehlerausgabe. Ein Name mit einem Steuerzeichen (Zeilenumbruch,
-Tabulator, Escape ...), mit Bytes, die kein UTF-8 sind, mit " -&gt; " oder einem
-führenden $' wird in Anführung wie $'...' der Shell geschrieben: \n, \t, \r,
-\e, \\, \' und \xHH für jedes andere solche Byte, sodass er sich zu genau
+Tabulator, Escape ...), mit Bytes, die kein UTF-8 sind, mit &quot; -&gt; &quot; oder einem
+führenden $&apos; wird in Anführung wie $&apos;...&apos; der Shell geschrieben: \n, \t, \r,
+\e, \\, \&apos; und \xHH für jedes andere solche Byte, sodass er sich zu genau
 denselben Bytes zurücklesen lässt. Mit --json ist jeder Name eine
 Zeichenkette; ein Name, der kein UTF-8 ist, zeigt dort Ersatzzeichen und kommt
 mit seinen genauen Bytes in Base64 unter demselben Schlüssel mit angehängtem
-"Bytes" (fromBytes, toBytes, replacesBytes, nameBytes). Jede umbenannte oder
-gescheiterte Datei hat auch "status" (renamed, underscores, replaces oder
-failed) und "note" (wer einen belegten Namen hatte, wohin eine ersetzte Datei
+&quot;Bytes&quot; (fromBytes, toBytes, replacesBytes, nameBytes). Jede umbenannte oder
+gescheiterte Datei hat auch &quot;status&quot; (renamed, underscores, replaces oder
+failed) und &quot;note&quot; (wer einen belegten Namen hatte, wohin eine ersetzte Datei
 kam, warum eine Datei scheiterte), wie die Vorschau im Fenster sie zeigt;
-"unchanged" listet die ausgewählten Dateien, deren Name bleibt.
+&quot;unchanged&quot; listet die ausgewählten Dateien, deren Name bleibt.
 
 Jeder Lauf wird vor seiner ersten Umbenennung aufgezeichnet, unter
 $XDG_STATE_HOME/&lt;Produkt&gt;/runs (Vorgabe ~/.local/state); die letzten 50 bleiben
 erhalten. In einem Ordner, dessen letzter Lauf unterbrochen wurde, wird nichts
 umbenannt, bis dieser Lauf abgeschlossen oder rückgängig gemacht ist. Ein Lauf
 gilt nur so weit als rückgängig gemacht, wie seine Dateien zurückkamen;
-solange welche fehlen, ist er "partly undone" und kann erneut rückgängig
+solange welche fehlen, ist er &quot;partly undone&quot; und kann erneut rückgängig
 gemacht werden.
 
 Rückgabewerte: 0 erledigt, 1 abgelehnt oder nichts zu tun (Meldung auf der
@@ -614,6 +614,46 @@ Siehe „renamer --help“.
         <source>The Trash folder %1 is not the Trash of this folder.</source>
         <translation>Der Papierkorbordner %1 ist nicht der Papierkorb dieses Ordners.</translation>
     </message>
+    <message>
+        <source>Choose or Type the File Extension</source>
+        <translation>Endung wählen oder eingeben</translation>
+    </message>
+    <message>
+        <source>Change only the file name</source>
+        <translation>Nur den Dateinamen ändern</translation>
+    </message>
+    <message>
+        <source>New Name:</source>
+        <translation>&amp;Neuer Name:</translation>
+    </message>
+    <message>
+        <source>Change both file name and extension</source>
+        <translation>Dateiname und Endung ändern</translation>
+    </message>
+    <message>
+        <source>Change only the extension</source>
+        <translation>Nur die Endung ändern</translation>
+    </message>
+    <message>
+        <source>Add A Prefix</source>
+        <translation>Präfix voranstellen</translation>
+    </message>
+    <message>
+        <source>New Prefix:</source>
+        <translation>&amp;Neues Präfix:</translation>
+    </message>
+    <message>
+        <source>Add A Suffix</source>
+        <translation>Suffix anhängen</translation>
+    </message>
+    <message>
+        <source>New Suffix:</source>
+        <translation>&amp;Neues Suffix:</translation>
+    </message>
+    <message>
+        <source>Choose or Type</source>
+        <translation>Wählen oder eingeben</translation>
+    </message>
 </context>
 <context>
     <name>DesktopBrowser</name>
@@ -699,7 +739,7 @@ Siehe „renamer --help“.
     </message>
     <message>
         <source>Rename Now</source>
-        <translation>&amp;Jetzt umbenennen</translation>
+        <translation>&amp;Umbenennen</translation>
     </message>
     <message>
         <source>Renaming Options</source>
@@ -723,7 +763,7 @@ Siehe „renamer --help“.
     </message>
     <message>
         <source>File Filter:</source>
-        <translation>Dateif&amp;ilter:</translation>
+        <translation>F&amp;ilter:</translation>
     </message>
     <message>
         <source>Renaming Type:</source>
@@ -813,7 +853,7 @@ Siehe „renamer --help“.
     </message>
     <message>
         <source>Rename Now</source>
-        <translation>&amp;Jetzt umbenennen</translation>
+        <translation>&amp;Umbenennen</translation>
     </message>
     <message>
         <source>Choose a row to see it in full.</source>

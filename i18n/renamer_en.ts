@@ -58,15 +58,15 @@
     <message numerus="yes">
         <source>&quot;Finish&quot; gives the other %Ln files their new names too.</source>
         <translation>
-            <numerusform>"Finish" gives the other file its new name too.</numerusform>
-            <numerusform>"Finish" gives the other %Ln files their new names too.</numerusform>
+            <numerusform>&quot;Finish&quot; gives the other file its new name too.</numerusform>
+            <numerusform>&quot;Finish&quot; gives the other %Ln files their new names too.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>&quot;Undo&quot; gives the %Ln renamed files their old names back.</source>
         <translation>
-            <numerusform>"Undo" gives the renamed file its old name back.</numerusform>
-            <numerusform>"Undo" gives the %Ln renamed files their old names back.</numerusform>
+            <numerusform>&quot;Undo&quot; gives the renamed file its old name back.</numerusform>
+            <numerusform>&quot;Undo&quot; gives the %Ln renamed files their old names back.</numerusform>
         </translation>
     </message>
 </context>

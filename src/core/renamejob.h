@@ -44,7 +44,9 @@ struct RenameJob
 };
 
 // The placeholder the new-extension box shows until an extension is typed or chosen.
-inline const QString kNewExtensionPlaceholder = QStringLiteral("Choose or Type the File Extension");
+// Kept in English, as stored and compared; the window shows it in the user's language.
+inline const QString kNewExtensionPlaceholder
+    = QStringLiteral(QT_TRANSLATE_NOOP("CoreText", "Choose or Type the File Extension"));
 
 // One selected entry's change: planned first, then carried out or failed.
 // Shared by the run, the command line's report and any preview.

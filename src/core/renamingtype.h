@@ -2,6 +2,8 @@
 // validation, the plan, the run, the options panel and the command line read.
 #pragma once
 
+#include <QtGlobal> // QT_TRANSLATE_NOOP: the captions are translated where shown
+
 #include <array>
 #include <optional>
 #include <string_view>
@@ -46,18 +48,19 @@ struct RenamingTypeTraits
 };
 
 inline constexpr std::array<RenamingTypeTraits, 6> kRenamingTypes = {{
-    {RenamingType::None, "none", "Change only the file name", NameRole::NewName, true, false, true, true, true,
-     NameShape::NewNameCounter, false, "New Name:"},
-    {RenamingType::NameAndExtension, "both", "Change both file name and extension", NameRole::NewName, true, true, true,
-     true, true, NameShape::NewNameCounter, true, "New Name:"},
-    {RenamingType::NameOnly, "name", "Change only the file name", NameRole::NewName, true, false, true, true, false,
-     NameShape::NewNameCounter, false, "New Name:"},
-    {RenamingType::ExtensionOnly, "ext", "Change only the extension", NameRole::NewName, false, true, false, true, true,
-     NameShape::OldBase, true, "New Name:"},
-    {RenamingType::Prefix, "prefix", "Add A Prefix", NameRole::Prefix, true, false, false, false, false,
-     NameShape::PrefixOldBase, false, "New Prefix:"},
-    {RenamingType::Suffix, "suffix", "Add A Suffix", NameRole::Suffix, true, false, false, false, false,
-     NameShape::OldBaseSuffix, false, "New Suffix:"},
+    {RenamingType::None, "none", QT_TRANSLATE_NOOP("CoreText", "Change only the file name"), NameRole::NewName, true,
+     false, true, true, true, NameShape::NewNameCounter, false, QT_TRANSLATE_NOOP("CoreText", "New Name:")},
+    {RenamingType::NameAndExtension, "both", QT_TRANSLATE_NOOP("CoreText", "Change both file name and extension"),
+     NameRole::NewName, true, true, true, true, true, NameShape::NewNameCounter, true,
+     QT_TRANSLATE_NOOP("CoreText", "New Name:")},
+    {RenamingType::NameOnly, "name", QT_TRANSLATE_NOOP("CoreText", "Change only the file name"), NameRole::NewName,
+     true, false, true, true, false, NameShape::NewNameCounter, false, QT_TRANSLATE_NOOP("CoreText", "New Name:")},
+    {RenamingType::ExtensionOnly, "ext", QT_TRANSLATE_NOOP("CoreText", "Change only the extension"), NameRole::NewName,
+     false, true, false, true, true, NameShape::OldBase, true, QT_TRANSLATE_NOOP("CoreText", "New Name:")},
+    {RenamingType::Prefix, "prefix", QT_TRANSLATE_NOOP("CoreText", "Add A Prefix"), NameRole::Prefix, true, false,
+     false, false, false, NameShape::PrefixOldBase, false, QT_TRANSLATE_NOOP("CoreText", "New Prefix:")},
+    {RenamingType::Suffix, "suffix", QT_TRANSLATE_NOOP("CoreText", "Add A Suffix"), NameRole::Suffix, true, false,
+     false, false, false, NameShape::OldBaseSuffix, false, QT_TRANSLATE_NOOP("CoreText", "New Suffix:")},
 }};
 
 // The types a user can choose from the list, in list order.

@@ -13,7 +13,8 @@ class FileSelectionPanel : public QObject
     Q_OBJECT
 
 public:
-    static inline const QString kFilterPlaceholder = QStringLiteral("Choose or Type");
+    // Kept in English, as stored; the window shows it in the user's language.
+    static inline const QString kFilterPlaceholder = QStringLiteral(QT_TRANSLATE_NOOP("CoreText", "Choose or Type"));
 
     // Starts at the start folder's drive and folder, pattern "*.*", filter off.
     FileSelectionPanel(SettingsAccess &settings, DriveList drives, const QString &startFolder,

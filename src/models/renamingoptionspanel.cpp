@@ -1,14 +1,16 @@
 #include "models/renamingoptionspanel.h"
 
+#include "core/coretext.h"
 #include "core/numbertext.h"
 #include "models/storedvalue.h"
 #include "settings/settingkeys.h"
 
 namespace {
 
-QString text(std::string_view latin1)
+// The captions are English literals of the core's table, in the user's language here.
+QString text(std::string_view caption)
 {
-    return QString::fromLatin1(latin1.data(), qsizetype(latin1.size()));
+    return CoreText::tr(QByteArray(caption.data(), qsizetype(caption.size())).constData());
 }
 
 bool isCheckState(Qt::CheckState state)
@@ -18,7 +20,10 @@ bool isCheckState(Qt::CheckState state)
 
 } // namespace
 
-const QString RenamingOptionsPanel::kTypePlaceholder = text(TraitsOf(RenamingType::None).caption);
+QString RenamingOptionsPanel::typePlaceholder()
+{
+    return text(TraitsOf(RenamingType::None).caption);
+}
 
 QStringList RenamingOptionsPanel::renamingTypes()
 {

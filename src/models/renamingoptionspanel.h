@@ -14,7 +14,7 @@ class RenamingOptionsPanel : public QObject
 
 public:
     static QStringList renamingTypes(); // the type list, in index order
-    static const QString kTypePlaceholder; // what the type list shows while no type is chosen
+    static QString typePlaceholder(); // what the type list shows while no type is chosen
 
     explicit RenamingOptionsPanel(SettingsAccess &settings, QObject *parent = nullptr);
 

@@ -1,6 +1,7 @@
 #include "ui/aboutdialog.h"
 
 #include "ui/brandartwork.h"
+#include "ui/captions.h"
 #include "ui/keyboardhabits.h"
 #include "ui/programstate.h"
 #include "ui/screenplacement.h"
@@ -63,6 +64,7 @@ AboutDialog::AboutDialog(ProgramState &program, const VersionRecord &record)
     noticeLabel->setWordWrap(true);
 
     CloseOnEscape(this);
+    GrowCaptionsToFit(this);
     CenterOnScreen(this);
 }
 

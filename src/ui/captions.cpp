@@ -1,7 +1,11 @@
 #include "ui/captions.h"
 
+#include "core/coretext.h"
+
+#include <QCheckBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QRegularExpression>
 
 QString WithAccessKey(const QString &caption, QChar key)
 {
@@ -21,6 +25,52 @@ QString WithAccessKey(const QString &caption, QChar key)
         }
     }
     return text + QStringLiteral(" (&") + key.toUpper() + u')';
+}
+
+QString ShownPlaceholder(const QString &value, const QString &placeholder)
+{
+    return value == placeholder ? CoreText::tr(placeholder.toLatin1().constData()) : value;
+}
+
+QString KeptPlaceholder(const QString &shown, const QString &placeholder)
+{
+    return shown == ShownPlaceholder(placeholder, placeholder) ? placeholder : shown;
+}
+
+int CaptionWidth(const QWidget *control)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(control)) {
+        QString text = label->text();
+        if (label->buddy())
+            text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        const QMargins margins = label->contentsMargins();
+        return label->fontMetrics().horizontalAdvance(text) + margins.left() + margins.right() + 2 * label->margin();
+    }
+    return control->sizeHint().width();
+}
+
+void GrowCaptionsToFit(QWidget *container)
+{
+    const QList<QWidget *> children = container->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *control : children) {
+        const bool caption = (qobject_cast<QLabel *>(control) && !qobject_cast<QLabel *>(control)->wordWrap())
+            || qobject_cast<QCheckBox *>(control);
+        if (!caption || control->isHidden())
+            continue;
+        const int needed = CaptionWidth(control);
+        if (needed <= control->width())
+            continue;
+        int room = container->contentsRect().right() + 1 - control->x();
+        for (const QWidget *other : children) {
+            if (other == control || other->isHidden() || other->x() < control->geometry().right() - 1)
+                continue;
+            const bool sameLine
+                = other->y() < control->geometry().bottom() && control->y() < other->geometry().bottom();
+            if (sameLine)
+                room = std::min(room, other->x() - control->x() - 2);
+        }
+        control->resize(std::max(control->width(), std::min(needed, room)), control->height());
+    }
 }
 
 void LevelWithField(QLabel *label, const QWidget *field)

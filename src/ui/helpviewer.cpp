@@ -3,6 +3,7 @@
 #include "core/namehelpers.h"
 #include "models/storedvalue.h"
 #include "rtf/rtfreader.h"
+#include "ui/captions.h"
 #include "ui/desktopbrowser.h"
 #include "ui/keyboardhabits.h"
 #include "ui/ontop.h"
@@ -86,6 +87,7 @@ HelpViewer::HelpViewer(SettingsAccess &settings, ProgramState &program, const QS
             [this] { m_showAtStartupBox->setTristate(false); });
 
     CloseOnEscape(this);
+    GrowCaptionsToFit(this);
     CenterOnScreen(this);
 }
 

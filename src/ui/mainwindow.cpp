@@ -81,8 +81,9 @@ void MainWindow::connectFileSelection()
         if (!m_selection.setFilterState(m_filterBox->checkState()))
             showFileSelection();
     });
-    connect(m_filterCombo, &QComboBox::editTextChanged, this,
-            [this](const QString &text) { m_selection.setFilterText(text); });
+    connect(m_filterCombo, &QComboBox::editTextChanged, this, [this](const QString &text) {
+        m_selection.setFilterText(KeptPlaceholder(text, FileSelectionPanel::kFilterPlaceholder));
+    });
     connect(m_filterCombo, &QComboBox::activated, this,
             [this](int index) { m_selection.chooseFilterText(m_filterCombo->itemText(index)); });
     connect(m_selectAllButton, &QPushButton::clicked, this, [this] { m_selection.selectAll(); });
@@ -100,8 +101,9 @@ void MainWindow::connectRenamingOptions()
             showRenamingOptions();
     });
     connect(m_newNameEdit, &QLineEdit::textChanged, this, [this](const QString &text) { m_options.setNewName(text); });
-    connect(m_extensionCombo, &QComboBox::editTextChanged, this,
-            [this](const QString &text) { m_options.setNewExtension(text); });
+    connect(m_extensionCombo, &QComboBox::editTextChanged, this, [this](const QString &text) {
+        m_options.setNewExtension(KeptPlaceholder(text, kNewExtensionPlaceholder));
+    });
     connect(m_extensionCombo, &QComboBox::activated, this,
             [this](int index) { m_options.chooseNewExtension(m_extensionCombo->itemText(index)); });
     connect(m_startNumberEdit, &QLineEdit::textChanged, this,
@@ -128,9 +130,10 @@ void MainWindow::showFileSelection()
         m_folderList->showFolder(root, m_selection.dirPath());
     }
     showCheckState(m_filterBox, m_selection.filterState());
-    if (m_filterCombo->currentText() != m_selection.filterText()) {
+    const QString filter = ShownPlaceholder(m_selection.filterText(), FileSelectionPanel::kFilterPlaceholder);
+    if (m_filterCombo->currentText() != filter) {
         const QSignalBlocker blocker(m_filterCombo);
-        m_filterCombo->setEditText(m_selection.filterText());
+        m_filterCombo->setEditText(filter);
     }
 }
 
@@ -150,9 +153,10 @@ void MainWindow::showRenamingOptions()
     };
     showText(m_newNameEdit, m_options.newName());
     showText(m_startNumberEdit, m_options.startNumber());
-    if (m_extensionCombo->currentText() != m_options.newExtension()) {
+    const QString extension = ShownPlaceholder(m_options.newExtension(), kNewExtensionPlaceholder);
+    if (m_extensionCombo->currentText() != extension) {
         const QSignalBlocker blocker(m_extensionCombo);
-        m_extensionCombo->setEditText(m_options.newExtension());
+        m_extensionCombo->setEditText(extension);
     }
     showCheckState(m_padBox, m_options.padState());
     showCheckState(m_rememberBox, m_options.rememberState());
@@ -165,6 +169,7 @@ void MainWindow::showRenamingOptions()
     m_padBox->setEnabled(m_options.padEnabled());
     m_rememberBox->setEnabled(m_options.rememberEnabled());
     SetCaption(m_newNameLabel, WithAccessKey(m_options.nameLabel(), u'n'));
+    GrowCaptionsToFit(m_optionsFrame); // the skin's copy of the caption too
 }
 
 QList<QWidget *> MainWindow::belowBanner() const
@@ -351,7 +356,8 @@ void MainWindow::reportFailures(const RenameOutcome &outcome)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    m_settings.setValue(SettingKeys::FilterExtension, m_filterCombo->currentText());
+    m_settings.setValue(SettingKeys::FilterExtension,
+                        KeptPlaceholder(m_filterCombo->currentText(), FileSelectionPanel::kFilterPlaceholder));
     event->accept();
     if (m_program.browserWindowOpen()) {
         // The browser window's close ends the program.

@@ -183,16 +183,17 @@ void MainWindow::createControls()
     m_rememberBox = place<QCheckBox>(m_optionsFrame, "Check3", "CheckBox", TwipsRect(120, 1620, 8295, 315));
     m_rememberBox->setText(WithAccessKey(tr("Remember the last starting number used"), u'm'));
     m_typeCombo = editableCombo(m_optionsFrame, "Combo3", TwipsRect(1740, 240, 6675, 315),
-                                RenamingOptionsPanel::renamingTypes(), RenamingOptionsPanel::kTypePlaceholder);
+                                RenamingOptionsPanel::renamingTypes(), RenamingOptionsPanel::typePlaceholder());
     m_padBox = place<QCheckBox>(m_optionsFrame, "Check2", "CheckBox", TwipsRect(120, 1400, 8295, 255));
     m_padBox->setText(
         WithAccessKey(tr("Pad numbers in file name with zeros (File001.jpg, File002.jpg, etc...)"), u'p'));
-    m_filterCombo = editableCombo(m_optionsFrame, "Combo2", TwipsRect(5640, 960, 2775, 315), OfferedExtensions(),
-                                  FileSelectionPanel::kFilterPlaceholder);
+    m_filterCombo = editableCombo(
+        m_optionsFrame, "Combo2", TwipsRect(5640, 960, 2775, 315), OfferedExtensions(),
+        ShownPlaceholder(FileSelectionPanel::kFilterPlaceholder, FileSelectionPanel::kFilterPlaceholder));
     m_startNumberEdit = place<QLineEdit>(m_optionsFrame, "Text2", "TextBox", TwipsRect(1740, 960, 2535, 315));
     m_startNumberEdit->installEventFilter(this);
     m_extensionCombo = editableCombo(m_optionsFrame, "Combo1", TwipsRect(4440, 600, 3975, 315), OfferedExtensions(),
-                                     kNewExtensionPlaceholder);
+                                     ShownPlaceholder(kNewExtensionPlaceholder, kNewExtensionPlaceholder));
     m_newNameEdit = place<QLineEdit>(m_optionsFrame, "Text1", "TextBox", TwipsRect(1740, 600, 2535, 315));
     m_filterBox = place<QCheckBox>(m_optionsFrame, "Check1", "CheckBox", TwipsRect(4440, 1005, 1215, 315));
     m_filterBox->setText(WithAccessKey(tr("File Filter:"), u'i'));
@@ -251,6 +252,9 @@ void MainWindow::createControls()
     LevelWithField(startLabel, m_startNumberEdit);
     LevelWithField(m_newNameLabel, m_newNameEdit);
     LevelWithField(dotLabel, m_extensionCombo);
+    // A translation's longer words take free space beside them.
+    GrowCaptionsToFit(m_optionsFrame);
+    GrowCaptionsToFit(m_selectionFrame);
 
     m_progressBar = place<QProgressBar>(central, "ProgressBar1", "ProgressBar", TwipsRect(60, 7080, 8475, 255));
     // Hundredths of a percent, so a third of the way reads as such.
