@@ -232,3 +232,36 @@ TEST(CommandLine, AFolderThatCannotBeListedIsARefusalWithItsCause)
         EXPECT_EQ(r.err, c.message);
     }
 }
+
+// The commands speak the user's language, chosen as the desktop does; an
+// unknown one falls back to English.
+TEST(CommandLine, SpeaksTheUsersLanguage)
+{
+    const struct
+    {
+        const char *language;
+        QString help;
+        QString refusal;
+    } cases[] = {
+        {"de", QStringLiteral("Aufruf:"), QStringLiteral("„/nonexistent“ existiert nicht")},
+        {"fr", QStringLiteral("Utilisation"), QStringLiteral("«\u00a0/nonexistent\u00a0» n'existe pas")},
+        {"xx", QStringLiteral("Usage:"), QStringLiteral("\"/nonexistent\" does not exist")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LANGUAGE"), QLatin1String(c.language));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        environment.remove(QStringLiteral("LC_ALL"));
+        environment.remove(QStringLiteral("LC_MESSAGES"));
+        const ProcessResult help
+            = RunProcess(QStringLiteral(RENAMER_EXECUTABLE), {QStringLiteral("--help")}, environment);
+        EXPECT_EQ(help.exitCode, 0);
+        EXPECT_TRUE(help.out.startsWith(c.help)) << help.out.left(40).toStdString();
+        const ProcessResult refused
+            = RunProcess(QStringLiteral(RENAMER_EXECUTABLE), {QStringLiteral("rename"), QStringLiteral("/nonexistent")},
+                         environment);
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_TRUE(refused.err.contains(c.refusal)) << refused.err.toStdString();
+    }
+}
