@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -32,6 +33,23 @@ QString foundHelpFile(const QString &folder)
         return exact;
     const QStringList matches = dir.entryList({kHelpFileName}, QDir::Files, QDir::Name);
     return matches.isEmpty() ? exact : dir.filePath(matches.first());
+}
+
+// The help in the user's language when the folder has it ("Help.de.rtf",
+// "Help.pt_BR.rtf"), else the help file itself.
+QString helpFileForLanguage(const QString &folder)
+{
+    const QDir dir(folder);
+    for (const QString &language : QLocale().uiLanguages()) {
+        QString name = language;
+        name.replace(u'-', u'_');
+        for (const QString &tried : {name, name.section(u'_', 0, 0)}) {
+            const QString path = dir.filePath(QStringLiteral("Help.%1.rtf").arg(tried));
+            if (QFileInfo(path).isFile())
+                return path;
+        }
+    }
+    return foundHelpFile(folder);
 }
 
 // Replaces the document's content with the help file's. False, leaving the
@@ -97,7 +115,7 @@ bool HelpViewer::load()
         m_program.skinWindow(this);
 
     if (!FileExists(m_helpFolder + u'/' + kHelpFileName)
-        || !loadHelpFile(foundHelpFile(m_helpFolder), *m_helpText->document())) {
+        || !loadHelpFile(helpFileForLanguage(m_helpFolder), *m_helpText->document())) {
         close();
         return false;
     }

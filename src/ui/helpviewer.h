@@ -12,7 +12,8 @@ class QUrl;
 
 // Design name: Form8.
 //
-// Shows "Help.rtf" from a folder (normally the program's own) and lets the
+// Shows "Help.rtf" from a folder (normally the program's own), or the help in
+// the user's language beside it ("Help.de.rtf"), and lets the
 // user choose whether it opens at start-up ("showHelp"). Closing the window
 // destroys it (Qt::WA_DeleteOnClose); nothing is stored at close.
 class HelpViewer : public QWidget

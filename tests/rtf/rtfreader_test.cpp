@@ -497,6 +497,35 @@ TEST(HelpFile, ReadsCompletelyAndShowsItsKeyTexts)
     EXPECT_TRUE(link.charFormat().anchorHref().startsWith(u"https://"_qs));
 }
 
+// The help in German (its letters written as \\u escapes) and in French
+// (as \\'xx escapes in its code page) reads whole, accents included.
+TEST(HelpFile, TranslationsReadWithTheirAccentedLetters)
+{
+    const struct
+    {
+        const char *file;
+        QStringList expected;
+    } cases[] = {
+        {"Help.de.rtf",
+         {u"Schritt für Schritt"_qs, u"Die fünf Umbenennungsarten"_qs, u"Präfix voranstellen"_qs, u"heißen"_qs,
+          u"Überblick"_qs}},
+        {"Help.fr.rtf",
+         {u"Pas à pas"_qs, u"Les cinq opérations"_qs, u"Décochez"_qs, u"d'œil"_qs,
+          u"3 chiffres : 001, 002, \u2026"_qs}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        QTextDocument document;
+        ASSERT_TRUE(ReadRtfFile(QStringLiteral(HELP_RTF_FOLDER "/") + QLatin1String(c.file), document));
+        const QString text = document.toPlainText();
+        for (const QString &expected : c.expected)
+            EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+        EXPECT_FALSE(text.contains(u'\\') || text.contains(u'{') || text.contains(u'}') || text.contains(u'?')
+                     || text.contains(QChar::ReplacementCharacter));
+        EXPECT_GT(text.size(), 8000);
+    }
+}
+
 // At any width of the viewer, an option stays whole: no line ends in the
 // dashes of "--remember" with the word on the next line.
 TEST(HelpFile, CommandLineOptionsNeverBreakAfterTheirDashes)

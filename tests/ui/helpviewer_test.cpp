@@ -406,3 +406,28 @@ TEST_F(HelpLinks, WithoutABrowserTheAddressIsShown)
 }
 
 #include "helpviewer_test.moc"
+
+// The help in the user's language when it lies beside Help.rtf, by the full
+// or the base language; Help.rtf otherwise.
+TEST_F(HelpViewerTest, ShowsTheHelpInTheUsersLanguage)
+{
+    m_folder.addFile("Help.rtf", "{\\rtf1 English help.}");
+    m_folder.addFile("Help.de.rtf", "{\\rtf1 Deutsche Hilfe.}");
+    m_folder.addFile("Help.fr.rtf", "{\\rtf1 Aide fran\\'e7aise.}");
+    const struct
+    {
+        const char *locale;
+        QString shown;
+    } cases[] = {{"de_DE", QStringLiteral("Deutsche Hilfe.")},
+                 {"fr_CA", QStringLiteral("Aide française.")},
+                 {"es_ES", QStringLiteral("English help.")}};
+    const QLocale before;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.locale);
+        QLocale::setDefault(QLocale(QLatin1String(c.locale)));
+        const auto program = start();
+        ASSERT_NE(program->viewer(), nullptr);
+        EXPECT_EQ(rtf1(program->viewer())->toPlainText().trimmed(), c.shown);
+    }
+    QLocale::setDefault(before);
+}
