@@ -228,24 +228,24 @@ geschrieben werden.
 
 Ausgabe von rename: eine Zeile ALT -&gt; NEU je umbenannter Datei, Fehler auf der
 Standardfehlerausgabe. Ein Name mit einem Steuerzeichen (Zeilenumbruch,
-Tabulator, Escape ...), mit Bytes, die kein UTF-8 sind, mit &quot; -&gt; &quot; oder einem
-führenden $&apos; wird in Anführung wie $&apos;...&apos; der Shell geschrieben: \n, \t, \r,
-\e, \\, \&apos; und \xHH für jedes andere solche Byte, sodass er sich zu genau
+Tabulator, Escape ...), mit Bytes, die kein UTF-8 sind, mit " -&gt; " oder einem
+führenden $' wird in Anführung wie $'...' der Shell geschrieben: \n, \t, \r,
+\e, \\, \' und \xHH für jedes andere solche Byte, sodass er sich zu genau
 denselben Bytes zurücklesen lässt. Mit --json ist jeder Name eine
 Zeichenkette; ein Name, der kein UTF-8 ist, zeigt dort Ersatzzeichen und kommt
 mit seinen genauen Bytes in Base64 unter demselben Schlüssel mit angehängtem
-&quot;Bytes&quot; (fromBytes, toBytes, replacesBytes, nameBytes). Jede umbenannte oder
-gescheiterte Datei hat auch &quot;status&quot; (renamed, underscores, replaces oder
-failed) und &quot;note&quot; (wer einen belegten Namen hatte, wohin eine ersetzte Datei
+"Bytes" (fromBytes, toBytes, replacesBytes, nameBytes). Jede umbenannte oder
+gescheiterte Datei hat auch "status" (renamed, underscores, replaces oder
+failed) und "note" (wer einen belegten Namen hatte, wohin eine ersetzte Datei
 kam, warum eine Datei scheiterte), wie die Vorschau im Fenster sie zeigt;
-&quot;unchanged&quot; listet die ausgewählten Dateien, deren Name bleibt.
+"unchanged" listet die ausgewählten Dateien, deren Name bleibt.
 
 Jeder Lauf wird vor seiner ersten Umbenennung aufgezeichnet, unter
 $XDG_STATE_HOME/&lt;Produkt&gt;/runs (Vorgabe ~/.local/state); die letzten 50 bleiben
 erhalten. In einem Ordner, dessen letzter Lauf unterbrochen wurde, wird nichts
 umbenannt, bis dieser Lauf abgeschlossen oder rückgängig gemacht ist. Ein Lauf
 gilt nur so weit als rückgängig gemacht, wie seine Dateien zurückkamen;
-solange welche fehlen, ist er &quot;partly undone&quot; und kann erneut rückgängig
+solange welche fehlen, ist er "partly undone" und kann erneut rückgängig
 gemacht werden.
 
 Rückgabewerte: 0 erledigt, 1 abgelehnt oder nichts zu tun (Meldung auf der
@@ -797,6 +797,46 @@ Siehe „renamer --help“.
         <source>Visit %1</source>
         <translation>%1 besu&amp;chen</translation>
     </message>
+    <message>
+        <source>Banner</source>
+        <translation>Banner</translation>
+    </message>
+    <message>
+        <source>Its links open in the browser window</source>
+        <translation>Seine Links öffnen sich im Browserfenster</translation>
+    </message>
+    <message>
+        <source>New extension</source>
+        <translation>Neue Endung</translation>
+    </message>
+    <message>
+        <source>Extension of the files listed</source>
+        <translation>Endung der aufgelisteten Dateien</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>The folders of the drive; opening one lists its files</source>
+        <translation>Die Ordner des Laufwerks; ein geöffneter Ordner listet seine Dateien</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>The files of the folder; the selected ones are renamed</source>
+        <translation>Die Dateien des Ordners; die ausgewählten werden umbenannt</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <source>Progress of the run</source>
+        <translation>Fortschritt des Laufs</translation>
+    </message>
 </context>
 <context>
     <name>PreviewModel</name>
@@ -870,6 +910,14 @@ Siehe „renamer --help“.
     <message>
         <source>(updating...)</source>
         <translation>(wird aktualisiert …)</translation>
+    </message>
+    <message>
+        <source>New names</source>
+        <translation>Neue Namen</translation>
+    </message>
+    <message>
+        <source>Each selected file&apos;s current name, new name and what happens to it</source>
+        <translation>Aktueller und neuer Name jeder ausgewählten Datei und was mit ihr geschieht</translation>
     </message>
 </context>
 <context>

@@ -11,7 +11,8 @@ clang libclang-rt-14-dev lintian
 binutils python3 rename mmv time
 desktop-file-utils appstream man-db dpkg-dev file
 xvfb openbox libx11-dev
-qt6-l10n-tools qt6-tools-dev qt6-translations-l10n"
+qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+at-spi2-core python3-pyatspi dbus"
 
 missing=""
 for p in $PACKAGES; do

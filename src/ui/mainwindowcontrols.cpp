@@ -82,6 +82,15 @@ private:
     QString m_designText;
 };
 
+// A label screen readers meet and the screen does not: it names `field`.
+void spokenLabel(QWidget *parent, const QString &name, QWidget *field)
+{
+    auto *label = new QLabel(name, parent);
+    label->setBuddy(field);
+    label->setGeometry(field->geometry().topLeft().x(), field->y(), 0, 0);
+    label->hide();
+}
+
 QComboBox *editableCombo(QWidget *parent, const char *name, const QRect &geometry, const QStringList &items,
                          const QString &text)
 {
@@ -163,6 +172,8 @@ void MainWindow::createControls()
 
     // Banner slots, hidden until the banner layout shows them.
     m_bannerSlot = place<QWidget>(central, "wbBanner", "WebBrowser", TwipsRect(60, 900, 7335, 945));
+    m_bannerSlot->setAccessibleName(tr("Banner"));
+    m_bannerSlot->setAccessibleDescription(tr("Its links open in the browser window"));
     m_bannerSlot->hide();
     m_bannerPicture = place<QWidget>(central, "wbPicture", "PictureBox", TwipsRect(7050, 930, 330, 920));
     m_bannerPicture->hide();
@@ -206,7 +217,10 @@ void MainWindow::createControls()
     typeLabel->setBuddy(m_typeCombo);
     startLabel->setBuddy(m_startNumberEdit);
     m_newNameLabel->setBuddy(m_newNameEdit);
-    dotLabel->setBuddy(m_extensionCombo);
+    // A combo box is named by its label on this desktop; those without a
+    // caption of the design get one that only screen readers meet.
+    spokenLabel(m_optionsFrame, tr("New extension"), m_extensionCombo);
+    spokenLabel(m_optionsFrame, tr("Extension of the files listed"), m_filterCombo);
     // The dot between name and extension has no letter to carry the key.
     auto *extensionKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_E), this);
     connect(extensionKey, &QShortcut::activated, this, [this] { m_extensionCombo->setFocus(Qt::ShortcutFocusReason); });
@@ -237,6 +251,12 @@ void MainWindow::createControls()
                 TwipsRect(3360, 360, 4875, 255));
     folderCaption->setBuddy(m_folderList);
     fileCaption->setBuddy(m_fileList);
+    // Lists take no name from a label here: they are given their own.
+    m_folderList->setAccessibleName(tr("Folders"));
+    m_folderList->setAccessibleDescription(tr("The folders of the drive; opening one lists its files"));
+    m_fileList->setAccessibleName(tr("Files"));
+    m_fileList->setAccessibleDescription(tr("The files of the folder; the selected ones are renamed"));
+    spokenLabel(m_selectionFrame, tr("Drive"), m_driveList);
 
     // A bold frame caption must not make its controls bold; the weight has to
     // be set explicitly or it is inherited from the frame.
@@ -257,6 +277,7 @@ void MainWindow::createControls()
     GrowCaptionsToFit(m_selectionFrame);
 
     m_progressBar = place<QProgressBar>(central, "ProgressBar1", "ProgressBar", TwipsRect(60, 7080, 8475, 255));
+    m_progressBar->setAccessibleName(tr("Progress of the run"));
     // Hundredths of a percent, so a third of the way reads as such.
     m_progressBar->setRange(0, 10000);
     m_progressBar->setValue(0);

@@ -65,6 +65,8 @@ PreviewWindow::PreviewWindow(PreviewModel &model, QWidget *parent)
 
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("previewTable"));
+    m_table->setAccessibleName(tr("New names"));
+    m_table->setAccessibleDescription(tr("Each selected file's current name, new name and what happens to it"));
     m_table->setModel(new AttentionMarks(style(), this));
     static_cast<QIdentityProxyModel *>(m_table->model())->setSourceModel(&m_model);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -74,11 +74,13 @@ validators)
     install_into "$root" /usr
     desktop-file-validate "$root/usr/share/applications/$app_id.desktop" || fail "desktop file"
     appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" || fail "metainfo"
-    # The release date is the last commit's, not the build's, so builds agree.
+    # The release date is a commit's (the last one when the build was set
+    # up), not the build's, so two builds of one commit agree.
     source=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
-    if [ -z "${SOURCE_DATE_EPOCH:-}" ] && commit_day=$(TZ=UTC git -C "$source" log -1 --date=format-local:%Y-%m-%d --format=%cd 2>/dev/null); then
-        grep -q "date=\"$commit_day\"" "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
-            fail "the metainfo's release date is not the last commit's ($commit_day)"
+    if [ -z "${SOURCE_DATE_EPOCH:-}" ] && commit_days=$(TZ=UTC git -C "$source" log -200 --date=format-local:%Y-%m-%d --format=%cd 2>/dev/null); then
+        release_day=$(sed -n 's/.*<release [^>]*date="\([0-9-]*\)".*/\1/p' "$root/usr/share/metainfo/$app_id.metainfo.xml")
+        echo "$commit_days" | grep -qx "$release_day" ||
+            fail "the metainfo's release date $release_day is no commit's"
     fi
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/renamer.1.gz" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "man page: $warnings"

@@ -485,9 +485,8 @@ TEST_F(MainWindowTest, InterruptedRunAsksAtStart)
     QStringList buttons = answers.buttons.first();
     buttons.sort();
     EXPECT_EQ(buttons, (QStringList{"Finish", "Later", "Undo"}));
-    for (const char *said :
-         {"\"Finish\" gives the other file its new name too.", "\"Undo\" gives the renamed file its old name back.",
-          "No file is lost"})
+    for (const char *said : {"\"Finish\" gives the other file its new name too.",
+                             "\"Undo\" gives the renamed file its old name back.", "No file is lost"})
         EXPECT_TRUE(answers.details.first().contains(QLatin1String(said))) << answers.details.first().toStdString();
     EXPECT_EQ(answers.icons.first(), QMessageBox::Warning);
     EXPECT_EQ(answers.aboveAll.first(), true); // not hidden below the top-most help viewer

@@ -138,7 +138,9 @@ TEST(Skin, MainWindowLabelsGetCopiesThatFollowTheirCaption)
         SCOPED_TRACE(copy->text().toStdString());
         EXPECT_EQ(copy->geometry(), copy->source()->geometry());
         EXPECT_EQ(copy->font(), copy->source()->font());
-        EXPECT_EQ(copy->isHidden(), copy->source()->isHidden());
+        EXPECT_EQ(copy->isHidden(), copy->source() == label6); // a hidden label's copy stays hidden
+        EXPECT_TRUE(copy->source()->isHidden()); // behind its copy, read once
+        EXPECT_EQ(copy->buddy(), copy->source()->buddy());
         EXPECT_NE(copy->source(), outside);
     }
     EXPECT_FALSE(window.styleSheet().isEmpty());

@@ -55,6 +55,9 @@ void SubstituteSkinLabels(QWidget *window, const QList<SkinLabel *> &prototypes,
         copy->setText(label->text());
         copy->setVisible(label->isVisibleTo(label->parentWidget()));
         copy->raise();
+        // The copy stands in for the label: on screen, for its access key,
+        // and for screen readers, which would otherwise read it twice.
+        label->hide();
     }
 }
 

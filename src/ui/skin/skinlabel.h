@@ -32,8 +32,9 @@ private:
 // Walks the window's controls in their order; for each plain label (kind
 // "Label") it picks the first prototype in the same container (or, without
 // the container test, the first prototype), adds the array's next element
-// and copies place, size, font, caption and visibility onto it, in front of
-// the label. The label itself is left as it is; copies are never copied.
+// and copies place, size, font, caption, access key and visibility onto it,
+// in front of the label, which is then hidden behind its copy (so that it is
+// not read twice). Copies are never copied.
 void SubstituteSkinLabels(QWidget *window, const QList<SkinLabel *> &prototypes, bool containerTest);
 
 // Sets a label's caption, and its skin copy's when it has one.
