@@ -5,6 +5,7 @@
 #include "web/browserwindow.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QVBoxLayout>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
@@ -17,8 +18,10 @@ QUrl bannerUrl(const QString &address, const BrandProfile &brand)
 {
     QUrl url = QUrl::fromUserInput(address);
     if (url.isLocalFile() && !url.hasFragment()) {
+        // The page speaks the user's language too, when it knows it.
         const QByteArray names = "product=" + QUrl::toPercentEncoding(brand.productName)
-            + "&company=" + QUrl::toPercentEncoding(brand.companyName);
+            + "&company=" + QUrl::toPercentEncoding(brand.companyName)
+            + "&lang=" + QUrl::toPercentEncoding(QLocale().uiLanguages().value(0));
         url.setFragment(QString::fromLatin1(names), QUrl::TolerantMode);
     }
     return url;

@@ -94,19 +94,35 @@ TEST(BannerStrip, MakesRoomBelowTheButtonsAndClipsTheBannersRightEdge)
     EXPECT_EQ(navigated, banner);
 }
 
+// In the user's language where the page has its words, else in English.
 TEST_F(BannerTest, BundledPageShowsTheProductItBelongsTo)
 {
     start();
-    QWidget banner;
-    banner.resize(TwipsSize(7335, 945));
-    banner.show();
-    const QString page = QDir(QStringLiteral(RENAMER_PROGRAM_FOLDER)).filePath(QStringLiteral("banner.html"));
-    web.showBannerPage(&banner, QUrl::fromLocalFile(page).toString());
-    auto *view = banner.findChild<QWebEngineView *>();
-    ASSERT_NE(view, nullptr);
-    const QString text = pageText(view);
-    EXPECT_TRUE(text.contains(QStringLiteral("Acme Renamer"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("by Acme Ltd"))) << text.toStdString();
+    const struct
+    {
+        const char *locale;
+        QString company;
+        QString line;
+    } cases[] = {{"en_GB", QStringLiteral("by Acme Ltd"), QStringLiteral("Rename a whole folder of files in one go.")},
+                 {"de_DE", QStringLiteral("von Acme Ltd"), QStringLiteral("Einen ganzen Ordner voller Dateien")},
+                 {"fr_FR", QStringLiteral("par Acme Ltd"), QStringLiteral("Renommer en une fois")}};
+    const QLocale before;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.locale);
+        QLocale::setDefault(QLocale(QLatin1String(c.locale)));
+        QWidget banner;
+        banner.resize(TwipsSize(7335, 945));
+        banner.show();
+        const QString page = QDir(QStringLiteral(RENAMER_PROGRAM_FOLDER)).filePath(QStringLiteral("banner.html"));
+        web.showBannerPage(&banner, QUrl::fromLocalFile(page).toString());
+        auto *view = banner.findChild<QWebEngineView *>();
+        ASSERT_NE(view, nullptr);
+        const QString text = pageText(view);
+        EXPECT_TRUE(text.contains(QStringLiteral("Acme Renamer"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.company)) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.line)) << text.toStdString();
+    }
+    QLocale::setDefault(before);
 }
 
 struct LinkCase
