@@ -109,9 +109,11 @@ TEST_P(CaptionFit, EveryCaptionShowsWhole)
     }
 
     window.openPreview();
-    for (QWidget *top : QApplication::topLevelWidgets())
-        if (top->objectName() == QLatin1String("PreviewWindow"))
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("PreviewWindow")) {
             EXPECT_EQ(captionFaults(top), QStringList());
+        }
+    }
 
     AboutDialog about(
         m_program,
