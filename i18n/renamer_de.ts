@@ -105,6 +105,18 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>unbekannter Befehl „%1“</translation>
+    </message>
+    <message>
+        <source>
+Try &quot;renamer --help&quot;.
+</source>
+        <translation>
+Siehe „renamer --help“.
+</translation>
+    </message>
+    <message>
         <source>Usage:
   renamer [QT-OPTIONS] [PATH...]   start the program&apos;s window; a folder opens
                                    there, files open their folder with them
@@ -145,6 +157,9 @@ Options of rename:
   --filter EXT      list only files ending in .EXT
   --select LIST     which listed files to rename: all (default), or 1-based
                     positions and ranges in name order, such as 2,5,7-9
+  --order ORDER     the order the files are numbered in: name (default),
+                    taken (the date each photo was taken, from its metadata,
+                    else its modification time) or modified
   --dry-run         print what would be renamed and touch nothing
   --json            print the outcome as one JSON object
 
@@ -219,6 +234,9 @@ Optionen von rename:
   --select LISTE    welche aufgelisteten Dateien umbenannt werden: all
                     (Vorgabe) oder Positionen ab 1 und Bereiche in
                     Namensreihenfolge, etwa 2,5,7-9
+  --order ORDNUNG   die Reihenfolge, in der gezählt wird: name (Vorgabe),
+                    taken (das Aufnahmedatum jedes Fotos aus seinen Metadaten,
+                    sonst seine Änderungszeit) oder modified
   --dry-run         zeigen, was umbenannt würde, und nichts anfassen
   --json            das Ergebnis als ein JSON-Objekt ausgeben
 
@@ -253,18 +271,6 @@ Standardfehlerausgabe), 2 Aufruffehler, 3 einige Dateien konnten nicht
 umbenannt, wiederhergestellt oder abgeschlossen werden (sie stehen auf der
 Standardfehlerausgabe und bleiben, wie sie sind), oder die Dateien wurden
 umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
-</translation>
-    </message>
-    <message>
-        <source>unknown command &quot;%1&quot;</source>
-        <translation>unbekannter Befehl „%1“</translation>
-    </message>
-    <message>
-        <source>
-Try &quot;renamer --help&quot;.
-</source>
-        <translation>
-Siehe „renamer --help“.
 </translation>
     </message>
 </context>
@@ -1065,6 +1071,10 @@ Siehe „renamer --help“.
 </source>
         <translation>Nichts umzubenennen: Jede ausgewählte Datei hat ihren neuen Namen schon.
 </translation>
+    </message>
+    <message>
+        <source>unknown order &quot;%1&quot; (use %2, %3 or %4)</source>
+        <translation>unbekannte Reihenfolge „%1“ (verwenden Sie %2, %3 oder %4)</translation>
     </message>
 </context>
 <context>

@@ -105,6 +105,18 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>commande inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>
+Try &quot;renamer --help&quot;.
+</source>
+        <translation>
+Essayez « renamer --help ».
+</translation>
+    </message>
+    <message>
         <source>Usage:
   renamer [QT-OPTIONS] [PATH...]   start the program&apos;s window; a folder opens
                                    there, files open their folder with them
@@ -145,6 +157,9 @@ Options of rename:
   --filter EXT      list only files ending in .EXT
   --select LIST     which listed files to rename: all (default), or 1-based
                     positions and ranges in name order, such as 2,5,7-9
+  --order ORDER     the order the files are numbered in: name (default),
+                    taken (the date each photo was taken, from its metadata,
+                    else its modification time) or modified
   --dry-run         print what would be renamed and touch nothing
   --json            print the outcome as one JSON object
 
@@ -219,6 +234,9 @@ Options de rename :
   --select LISTE    les fichiers listés à renommer : all (par défaut), ou des
                     positions à partir de 1 et des plages dans l'ordre des
                     noms, par exemple 2,5,7-9
+  --order ORDRE     l'ordre de numérotation : name (par défaut), taken (la
+                    date de prise de vue de chaque photo, lue dans ses
+                    métadonnées, sinon sa date de modification) ou modified
   --dry-run         afficher ce qui serait renommé sans rien toucher
   --json            écrire le résultat comme un seul objet JSON
 
@@ -252,18 +270,6 @@ d'erreur), 2 erreur d'utilisation, 3 certains fichiers n'ont pas pu être
 renommés, restaurés ou terminés (ils sont listés sur la sortie d'erreur et
 restent tels quels), ou les fichiers ont été renommés mais la fin de la passe
 n'a pas pu être enregistrée.
-</translation>
-    </message>
-    <message>
-        <source>unknown command &quot;%1&quot;</source>
-        <translation>commande inconnue « %1 »</translation>
-    </message>
-    <message>
-        <source>
-Try &quot;renamer --help&quot;.
-</source>
-        <translation>
-Essayez « renamer --help ».
 </translation>
     </message>
 </context>
@@ -1064,6 +1070,10 @@ Essayez « renamer --help ».
 </source>
         <translation>Rien à renommer : chaque fichier sélectionné porte déjà son nouveau nom.
 </translation>
+    </message>
+    <message>
+        <source>unknown order &quot;%1&quot; (use %2, %3 or %4)</source>
+        <translation>ordre inconnu « %1 » (utilisez %2, %3 ou %4)</translation>
     </message>
 </context>
 <context>

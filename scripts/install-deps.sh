@@ -12,7 +12,8 @@ binutils python3 rename mmv time
 desktop-file-utils appstream man-db dpkg-dev file
 xvfb openbox libx11-dev
 qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
-at-spi2-core python3-pyatspi dbus"
+at-spi2-core python3-pyatspi dbus
+libexiv2-dev"
 
 missing=""
 for p in $PACKAGES; do

@@ -7,6 +7,7 @@
 #include "cli/usageerror.h"
 #include "core/changestatus.h"
 #include "core/folderlisting.h"
+#include "core/numberorder.h"
 #include "core/renamerun.h"
 #include "core/renamevalidation.h"
 #include "core/renamingtype.h"
@@ -30,6 +31,7 @@ struct RenameRequest
     QString selection = QStringLiteral("all");
     bool dryRun = false;
     bool json = false;
+    NumberOrder order = NumberOrder::Name;
 };
 
 // A text value must be UTF-8: decoded lossily, it would name other files than
@@ -63,8 +65,8 @@ RenameRequest parseRenameArguments(const QList<QByteArray> &arguments)
         QStringLiteral("--overwrite"), QStringLiteral("--dry-run"), QStringLiteral("--json"),
     };
     static const QStringList valued = {
-        QStringLiteral("--type"),  QStringLiteral("--name"),   QStringLiteral("--ext"),
-        QStringLiteral("--start"), QStringLiteral("--filter"), QStringLiteral("--select"),
+        QStringLiteral("--type"),   QStringLiteral("--name"),   QStringLiteral("--ext"),   QStringLiteral("--start"),
+        QStringLiteral("--filter"), QStringLiteral("--select"), QStringLiteral("--order"),
     };
     const CommandArguments parsed = ParseCommandArguments(arguments, switches, valued);
     if (parsed.words.isEmpty())
@@ -114,6 +116,13 @@ RenameRequest parseRenameArguments(const QList<QByteArray> &arguments)
         } else if (o == QLatin1String("--filter")) {
             job.filterOn = true;
             job.filterExtension = textValue(option);
+        } else if (o == QLatin1String("--order")) {
+            const std::optional<NumberOrder> order = NumberOrderFromKey(QString::fromUtf8(option.value));
+            if (!order)
+                throw UsageError(QCoreApplication::translate("RenameCommand", "unknown order \"%1\" (use %2, %3 or %4)")
+                                     .arg(DisplayName(option.value), NumberOrderKey(NumberOrder::Name),
+                                          NumberOrderKey(NumberOrder::Taken), NumberOrderKey(NumberOrder::Modified)));
+            request.order = *order;
         } else if (o == QLatin1String("--select")) {
             request.selection = QString::fromUtf8(option.value);
         } else if (o == QLatin1String("--dry-run")) {
@@ -242,7 +251,7 @@ private:
 // startNumberAfter. Every row also says what the preview says of it: its
 // status and note.
 void writeOutcomeJson(FILE *out, const QList<RenameChange> &changes, const QString &filterAfter,
-                      const QString &startAfter, RenameChange::Status done)
+                      const QString &startAfter, RenameChange::Status done, const std::vector<FileDate> &dates)
 {
     JsonWriter json(out);
     const auto rows = [&](const char *key, auto wanted, auto write) {
@@ -255,7 +264,18 @@ void writeOutcomeJson(FILE *out, const QList<RenameChange> &changes, const QStri
             first = false;
             write(c);
             const ChangeStatus status = StatusOf(c);
-            json.raw(",\"status\":").string(StatusKey(status)).raw(",\"note\":").string(ChangeNote(c)).raw("}");
+            json.raw(",\"status\":").string(StatusKey(status)).raw(",\"note\":").string(ChangeNote(c));
+            // Numbered by date: the date each file was numbered by, and where it came from.
+            if (size_t(c.index) < dates.size()) {
+                const FileDate &date = dates[size_t(c.index)];
+                if (date.source != DateSource::None)
+                    json.raw(",\"date\":")
+                        .string(DateText(date))
+                        .raw(",\"dateSource\":")
+                        .string(date.source == DateSource::Taken ? QStringLiteral("taken")
+                                                                 : QStringLiteral("modified"));
+            }
+            json.raw("}");
         }
         json.raw("]");
     };
@@ -349,6 +369,15 @@ int RunRenameCommand(const QList<QByteArray> &arguments, const RunHistory &histo
     for (qsizetype i = 0; i < files.size(); ++i)
         job.entries.append(FileEntry{QString(), selected[i], std::move(files[i].nativeName)});
     files = QList<ListedFile>();
+    // Numbered by date: each selected file's date, read before planning.
+    std::vector<FileDate> dates;
+    if (request.order != NumberOrder::Name) {
+        dates.resize(size_t(job.entries.size()));
+        for (qsizetype i = 0; i < job.entries.size(); ++i)
+            if (job.entries[i].selected)
+                dates[size_t(i)] = ReadFileDate(folder.fd(), job.entries[i].nativeBytes(), request.order);
+        job.numberingOrder = NumberingOrder(job.entries, dates);
+    }
 
     SilentObserver observer;
     const RunMode mode = request.dryRun ? RunMode::DryRun : RunMode::Apply;
@@ -362,7 +391,7 @@ int RunRenameCommand(const QList<QByteArray> &arguments, const RunHistory &histo
     const RenameChange::Status done = request.dryRun ? RenameChange::Status::Planned : RenameChange::Status::Renamed;
 
     if (request.json) {
-        writeOutcomeJson(out, outcome->changes, outcome->filterExtensionAfter, outcome->startNumberAfter, done);
+        writeOutcomeJson(out, outcome->changes, outcome->filterExtensionAfter, outcome->startNumberAfter, done, dates);
     } else {
         printChanges(outcome->changes, done, out, err);
     }

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <optional>
+#include <vector>
 
 // One entry of the visible file list.
 struct FileEntry
@@ -39,6 +40,9 @@ struct RenameJob
     // that path is refused. None: whatever folder is there now.
     std::optional<FileIdentity> listedFolder;
     QList<FileEntry> entries;
+    // The selected entries' indices in the order they are numbered; empty:
+    // the list's order.
+    std::vector<qsizetype> numberingOrder;
 
     QByteArray folderPath() const { return nativeFolder.isEmpty() ? QFile::encodeName(folder) : nativeFolder; }
 };

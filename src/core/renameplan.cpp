@@ -139,6 +139,13 @@ RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntr
     // name, with underscores, came out as their own or too long): planned
     // again with those names held. Rare, and each pass settles at least one.
     std::vector<bool> staying(size_t(job.entries.size()), false);
+    // The files in the order they are numbered and claim their names.
+    std::vector<qsizetype> numbered = job.numberingOrder;
+    if (numbered.empty()) {
+        for (qsizetype i = 0; i < job.entries.size(); ++i)
+            if (job.entries[i].selected)
+                numbered.push_back(i);
+    }
     for (;;) {
         RenamePlan plan;
         std::vector<qsizetype> runSlots;
@@ -149,13 +156,12 @@ RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntr
 
         bool settled = true;
         NameComposer composer(job, job.entries.size());
-        for (qsizetype i = 0; i < job.entries.size(); ++i) {
+        for (size_t step = 0; step < numbered.size(); ++step) {
             // Often enough to give up within a millisecond or so, rarely enough to cost nothing.
-            if (i % 2048 == 0 && stop.stop_requested())
+            if (step % 2048 == 0 && stop.stop_requested())
                 return plan;
+            const qsizetype i = numbered[step];
             const FileEntry &entry = job.entries[i];
-            if (!entry.selected)
-                continue;
 
             RenameChange change;
             change.index = int(i);
