@@ -8,6 +8,7 @@
 # Targets:
 #   rtf   the help file's RTF reader (tests/rtf/fuzz)
 #   elf   the ELF note reader and the relabel writer (tests/brand/fuzz)
+#   photo the reader of the date a photo was taken (tests/core/fuzz)
 #
 # Exit status:
 #   0   no fault found in the time given
@@ -36,8 +37,14 @@ elf)
     what="the ELF note reader and writer"
     options="-max_len=65536"
     ;;
+photo)
+    fuzz="$root/tests/core/fuzz"
+    program=photo_date_fuzzer
+    what="the photo date reader"
+    options="-max_len=65536"
+    ;;
 *)
-    echo "usage: bench/fuzz.sh rtf|elf [SECONDS] [BUILD_FOLDER]" >&2
+    echo "usage: bench/fuzz.sh rtf|elf|photo [SECONDS] [BUILD_FOLDER]" >&2
     exit 2
     ;;
 esac

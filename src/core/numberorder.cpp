@@ -38,7 +38,8 @@ std::optional<qint64> parseDate(std::string text, const std::string &subSeconds,
     text[10] = 'T';
     const QDate date = QDate::fromString(QString::fromLatin1(text.substr(0, 10)), Qt::ISODate);
     const QTime time = QTime::fromString(QString::fromLatin1(text.substr(11, 8)), Qt::ISODate);
-    if (!date.isValid() || !time.isValid())
+    // Nanoseconds since 1970 reach some 290 years either side; no photo is older.
+    if (!date.isValid() || !time.isValid() || date.year() < 1800 || date.year() > 2200)
         return std::nullopt;
     QDateTime when(date, time, Qt::LocalTime);
     QString zone = QString::fromLatin1(offset).trimmed();
