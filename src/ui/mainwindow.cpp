@@ -168,8 +168,11 @@ void MainWindow::showRenamingOptions()
     m_filterBox->setEnabled(m_options.filterEnabled());
     m_padBox->setEnabled(m_options.padEnabled());
     m_rememberBox->setEnabled(m_options.rememberEnabled());
-    SetCaption(m_newNameLabel, WithAccessKey(m_options.nameLabel(), u'n'));
-    GrowCaptionsToFit(m_optionsFrame); // the skin's copy of the caption too
+    // Only when the type changes it: this runs on every key typed.
+    if (const QString caption = WithAccessKey(m_options.nameLabel(), u'n'); m_newNameLabel->text() != caption) {
+        SetCaption(m_newNameLabel, caption);
+        GrowCaptionsToFit(m_optionsFrame); // the skin's copy of the caption too
+    }
 }
 
 QList<QWidget *> MainWindow::belowBanner() const
@@ -243,11 +246,12 @@ void MainWindow::undoLastRename()
 
 void MainWindow::showPromptOutcome(const PromptOutcome &outcome)
 {
-    if (outcome.changed)
+    if (outcome.changed) {
         m_selection.applyRunOutcome(m_selection.filterText());
+        updateUndoItem();
+    }
     if (!outcome.confirmation.isEmpty())
         showConfirmation(outcome.confirmation);
-    updateUndoItem();
 }
 
 // Says what was done without asking for a click, in the progress bar until
@@ -394,7 +398,8 @@ void MainWindow::showEvent(QShowEvent *event)
 
 bool MainWindow::event(QEvent *event)
 {
-    // Another copy of the program may have renamed or undone meanwhile.
+    // Also the first time the window comes up, so nothing is read for it
+    // before; another copy of the program may have renamed or undone since.
     if (event->type() == QEvent::WindowActivate && !m_running)
         updateUndoItem();
     return QMainWindow::event(event);

@@ -57,5 +57,4 @@ void MainWindow::load()
     // once this window is up, so it can go beside it.
     if (m_settings.value(SettingKeys::ShowPreview) == QLatin1String("1"))
         QTimer::singleShot(0, this, &MainWindow::openPreview);
-    updateUndoItem();
 }

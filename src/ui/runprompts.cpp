@@ -27,23 +27,18 @@ RunPrompts::RunPrompts(QWidget *parent, QString title, const RunHistory &history
 { }
 
 // A run in a folder that is gone (a drive taken out, say) can't be undone
-// from here: the window passes over it to the newest it can undo.
-QString RunPrompts::newestUndoableId(const RunHistory &history, QString *problem)
+// from here: the window passes over it to the newest it can undo. The run is
+// described from the reading that checked it, so its journal is read once.
+std::optional<UndoableRun> RunPrompts::newestUndoable(const RunHistory &history, QString *problem)
 {
-    return history.newestUndoable(problem, [](const RunRecord &run) { return RunFolderIsThere(run); });
-}
-
-std::optional<UndoableRun> RunPrompts::newestUndoable(const RunHistory &history)
-{
-    QString problem;
-    const QString id = newestUndoableId(history, &problem);
-    if (id.isEmpty())
-        return std::nullopt;
-    const auto read = history.read(id);
-    const RunRecord *run = std::get_if<RunRecord>(&read);
-    if (!run)
-        return std::nullopt;
-    return UndoableRun{id, run->changes.size(), QString::fromUtf8(run->folder)};
+    std::optional<UndoableRun> found;
+    history.newestUndoable(problem, [&found](const RunRecord &run) {
+        if (!RunFolderIsThere(run))
+            return false;
+        found = UndoableRun{run.id, run.changes.size(), QString::fromUtf8(run.folder)};
+        return true;
+    });
+    return found;
 }
 
 QString RunPrompts::undoItemText(const UndoableRun &run)
@@ -80,7 +75,8 @@ void RunPrompts::report(const QString &done, const QString &refusal, const QList
 PromptOutcome RunPrompts::undoLastRename()
 {
     QString problem;
-    const QString id = newestUndoableId(m_history, &problem);
+    const std::optional<UndoableRun> undoable = newestUndoable(m_history, &problem);
+    const QString id = undoable ? undoable->id : QString();
     if (!problem.isEmpty()) {
         ShowMessage(m_parent, m_title, problem);
         return {};

@@ -36,7 +36,8 @@ public:
 
     // The newest finished run not undone yet, in any folder; none when there
     // is none or the runs can't be read.
-    static std::optional<UndoableRun> newestUndoable(const RunHistory &history);
+    // `problem` as for RunHistory::list().
+    static std::optional<UndoableRun> newestUndoable(const RunHistory &history, QString *problem = nullptr);
     // "Undo Renaming of 31 Files in photos", with the menu's access key.
     static QString undoItemText(const UndoableRun &run);
     // "31 files renamed. Ctrl+Z undoes it."
@@ -50,7 +51,6 @@ public:
     PromptOutcome resolveInterruptedRuns();
 
 private:
-    static QString newestUndoableId(const RunHistory &history, QString *problem);
     void report(const QString &done, const QString &refusal, const QList<RunProblem> &problems);
 
     QWidget *m_parent;

@@ -92,10 +92,7 @@ WebContent *WebModule::content()
         return nullptr;
     }
     QString errors;
-    for (const QString &folder : m_folders) {
-        const QString file = QDir(folder).filePath(QStringLiteral(WEB_MODULE_FILE_NAME));
-        if (!QFile::exists(file))
-            continue;
+    for (const QString &file : moduleFiles()) {
         m_loader.setFileName(file);
         if (auto *content = qobject_cast<WebContent *>(m_loader.instance())) {
             m_content = content;
@@ -113,13 +110,15 @@ bool WebModule::browserWindowOpen() const
     return m_content && m_content->browserWindow();
 }
 
-bool WebModule::moduleIsThere() const
+QStringList WebModule::moduleFiles() const
 {
+    QStringList files;
     for (const QString &folder : m_folders) {
-        if (QFile::exists(QDir(folder).filePath(QStringLiteral(WEB_MODULE_FILE_NAME))))
-            return true;
+        const QString file = QDir(folder).filePath(QStringLiteral(WEB_MODULE_FILE_NAME));
+        if (QFile::exists(file))
+            files.append(file);
     }
-    return false;
+    return files;
 }
 
 void WebModule::showBannerPageAfterFirstPaint(QWidget *banner, const QString &address)
@@ -128,7 +127,7 @@ void WebModule::showBannerPageAfterFirstPaint(QWidget *banner, const QString &ad
     // painted in plain memory would be destroyed and mapped anew as the page
     // came in: a visible flicker. A hidden stand-in that draws the same way
     // makes the window take the right kind of surface from the start.
-    if (!m_tried && drawsThroughGraphicsCard() && engineCanRunHere() && moduleIsThere()) {
+    if (!m_tried && drawsThroughGraphicsCard() && engineCanRunHere() && !moduleFiles().isEmpty()) {
         auto *standIn = new QOpenGLWidget(banner);
         standIn->setObjectName(QStringLiteral("bannerSurfaceStandIn"));
         standIn->hide();

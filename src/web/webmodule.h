@@ -37,7 +37,8 @@ public:
     static QStringList DefaultFolders();
 
 private:
-    bool moduleIsThere() const;
+    // The module's files that exist, in the order they are tried.
+    QStringList moduleFiles() const;
 
     WebSetup m_setup;
     QStringList m_folders;
