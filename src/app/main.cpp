@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <clocale>
 #include <cstdint>
@@ -59,6 +60,11 @@ QString programFolder()
 // than a small rename; another language needs one to install its catalogue.
 void translateCommands(char *argv[])
 {
+    // English, the source language, needs no catalogue here: the commands'
+    // texts have no plural forms to look up.
+    const QString language = QLocale::system().uiLanguages().value(0);
+    if (language.isEmpty() || language.startsWith(u"en") || language == u"C")
+        return;
     static QTranslator translator;
     if (!LoadProgramTranslation(translator, programFolder()) || translator.language().startsWith(u"en"))
         return;
