@@ -13,10 +13,11 @@
 # Exit status:
 #   0   no fault found in the time given
 #   1   the fuzzer found a crash, leak, sanitizer report, slow input or
-#       memory blow-up; the input that caused it is kept in BUILD_FOLDER/artifacts
+#       memory blow-up (the input that caused it is kept in
+#       BUILD_FOLDER/artifacts), or the target does not build
 #   2   no such target
 #   77  the fuzzer could not be built here (no clang, no libFuzzer runtime,
-#       Qt not found); the reason is printed. CTest reports this as skipped,
+#       Qt or exiv2 not found); the reason is printed. CTest reports this as skipped,
 #       never as passed.
 # The seed corpus is only read: inputs the fuzzer finds go to BUILD_FOLDER/corpus.
 # CLANGXX names the compiler (default clang++).
@@ -60,6 +61,12 @@ cannot_build() {
 
 command -v "$clang" >/dev/null 2>&1 || cannot_build "$clang not found"
 mkdir -p "$build/corpus" "$build/artifacts" || cannot_build "cannot create $build"
+# The toolchain is checked on its own, so that a target that no longer builds
+# is a failure and not a skip.
+printf 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char *, unsigned long) { return 0; }\n' \
+    > "$build/toolchain.cpp"
+"$clang" -fsanitize=fuzzer,address,undefined "$build/toolchain.cpp" -o "$build/toolchain" \
+    >"$build/toolchain.log" 2>&1 || cannot_build "no libFuzzer runtime for $clang (log: $build/toolchain.log)"
 
 generator=""
 if command -v ninja >/dev/null 2>&1; then generator="-G Ninja"; fi
@@ -71,7 +78,8 @@ if ! cmake -S "$fuzz" -B "$build" $generator -DCMAKE_CXX_COMPILER="$clang" -DCMA
 fi
 if ! cmake --build "$build" -j2 >"$build/build.log" 2>&1; then
     tail -n 20 "$build/build.log" >&2
-    cannot_build "compiling failed (log: $build/build.log)"
+    echo "$name: the fuzzer does not build (log: $build/build.log)" >&2
+    exit 1
 fi
 
 # A target's lsan.supp lists what its libraries keep until the process ends.

@@ -246,24 +246,24 @@ geschrieben werden.
 
 Ausgabe von rename: eine Zeile ALT -&gt; NEU je umbenannter Datei, Fehler auf der
 Standardfehlerausgabe. Ein Name mit einem Steuerzeichen (Zeilenumbruch,
-Tabulator, Escape ...), mit Bytes, die kein UTF-8 sind, mit " -&gt; " oder einem
-führenden $' wird in Anführung wie $'...' der Shell geschrieben: \n, \t, \r,
-\e, \\, \' und \xHH für jedes andere solche Byte, sodass er sich zu genau
+Tabulator, Escape ...), mit Bytes, die kein UTF-8 sind, mit &quot; -&gt; &quot; oder einem
+führenden $&apos; wird in Anführung wie $&apos;...&apos; der Shell geschrieben: \n, \t, \r,
+\e, \\, \&apos; und \xHH für jedes andere solche Byte, sodass er sich zu genau
 denselben Bytes zurücklesen lässt. Mit --json ist jeder Name eine
 Zeichenkette; ein Name, der kein UTF-8 ist, zeigt dort Ersatzzeichen und kommt
 mit seinen genauen Bytes in Base64 unter demselben Schlüssel mit angehängtem
-"Bytes" (fromBytes, toBytes, replacesBytes, nameBytes). Jede umbenannte oder
-gescheiterte Datei hat auch "status" (renamed, underscores, replaces oder
-failed) und "note" (wer einen belegten Namen hatte, wohin eine ersetzte Datei
+&quot;Bytes&quot; (fromBytes, toBytes, replacesBytes, nameBytes). Jede umbenannte oder
+gescheiterte Datei hat auch &quot;status&quot; (renamed, underscores, replaces oder
+failed) und &quot;note&quot; (wer einen belegten Namen hatte, wohin eine ersetzte Datei
 kam, warum eine Datei scheiterte), wie die Vorschau im Fenster sie zeigt;
-"unchanged" listet die ausgewählten Dateien, deren Name bleibt.
+&quot;unchanged&quot; listet die ausgewählten Dateien, deren Name bleibt.
 
 Jeder Lauf wird vor seiner ersten Umbenennung aufgezeichnet, unter
 $XDG_STATE_HOME/&lt;Produkt&gt;/runs (Vorgabe ~/.local/state); die letzten 50 bleiben
 erhalten. In einem Ordner, dessen letzter Lauf unterbrochen wurde, wird nichts
 umbenannt, bis dieser Lauf abgeschlossen oder rückgängig gemacht ist. Ein Lauf
 gilt nur so weit als rückgängig gemacht, wie seine Dateien zurückkamen;
-solange welche fehlen, ist er "partly undone" und kann erneut rückgängig
+solange welche fehlen, ist er &quot;partly undone&quot; und kann erneut rückgängig
 gemacht werden.
 
 Rückgabewerte: 0 erledigt, 1 abgelehnt oder nichts zu tun (Meldung auf der
@@ -843,6 +843,26 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
         <source>Progress of the run</source>
         <translation>Fortschritt des Laufs</translation>
     </message>
+    <message>
+        <source>Reading dates… %L1 of %L2</source>
+        <translation>Daten werden gelesen… %L1 von %L2</translation>
+    </message>
+    <message>
+        <source>&amp;Number Files By</source>
+        <translation>Dateien &amp;nummerieren nach</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Name</translation>
+    </message>
+    <message>
+        <source>Date &amp;Taken</source>
+        <translation>&amp;Aufnahmedatum</translation>
+    </message>
+    <message>
+        <source>Date &amp;Modified</source>
+        <translation>Än&amp;derungsdatum</translation>
+    </message>
 </context>
 <context>
     <name>PreviewModel</name>
@@ -890,6 +910,30 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
         <source>Status</source>
         <translation>Status</translation>
     </message>
+    <message>
+        <source>Reading dates… %L1 of %L2</source>
+        <translation>Daten werden gelesen… %L1 von %L2</translation>
+    </message>
+    <message>
+        <source>No date: numbered after the dated files</source>
+        <translation>Kein Datum: nach den Dateien mit Datum nummeriert</translation>
+    </message>
+    <message>
+        <source>%1, taken</source>
+        <translation>%1, aufgenommen</translation>
+    </message>
+    <message>
+        <source>%1, modified (no date taken in the file)</source>
+        <translation>%1, geändert (kein Aufnahmedatum in der Datei)</translation>
+    </message>
+    <message>
+        <source>%1, modified</source>
+        <translation>%1, geändert</translation>
+    </message>
+    <message>
+        <source>Numbered By</source>
+        <translation>Nummeriert nach</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -924,6 +968,10 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
     <message>
         <source>Each selected file&apos;s current name, new name and what happens to it</source>
         <translation>Aktueller und neuer Name jeder ausgewählten Datei und was mit ihr geschieht</translation>
+    </message>
+    <message>
+        <source>Number files by:</source>
+        <translation>Dateien &amp;nummerieren nach:</translation>
     </message>
 </context>
 <context>
@@ -1075,6 +1123,21 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
     <message>
         <source>unknown order &quot;%1&quot; (use %2, %3 or %4)</source>
         <translation>unbekannte Reihenfolge „%1“ (verwenden Sie %2, %3 oder %4)</translation>
+    </message>
+</context>
+<context>
+    <name>RenamingOptionsPanel</name>
+    <message>
+        <source>Date Taken</source>
+        <translation>Aufnahmedatum</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Änderungsdatum</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
     </message>
 </context>
 <context>

@@ -5,19 +5,19 @@
     <name>AboutDialog</name>
     <message>
         <source>Version:</source>
-        <translation>Version :</translation>
+        <translation>Version&#xa0;:</translation>
     </message>
     <message>
         <source>Owned By:</source>
-        <translation>Propriétaire :</translation>
+        <translation>Propriétaire&#xa0;:</translation>
     </message>
     <message>
         <source>Website:</source>
-        <translation>Site web :</translation>
+        <translation>Site web&#xa0;:</translation>
     </message>
     <message>
         <source>This program is protected by copyright law. Copying or passing on this program, or any part of it, without the owner&apos;s permission is not allowed.</source>
-        <translation>Ce programme est protégé par le droit d'auteur. Il est interdit de le copier ou de le transmettre, en tout ou en partie, sans l'autorisation du propriétaire.</translation>
+        <translation>Ce programme est protégé par le droit d&apos;auteur. Il est interdit de le copier ou de le transmettre, en tout ou en partie, sans l&apos;autorisation du propriétaire.</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>URL:</source>
-        <translation>URL :</translation>
+        <translation>URL&#xa0;:</translation>
     </message>
     <message>
         <source>Go</source>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>browse the entered url</source>
-        <translation>ouvrir l'adresse saisie</translation>
+        <translation>ouvrir l&apos;adresse saisie</translation>
     </message>
     <message>
         <source>Back</source>
@@ -87,15 +87,15 @@
     <name>CommandArguments</name>
     <message>
         <source>option %1 takes no value</source>
-        <translation>l'option %1 ne prend pas de valeur</translation>
+        <translation>l&apos;option %1 ne prend pas de valeur</translation>
     </message>
     <message>
         <source>option %1 needs a value</source>
-        <translation>l'option %1 demande une valeur</translation>
+        <translation>l&apos;option %1 demande une valeur</translation>
     </message>
     <message>
         <source>option %1 needs a value, not the option %2 (to give that text, write %1=%2)</source>
-        <translation>l'option %1 demande une valeur, pas l'option %2 (pour donner ce texte, écrivez %1=%2)</translation>
+        <translation>l&apos;option %1 demande une valeur, pas l&apos;option %2 (pour donner ce texte, écrivez %1=%2)</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -106,14 +106,14 @@
     <name>CommandLine</name>
     <message>
         <source>unknown command &quot;%1&quot;</source>
-        <translation>commande inconnue « %1 »</translation>
+        <translation>commande inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>
 Try &quot;renamer --help&quot;.
 </source>
         <translation>
-Essayez « renamer --help ».
+Essayez «&#xa0;renamer --help&#xa0;».
 </translation>
     </message>
     <message>
@@ -192,16 +192,16 @@ but the end of the run could not be recorded.
 </source>
         <translation>Utilisation :
   renamer [OPTIONS-QT] [CHEMIN...] ouvrir la fenêtre du programme ; un dossier
-                                   s'y ouvre, des fichiers ouvrent leur dossier
+                                   s&apos;y ouvre, des fichiers ouvrent leur dossier
                                    et y sont sélectionnés
   renamer rename DOSSIER [options] renommer en une passe les fichiers listés
                                    de DOSSIER
   renamer relabel INPUT OUTPUT [--product T] [--company T] [--website T]
                   [--file-version A.B.C.D]
                                    écrire dans OUTPUT une copie du programme
-                                   INPUT avec d'autres informations de version
+                                   INPUT avec d&apos;autres informations de version
   renamer history [--json]         lister les passes conservées, la plus récente
-                                   d'abord : identifiant, heure, nombre de
+                                   d&apos;abord : identifiant, heure, nombre de
                                    fichiers, état, dossier
   renamer undo [ID]                rendre leurs anciens noms aux fichiers de la
                                    dernière passe terminée ou en partie annulée
@@ -209,7 +209,7 @@ but the end of the run could not be recorded.
                                    corbeille les fichiers remplacés
   renamer recover [ID] [--finish | --undo | --forget]
                                    régler une passe interrompue : la terminer,
-                                   annuler ce qu'elle a fait, ou l'oublier si son
+                                   annuler ce qu&apos;elle a fait, ou l&apos;oublier si son
                                    dossier a disparu ; sans option, dire ce que
                                    ferait chaque choix sans rien changer
   renamer --help                   afficher ce texte
@@ -224,52 +224,52 @@ Options de rename :
   --name TEXTE      nouveau nom, préfixe ou suffixe (vide par défaut)
   --ext TEXTE       nouvelle extension, sans le point
   --start TEXTE     numéro de départ du compteur (1 par défaut)
-  --pad, --no-pad   compléter le compteur par des zéros jusqu'à une largeur
+  --pad, --no-pad   compléter le compteur par des zéros jusqu&apos;à une largeur
                     fixée par le nombre de fichiers listés (--pad par défaut)
   --remember        indiquer après la passe le numéro de départ avancé
   --overwrite       remplacer un fichier ordinaire qui porte le nouveau nom,
                     listé ou non ; il va à la corbeille (sinon le nouveau nom
-                    reçoit des tirets bas jusqu'à ce qu'il soit libre)
+                    reçoit des tirets bas jusqu&apos;à ce qu&apos;il soit libre)
   --filter EXT      ne lister que les fichiers se terminant par .EXT
   --select LISTE    les fichiers listés à renommer : all (par défaut), ou des
-                    positions à partir de 1 et des plages dans l'ordre des
+                    positions à partir de 1 et des plages dans l&apos;ordre des
                     noms, par exemple 2,5,7-9
-  --order ORDRE     l'ordre de numérotation : name (par défaut), taken (la
+  --order ORDRE     l&apos;ordre de numérotation : name (par défaut), taken (la
                     date de prise de vue de chaque photo, lue dans ses
                     métadonnées, sinon sa date de modification) ou modified
   --dry-run         afficher ce qui serait renommé sans rien toucher
   --json            écrire le résultat comme un seul objet JSON
 
-La valeur d'une option peut aussi s'écrire --name=TEXTE ; une valeur qui est
-elle-même une option de la commande, comme --name --dry-run, doit s'écrire
+La valeur d&apos;une option peut aussi s&apos;écrire --name=TEXTE ; une valeur qui est
+elle-même une option de la commande, comme --name --dry-run, doit s&apos;écrire
 ainsi.
 
 Sortie de rename : une ligne ANCIEN -&gt; NOUVEAU par fichier renommé, les échecs
-sur la sortie d'erreur. Un nom qui contient un caractère de contrôle (saut de
-ligne, tabulation, échappement...), des octets qui ne sont pas de l'UTF-8,
-" -&gt; " ou un $' en tête s'écrit entre guillemets comme le $'...' du shell :
-\n, \t, \r, \e, \\, \' et \xHH pour tout autre octet de ce genre, afin qu'il
+sur la sortie d&apos;erreur. Un nom qui contient un caractère de contrôle (saut de
+ligne, tabulation, échappement...), des octets qui ne sont pas de l&apos;UTF-8,
+&quot; -&gt; &quot; ou un $&apos; en tête s&apos;écrit entre guillemets comme le $&apos;...&apos; du shell :
+\n, \t, \r, \e, \\, \&apos; et \xHH pour tout autre octet de ce genre, afin qu&apos;il
 se relise en exactement les mêmes octets. Avec --json chaque nom est une
-chaîne ; un nom qui n'est pas de l'UTF-8 y montre des caractères de
+chaîne ; un nom qui n&apos;est pas de l&apos;UTF-8 y montre des caractères de
 remplacement et vient avec ses octets exacts en base64 sous la même clé
-suivie de "Bytes" (fromBytes, toBytes, replacesBytes, nameBytes). Chaque
-fichier renommé ou en échec a aussi "status" (renamed, underscores, replaces
-ou failed) et "note" (qui occupait un nom pris, où est allé un fichier
-remplacé, pourquoi un fichier a échoué), comme l'aperçu de la fenêtre les
-montre ; "unchanged" liste les fichiers sélectionnés dont le nom ne change pas.
+suivie de &quot;Bytes&quot; (fromBytes, toBytes, replacesBytes, nameBytes). Chaque
+fichier renommé ou en échec a aussi &quot;status&quot; (renamed, underscores, replaces
+ou failed) et &quot;note&quot; (qui occupait un nom pris, où est allé un fichier
+remplacé, pourquoi un fichier a échoué), comme l&apos;aperçu de la fenêtre les
+montre ; &quot;unchanged&quot; liste les fichiers sélectionnés dont le nom ne change pas.
 
 Chaque passe est enregistrée avant son premier renommage dans
 $XDG_STATE_HOME/&lt;produit&gt;/runs (par défaut ~/.local/state) ; les 50 dernières
-sont conservées. Un dossier dont la dernière passe a été interrompue n'est
-plus renommé tant que cette passe n'est pas terminée ou annulée. Une passe ne
+sont conservées. Un dossier dont la dernière passe a été interrompue n&apos;est
+plus renommé tant que cette passe n&apos;est pas terminée ou annulée. Une passe ne
 compte comme annulée que dans la mesure où ses fichiers sont revenus ; tant
-qu'il en manque, elle est "partly undone" et peut être annulée de nouveau.
+qu&apos;il en manque, elle est &quot;partly undone&quot; et peut être annulée de nouveau.
 
 Codes de sortie : 0 fait, 1 refusé ou rien à faire (message sur la sortie
-d'erreur), 2 erreur d'utilisation, 3 certains fichiers n'ont pas pu être
-renommés, restaurés ou terminés (ils sont listés sur la sortie d'erreur et
+d&apos;erreur), 2 erreur d&apos;utilisation, 3 certains fichiers n&apos;ont pas pu être
+renommés, restaurés ou terminés (ils sont listés sur la sortie d&apos;erreur et
 restent tels quels), ou les fichiers ont été renommés mais la fin de la passe
-n'a pas pu être enregistrée.
+n&apos;a pas pu être enregistrée.
 </translation>
     </message>
 </context>
@@ -317,15 +317,15 @@ n'a pas pu être enregistrée.
     </message>
     <message>
         <source>It is not a plain file.</source>
-        <translation>Ce n'est pas un fichier ordinaire.</translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>The file no longer exists.</source>
-        <translation>Le fichier n'existe plus.</translation>
+        <translation>Le fichier n&apos;existe plus.</translation>
     </message>
     <message>
         <source>The new name is not a valid file name.</source>
-        <translation>Le nouveau nom n'est pas un nom de fichier valide.</translation>
+        <translation>Le nouveau nom n&apos;est pas un nom de fichier valide.</translation>
     </message>
     <message>
         <source>The new name is too long.</source>
@@ -337,11 +337,11 @@ n'a pas pu être enregistrée.
     </message>
     <message>
         <source>Another file was put under this name after the run was planned; it was left as it is.</source>
-        <translation>Un autre fichier a pris ce nom après la préparation de la passe ; il a été laissé tel quel.</translation>
+        <translation>Un autre fichier a pris ce nom après la préparation de la passe&#xa0;; il a été laissé tel quel.</translation>
     </message>
     <message>
         <source>The file is a link to the file it would replace, which would be lost.</source>
-        <translation>Le fichier est un lien vers le fichier qu'il remplacerait, qui serait perdu.</translation>
+        <translation>Le fichier est un lien vers le fichier qu&apos;il remplacerait, qui serait perdu.</translation>
     </message>
     <message>
         <source>The new name is another link to this same file.</source>
@@ -349,7 +349,7 @@ n'a pas pu être enregistrée.
     </message>
     <message>
         <source>%1 could not be moved to the Trash, so it was not replaced: %2</source>
-        <translation>%1 n'a pas pu être mis à la corbeille, il n'a donc pas été remplacé : %2</translation>
+        <translation>%1 n&apos;a pas pu être mis à la corbeille, il n&apos;a donc pas été remplacé&#xa0;: %2</translation>
     </message>
     <message>
         <source>You must enter a file name.</source>
@@ -377,7 +377,7 @@ n'a pas pu être enregistrée.
     </message>
     <message>
         <source>The file extension must not contain a slash (/) or a null character.</source>
-        <translation>L'extension ne doit contenir ni barre oblique (/) ni caractère nul.</translation>
+        <translation>L&apos;extension ne doit contenir ni barre oblique (/) ni caractère nul.</translation>
     </message>
     <message>
         <source>The prefix must not contain a slash (/) or a null character.</source>
@@ -393,11 +393,11 @@ n'a pas pu être enregistrée.
     </message>
     <message>
         <source>The starting number is too large: counting up for every selected file would pass 2147483647.</source>
-        <translation>Le numéro de départ est trop grand : en comptant chaque fichier sélectionné, on dépasserait 2147483647.</translation>
+        <translation>Le numéro de départ est trop grand&#xa0;: en comptant chaque fichier sélectionné, on dépasserait 2147483647.</translation>
     </message>
     <message>
         <source>The folder changed since it was listed; it has been read again.</source>
-        <translation>Le dossier a changé depuis son affichage ; il a été relu.</translation>
+        <translation>Le dossier a changé depuis son affichage&#xa0;; il a été relu.</translation>
     </message>
     <message>
         <source>Another rename is running in this folder.</source>
@@ -405,55 +405,55 @@ n'a pas pu être enregistrée.
     </message>
     <message>
         <source>The folder %1 can&apos;t be read: %2</source>
-        <translation>Le dossier %1 ne peut pas être lu : %2</translation>
+        <translation>Le dossier %1 ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message>
         <source>Its name is not one this program gives a journal, so it is not used.</source>
-        <translation>Ce programme ne donne pas ce nom à un journal ; il n'est donc pas utilisé.</translation>
+        <translation>Ce programme ne donne pas ce nom à un journal&#xa0;; il n&apos;est donc pas utilisé.</translation>
     </message>
     <message>
         <source>The journal is not a plain file.</source>
-        <translation>Le journal n'est pas un fichier ordinaire.</translation>
+        <translation>Le journal n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>The folder of kept runs %1 can&apos;t be read: %2</source>
-        <translation>Le dossier des passes conservées %1 ne peut pas être lu : %2</translation>
+        <translation>Le dossier des passes conservées %1 ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message>
         <source>the folder %1 could not be made: %2</source>
-        <translation>le dossier %1 n'a pas pu être créé : %2</translation>
+        <translation>le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</translation>
     </message>
     <message>
         <source>the folder %1 could not be opened: %2</source>
-        <translation>le dossier %1 n'a pas pu être ouvert : %2</translation>
+        <translation>le dossier %1 n&apos;a pas pu être ouvert&#xa0;: %2</translation>
     </message>
     <message>
         <source>the journal could not be made in %1: %2</source>
-        <translation>le journal n'a pas pu être créé dans %1 : %2</translation>
+        <translation>le journal n&apos;a pas pu être créé dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the journal could not be written in %1: %2</source>
-        <translation>le journal n'a pas pu être écrit dans %1 : %2</translation>
+        <translation>le journal n&apos;a pas pu être écrit dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>There is no run %1.</source>
-        <translation>Il n'y a pas de passe %1.</translation>
+        <translation>Il n&apos;y a pas de passe %1.</translation>
     </message>
     <message>
         <source>The journal of run %1 can&apos;t be opened: %2</source>
-        <translation>Le journal de la passe %1 ne peut pas être ouvert : %2</translation>
+        <translation>Le journal de la passe %1 ne peut pas être ouvert&#xa0;: %2</translation>
     </message>
     <message>
         <source>Run %1 is in the hands of another program just now.</source>
-        <translation>La passe %1 est en ce moment entre les mains d'un autre programme.</translation>
+        <translation>La passe %1 est en ce moment entre les mains d&apos;un autre programme.</translation>
     </message>
     <message>
         <source>Run %1 can&apos;t be used, so it was left as it is. %2</source>
-        <translation>La passe %1 est inutilisable ; elle a été laissée telle quelle. %2</translation>
+        <translation>La passe %1 est inutilisable&#xa0;; elle a été laissée telle quelle. %2</translation>
     </message>
     <message>
         <source>The journal is damaged: %1.</source>
-        <translation>Le journal est endommagé : %1.</translation>
+        <translation>Le journal est endommagé&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The journal was written by another version of the program.</source>
@@ -461,7 +461,7 @@ n'a pas pu être enregistrée.
     </message>
     <message>
         <source>The file is not a run journal.</source>
-        <translation>Le fichier n'est pas un journal de passe.</translation>
+        <translation>Le fichier n&apos;est pas un journal de passe.</translation>
     </message>
     <message>
         <source>its checksum does not match</source>
@@ -469,7 +469,7 @@ n'a pas pu être enregistrée.
     </message>
     <message>
         <source>its plan is not closed</source>
-        <translation>son plan n'est pas clos</translation>
+        <translation>son plan n&apos;est pas clos</translation>
     </message>
     <message>
         <source>it ends within its header</source>
@@ -489,7 +489,7 @@ n'a pas pu être enregistrée.
     </message>
     <message>
         <source>its folder&apos;s identity can&apos;t be read</source>
-        <translation>l'identité de son dossier est illisible</translation>
+        <translation>l&apos;identité de son dossier est illisible</translation>
     </message>
     <message>
         <source>its Trash folder can&apos;t be read</source>
@@ -517,15 +517,15 @@ n'a pas pu être enregistrée.
     </message>
     <message>
         <source>it is larger than any journal of a run</source>
-        <translation>il est plus grand que n'importe quel journal de passe</translation>
+        <translation>il est plus grand que n&apos;importe quel journal de passe</translation>
     </message>
     <message>
         <source>The journal can&apos;t be read: %1</source>
-        <translation>Le journal ne peut pas être lu : %1</translation>
+        <translation>Le journal ne peut pas être lu&#xa0;: %1</translation>
     </message>
     <message>
         <source>a line of it is far too long</source>
-        <translation>l'une de ses lignes est bien trop longue</translation>
+        <translation>l&apos;une de ses lignes est bien trop longue</translation>
     </message>
     <message>
         <source>replaces %1 (moved to the Trash)</source>
@@ -533,11 +533,11 @@ n'a pas pu être enregistrée.
     </message>
     <message>
         <source>The folder %1 can&apos;t be opened: %2</source>
-        <translation>Le dossier %1 ne peut pas être ouvert : %2</translation>
+        <translation>Le dossier %1 ne peut pas être ouvert&#xa0;: %2</translation>
     </message>
     <message>
         <source>The folder %1 is no longer the folder the run renamed in.</source>
-        <translation>Le dossier %1 n'est plus celui où la passe a renommé.</translation>
+        <translation>Le dossier %1 n&apos;est plus celui où la passe a renommé.</translation>
     </message>
     <message>
         <source>Another program is renaming in the folder %1 just now.</source>
@@ -549,11 +549,11 @@ n'a pas pu être enregistrée.
     </message>
     <message>
         <source>The file was changed after the run: another file has its name now.</source>
-        <translation>Le fichier a changé après la passe : un autre fichier porte maintenant son nom.</translation>
+        <translation>Le fichier a changé après la passe&#xa0;: un autre fichier porte maintenant son nom.</translation>
     </message>
     <message>
         <source>Undo run %1 first: it renamed these files since.</source>
-        <translation>Annulez d'abord la passe %1 : elle a renommé ces fichiers depuis.</translation>
+        <translation>Annulez d&apos;abord la passe %1&#xa0;: elle a renommé ces fichiers depuis.</translation>
     </message>
     <message>
         <source>Its old name %1 is taken by another file now.</source>
@@ -561,23 +561,23 @@ n'a pas pu être enregistrée.
     </message>
     <message>
         <source>The replaced file is no longer in the Trash.</source>
-        <translation>Le fichier remplacé n'est plus dans la corbeille.</translation>
+        <translation>Le fichier remplacé n&apos;est plus dans la corbeille.</translation>
     </message>
     <message>
         <source>It could not come back from the Trash: %1</source>
-        <translation>Il n'a pas pu revenir de la corbeille : %1</translation>
+        <translation>Il n&apos;a pas pu revenir de la corbeille&#xa0;: %1</translation>
     </message>
     <message>
         <source>The journal could not be marked undone: %1</source>
-        <translation>Le journal n'a pas pu être marqué comme annulé : %1</translation>
+        <translation>Le journal n&apos;a pas pu être marqué comme annulé&#xa0;: %1</translation>
     </message>
     <message>
         <source>The run replaced no file.</source>
-        <translation>La passe n'a remplacé aucun fichier.</translation>
+        <translation>La passe n&apos;a remplacé aucun fichier.</translation>
     </message>
     <message>
         <source>%1 could not be moved to the Trash: %2</source>
-        <translation>%1 n'a pas pu être mis à la corbeille : %2</translation>
+        <translation>%1 n&apos;a pas pu être mis à la corbeille&#xa0;: %2</translation>
     </message>
     <message>
         <source>Its new name %1 is taken by another file now.</source>
@@ -585,23 +585,23 @@ n'a pas pu être enregistrée.
     </message>
     <message>
         <source>The journal could not be marked finished: %1</source>
-        <translation>Le journal n'a pas pu être marqué comme terminé : %1</translation>
+        <translation>Le journal n&apos;a pas pu être marqué comme terminé&#xa0;: %1</translation>
     </message>
     <message>
         <source>The folder %1 of run %2 is still there: finish the run or undo it instead.</source>
-        <translation>Le dossier %1 de la passe %2 existe toujours : terminez plutôt la passe ou annulez-la.</translation>
+        <translation>Le dossier %1 de la passe %2 existe toujours&#xa0;: terminez plutôt la passe ou annulez-la.</translation>
     </message>
     <message>
         <source>The journal could not be marked forgotten: %1</source>
-        <translation>Le journal n'a pas pu être marqué comme oublié : %1</translation>
+        <translation>Le journal n&apos;a pas pu être marqué comme oublié&#xa0;: %1</translation>
     </message>
     <message>
         <source>The Trash folder %1 could not be made: %2</source>
-        <translation>Le dossier de corbeille %1 n'a pas pu être créé : %2</translation>
+        <translation>Le dossier de corbeille %1 n&apos;a pas pu être créé&#xa0;: %2</translation>
     </message>
     <message>
         <source>The Trash folder %1 could not be opened: %2</source>
-        <translation>Le dossier de corbeille %1 n'a pas pu être ouvert : %2</translation>
+        <translation>Le dossier de corbeille %1 n&apos;a pas pu être ouvert&#xa0;: %2</translation>
     </message>
     <message>
         <source>The Trash folder %1 is on another volume.</source>
@@ -609,19 +609,19 @@ n'a pas pu être enregistrée.
     </message>
     <message>
         <source>The volume of the folder has no Trash.</source>
-        <translation>Le volume du dossier n'a pas de corbeille.</translation>
+        <translation>Le volume du dossier n&apos;a pas de corbeille.</translation>
     </message>
     <message>
         <source>The Trash folder %1 is not the user&apos;s own.</source>
-        <translation>Le dossier de corbeille %1 n'appartient pas à l'utilisateur.</translation>
+        <translation>Le dossier de corbeille %1 n&apos;appartient pas à l&apos;utilisateur.</translation>
     </message>
     <message>
         <source>The Trash folder %1 is not the Trash of this folder.</source>
-        <translation>Le dossier de corbeille %1 n'est pas la corbeille de ce dossier.</translation>
+        <translation>Le dossier de corbeille %1 n&apos;est pas la corbeille de ce dossier.</translation>
     </message>
     <message>
         <source>Choose or Type the File Extension</source>
-        <translation>Choisir ou saisir l'extension</translation>
+        <translation>Choisir ou saisir l&apos;extension</translation>
     </message>
     <message>
         <source>Change only the file name</source>
@@ -629,15 +629,15 @@ n'a pas pu être enregistrée.
     </message>
     <message>
         <source>New Name:</source>
-        <translation>&amp;Nouveau nom :</translation>
+        <translation>&amp;Nouveau nom&#xa0;:</translation>
     </message>
     <message>
         <source>Change both file name and extension</source>
-        <translation>Changer le nom et l'extension</translation>
+        <translation>Changer le nom et l&apos;extension</translation>
     </message>
     <message>
         <source>Change only the extension</source>
-        <translation>Changer seulement l'extension</translation>
+        <translation>Changer seulement l&apos;extension</translation>
     </message>
     <message>
         <source>Add A Prefix</source>
@@ -645,7 +645,7 @@ n'a pas pu être enregistrée.
     </message>
     <message>
         <source>New Prefix:</source>
-        <translation>&amp;Nouveau préfixe :</translation>
+        <translation>&amp;Nouveau préfixe&#xa0;:</translation>
     </message>
     <message>
         <source>Add A Suffix</source>
@@ -653,7 +653,7 @@ n'a pas pu être enregistrée.
     </message>
     <message>
         <source>New Suffix:</source>
-        <translation>&amp;Nouveau suffixe :</translation>
+        <translation>&amp;Nouveau suffixe&#xa0;:</translation>
     </message>
     <message>
         <source>Choose or Type</source>
@@ -664,7 +664,7 @@ n'a pas pu être enregistrée.
     <name>DesktopBrowser</name>
     <message>
         <source>No web browser could be started to open %1.</source>
-        <translation>Aucun navigateur web n'a pu être lancé pour ouvrir %1.</translation>
+        <translation>Aucun navigateur web n&apos;a pu être lancé pour ouvrir %1.</translation>
     </message>
 </context>
 <context>
@@ -686,15 +686,15 @@ n'a pas pu être enregistrée.
     </message>
     <message>
         <source>These don&apos;t exist and were not opened:</source>
-        <translation>Ces éléments n'existent pas et n'ont pas été ouverts :</translation>
+        <translation>Ces éléments n&apos;existent pas et n&apos;ont pas été ouverts&#xa0;:</translation>
     </message>
     <message>
         <source>These are not in the folder that opened and were not selected:</source>
-        <translation>Ces éléments ne sont pas dans le dossier ouvert et n'ont pas été sélectionnés :</translation>
+        <translation>Ces éléments ne sont pas dans le dossier ouvert et n&apos;ont pas été sélectionnés&#xa0;:</translation>
     </message>
     <message>
         <source>The files were renamed, but the record of the run could not be completed: %1. It can still be undone.</source>
-        <translation>Les fichiers ont été renommés, mais l'enregistrement de la passe n'a pas pu être achevé : %1. Elle peut tout de même être annulée.</translation>
+        <translation>Les fichiers ont été renommés, mais l&apos;enregistrement de la passe n&apos;a pas pu être achevé&#xa0;: %1. Elle peut tout de même être annulée.</translation>
     </message>
     <message numerus="yes">
         <source>... and %Ln more.</source>
@@ -706,8 +706,8 @@ n'a pas pu être enregistrée.
     <message numerus="yes">
         <source>%Ln files could not be renamed and keep their old names:</source>
         <translation>
-            <numerusform>%Ln fichier n'a pas pu être renommé et garde son ancien nom :</numerusform>
-            <numerusform>%Ln fichiers n'ont pas pu être renommés et gardent leurs anciens noms :</numerusform>
+            <numerusform>%Ln fichier n&apos;a pas pu être renommé et garde son ancien nom&#xa0;:</numerusform>
+            <numerusform>%Ln fichiers n&apos;ont pas pu être renommés et gardent leurs anciens noms&#xa0;:</numerusform>
         </translation>
     </message>
     <message>
@@ -732,7 +732,7 @@ n'a pas pu être enregistrée.
     </message>
     <message>
         <source>&amp;View Help</source>
-        <translation>&amp;Afficher l'aide</translation>
+        <translation>&amp;Afficher l&apos;aide</translation>
     </message>
     <message>
         <source>&amp;About</source>
@@ -768,19 +768,19 @@ n'a pas pu être enregistrée.
     </message>
     <message>
         <source>File Filter:</source>
-        <translation>Fi&amp;ltre :</translation>
+        <translation>Fi&amp;ltre&#xa0;:</translation>
     </message>
     <message>
         <source>Renaming Type:</source>
-        <translation>&amp;Opération :</translation>
+        <translation>&amp;Opération&#xa0;:</translation>
     </message>
     <message>
         <source>Starting Number:</source>
-        <translation>N° de &amp;départ :</translation>
+        <translation>N° de &amp;départ&#xa0;:</translation>
     </message>
     <message>
         <source>New Name:</source>
-        <translation>&amp;Nouveau nom :</translation>
+        <translation>&amp;Nouveau nom&#xa0;:</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -788,11 +788,11 @@ n'a pas pu être enregistrée.
     </message>
     <message>
         <source>Choose a directory:</source>
-        <translation>&amp;Choisir un dossier :</translation>
+        <translation>&amp;Choisir un dossier&#xa0;:</translation>
     </message>
     <message>
         <source>Select the files you want to rename:</source>
-        <translation>&amp;Sélectionner les fichiers à renommer :</translation>
+        <translation>&amp;Sélectionner les fichiers à renommer&#xa0;:</translation>
     </message>
     <message>
         <source>%1 by %2</source>
@@ -808,7 +808,7 @@ n'a pas pu être enregistrée.
     </message>
     <message>
         <source>Its links open in the browser window</source>
-        <translation>Ses liens s'ouvrent dans la fenêtre du navigateur</translation>
+        <translation>Ses liens s&apos;ouvrent dans la fenêtre du navigateur</translation>
     </message>
     <message>
         <source>New extension</source>
@@ -824,7 +824,7 @@ n'a pas pu être enregistrée.
     </message>
     <message>
         <source>The folders of the drive; opening one lists its files</source>
-        <translation>Les dossiers du lecteur ; en ouvrir un liste ses fichiers</translation>
+        <translation>Les dossiers du lecteur&#xa0;; en ouvrir un liste ses fichiers</translation>
     </message>
     <message>
         <source>Files</source>
@@ -832,7 +832,7 @@ n'a pas pu être enregistrée.
     </message>
     <message>
         <source>The files of the folder; the selected ones are renamed</source>
-        <translation>Les fichiers du dossier ; ceux qui sont sélectionnés sont renommés</translation>
+        <translation>Les fichiers du dossier&#xa0;; ceux qui sont sélectionnés sont renommés</translation>
     </message>
     <message>
         <source>Drive</source>
@@ -841,6 +841,26 @@ n'a pas pu être enregistrée.
     <message>
         <source>Progress of the run</source>
         <translation>Progression de la passe</translation>
+    </message>
+    <message>
+        <source>Reading dates… %L1 of %L2</source>
+        <translation>Lecture des dates… %L1 sur %L2</translation>
+    </message>
+    <message>
+        <source>&amp;Number Files By</source>
+        <translation>&amp;Numéroter selon</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Nom</translation>
+    </message>
+    <message>
+        <source>Date &amp;Taken</source>
+        <translation>Date de &amp;prise de vue</translation>
+    </message>
+    <message>
+        <source>Date &amp;Modified</source>
+        <translation>Date de &amp;modification</translation>
     </message>
 </context>
 <context>
@@ -889,6 +909,30 @@ n'a pas pu être enregistrée.
         <source>Status</source>
         <translation>État</translation>
     </message>
+    <message>
+        <source>Reading dates… %L1 of %L2</source>
+        <translation>Lecture des dates… %L1 sur %L2</translation>
+    </message>
+    <message>
+        <source>No date: numbered after the dated files</source>
+        <translation>Sans date : numéroté après les fichiers datés</translation>
+    </message>
+    <message>
+        <source>%1, taken</source>
+        <translation>%1, prise de vue</translation>
+    </message>
+    <message>
+        <source>%1, modified (no date taken in the file)</source>
+        <translation>%1, modifié (pas de date de prise de vue dans le fichier)</translation>
+    </message>
+    <message>
+        <source>%1, modified</source>
+        <translation>%1, modifié</translation>
+    </message>
+    <message>
+        <source>Numbered By</source>
+        <translation>Numéroté selon</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -924,12 +968,16 @@ n'a pas pu être enregistrée.
         <source>Each selected file&apos;s current name, new name and what happens to it</source>
         <translation>Nom actuel et nouveau nom de chaque fichier sélectionné, et ce qui lui arrive</translation>
     </message>
+    <message>
+        <source>Number files by:</source>
+        <translation>&amp;Numéroter selon :</translation>
+    </message>
 </context>
 <context>
     <name>Relabel</name>
     <message>
         <source>the %1 is not valid UTF-8 text</source>
-        <translation>%1 n'est pas un texte UTF-8 valide</translation>
+        <translation>%1 n&apos;est pas un texte UTF-8 valide</translation>
     </message>
     <message>
         <source>the %1 contains a control character (such as a line break or a tab)</source>
@@ -937,56 +985,56 @@ n'a pas pu être enregistrée.
     </message>
     <message>
         <source>the file version &quot;%1&quot; is not a version: give up to four whole numbers from 0 to 65535 separated by dots, such as 2.5.0.0</source>
-        <translation>la version de fichier « %1 » n'est pas une version : donnez jusqu'à quatre nombres entiers de 0 à 65535 séparés par des points, par exemple 2.5.0.0</translation>
+        <translation>la version de fichier «&#xa0;%1&#xa0;» n&apos;est pas une version&#xa0;: donnez jusqu&apos;à quatre nombres entiers de 0 à 65535 séparés par des points, par exemple 2.5.0.0</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a complete ELF program</source>
-        <translation>« %1 » n'est pas un programme ELF complet</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un programme ELF complet</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an executable with a version record</source>
-        <translation>« %1 » n'est pas un exécutable doté d'informations de version</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un exécutable doté d&apos;informations de version</translation>
     </message>
     <message>
         <source>the version record in &quot;%1&quot; is damaged</source>
-        <translation>les informations de version de « %1 » sont endommagées</translation>
+        <translation>les informations de version de «&#xa0;%1&#xa0;» sont endommagées</translation>
     </message>
     <message>
         <source>the new version record takes %1 bytes, but &quot;%2&quot; has room for %3; shorten the product name, company name or website</source>
-        <translation>les nouvelles informations de version occupent %1 octets, mais « %2 » n'a de place que pour %3 ; raccourcissez le nom du produit, de l'entreprise ou le site web</translation>
+        <translation>les nouvelles informations de version occupent %1 octets, mais «&#xa0;%2&#xa0;» n&apos;a de place que pour %3&#xa0;; raccourcissez le nom du produit, de l&apos;entreprise ou le site web</translation>
     </message>
     <message>
         <source>&quot;%1&quot; does not exist</source>
-        <translation>« %1 » n'existe pas</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;existe pas</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a file</source>
-        <translation>« %1 » n'est pas un fichier</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un fichier</translation>
     </message>
     <message>
         <source>OUTPUT &quot;%1&quot; is the input itself; the input is never changed, so name another file</source>
-        <translation>OUTPUT « %1 » est l'entrée elle-même ; l'entrée n'est jamais modifiée, nommez donc un autre fichier</translation>
+        <translation>OUTPUT «&#xa0;%1&#xa0;» est l&apos;entrée elle-même&#xa0;; l&apos;entrée n&apos;est jamais modifiée, nommez donc un autre fichier</translation>
     </message>
     <message>
         <source>OUTPUT &quot;%1&quot; is a folder</source>
-        <translation>OUTPUT « %1 » est un dossier</translation>
+        <translation>OUTPUT «&#xa0;%1&#xa0;» est un dossier</translation>
     </message>
     <message>
         <source>OUTPUT &quot;%1&quot; exists and is not a regular file; name a new file or a regular one</source>
-        <translation>OUTPUT « %1 » existe et n'est pas un fichier ordinaire ; nommez un nouveau fichier ou un fichier ordinaire</translation>
+        <translation>OUTPUT «&#xa0;%1&#xa0;» existe et n&apos;est pas un fichier ordinaire&#xa0;; nommez un nouveau fichier ou un fichier ordinaire</translation>
     </message>
     <message>
         <source>cannot read &quot;%1&quot;: %2</source>
-        <translation>impossible de lire « %1 » : %2</translation>
+        <translation>impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot write &quot;%1&quot;: %2</source>
-        <translation>impossible d'écrire « %1 » : %2</translation>
+        <translation>impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Wrote &quot;%1&quot;: product &quot;%2&quot;, company &quot;%3&quot;, website &quot;%4&quot;, version %5
 </source>
-        <translation>« %1 » écrit : produit « %2 », entreprise « %3 », site web « %4 », version %5
+        <translation>«&#xa0;%1&#xa0;» écrit&#xa0;: produit «&#xa0;%2&#xa0;», entreprise «&#xa0;%3&#xa0;», site web «&#xa0;%4&#xa0;», version %5
 </translation>
     </message>
 </context>
@@ -1003,19 +1051,19 @@ n'a pas pu être enregistrée.
     <message>
         <source>. Nothing was written.
 </source>
-        <translation>. Rien n'a été écrit.
+        <translation>. Rien n&apos;a été écrit.
 </translation>
     </message>
     <message>
         <source>the path %1 is not valid UTF-8, which relabel does not support</source>
-        <translation>le chemin %1 n'est pas de l'UTF-8 valide, ce que relabel ne prend pas en charge</translation>
+        <translation>le chemin %1 n&apos;est pas de l&apos;UTF-8 valide, ce que relabel ne prend pas en charge</translation>
     </message>
 </context>
 <context>
     <name>RenameCommand</name>
     <message>
         <source>The value of %1 is not valid UTF-8 text.</source>
-        <translation>La valeur de %1 n'est pas un texte UTF-8 valide.</translation>
+        <translation>La valeur de %1 n&apos;est pas un texte UTF-8 valide.</translation>
     </message>
     <message>
         <source>rename needs a folder</source>
@@ -1023,31 +1071,31 @@ n'a pas pu être enregistrée.
     </message>
     <message>
         <source>only one folder may be given, not also &quot;%1&quot;</source>
-        <translation>un seul dossier est permis, pas aussi « %1 »</translation>
+        <translation>un seul dossier est permis, pas aussi «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>unknown renaming type &quot;%1&quot; (use %2 or %3)</source>
-        <translation>type de renommage inconnu « %1 » (utilisez %2 ou %3)</translation>
+        <translation>type de renommage inconnu «&#xa0;%1&#xa0;» (utilisez %2 ou %3)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; does not exist</source>
-        <translation>« %1 » n'existe pas</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;existe pas</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a folder</source>
-        <translation>« %1 » n'est pas un dossier</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un dossier</translation>
     </message>
     <message>
         <source>&quot;%1&quot; can&apos;t be read: %2</source>
-        <translation>« %1 » ne peut pas être lu : %2</translation>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message>
         <source>--select &quot;%1&quot;: %2</source>
-        <translation>--select « %1 » : %2</translation>
+        <translation>--select «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a position or a range</source>
-        <translation>« %1 » n'est ni une position ni une plage</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est ni une position ni une plage</translation>
     </message>
     <message>
         <source>position %1 is beyond the %2 listed files</source>
@@ -1056,24 +1104,39 @@ n'a pas pu être enregistrée.
     <message>
         <source>The files were renamed, but the record of the run could not be completed: %1. It can still be undone.
 </source>
-        <translation>Les fichiers ont été renommés, mais l'enregistrement de la passe n'a pas pu être achevé : %1. Elle peut tout de même être annulée.
+        <translation>Les fichiers ont été renommés, mais l&apos;enregistrement de la passe n&apos;a pas pu être achevé&#xa0;: %1. Elle peut tout de même être annulée.
 </translation>
     </message>
     <message>
         <source>Nothing to rename: no file in %1 is selected.
 </source>
-        <translation>Rien à renommer : aucun fichier de %1 n'est sélectionné.
+        <translation>Rien à renommer&#xa0;: aucun fichier de %1 n&apos;est sélectionné.
 </translation>
     </message>
     <message>
         <source>Nothing to rename: every selected file has its new name already.
 </source>
-        <translation>Rien à renommer : chaque fichier sélectionné porte déjà son nouveau nom.
+        <translation>Rien à renommer&#xa0;: chaque fichier sélectionné porte déjà son nouveau nom.
 </translation>
     </message>
     <message>
         <source>unknown order &quot;%1&quot; (use %2, %3 or %4)</source>
-        <translation>ordre inconnu « %1 » (utilisez %2, %3 ou %4)</translation>
+        <translation>ordre inconnu «&#xa0;%1&#xa0;» (utilisez %2, %3 ou %4)</translation>
+    </message>
+</context>
+<context>
+    <name>RenamingOptionsPanel</name>
+    <message>
+        <source>Date Taken</source>
+        <translation>Date de prise de vue</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Date de modification</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
     </message>
 </context>
 <context>
@@ -1101,17 +1164,17 @@ n'a pas pu être enregistrée.
     </message>
     <message>
         <source>These files were left as they are:</source>
-        <translation>Ces fichiers ont été laissés tels quels :</translation>
+        <translation>Ces fichiers ont été laissés tels quels&#xa0;:</translation>
     </message>
     <message>
         <source>There is no rename to undo.</source>
-        <translation>Il n'y a aucun renommage à annuler.</translation>
+        <translation>Il n&apos;y a aucun renommage à annuler.</translation>
     </message>
     <message numerus="yes">
         <source>Undo Renaming of %Ln Files in %1?</source>
         <translation>
-            <numerusform>Annuler le renommage de %Ln fichier dans %1 ?</numerusform>
-            <numerusform>Annuler le renommage de %Ln fichiers dans %1 ?</numerusform>
+            <numerusform>Annuler le renommage de %Ln fichier dans %1&#xa0;?</numerusform>
+            <numerusform>Annuler le renommage de %Ln fichiers dans %1&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
@@ -1143,11 +1206,11 @@ n'a pas pu être enregistrée.
     </message>
     <message>
         <source>The run can&apos;t be finished or undone. &quot;Forget It&quot; lets it go, so that this question doesn&apos;t come back; nothing on disk changes. &quot;Later&quot; asks again at the next start.</source>
-        <translation>La passe ne peut être ni terminée ni annulée. « Oublier » la laisse de côté pour que cette question ne revienne pas ; rien ne change sur le disque. « Plus tard » repose la question au prochain démarrage.</translation>
+        <translation>La passe ne peut être ni terminée ni annulée. «&#xa0;Oublier&#xa0;» la laisse de côté pour que cette question ne revienne pas&#xa0;; rien ne change sur le disque. «&#xa0;Plus tard&#xa0;» repose la question au prochain démarrage.</translation>
     </message>
     <message>
         <source>A rename in %1 was interrupted: %2 of %3 files have their new names.</source>
-        <translation>Un renommage dans %1 a été interrompu : %2 fichiers sur %3 portent leur nouveau nom.</translation>
+        <translation>Un renommage dans %1 a été interrompu&#xa0;: %2 fichiers sur %3 portent leur nouveau nom.</translation>
     </message>
     <message>
         <source>Finish</source>
@@ -1172,44 +1235,44 @@ n'a pas pu être enregistrée.
     <message numerus="yes">
         <source>&quot;Finish&quot; gives the other %Ln files their new names too.</source>
         <translation>
-            <numerusform>« Terminer » donne aussi son nouveau nom au fichier restant.</numerusform>
-            <numerusform>« Terminer » donne aussi leur nouveau nom aux %Ln fichiers restants.</numerusform>
+            <numerusform>«&#xa0;Terminer&#xa0;» donne aussi son nouveau nom au fichier restant.</numerusform>
+            <numerusform>«&#xa0;Terminer&#xa0;» donne aussi leur nouveau nom aux %Ln fichiers restants.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>&quot;Undo&quot; gives the %Ln renamed files their old names back.</source>
         <translation>
-            <numerusform>« Annuler » rend son ancien nom au fichier renommé.</numerusform>
-            <numerusform>« Annuler » rend leur ancien nom aux %Ln fichiers renommés.</numerusform>
+            <numerusform>«&#xa0;Annuler&#xa0;» rend son ancien nom au fichier renommé.</numerusform>
+            <numerusform>«&#xa0;Annuler&#xa0;» rend leur ancien nom aux %Ln fichiers renommés.</numerusform>
         </translation>
     </message>
     <message>
         <source>No file is lost either way. &quot;Later&quot; asks again at the next start.</source>
-        <translation>Dans les deux cas, aucun fichier n'est perdu. « Plus tard » repose la question au prochain démarrage.</translation>
+        <translation>Dans les deux cas, aucun fichier n&apos;est perdu. «&#xa0;Plus tard&#xa0;» repose la question au prochain démarrage.</translation>
     </message>
 </context>
 <context>
     <name>RunsCommands</name>
     <message>
         <source>%1: unexpected argument %2</source>
-        <translation>%1 : argument inattendu %2</translation>
+        <translation>%1&#xa0;: argument inattendu %2</translation>
     </message>
     <message>
         <source>Run %1 in %2 finished: %3 files renamed.
 </source>
-        <translation>Passe %1 dans %2 terminée : %3 fichiers renommés.
+        <translation>Passe %1 dans %2 terminée&#xa0;: %3 fichiers renommés.
 </translation>
     </message>
     <message>
         <source>Run %1 in %2 undone: %3 files restored.
 </source>
-        <translation>Passe %1 dans %2 annulée : %3 fichiers restaurés.
+        <translation>Passe %1 dans %2 annulée&#xa0;: %3 fichiers restaurés.
 </translation>
     </message>
     <message>
         <source>Run %1 in %2 was not undone: %3 files restored. It can still be undone.
 </source>
-        <translation>La passe %1 dans %2 n'a pas été annulée : %3 fichiers restaurés. Elle peut encore être annulée.
+        <translation>La passe %1 dans %2 n&apos;a pas été annulée&#xa0;: %3 fichiers restaurés. Elle peut encore être annulée.
 </translation>
     </message>
     <message>
@@ -1221,7 +1284,7 @@ n'a pas pu être enregistrée.
     <message>
         <source>No runs are kept.
 </source>
-        <translation>Aucune passe n'est conservée.
+        <translation>Aucune passe n&apos;est conservée.
 </translation>
     </message>
     <message>
@@ -1230,7 +1293,7 @@ n'a pas pu être enregistrée.
     </message>
     <message>
         <source>  (the folder is gone: renamer recover %1 --forget lets the run go)</source>
-        <translation>  (le dossier a disparu : renamer recover %1 --forget laisse la passe de côté)</translation>
+        <translation>  (le dossier a disparu&#xa0;: renamer recover %1 --forget laisse la passe de côté)</translation>
     </message>
     <message>
         <source>Nothing to undo.
@@ -1246,30 +1309,30 @@ n'a pas pu être enregistrée.
     </message>
     <message>
         <source>recover: choose one of --finish, --undo and --forget</source>
-        <translation>recover : choisissez --finish, --undo ou --forget</translation>
+        <translation>recover&#xa0;: choisissez --finish, --undo ou --forget</translation>
     </message>
     <message>
         <source>No run was interrupted.
 </source>
-        <translation>Aucune passe n'a été interrompue.
+        <translation>Aucune passe n&apos;a été interrompue.
 </translation>
     </message>
     <message>
         <source>Run %1 is not an interrupted run.
 </source>
-        <translation>La passe %1 n'est pas une passe interrompue.
+        <translation>La passe %1 n&apos;est pas une passe interrompue.
 </translation>
     </message>
     <message>
         <source>Run %1: %2
 </source>
-        <translation>Passe %1 : %2
+        <translation>Passe %1&#xa0;: %2
 </translation>
     </message>
     <message>
         <source>  It can&apos;t be finished or undone any more; renamer recover %1 --forget lets it go.
 </source>
-        <translation>  Elle ne peut plus être terminée ni annulée ; renamer recover %1 --forget la laisse de côté.
+        <translation>  Elle ne peut plus être terminée ni annulée&#xa0;; renamer recover %1 --forget la laisse de côté.
 </translation>
     </message>
     <message>
@@ -1297,12 +1360,12 @@ n'a pas pu être enregistrée.
     <message>
         <source>  %1 files are under neither name any more; either way they stay as they are
 </source>
-        <translation>  %1 fichiers ne portent plus aucun des deux noms ; dans les deux cas ils restent tels quels
+        <translation>  %1 fichiers ne portent plus aucun des deux noms&#xa0;; dans les deux cas ils restent tels quels
 </translation>
     </message>
     <message>
         <source>An earlier run in this folder was interrupted (run %1). Finish it with &quot;renamer recover --finish&quot; or undo it with &quot;renamer recover --undo&quot;, then rename again.</source>
-        <translation>Une passe précédente dans ce dossier a été interrompue (passe %1). Terminez-la avec « renamer recover --finish » ou annulez-la avec « renamer recover --undo », puis renommez de nouveau.</translation>
+        <translation>Une passe précédente dans ce dossier a été interrompue (passe %1). Terminez-la avec «&#xa0;renamer recover --finish&#xa0;» ou annulez-la avec «&#xa0;renamer recover --undo&#xa0;», puis renommez de nouveau.</translation>
     </message>
 </context>
 </TS>

@@ -6,8 +6,8 @@
 #include "cli/textoutput.h"
 #include "cli/usageerror.h"
 #include "core/changestatus.h"
+#include "core/datereading.h"
 #include "core/folderlisting.h"
-#include "core/numberorder.h"
 #include "core/renamerun.h"
 #include "core/renamevalidation.h"
 #include "core/renamingtype.h"
@@ -370,14 +370,8 @@ int RunRenameCommand(const QList<QByteArray> &arguments, const RunHistory &histo
         job.entries.append(FileEntry{QString(), selected[i], std::move(files[i].nativeName)});
     files = QList<ListedFile>();
     // Numbered by date: each selected file's date, read before planning.
-    std::vector<FileDate> dates;
-    if (request.order != NumberOrder::Name) {
-        dates.resize(size_t(job.entries.size()));
-        for (qsizetype i = 0; i < job.entries.size(); ++i)
-            if (job.entries[i].selected)
-                dates[size_t(i)] = ReadFileDate(folder.fd(), job.entries[i].nativeBytes(), request.order);
-        job.numberingOrder = NumberingOrder(job.entries, dates);
-    }
+    job.numberBy = request.order;
+    const std::vector<FileDate> dates = NumberByDate(job, folder.fd(), nullptr);
 
     SilentObserver observer;
     const RunMode mode = request.dryRun ? RunMode::DryRun : RunMode::Apply;

@@ -1,5 +1,6 @@
 #include "core/numberorder.h"
 
+#include "core/datereading.h"
 #include "core/fileoperations.h"
 
 #include <QDateTime>
@@ -17,6 +18,8 @@ namespace {
 // date is not there is read whole, up to this much.
 constexpr qint64 kFirstPiece = 64 * 1024;
 constexpr qint64 kMaxWhole = 64 * 1024 * 1024;
+
+std::optional<qint64> readDateTaken(int fd, const struct stat &st);
 
 void quietExiv2()
 {
@@ -131,7 +134,7 @@ std::optional<qint64> DateTakenIn(const QByteArray &bytes)
     return std::nullopt;
 }
 
-FileDate ReadFileDate(int dirFd, const QByteArray &name, NumberOrder order)
+FileDate ReadFileDate(int dirFd, const QByteArray &name, NumberOrder order, DateCache *cache)
 {
     UniqueFd fd;
     struct stat st;
@@ -144,19 +147,35 @@ FileDate ReadFileDate(int dirFd, const QByteArray &name, NumberOrder order)
     const FileDate modified{qint64(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec, DateSource::Modified};
     if (order != NumberOrder::Taken)
         return modified;
+    if (cache) {
+        if (const std::optional<std::optional<qint64>> known = cache->find(st))
+            return *known ? FileDate{**known, DateSource::Taken} : modified;
+    }
+    const std::optional<qint64> taken = readDateTaken(fd.get(), st);
+    if (cache)
+        cache->insert(st, taken);
+    return taken ? FileDate{*taken, DateSource::Taken} : modified;
+}
+
+namespace {
+
+std::optional<qint64> readDateTaken(int fd, const struct stat &st)
+{
     for (const qint64 size : {kFirstPiece, std::min<qint64>(st.st_size, kMaxWhole)}) {
         QByteArray bytes(size, Qt::Uninitialized);
-        const ssize_t got = ::pread(fd.get(), bytes.data(), size_t(size), 0);
+        const ssize_t got = ::pread(fd, bytes.data(), size_t(size), 0);
         if (got <= 0)
             break;
         bytes.truncate(got);
         if (const std::optional<qint64> taken = DateTakenIn(bytes))
-            return {*taken, DateSource::Taken};
+            return taken;
         if (got < kFirstPiece || st.st_size <= kFirstPiece)
             break; // the whole file was read already
     }
-    return modified;
+    return std::nullopt;
 }
+
+} // namespace
 
 std::vector<qsizetype> NumberingOrder(const QList<FileEntry> &entries, const std::vector<FileDate> &dates)
 {

@@ -1,5 +1,4 @@
-// The order in which a run numbers its files: by name (the list's order), by
-// the date each photo was taken, or by modification time.
+// Numbering by date: each file's date, and the order the dates give.
 #pragma once
 
 #include "core/renamejob.h"
@@ -9,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-enum class NumberOrder { Name, Taken, Modified };
+class DateCache;
 
 // "name", "taken", "modified": the stored and command-line words, the same in every language.
 QString NumberOrderKey(NumberOrder order);
@@ -34,8 +33,8 @@ std::optional<qint64> DateTakenIn(const QByteArray &bytes);
 // The date the file `name` in the open folder `dirFd` is numbered by: for
 // Taken, its metadata's, else its modification time; for Modified, its
 // modification time. Only plain files are opened; a pipe or device is never
-// waited on.
-FileDate ReadFileDate(int dirFd, const QByteArray &name, NumberOrder order);
+// waited on. A date taken found in `cache` is not read again.
+FileDate ReadFileDate(int dirFd, const QByteArray &name, NumberOrder order, DateCache *cache = nullptr);
 
 // The selected entries' indices in numbering order: by date, files without a
 // date after those with one, ties (and Name order) by their place in the list.

@@ -22,6 +22,10 @@ struct FileEntry
     QString shownName() const { return name.isEmpty() ? QString::fromUtf8(nativeName) : name; }
 };
 
+// The order in which a run numbers its files: by name (the list's order), by
+// the date each photo was taken, or by modification time.
+enum class NumberOrder { Name, Taken, Modified };
+
 // The inputs of one run, read once when it starts.
 struct RenameJob
 {
@@ -40,8 +44,9 @@ struct RenameJob
     // that path is refused. None: whatever folder is there now.
     std::optional<FileIdentity> listedFolder;
     QList<FileEntry> entries;
-    // The selected entries' indices in the order they are numbered; empty:
-    // the list's order.
+    NumberOrder numberBy = NumberOrder::Name;
+    // The selected entries' indices in the order they are numbered, worked
+    // out from numberBy and the files' dates; empty: the list's order.
     std::vector<qsizetype> numberingOrder;
 
     QByteArray folderPath() const { return nativeFolder.isEmpty() ? QFile::encodeName(folder) : nativeFolder; }

@@ -1,5 +1,7 @@
 #include "models/previewmodel.h"
 
+#include <QDateTime>
+
 PreviewModel::PreviewModel(QObject *parent, FileOperations &operations)
     : QAbstractTableModel(parent)
     , m_shown(std::make_shared<const PreviewRows>())
@@ -7,7 +9,23 @@ PreviewModel::PreviewModel(QObject *parent, FileOperations &operations)
 {
     connect(&m_planner, &PreviewPlanner::rowsPlanned, this, &PreviewModel::show);
     connect(&m_planner, &PreviewPlanner::jobDone, this, &PreviewModel::updated);
-    connect(&m_planner, &PreviewPlanner::pendingChanged, this, &PreviewModel::pendingChanged);
+    connect(&m_planner, &PreviewPlanner::pendingChanged, this, [this](bool pending) {
+        if (!pending)
+            m_datesRead = m_datesToRead = 0;
+        emit pendingChanged(pending);
+    });
+    connect(&m_planner, &PreviewPlanner::readingDates, this, [this](qsizetype done, qsizetype total) {
+        m_datesRead = done;
+        m_datesToRead = total;
+        emit progressChanged();
+    });
+}
+
+QString PreviewModel::progressText() const
+{
+    if (!isPending() || m_datesToRead == 0)
+        return QString();
+    return tr("Reading dates… %L1 of %L2").arg(m_datesRead).arg(m_datesToRead);
 }
 
 PreviewModel::~PreviewModel() = default;
@@ -78,6 +96,20 @@ QString PreviewModel::summary() const
     return parts.isEmpty() ? selected : selected + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
 }
 
+// The date in local time, to the second, and where it came from.
+QString PreviewModel::dateText(const FileDate &date) const
+{
+    if (date.source == DateSource::None)
+        return tr("No date: numbered after the dated files");
+    const QString when
+        = QDateTime::fromMSecsSinceEpoch(date.nanoseconds / 1000000).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (date.source == DateSource::Taken)
+        return tr("%1, taken").arg(when);
+    if (m_shown->numberBy == NumberOrder::Taken)
+        return tr("%1, modified (no date taken in the file)").arg(when);
+    return tr("%1, modified").arg(when);
+}
+
 int PreviewModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_shown->rows.size());
@@ -103,6 +135,8 @@ QVariant PreviewModel::data(const QModelIndex &index, int role) const
         return m_shown->entries[row.entry].shownName();
     case NewNameColumn:
         return QString::fromUtf8(m_shown->newName(row, index.row()));
+    case DateColumn:
+        return size_t(row.entry) < m_shown->dates.size() ? dateText(m_shown->dates[size_t(row.entry)]) : QVariant();
     default: {
         QString text = StatusText(status);
         text[0] = text[0].toUpper();
@@ -123,6 +157,8 @@ QVariant PreviewModel::headerData(int section, Qt::Orientation orientation, int 
         return tr("Current Name");
     case NewNameColumn:
         return tr("New Name");
+    case DateColumn:
+        return tr("Numbered By");
     case StatusColumn:
         return tr("Status");
     default:

@@ -22,7 +22,8 @@ class PreviewModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    enum Column { CurrentNameColumn, NewNameColumn, StatusColumn, ColumnCount };
+    // The date column has text only when the files are numbered by date.
+    enum Column { CurrentNameColumn, NewNameColumn, DateColumn, StatusColumn, ColumnCount };
     // Qt::UserRole: the row's ChangeStatus, as an int.
     static constexpr int StatusRole = Qt::UserRole;
 
@@ -45,6 +46,14 @@ public:
 
     // True from a new job until its rows (or message) are shown.
     bool isPending() const { return m_planner.isPending(); }
+    // While pending: "Reading dates… 4,000 of 10,000" as the files' dates
+    // are read for numbering by date, else empty.
+    QString progressText() const;
+
+    // The order the shown rows are numbered in.
+    NumberOrder numberOrder() const { return m_shown->numberBy; }
+    // The dates taken read so far; see PreviewPlanner.
+    const std::shared_ptr<DateCache> &dateCache() const { return m_planner.dateCache(); }
 
     // Why there are no rows: the run's refusal, or a folder that can't be read.
     QString message() const;
@@ -66,10 +75,14 @@ signals:
     // New rows or a new message are shown.
     void updated();
     void pendingChanged(bool pending);
+    void progressChanged();
 
 private:
     void show(std::shared_ptr<const PreviewRows> rows);
+    QString dateText(const FileDate &date) const;
 
     std::shared_ptr<const PreviewRows> m_shown;
+    qsizetype m_datesRead = 0;
+    qsizetype m_datesToRead = 0;
     PreviewPlanner m_planner; // last: it waits for a running plan before the rest goes
 };

@@ -38,6 +38,7 @@ struct PreviewPlanner::Result
 PreviewPlanner::PreviewPlanner(FileOperations &operations, QObject *parent)
     : QObject(parent)
     , m_operations(operations)
+    , m_dateCache(std::make_shared<DateCache>())
     , m_watch(operations)
 {
     m_delay.setSingleShot(true);
@@ -106,7 +107,8 @@ void PreviewPlanner::clear()
 }
 
 std::shared_ptr<PreviewPlanner::Result> PreviewPlanner::compute(RenameJob job, const Snapshot &known,
-                                                                FileOperations &operations, std::stop_token stop)
+                                                                FileOperations &operations, DateCache *cache,
+                                                                std::stop_token stop, const DateProgress &progress)
 {
     auto result = std::make_shared<Result>();
     auto rows = std::make_shared<PreviewRows>();
@@ -152,6 +154,12 @@ std::shared_ptr<PreviewPlanner::Result> PreviewPlanner::compute(RenameJob job, c
     }
     result->snapshot = snapshot;
 
+    rows->numberBy = job.numberBy;
+    rows->dates = NumberByDate(job, folder.fd(), cache, stop, progress);
+    if (stop.stop_requested()) {
+        result->rows.reset();
+        return result;
+    }
     // Each change goes into the compact rows as it is planned, so the full
     // changes of 100,000 files are never held at once.
     rows->rows.reserve(size_t(selected));
@@ -176,12 +184,26 @@ void PreviewPlanner::start()
     // Watched before it is read, so no change on disk slips between the two.
     const bool watched = m_watch.watch(m_job.folder);
     const Snapshot snapshot = m_snapshotFolder == m_job.folder ? m_snapshot : Snapshot();
+    // Dates of another folder's files won't be asked for again soon.
+    if (m_dateCacheFolder != m_job.folder) {
+        m_dateCache->clear();
+        m_dateCacheFolder = m_job.folder;
+    }
+    const DateProgress progress = [this, generation = m_generation](qsizetype done, qsizetype total) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation, done, total] {
+                if (generation == m_generation)
+                    emit readingDates(done, total);
+            },
+            Qt::QueuedConnection);
+    };
     m_worker.start([this, job = m_job, entries = m_entries, snapshot, watched, generation = m_generation,
-                    diskGeneration = m_diskGeneration, operations = &m_operations,
+                    diskGeneration = m_diskGeneration, operations = &m_operations, cache = m_dateCache, progress,
                     stop = m_stop.get_token()]() mutable {
         if (entries)
             job.entries = entries->entries();
-        std::shared_ptr<Result> result = compute(std::move(job), snapshot, *operations, stop);
+        std::shared_ptr<Result> result = compute(std::move(job), snapshot, *operations, cache.get(), stop, progress);
         result->generation = generation;
         result->diskGeneration = diskGeneration;
         result->watched = watched;

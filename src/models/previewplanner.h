@@ -6,6 +6,7 @@
 // folder changes on disk.
 #pragma once
 
+#include "core/datereading.h"
 #include "core/fileoperations.h"
 #include "core/renamejob.h"
 #include "models/filelistmodel.h"
@@ -41,6 +42,10 @@ public:
     // True from a new job until its rows are handed out.
     bool isPending() const { return m_pending; }
 
+    // The dates taken read so far, kept while the folder stays the same; a
+    // run numbering by date uses them too.
+    const std::shared_ptr<DateCache> &dateCache() const { return m_dateCache; }
+
     // Frees rows no longer shown on the worker: 100,000 of them take a moment.
     void dispose(std::shared_ptr<const PreviewRows> rows);
 
@@ -50,6 +55,8 @@ signals:
     // After rowsPlanned for a job: it is no longer pending.
     void jobDone();
     void pendingChanged(bool pending);
+    // While the newest job's dates are read: how many of how many.
+    void readingDates(qsizetype done, qsizetype total);
 
 private:
     struct FolderSnapshot
@@ -64,7 +71,7 @@ private:
 
     static void shareNames(FolderSnapshot &snapshot, const QList<FileEntry> &listed);
     static std::shared_ptr<Result> compute(RenameJob job, const Snapshot &snapshot, FileOperations &operations,
-                                           std::stop_token stop);
+                                           DateCache *cache, std::stop_token stop, const DateProgress &progress);
     void schedule();
     void start();
     void accept(const std::shared_ptr<Result> &result);
@@ -83,6 +90,8 @@ private:
     quint64 m_diskGeneration = 0; // counts the folder's changes on disk
     QTimer m_delay;
 
+    std::shared_ptr<DateCache> m_dateCache;
+    QString m_dateCacheFolder;
     Snapshot m_snapshot; // the folder's entries as last read
     QString m_snapshotFolder;
     FolderWatch m_watch;

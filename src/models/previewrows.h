@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/changestatus.h"
+#include "core/numberorder.h"
 #include "core/renamejob.h"
 
 #include <QByteArray>
@@ -40,6 +41,8 @@ struct PreviewRows
     bool planned = false; // false for the empty rows of a cleared model
     QString message;
     QList<FileEntry> entries; // of the job the rows were planned for
+    NumberOrder numberBy = NumberOrder::Name;
+    std::vector<FileDate> dates; // by entry, when numbered by date
     std::vector<Row> rows;
     QList<QByteArray> nameBlocks; // filled blocks never grow, so they are never copied
     QHash<qsizetype, Rare> rare; // by row

@@ -1,6 +1,7 @@
 #include "models/renamingoptionspanel.h"
 
 #include "core/coretext.h"
+#include "core/numberorder.h"
 #include "core/numbertext.h"
 #include "models/storedvalue.h"
 #include "settings/settingkeys.h"
@@ -31,6 +32,19 @@ QStringList RenamingOptionsPanel::renamingTypes()
     for (int index = 0; index < kRenamingTypeCount; ++index)
         captions.append(text(TraitsOf(RenamingType(index)).caption));
     return captions;
+}
+
+QString RenamingOptionsPanel::numberOrderCaption(NumberOrder order)
+{
+    switch (order) {
+    case NumberOrder::Taken:
+        return tr("Date Taken");
+    case NumberOrder::Modified:
+        return tr("Date Modified");
+    case NumberOrder::Name:
+        break;
+    }
+    return tr("Name");
 }
 
 RenamingOptionsPanel::RenamingOptionsPanel(SettingsAccess &settings, QObject *parent)
@@ -129,6 +143,15 @@ bool RenamingOptionsPanel::setDontOverwriteState(Qt::CheckState state)
     return setSwitch(m_dontOverwrite, state, SettingKeys::DontOverwrite);
 }
 
+void RenamingOptionsPanel::setNumberOrder(NumberOrder order)
+{
+    if (order == m_numberOrder)
+        return;
+    m_numberOrder = order;
+    emit changed();
+    m_settings.setValue(SettingKeys::NumberFilesBy, NumberOrderKey(order));
+}
+
 void RenamingOptionsPanel::fillJob(RenameJob &job) const
 {
     job.type = m_type;
@@ -138,4 +161,5 @@ void RenamingOptionsPanel::fillJob(RenameJob &job) const
     job.padNumbers = m_pad == Qt::Checked;
     job.rememberStartNumber = m_remember == Qt::Checked;
     job.dontOverwrite = m_dontOverwrite == Qt::Checked;
+    job.numberBy = m_numberOrder;
 }

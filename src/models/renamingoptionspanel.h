@@ -15,6 +15,7 @@ class RenamingOptionsPanel : public QObject
 public:
     static QStringList renamingTypes(); // the type list, in index order
     static QString typePlaceholder(); // what the type list shows while no type is chosen
+    static QString numberOrderCaption(NumberOrder order); // "Name", "Date Taken", "Date Modified"
 
     explicit RenamingOptionsPanel(SettingsAccess &settings, QObject *parent = nullptr);
 
@@ -50,6 +51,10 @@ public:
     Qt::CheckState dontOverwriteState() const { return m_dontOverwrite; }
     bool setDontOverwriteState(Qt::CheckState state);
 
+    // The order files are numbered in; a change stores "numberOrder" at once.
+    NumberOrder numberOrder() const { return m_numberOrder; }
+    void setNumberOrder(NumberOrder order);
+
     // Which inputs are open, and the name label's caption.
     bool newNameEnabled() const { return traits().usesName; }
     bool newExtensionEnabled() const { return traits().usesExtension; }
@@ -77,4 +82,5 @@ private:
     Qt::CheckState m_pad = Qt::Checked;
     Qt::CheckState m_remember = Qt::Unchecked;
     Qt::CheckState m_dontOverwrite = Qt::Unchecked;
+    NumberOrder m_numberOrder = NumberOrder::Name;
 };

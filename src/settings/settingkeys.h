@@ -30,5 +30,7 @@ inline constexpr SettingKey ShowPreview{"showPreview", "0"}; // the preview wind
 inline constexpr SettingKey PreviewPlace{"previewGeometry",
                                          ""}; // the preview window's size and place, as Qt saves them, base64
 inline constexpr SettingKey ShowHelp{"showHelp", "1"}; // the help viewer opens at start-up when exactly "1"
+// the order files are numbered in: "name", "taken" (date taken) or "modified"; anything else is "name"
+inline constexpr SettingKey NumberFilesBy{"numberOrder", "name"};
 
 } // namespace SettingKeys

@@ -2,7 +2,9 @@
 
 #include "ui/screenplacement.h"
 
+#include "core/datereading.h"
 #include "core/renamerun.h"
+#include "core/renamevalidation.h"
 #include "settings/settingkeys.h"
 #include "ui/captions.h"
 #include "ui/folderlistwidget.h"
@@ -14,10 +16,12 @@
 #include "ui/skin/skinlabel.h"
 #include "ui/startpaths.h"
 
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -173,6 +177,11 @@ void MainWindow::showRenamingOptions()
         SetCaption(m_newNameLabel, caption);
         GrowCaptionsToFit(m_optionsFrame); // the skin's copy of the caption too
     }
+    const NumberOrder order = m_options.numberOrder();
+    for (QAction *item : m_numberOrderItems->actions())
+        item->setChecked(NumberOrder(item->data().toInt()) == order);
+    if (m_previewWindow)
+        m_previewWindow->showNumberOrder(order);
 }
 
 QList<QWidget *> MainWindow::belowBanner() const
@@ -204,6 +213,7 @@ void MainWindow::renameNow()
         RenameJob job;
         m_options.fillJob(job);
         m_selection.fillJob(job);
+        numberByDate(job);
         RenameProgress progress(this, m_profile.productName, [this](float value) { setProgress(value); });
         outcome = RenameNow(job, progress, FileOperations::system(), RunMode::Apply, kRunLockWaitMs, &m_history);
     }
@@ -235,6 +245,27 @@ void MainWindow::renameNow()
     updateUndoItem();
     if (outcome)
         reportFailures(*outcome);
+}
+
+// Numbered by date: the files' dates are read before the run plans, most of
+// them already read for the preview. The bar counts them meanwhile.
+void MainWindow::numberByDate(RenameJob &job)
+{
+    if (job.numberBy == NumberOrder::Name || ValidateRenameJob(job))
+        return;
+    const OpenFolder folder(FileOperations::system(), job.folderPath());
+    if (folder.error() != 0)
+        return; // the run says why
+    QElapsedTimer sincePaint;
+    sincePaint.start();
+    NumberByDate(job, folder.fd(), m_previewModel.dateCache().get(), {}, [&](qsizetype done, qsizetype total) {
+        m_progressBar->setFormat(tr("Reading dates… %L1 of %L2").arg(done).arg(total));
+        if (sincePaint.elapsed() >= 30) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            sincePaint.restart();
+        }
+    });
+    showConfirmation(QString());
 }
 
 void MainWindow::undoLastRename()
@@ -438,6 +469,8 @@ void MainWindow::openPreview()
             PlaceBeside(m_previewWindow, this);
         connect(this, &QObject::destroyed, m_previewWindow.data(), &QObject::deleteLater);
         connect(m_previewWindow, &PreviewWindow::renameRequested, this, &MainWindow::renameNow);
+        connect(m_previewWindow, &PreviewWindow::numberOrderChosen, &m_options, &RenamingOptionsPanel::setNumberOrder);
+        m_previewWindow->showNumberOrder(m_options.numberOrder());
         connect(m_previewWindow, &PreviewWindow::closed, this, [this] {
             m_previewFeed.setActive(false);
             rememberPreviewPlace();

@@ -21,6 +21,7 @@
 class FolderListWidget;
 class ProgramState;
 struct StartPaths;
+class QActionGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -108,6 +109,7 @@ private:
     void showRenamingOptions();
     void showFileSelection();
     void setProgress(float value);
+    void numberByDate(RenameJob &job);
     void reportFailures(const RenameOutcome &outcome);
     void showPromptOutcome(const PromptOutcome &outcome);
     void showConfirmation(const QString &text);
@@ -129,6 +131,7 @@ private:
     bool m_shownBefore = false;
 
     QAction *m_undoAction = nullptr;
+    QActionGroup *m_numberOrderItems = nullptr;
     QPushButton *m_renameButton = nullptr;
     QPushButton *m_websiteButton = nullptr;
     QWidget *m_bannerSlot = nullptr;

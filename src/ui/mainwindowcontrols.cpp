@@ -1,4 +1,5 @@
 // The main window's controls and menus, placed as designed.
+#include "core/numberorder.h"
 #include "models/fileselectionpanel.h"
 #include "models/offeredextensions.h"
 #include "models/renamingoptionspanel.h"
@@ -12,6 +13,7 @@
 #include "ui/twips.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -126,6 +128,23 @@ void MainWindow::createMenus()
     QAction *preview = file->addAction(tr("&Preview New Names..."), this, &MainWindow::openPreview);
     preview->setObjectName(QStringLiteral("mnuFilePreview"));
     preview->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    QMenu *numberBy = file->addMenu(tr("&Number Files By"));
+    numberBy->setObjectName(QStringLiteral("mnuFileNumberBy"));
+    auto *orders = new QActionGroup(numberBy);
+    const std::pair<NumberOrder, QString> choices[] = {
+        {NumberOrder::Name, tr("&Name")},
+        {NumberOrder::Taken, tr("Date &Taken")},
+        {NumberOrder::Modified, tr("Date &Modified")},
+    };
+    for (const auto &[order, caption] : choices) {
+        QAction *item = numberBy->addAction(caption);
+        item->setObjectName(QStringLiteral("mnuFileNumberBy_") + NumberOrderKey(order));
+        item->setCheckable(true);
+        item->setData(int(order));
+        orders->addAction(item);
+        connect(item, &QAction::triggered, this, [this, order = order] { m_options.setNumberOrder(order); });
+    }
+    m_numberOrderItems = orders;
     QAction *exit = file->addAction(tr("E&xit"), this, &MainWindow::exitProgram);
     exit->setObjectName(QStringLiteral("mnuFileItem1"));
 

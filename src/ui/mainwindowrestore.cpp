@@ -1,5 +1,6 @@
 // The main window's start-up sequence: captions, the stored settings in
 // their fixed order, then skin, banner and help.
+#include "core/numberorder.h"
 #include "models/storedvalue.h"
 #include "settings/settingkeys.h"
 #include "ui/mainwindow.h"
@@ -44,6 +45,8 @@ void MainWindow::load()
         if (const auto index = StoredListIndex(type, kRenamingTypeCount))
             m_options.setRenamingType(*index);
     }
+    m_options.setNumberOrder(
+        NumberOrderFromKey(m_settings.value(SettingKeys::NumberFilesBy)).value_or(NumberOrder::Name));
 
     if (m_profile.useSkin) {
         SubstituteSkinLabels(this, {m_optionsSkinPrototype, m_selectionSkinPrototype}, true);

@@ -1,11 +1,13 @@
 #include "ui/previewwindow.h"
 
+#include "models/renamingoptionspanel.h"
 #include "ui/captions.h"
 #include "ui/elidedtooltipdelegate.h"
 #include "ui/keyboardhabits.h"
 #include "ui/skin/controlkind.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
@@ -58,6 +60,17 @@ PreviewWindow::PreviewWindow(PreviewModel &model, QWidget *parent)
     setWindowTitle(tr("Preview New Names"));
     resize(720, 480);
 
+    // The order the counter follows, as in the File menu.
+    m_orderCombo = new QComboBox(this);
+    m_orderCombo->setObjectName(QStringLiteral("previewNumberOrder"));
+    for (const NumberOrder order : {NumberOrder::Name, NumberOrder::Taken, NumberOrder::Modified})
+        m_orderCombo->addItem(RenamingOptionsPanel::numberOrderCaption(order), int(order));
+    SetControlKind(m_orderCombo, "ComboBox");
+    connect(m_orderCombo, &QComboBox::activated, this,
+            [this](int index) { emit numberOrderChosen(NumberOrder(m_orderCombo->itemData(index).toInt())); });
+    auto *orderLabel = new QLabel(WithAccessKey(tr("Number files by:"), u'n'), this);
+    orderLabel->setBuddy(m_orderCombo);
+
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("previewSummary"));
     m_summary->setWordWrap(true);
@@ -84,6 +97,7 @@ PreviewWindow::PreviewWindow(PreviewModel &model, QWidget *parent)
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setColumnWidth(PreviewModel::CurrentNameColumn, 200);
     m_table->setColumnWidth(PreviewModel::NewNameColumn, 200);
+    m_table->setColumnWidth(PreviewModel::DateColumn, 200);
 
     // The chosen row in full: its note often runs longer than the column.
     m_detail = new QLabel(this);
@@ -102,7 +116,12 @@ PreviewWindow::PreviewWindow(PreviewModel &model, QWidget *parent)
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_renameButton);
+    auto *order = new QHBoxLayout;
+    order->addWidget(orderLabel);
+    order->addWidget(m_orderCombo);
+    order->addStretch();
     auto *layout = new QVBoxLayout(this);
+    layout->addLayout(order);
     layout->addWidget(m_summary);
     layout->addWidget(m_table, 1);
     layout->addWidget(m_detail);
@@ -113,7 +132,10 @@ PreviewWindow::PreviewWindow(PreviewModel &model, QWidget *parent)
 
     connect(&m_model, &PreviewModel::updated, this, &PreviewWindow::showState);
     connect(&m_model, &PreviewModel::pendingChanged, this, &PreviewWindow::showState);
+    connect(&m_model, &PreviewModel::progressChanged, this, &PreviewWindow::showState);
+    connect(&m_model, &PreviewModel::updated, this, &PreviewWindow::showDateColumn);
     showState();
+    showDateColumn();
     showCurrentRow();
 }
 
@@ -125,8 +147,11 @@ void PreviewWindow::showCurrentRow()
         return;
     }
     const auto cell = [&](int column) { return m_model.index(current.row(), column).data().toString(); };
-    m_detail->setText(cell(PreviewModel::CurrentNameColumn) + QStringLiteral(" \u2192 ")
-                      + cell(PreviewModel::NewNameColumn) + u'\n' + cell(PreviewModel::StatusColumn));
+    QString text = cell(PreviewModel::CurrentNameColumn) + QStringLiteral(" \u2192 ")
+        + cell(PreviewModel::NewNameColumn) + u'\n' + cell(PreviewModel::StatusColumn);
+    if (const QString date = cell(PreviewModel::DateColumn); !date.isEmpty())
+        text += u'\n' + date;
+    m_detail->setText(text);
 }
 
 QString PreviewWindow::summaryText() const
@@ -140,6 +165,17 @@ void PreviewWindow::showRunUnderWay(bool underWay)
     showState();
 }
 
+void PreviewWindow::showNumberOrder(NumberOrder order)
+{
+    m_orderCombo->setCurrentIndex(m_orderCombo->findData(int(order)));
+}
+
+// Only rows numbered by date have a date to show.
+void PreviewWindow::showDateColumn()
+{
+    m_table->setColumnHidden(PreviewModel::DateColumn, m_model.numberOrder() == NumberOrder::Name);
+}
+
 void PreviewWindow::showState()
 {
     if (m_runUnderWay) {
@@ -147,7 +183,9 @@ void PreviewWindow::showState()
         return;
     }
     QString text = m_model.message().isEmpty() ? m_model.summary() : m_model.message();
-    if (m_model.isPending())
+    if (const QString progress = m_model.progressText(); !progress.isEmpty())
+        text = progress;
+    else if (m_model.isPending())
         text = text.isEmpty() ? tr("Updating...") : text + QStringLiteral(" ") + tr("(updating...)");
     m_summary->setText(text);
 }

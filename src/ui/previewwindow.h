@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -26,8 +27,12 @@ public:
     // While a run is under way the rows are gone; the summary says why.
     void showRunUnderWay(bool underWay);
 
+    // The numbering order chosen, wherever it was chosen.
+    void showNumberOrder(NumberOrder order);
+
 signals:
     void renameRequested();
+    void numberOrderChosen(NumberOrder order);
     void closed(); // by the user, as a window
 
 protected:
@@ -36,9 +41,11 @@ protected:
 private:
     void showState();
     void showCurrentRow();
+    void showDateColumn();
 
     PreviewModel &m_model;
     bool m_runUnderWay = false;
+    QComboBox *m_orderCombo;
     QLabel *m_summary;
     QLabel *m_detail;
     QTableView *m_table;

@@ -3,6 +3,7 @@
 #include "core/runhistory.h"
 #include "settings/settingsstore.h"
 #include "support/modaltexts.h"
+#include "support/photos.h"
 #include "support/privateconfig.h"
 #include "support/tempfolder.h"
 #include "ui/mainwindow.h"
@@ -760,6 +761,91 @@ TEST_F(MainWindowTest, PreviewFollowsARun)
 
 // Enter and Return press the focused button, in the main window and the
 // preview; Escape closes the preview.
+// The rows of the preview, each "old>new", and the date column's texts.
+QStringList previewRows(int column = -1)
+{
+    const QAbstractItemModel *rows = previewWindow()->findChild<QTableView *>(QStringLiteral("previewTable"))->model();
+    QStringList texts;
+    for (int row = 0; row < rows->rowCount(); ++row)
+        texts.append(column >= 0
+                         ? rows->index(row, column).data().toString()
+                         : rows->index(row, 0).data().toString() + u'>' + rows->index(row, 1).data().toString());
+    return texts;
+}
+
+// The order is chosen in the File menu or in the preview; each shows the
+// other's choice and it is stored at once. The preview lists the files in
+// the order the run numbers them, and the run does as it showed.
+TEST_F(MainWindowTest, PhotosAreNumberedByTheDateTheyWereTaken)
+{
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "UTC"); // dates without an offset are local time
+    tzset();
+    for (const Photo &photo : MixedShoot())
+        MakePhoto(folder, photo);
+    auto window = open();
+    EXPECT_TRUE(control<QAction>(*window, "mnuFileNumberBy_name")->isChecked()); // name order by default
+    control<QLineEdit>(*window, "Text1")->setText(QStringLiteral("Trip"));
+    control<QComboBox>(*window, "Combo3")->setCurrentIndex(1);
+    window->fileSelection().selectAll();
+
+    control<QAction>(*window, "mnuFileNumberBy_taken")->trigger();
+    EXPECT_EQ(stored(QStringLiteral("numberOrder")), QStringLiteral("taken"));
+    window->openPreview();
+    const PreviewShown planned{QStringLiteral("6 selected: 6 renamed"), QStringLiteral("Trip001.jpg")};
+    ASSERT_EQ(previewShows(planned), planned);
+    auto *order = previewWindow()->findChild<QComboBox *>(QStringLiteral("previewNumberOrder"));
+    EXPECT_EQ(order->currentText(), QStringLiteral("Date Taken"));
+    EXPECT_EQ(previewRows(), kMixedShootByTaken);
+    const QStringList dates = previewRows(PreviewModel::DateColumn);
+    EXPECT_EQ(dates.first(), QStringLiteral("2024-07-01 07:30:00, taken"));
+    EXPECT_EQ(dates[1], QStringLiteral("2024-07-01 08:00:00, modified (no date taken in the file)"));
+    auto *table = previewWindow()->findChild<QTableView *>(QStringLiteral("previewTable"));
+    EXPECT_FALSE(table->isColumnHidden(PreviewModel::DateColumn));
+
+    // Chosen in the preview: the menu and the stored key follow.
+    order->setFocus();
+    QTest::keyClick(order, Qt::Key_Down);
+    EXPECT_EQ(order->currentText(), QStringLiteral("Date Modified"));
+    EXPECT_TRUE(control<QAction>(*window, "mnuFileNumberBy_modified")->isChecked());
+    EXPECT_EQ(stored(QStringLiteral("numberOrder")), QStringLiteral("modified"));
+    EXPECT_TRUE(QTest::qWaitFor([] { return previewRows() == kMixedShootByModified; }, 5000))
+        << previewRows().join(u' ').toStdString();
+
+    control<QAction>(*window, "mnuFileNumberBy_name")->trigger();
+    EXPECT_EQ(order->currentText(), QStringLiteral("Name"));
+    const QStringList byName{"a.jpg>Trip001.jpg", "b.jpg>Trip002.jpg", "c.jpg>Trip003.jpg",
+                             "d.jpg>Trip004.jpg", "e.jpg>Trip005.jpg", "f.txt>Trip006.txt"};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return previewRows() == byName; }, 5000));
+    EXPECT_TRUE(table->isColumnHidden(PreviewModel::DateColumn));
+
+    // The run numbers as the preview showed, and undo brings the old names back.
+    control<QAction>(*window, "mnuFileNumberBy_taken")->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([] { return previewRows() == kMixedShootByTaken; }, 5000));
+    window->renameNow();
+    QList<QByteArray> renamed;
+    for (const QString &change : kMixedShootByTaken)
+        renamed.append(change.section(u'>', 1).toUtf8());
+    EXPECT_EQ(folder.names(), renamed);
+    EXPECT_EQ(folder.content("Trip003.txt"), "not a picture");
+    {
+        ModalTexts answers(QStringLiteral("Undo"));
+        window->undoLastRename();
+    }
+    EXPECT_EQ(folder.names(), (QList<QByteArray>{"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg", "f.txt"}));
+
+    // A stored order the program doesn't know reads as name order.
+    window.reset();
+    store(QStringLiteral("numberOrder"), QStringLiteral("date"));
+    window = open();
+    EXPECT_TRUE(control<QAction>(*window, "mnuFileNumberBy_name")->isChecked());
+    if (zone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+    tzset();
+}
+
 TEST_F(MainWindowTest, EnterPressesTheFocusedButton)
 {
     auto window = openPreviewOfTwoFiles();
@@ -825,12 +911,12 @@ TEST_F(MainWindowTest, PreviewShowsCutCellsWhole)
 
     table->setCurrentIndex(table->model()->index(0, 0));
     const QString detail = preview->findChild<QLabel *>(QStringLiteral("previewDetail"))->text();
-    const QString status = table->model()->index(0, 2).data().toString();
+    const QString status = table->model()->index(0, PreviewModel::StatusColumn).data().toString();
     EXPECT_TRUE(status.contains(QLatin1String("underscores"))) << status.toStdString();
     EXPECT_TRUE(detail.endsWith(status)) << detail.toStdString();
     EXPECT_TRUE(detail.startsWith(fullName));
     const auto unwrapped = [](QString text) { return text.remove(u'\n').remove(u' '); };
-    EXPECT_EQ(unwrapped(tooltipAt(0, 2)), unwrapped(status));
+    EXPECT_EQ(unwrapped(tooltipAt(0, PreviewModel::StatusColumn)), unwrapped(status));
 }
 
 // Each caption's access key reaches its field, no two controls share a key
