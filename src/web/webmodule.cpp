@@ -6,8 +6,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
-#include <QGuiApplication>
-#include <QOpenGLWidget>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -24,13 +22,6 @@ bool engineCanRunHere()
         return true;
     return qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")
         || qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").contains(QLatin1String("--no-sandbox"));
-}
-
-// Desktop platforms; the others (offscreen, a frame buffer) draw every window in memory.
-bool drawsThroughGraphicsCard()
-{
-    const QString platform = QGuiApplication::platformName();
-    return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
 }
 
 // Runs once after the first paint of the widget it watches, then goes away.
@@ -123,15 +114,6 @@ QStringList WebModule::moduleFiles() const
 
 void WebModule::showBannerPageAfterFirstPaint(QWidget *banner, const QString &address)
 {
-    // The page draws through the graphics card. A window first mapped to be
-    // painted in plain memory would be destroyed and mapped anew as the page
-    // came in: a visible flicker. A hidden stand-in that draws the same way
-    // makes the window take the right kind of surface from the start.
-    if (!m_tried && drawsThroughGraphicsCard() && engineCanRunHere() && !moduleFiles().isEmpty()) {
-        auto *standIn = new QOpenGLWidget(banner);
-        standIn->setObjectName(QStringLiteral("bannerSurfaceStandIn"));
-        standIn->hide();
-    }
     new AfterFirstPaint(banner, [this, banner, address] {
         if (WebContent *web = content())
             web->showBannerPage(banner, address);
