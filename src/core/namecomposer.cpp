@@ -18,11 +18,13 @@ NameComposer::NameComposer(const RenameJob &job, qint64 entryCount)
     m_counterBytes = (job.padNumbers ? PadNumber(m_typedCounter, entryCount) : m_typedCounter).toUtf8();
     if (!job.padNumbers)
         m_width = 0;
+    m_firstCounterBytes = m_counterBytes;
+    m_firstCounter = m_counter;
 }
 
 QByteArray NameComposer::next(const QByteArray &oldName)
 {
-    QByteArray name = build(oldName);
+    QByteArray name = build(oldName, m_counterBytes);
     if (TraitsOf(m_job.type).advancesCounter && m_counter && *m_counter < kCounterMaximum)
         setCounter(*m_counter + 1);
     return name;
@@ -33,21 +35,35 @@ QString NameComposer::counterText() const
     return m_counted ? QString::number(*m_counter) : m_typedCounter;
 }
 
-void NameComposer::setCounter(qint64 value)
+QByteArray NameComposer::nameAt(qint64 step, const QByteArray &oldName) const
 {
-    m_counter = value;
+    if (step == 0 || !m_firstCounter || !TraitsOf(m_job.type).advancesCounter)
+        return build(oldName, m_firstCounterBytes);
+    QByteArray counter;
+    writeCounter(counter, *m_firstCounter + step, m_width);
+    return build(oldName, counter);
+}
+
+void NameComposer::writeCounter(QByteArray &bytes, qint64 value, int width)
+{
     char digits[24];
     const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
     const int length = int(end - digits);
-    m_counted = true;
     // Plain decimal is ASCII, so one character is one byte.
-    const int zeros = m_width > length ? m_width - length : 0;
-    m_counterBytes.resize(zeros + length);
-    std::memset(m_counterBytes.data(), '0', size_t(zeros));
-    std::memcpy(m_counterBytes.data() + zeros, digits, size_t(length));
+    const int zeros = width > length ? width - length : 0;
+    bytes.resize(zeros + length);
+    std::memset(bytes.data(), '0', size_t(zeros));
+    std::memcpy(bytes.data() + zeros, digits, size_t(length));
 }
 
-QByteArray NameComposer::build(const QByteArray &oldName) const
+void NameComposer::setCounter(qint64 value)
+{
+    m_counter = value;
+    m_counted = true;
+    writeCounter(m_counterBytes, value, m_width); // in place: the run composes a name a file
+}
+
+QByteArray NameComposer::build(const QByteArray &oldName, QByteArrayView counter) const
 {
     const RenamingTypeTraits &traits = TraitsOf(m_job.type);
     const qsizetype dot = oldName.lastIndexOf('.');
@@ -58,7 +74,7 @@ QByteArray NameComposer::build(const QByteArray &oldName) const
     switch (traits.shape) {
     case NameShape::NewNameCounter:
         first = m_newName;
-        second = m_counterBytes;
+        second = counter;
         break;
     case NameShape::OldBase:
         first = oldBase;

@@ -26,8 +26,14 @@ public:
     // The counter as it stands: the number the next selected file would get.
     QString counterText() const;
 
+    // The name the selected file numbered `step` (from 0) gets, without
+    // composing those before it; for a counter that counts all the way (a
+    // number, not reaching the counter's maximum). Leaves the composer as it is.
+    QByteArray nameAt(qint64 step, const QByteArray &oldName) const;
+
 private:
-    QByteArray build(const QByteArray &oldName) const;
+    QByteArray build(const QByteArray &oldName, QByteArrayView counter) const;
+    static void writeCounter(QByteArray &bytes, qint64 value, int width);
     void setCounter(qint64 value);
 
     const RenameJob &m_job;
@@ -38,4 +44,6 @@ private:
     bool m_counted = false;
     QByteArray m_counterBytes; // zero-filled when asked for
     std::optional<qint64> m_counter; // none when the typed text is no number
+    QByteArray m_firstCounterBytes; // the counter of the first file, as typed
+    std::optional<qint64> m_firstCounter;
 };

@@ -65,16 +65,21 @@ void RunFolder::shareNames(const QList<FileEntry> &listed)
     ShareNames(m_entries, listed);
 }
 
-void ShareNames(QList<FolderEntry> &entries, const QList<FileEntry> &listed)
+qsizetype ShareNames(QList<FolderEntry> &entries, const QList<FileEntry> &listed)
 {
     QHash<QByteArrayView, qsizetype> byName;
     byName.reserve(listed.size());
     for (qsizetype i = 0; i < listed.size(); ++i)
         if (!listed[i].nativeName.isEmpty())
             byName.insert(listed[i].nativeName, i);
-    for (FolderEntry &entry : entries)
-        if (const auto it = byName.constFind(entry.name); it != byName.cend())
+    qsizetype plainFiles = 0;
+    for (FolderEntry &entry : entries) {
+        if (const auto it = byName.constFind(entry.name); it != byName.cend()) {
             entry.name = listed[*it].nativeName;
+            plainFiles += entry.isPlainFile;
+        }
+    }
+    return plainFiles;
 }
 
 int RunFolder::read()

@@ -57,8 +57,9 @@ private:
 };
 
 // Each entry named like a listed file takes that file's name bytes, so that a
-// folder read beside a list of its files holds each name once. Cost: O(n).
-void ShareNames(QList<FolderEntry> &entries, const QList<FileEntry> &listed);
+// folder read beside a list of its files holds each name once. Returns how
+// many listed files are among the entries as plain files. Cost: O(n).
+qsizetype ShareNames(QList<FolderEntry> &entries, const QList<FileEntry> &listed);
 
 // Runs one rename. Returns nothing when the job is refused (the observer got
 // the message and no file changed); otherwise the outcome, whose changes tell

@@ -48,8 +48,8 @@ void PreviewModel::clear()
 void PreviewModel::show(std::shared_ptr<const PreviewRows> rows)
 {
     std::shared_ptr<const PreviewRows> previous;
-    const size_t n = rows->rows.size();
-    if (n > 0 && n == m_shown->rows.size() && rows->message == m_shown->message) {
+    const qsizetype n = rows->size();
+    if (n > 0 && n == m_shown->size() && rows->message == m_shown->message) {
         // Same rows, new names: the view repaints only what it shows.
         previous = std::exchange(m_shown, std::move(rows));
         emit dataChanged(index(0, 0), index(int(n) - 1, ColumnCount - 1));
@@ -92,7 +92,7 @@ QString PreviewModel::summary() const
         part(ChangeStatus::CannotRename, tr("%1 can't be renamed"), tr("%1 can't be renamed")),
     };
     parts.removeAll(QString());
-    const QString selected = tr("%1 selected").arg(m_shown->rows.size());
+    const QString selected = tr("%1 selected").arg(m_shown->size());
     return parts.isEmpty() ? selected : selected + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
 }
 
@@ -112,7 +112,7 @@ QString PreviewModel::dateText(const FileDate &date) const
 
 int PreviewModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_shown->rows.size());
+    return parent.isValid() ? 0 : int(m_shown->size());
 }
 
 int PreviewModel::columnCount(const QModelIndex &parent) const
@@ -122,9 +122,9 @@ int PreviewModel::columnCount(const QModelIndex &parent) const
 
 QVariant PreviewModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || size_t(index.row()) >= m_shown->rows.size() || index.column() >= ColumnCount)
+    if (!index.isValid() || index.row() >= m_shown->size() || index.column() >= ColumnCount)
         return QVariant();
-    const PreviewRows::Row &row = m_shown->rows[size_t(index.row())];
+    const PreviewRows::Row row = m_shown->rowAt(index.row());
     const auto status = ChangeStatus(row.shownStatus);
     if (role == StatusRole)
         return int(status);
@@ -134,7 +134,7 @@ QVariant PreviewModel::data(const QModelIndex &index, int role) const
     case CurrentNameColumn:
         return m_shown->entries[row.entry].shownName();
     case NewNameColumn:
-        return QString::fromUtf8(m_shown->newName(row, index.row()));
+        return QString::fromUtf8(m_shown->newName(index.row()));
     case DateColumn:
         return size_t(row.entry) < m_shown->dates.size() ? dateText(m_shown->dates[size_t(row.entry)]) : QVariant();
     default: {

@@ -22,7 +22,7 @@ const char *listingOf(const QList<FileEntry> &listed)
 void PreviewPlanner::shareNames(FolderSnapshot &snapshot, const QList<FileEntry> &listed)
 {
     snapshot.sharesWith = listingOf(listed);
-    ShareNames(snapshot.entries, listed);
+    snapshot.everyListedFilePresent = ShareNames(snapshot.entries, listed) == listed.size();
 }
 
 struct PreviewPlanner::Result
@@ -160,6 +160,15 @@ std::shared_ptr<PreviewPlanner::Result> PreviewPlanner::compute(RenameJob job, c
         result->rows.reset();
         return result;
     }
+    // Names no file of the folder starts with: every file is simply renamed,
+    // and the view makes the rows it shows. Planning them all could take
+    // seconds with a million files.
+    if (auto quick = QuickPlan::For(job, snapshot->entries, snapshot->everyListedFilePresent)) {
+        rows->takeQuickPlan(std::move(quick));
+        rows->entries = std::move(job.entries);
+        return result;
+    }
+
     // Each change goes into the compact rows as it is planned, so the full
     // changes of 100,000 files are never held at once.
     rows->rows.reserve(size_t(selected));
@@ -257,6 +266,6 @@ void PreviewPlanner::folderChangedOnDisk()
 
 void PreviewPlanner::dispose(std::shared_ptr<const PreviewRows> rows)
 {
-    if (rows && !rows->rows.empty())
+    if (rows && rows->size() > 0)
         m_worker.start([rows = std::move(rows)]() mutable { rows.reset(); });
 }

@@ -65,6 +65,7 @@ private:
         QList<FolderEntry> entries;
         // The listing whose names' bytes the entries share, told by its first name's bytes.
         const char *sharesWith = nullptr;
+        bool everyListedFilePresent = false; // every file of that listing is here as a plain file
     };
     using Snapshot = std::shared_ptr<const FolderSnapshot>;
     struct Result;

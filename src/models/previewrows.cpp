@@ -2,6 +2,7 @@
 
 void PreviewRows::clearRows()
 {
+    quick.reset();
     rows.clear();
     nameBlocks.clear();
     rare.clear();
@@ -33,7 +34,30 @@ void PreviewRows::append(RenameChange &&change)
     rows.push_back(row);
 }
 
-QByteArrayView PreviewRows::newName(const Row &row, qsizetype at) const
+void PreviewRows::takeQuickPlan(std::shared_ptr<const QuickPlan> plan)
+{
+    clearRows();
+    counts[size_t(ChangeStatus::Renamed)] = int(plan->size());
+    quick = std::move(plan);
+}
+
+PreviewRows::Row PreviewRows::rowAt(qsizetype at) const
+{
+    if (!quick)
+        return rows[size_t(at)];
+    Row row;
+    row.entry = qint32(quick->entryAt(at));
+    row.status = quint8(RenameChange::Status::Planned);
+    row.shownStatus = quint8(ChangeStatus::Renamed);
+    return row;
+}
+
+QByteArray PreviewRows::newName(qsizetype at) const
+{
+    return quick ? quick->newName(at) : storedName(rows[size_t(at)], at).toByteArray();
+}
+
+QByteArrayView PreviewRows::storedName(const Row &row, qsizetype at) const
 {
     if (row.nameAside) {
         const auto it = rare.constFind(at);
@@ -45,11 +69,11 @@ QByteArrayView PreviewRows::newName(const Row &row, qsizetype at) const
 
 RenameChange PreviewRows::change(qsizetype at) const
 {
-    const Row &row = rows[size_t(at)];
+    const Row row = rowAt(at);
     RenameChange c;
     c.index = row.entry;
     c.from = entries[row.entry].nativeBytes();
-    c.to = newName(row, at).toByteArray();
+    c.to = newName(at);
     c.status = RenameChange::Status(row.status);
     c.takenBy = RenameChange::TakenBy(row.takenBy);
     c.underscores = row.underscores;

@@ -4,6 +4,7 @@
 
 #include "core/changestatus.h"
 #include "core/numberorder.h"
+#include "core/quickplan.h"
 #include "core/renamejob.h"
 
 #include <QByteArray>
@@ -11,6 +12,7 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <memory>
 #include <vector>
 
 // The rows of one planned job, compact: 100,000 of them take a few megabytes.
@@ -47,11 +49,21 @@ struct PreviewRows
     QList<QByteArray> nameBlocks; // filled blocks never grow, so they are never copied
     QHash<qsizetype, Rare> rare; // by row
     std::array<int, 5> counts{};
+    // When set, the rows are this plan's, each made when it is asked for;
+    // `rows` and the blocks stay empty.
+    std::shared_ptr<const QuickPlan> quick;
 
+    qsizetype size() const { return quick ? quick->size() : qsizetype(rows.size()); }
+    Row rowAt(qsizetype at) const;
+    QByteArray newName(qsizetype at) const;
     // Forgets the rows planned so far.
     void clearRows();
     void append(RenameChange &&change);
-    QByteArrayView newName(const Row &row, qsizetype at) const;
+    // Every selected file renamed by the quick plan.
+    void takeQuickPlan(std::shared_ptr<const QuickPlan> plan);
     // The row's change as the plan made it.
     RenameChange change(qsizetype at) const;
+
+private:
+    QByteArrayView storedName(const Row &row, qsizetype at) const;
 };

@@ -1,0 +1,95 @@
+#include "core/quickplan.h"
+
+#include "core/casefold.h"
+#include "core/folderindex.h"
+#include "core/numbertext.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+bool isAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Whether `name`, letter case ignored, starts with `foldedStart` (folded, ASCII).
+bool startsWithFolded(const QByteArray &name, const QByteArray &foldedStart)
+{
+    if (name.size() >= foldedStart.size() && isAscii(QByteArrayView(name).first(foldedStart.size()))) {
+        for (qsizetype i = 0; i < foldedStart.size(); ++i)
+            if (FoldAscii(name[i]) != foldedStart[i])
+                return false;
+        return true;
+    }
+    // Letters beyond ASCII may fold into ASCII ones (the Kelvin sign into k).
+    return isAscii(name) ? false : FolderIndex::fold(name).startsWith(foldedStart);
+}
+
+qsizetype extensionLength(const QByteArray &name)
+{
+    const qsizetype dot = name.lastIndexOf('.');
+    return dot < 0 ? 0 : name.size() - dot;
+}
+
+} // namespace
+
+QuickPlan::QuickPlan(RenameJob job)
+    : m_job(std::move(job))
+    , m_composer(m_job, m_job.entries.size())
+{ }
+
+std::shared_ptr<const QuickPlan> QuickPlan::For(RenameJob job, const QList<FolderEntry> &folderEntries,
+                                                bool everyListedFilePresent)
+{
+    const RenamingTypeTraits &traits = TraitsOf(job.type);
+    if (!everyListedFilePresent || traits.shape != NameShape::NewNameCounter || !traits.advancesCounter)
+        return nullptr;
+    // Distinct numbers make distinct names; a counter that stops makes equal ones.
+    const std::optional<qint64> start = ConvertToInt32(job.startNumber);
+    const qsizetype selected
+        = std::count_if(job.entries.cbegin(), job.entries.cend(), [](const FileEntry &e) { return e.selected; });
+    if (!start || selected == 0 || *start + selected - 1 >= kCounterMaximum)
+        return nullptr;
+    // Only a name that starts like the new names, letter case ignored, can be
+    // one of them. Kept to the ASCII names it is sure of.
+    const QByteArray newName = job.newName.toUtf8();
+    if (newName.isEmpty() || !isAscii(newName))
+        return nullptr;
+    QByteArray foldedStart = newName;
+    for (char &c : foldedStart)
+        c = FoldAscii(c);
+    for (const FolderEntry &entry : folderEntries)
+        if (startsWithFolded(entry.name, foldedStart))
+            return nullptr;
+
+    std::shared_ptr<QuickPlan> plan(new QuickPlan(std::move(job)));
+    const RenameJob &held = plan->m_job;
+    plan->m_order.reserve(size_t(selected));
+    if (held.numberingOrder.empty()) {
+        for (qsizetype i = 0; i < held.entries.size(); ++i)
+            if (held.entries[i].selected)
+                plan->m_order.push_back(qint32(i));
+    } else {
+        for (const qsizetype i : held.numberingOrder)
+            plan->m_order.push_back(qint32(i));
+    }
+    // The longest name: the widest counter (the first as typed, or the last)
+    // with the longest extension.
+    // (A new extension is part of every composed name already.)
+    qsizetype extension = 0;
+    if (!traits.newExtension)
+        for (const qint32 i : plan->m_order)
+            extension = std::max(extension, extensionLength(held.entries[i].nativeBytes()));
+    const qsizetype longest = std::max(plan->m_composer.nameAt(0, QByteArray()).size(),
+                                       plan->m_composer.nameAt(selected - 1, QByteArray()).size());
+    if (longest + extension > NAME_MAX)
+        return nullptr;
+    return plan;
+}
+
+QByteArray QuickPlan::newName(qsizetype row) const
+{
+    return m_composer.nameAt(row, m_job.entries[m_order[size_t(row)]].nativeBytes());
+}
