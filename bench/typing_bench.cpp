@@ -4,11 +4,15 @@
 // the last key until the preview shows the final names, then their medians
 // and the peak memory with the preview open. With --rename it then presses
 // "Rename Now" and reports the peak again (this renames the folder's files),
-// and once more when the preview shows the list read after the run.
+// and once more when the preview shows the list read after the run; it also
+// times the run and then "Undo" (answered as a user would), with the window's
+// longest stall during each, for comparing with the command line's run.
 // --no-preview leaves the preview closed and types nothing: it gives the
 // main window's own peaks, listed and (with --rename) after the run.
 //
 //   QT_QPA_PLATFORM=offscreen bench_typing FOLDER [TEXT] [--rounds N] [--rename] [--no-preview]
+//
+// With --rename the folder's files are renamed and brought back.
 //
 // A stall is the longest gap between the ticks of a 5 ms timer. Beside it
 // stands the processor time the window's thread used in that gap: on a busy
@@ -17,9 +21,11 @@
 #include "ui/mainwindow.h"
 #include "ui/programstate.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -109,6 +115,34 @@ bool shows(PreviewModel &preview, const QByteArray &prefix)
     return !preview.isPending() && preview.rowCount() > 0 && preview.change(0).to.startsWith(prefix);
 }
 
+// "Undo" from the File menu, its question answered as soon as it shows.
+void undo(MainWindow &window, StallWatch &watch)
+{
+    QTimer answer;
+    answer.setInterval(10);
+    QElapsedTimer undo;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text().remove(u'&') == QLatin1String("Undo")) {
+                undo.start();
+                watch.start();
+                button->click();
+                return;
+            }
+        }
+        box->accept();
+    });
+    answer.start();
+    window.undoLastRename();
+    watch.stop();
+    answer.stop();
+    std::printf("Undo: %.0f ms after the answer, longest stall %.0f ms; peak %.1f MB\n",
+                undo.isValid() ? double(undo.nsecsElapsed()) / 1e6 : 0.0, watch.longest(), peakMegabytes());
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -147,8 +181,15 @@ int main(int argc, char **argv)
                 window.fileSelection().fileList()->count(), before);
     if (!withPreview) {
         if (rename) {
+            StallWatch watch;
+            QElapsedTimer run;
+            run.start();
+            watch.start();
             window.renameNow();
-            std::printf("after Rename Now without the preview: peak %.1f MB\n", peakMegabytes());
+            watch.stop();
+            std::printf("Rename Now without the preview: %.0f ms, longest stall %.0f ms; peak %.1f MB\n",
+                        double(run.nsecsElapsed()) / 1e6, watch.longest(), peakMegabytes());
+            undo(window, watch);
         }
         return 0;
     }
@@ -197,12 +238,18 @@ int main(int argc, char **argv)
                 rounds, median(stalls), median(busy), median(settles), peakMegabytes());
 
     if (rename) {
+        QElapsedTimer run;
+        run.start();
+        watch.start();
         window.renameNow();
-        std::printf("after Rename Now: peak %.1f MB\n", peakMegabytes());
+        watch.stop();
+        std::printf("Rename Now: %.0f ms, longest stall %.0f ms; peak %.1f MB\n", double(run.nsecsElapsed()) / 1e6,
+                    watch.longest(), peakMegabytes());
         // The preview follows the list read after the run.
         if (!QTest::qWaitFor([&] { return !preview.isPending(); }, 60000))
             return fail("the preview never showed the list read after the run");
         std::printf("preview shown again after the run: peak %.1f MB\n", peakMegabytes());
+        undo(window, watch);
     }
     return 0;
 }
