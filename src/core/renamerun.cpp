@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -67,16 +68,40 @@ void RunFolder::shareNames(const QList<FileEntry> &listed)
 
 qsizetype ShareNames(QList<FolderEntry> &entries, const QList<FileEntry> &listed)
 {
-    QHash<QByteArrayView, qsizetype> byName;
-    byName.reserve(listed.size());
-    for (qsizetype i = 0; i < listed.size(); ++i)
-        if (!listed[i].nativeName.isEmpty())
-            byName.insert(listed[i].nativeName, i);
+    // A flat table of (hash, listed position + 1), open addressing: with a
+    // million names, half the time of a general hash table.
+    struct Cell
+    {
+        quint32 hash = 0;
+        quint32 listedPlusOne = 0;
+    };
+    size_t size = 16;
+    while (size < size_t(listed.size()) * 2)
+        size *= 2;
+    const size_t mask = size - 1;
+    std::vector<Cell> table(size);
+    const auto hashOf = [](QByteArrayView name) { return quint32(qHash(name, 0)); };
+    for (qsizetype i = 0; i < listed.size(); ++i) {
+        if (listed[i].nativeName.isEmpty())
+            continue;
+        const quint32 hash = hashOf(listed[i].nativeName);
+        size_t cell = hash & mask;
+        while (table[cell].listedPlusOne != 0)
+            cell = (cell + 1) & mask;
+        table[cell] = {hash, quint32(i + 1)};
+    }
     qsizetype plainFiles = 0;
     for (FolderEntry &entry : entries) {
-        if (const auto it = byName.constFind(entry.name); it != byName.cend()) {
-            entry.name = listed[*it].nativeName;
-            plainFiles += entry.isPlainFile;
+        const quint32 hash = hashOf(entry.name);
+        for (size_t cell = hash & mask; table[cell].listedPlusOne != 0; cell = (cell + 1) & mask) {
+            if (table[cell].hash != hash)
+                continue;
+            const QByteArray &name = listed[table[cell].listedPlusOne - 1].nativeName;
+            if (name == entry.name) {
+                entry.name = name;
+                plainFiles += entry.isPlainFile;
+                break;
+            }
         }
     }
     return plainFiles;

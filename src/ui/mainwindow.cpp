@@ -10,6 +10,7 @@
 #include "ui/folderlistwidget.h"
 #include "ui/keyboardhabits.h"
 #include "ui/messagebox.h"
+#include "ui/offthread.h"
 #include "ui/programstate.h"
 #include "ui/renameprogress.h"
 #include "ui/runprompts.h"
@@ -215,7 +216,11 @@ void MainWindow::renameNow()
         m_selection.fillJob(job);
         numberByDate(job);
         RenameProgress progress(this, m_profile.productName, [this](float value) { setProgress(value); });
-        outcome = RenameNow(job, progress, FileOperations::system(), RunMode::Apply, kRunLockWaitMs, &m_history);
+        // A million files take a while to plan and rename; the window stays drawn meanwhile.
+        outcome = RunOffThread([&] {
+            return RenameNow(job, progress, FileOperations::system(), RunMode::Apply, kRunLockWaitMs, &m_history);
+        });
+        progress.finish();
     }
     if (outcome) {
         // Of the run's changes only what is shown after it is kept while the
@@ -272,7 +277,21 @@ void MainWindow::undoLastRename()
 {
     if (m_running)
         return;
-    showPromptOutcome(RunPrompts(this, m_profile.productName, m_history).undoLastRename());
+    showPromptOutcome(prompts().undoLastRename());
+}
+
+// Undo and recovery keep the bar busy while they rename; the window takes no input meanwhile.
+RunPrompts MainWindow::prompts()
+{
+    RunPrompts prompts(this, m_profile.productName, m_history);
+    prompts.setBusyIndicator([this](bool busy) {
+        m_running = busy;
+        showConfirmation(QString());
+        m_progressBar->setRange(0, busy ? 0 : 10000);
+        if (!busy)
+            m_progressBar->setValue(10000); // done: the bar is full under what was done
+    });
+    return prompts;
 }
 
 void MainWindow::showPromptOutcome(const PromptOutcome &outcome)
@@ -417,9 +436,7 @@ void MainWindow::showEvent(QShowEvent *event)
     m_shownBefore = true;
     // A run the program was stopped in asks to be finished or undone, once
     // the window is up.
-    QTimer::singleShot(0, this, [this] {
-        showPromptOutcome(RunPrompts(this, m_profile.productName, m_history).resolveInterruptedRuns());
-    });
+    QTimer::singleShot(0, this, [this] { showPromptOutcome(prompts().resolveInterruptedRuns()); });
     if (const QScreen *screen = this->screen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());

@@ -111,6 +111,7 @@ private:
     void setProgress(float value);
     void numberByDate(RenameJob &job);
     void reportFailures(const RenameOutcome &outcome);
+    RunPrompts prompts();
     void showPromptOutcome(const PromptOutcome &outcome);
     void showConfirmation(const QString &text);
     // Enabled only when a run can be undone, naming it.

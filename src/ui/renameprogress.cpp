@@ -2,12 +2,10 @@
 
 #include "ui/messagebox.h"
 
-#include <QCoreApplication>
-
 namespace {
 
-// Often enough for a smooth bar, rarely enough to cost nothing at 100,000 files.
-constexpr qint64 kPaintIntervalMs = 30;
+// Often enough for a smooth bar, rarely enough to cost nothing at a million files.
+constexpr int kPaintIntervalMs = 30;
 
 } // namespace
 
@@ -16,19 +14,25 @@ RenameProgress::RenameProgress(QWidget *window, QString title, std::function<voi
     , m_title(std::move(title))
     , m_showProgress(std::move(showProgress))
 {
-    m_sincePaint.start();
+    m_paint.setInterval(kPaintIntervalMs);
+    QObject::connect(&m_paint, &QTimer::timeout, [this] { m_showProgress(m_value.load(std::memory_order_relaxed)); });
+    m_paint.start();
 }
 
 void RenameProgress::refused(const QString &message)
 {
-    ShowMessage(m_window, m_title, message);
+    m_refusal = message;
 }
 
 void RenameProgress::progressChanged(float value)
 {
-    m_showProgress(value);
-    if (m_sincePaint.elapsed() >= kPaintIntervalMs) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        m_sincePaint.restart();
-    }
+    m_value.store(value, std::memory_order_relaxed);
+}
+
+void RenameProgress::finish()
+{
+    m_paint.stop();
+    m_showProgress(m_value.load());
+    if (!m_refusal.isEmpty())
+        ShowMessage(m_window, m_title, m_refusal);
 }

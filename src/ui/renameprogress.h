@@ -1,11 +1,13 @@
-// How the main window follows a rename run: refusals as messages, progress
-// on its bar, the window repainted while input waits until the run is over.
+// How the main window follows a rename run carried out off its thread:
+// progress on its bar while the window repaints, a refusal as a message once
+// the run is back.
 #pragma once
 
 #include "core/renamerun.h"
 
-#include <QElapsedTimer>
 #include <QString>
+#include <QTimer>
+#include <atomic>
 #include <functional>
 
 class QWidget;
@@ -14,15 +16,22 @@ class RenameProgress : public RenameObserver
 {
 public:
     // `window` parents the refusal message, titled `title`; `showProgress`
-    // gets every new value on a 0..100 scale.
+    // gets the progress on a 0..100 scale on the window's thread, a few
+    // dozen times a second and once at the end.
     RenameProgress(QWidget *window, QString title, std::function<void(float)> showProgress);
 
+    // Called by the run, on its own thread.
     void refused(const QString &message) override;
     void progressChanged(float value) override;
+
+    // Once the run is back: the last progress, and the refusal if any.
+    void finish();
 
 private:
     QWidget *m_window;
     QString m_title;
     std::function<void(float)> m_showProgress;
-    QElapsedTimer m_sincePaint;
+    std::atomic<float> m_value{0};
+    QString m_refusal; // written by the run before it ends, read after
+    QTimer m_paint;
 };

@@ -110,7 +110,7 @@ PromptOutcome RunPrompts::undoLastRename()
     ExecAboveAll(question);
     if (question.clickedButton() != undo)
         return {};
-    const RecoveryResult result = UndoRun(journal, &m_history);
+    const RecoveryResult result = working([&] { return UndoRun(journal, &m_history); });
     const QString done = tr("%Ln files have their old names again.", nullptr, int(result.moved));
     report(done, result.refusal, result.problems);
     if (result.refused())
@@ -159,13 +159,13 @@ PromptOutcome RunPrompts::resolveInterruptedRuns()
             const RecoveryResult result = ForgetRun(journal);
             report(QString(), result.refusal, result.problems);
         } else if (finish && box.clickedButton() == finish) {
-            const RecoveryResult result = FinishRun(journal);
+            const RecoveryResult result = working([&] { return FinishRun(journal); });
             const QString done = tr("The interrupted run is finished.");
             report(done, result.refusal, result.problems);
             if (!result.refused())
                 outcome = {true, done};
         } else if (undo && box.clickedButton() == undo) {
-            const RecoveryResult result = UndoRun(journal, &m_history);
+            const RecoveryResult result = working([&] { return UndoRun(journal, &m_history); });
             const QString done = tr("The interrupted run is undone.");
             report(done, result.refusal, result.problems);
             if (!result.refused())

@@ -5,8 +5,11 @@
 #include "core/runhistory.h"
 #include "core/runrecovery.h"
 
+#include "ui/offthread.h"
+
 #include <QCoreApplication>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -43,6 +46,10 @@ public:
     // "31 files renamed. Ctrl+Z undoes it."
     static QString renamedConfirmation(qsizetype files);
 
+    // Shown while an undo or recovery renames files: true as it starts,
+    // false once it is done.
+    void setBusyIndicator(std::function<void(bool busy)> show) { m_showBusy = std::move(show); }
+
     // Asks first, naming the folder and the number of files.
     PromptOutcome undoLastRename();
 
@@ -51,9 +58,22 @@ public:
     PromptOutcome resolveInterruptedRuns();
 
 private:
+    // Renames off the window's thread, which keeps drawing the window.
+    template<typename Work>
+    RecoveryResult working(Work &&work)
+    {
+        if (m_showBusy)
+            m_showBusy(true);
+        RecoveryResult result = RunOffThread(std::forward<Work>(work));
+        if (m_showBusy)
+            m_showBusy(false);
+        return result;
+    }
+
     void report(const QString &done, const QString &refusal, const QList<RunProblem> &problems);
 
     QWidget *m_parent;
     QString m_title;
     const RunHistory &m_history;
+    std::function<void(bool)> m_showBusy;
 };
