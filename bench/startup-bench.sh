@@ -10,8 +10,8 @@
 # configured with -DRENAMER_SHOW_BANNER=OFF in BANNER_OFF_BUILD (default
 # build-nobanner) when it isn't there yet. Runs on a private Xvfb display.
 #
-# Target: the banner build's main window appears within 1.25 times the
-# banner-off build's time.
+# Targets: the banner build's main window appears within 1.25 times the
+# banner-off build's time; the banner adds at most 100 MB.
 set -eu
 cd "$(dirname "$0")/.."
 REPEATS="${1:-7}"
@@ -62,5 +62,5 @@ awk -v a="$on_ms" -v b="$off_ms" -v ak="$on_kb" -v bk="$off_kb" 'BEGIN {
     printf "%-12s %14s %14s\n", "", "to window ms", "memory MB"
     printf "%-12s %14.1f %14.1f\n", "banner", a, ak / 1024
     printf "%-12s %14.1f %14.1f\n", "no banner", b, bk / 1024
-    printf "ratio %.2f (target at most 1.25); the banner adds %.1f MB\n", a / b, (ak - bk) / 1024
+    printf "ratio %.2f (target at most 1.25); the banner adds %.1f MB (target at most 100)\n", a / b, (ak - bk) / 1024
 }'

@@ -202,12 +202,7 @@ void MainWindow::renameNow()
         return;
     m_running = true;
     showConfirmation(QString());
-    if (m_previewWindow)
-        m_previewWindow->showRunUnderWay(true);
-    // The preview's rows and folder read would sit beside the run's own plan
-    // of the same files; it plans again from the list read after the run.
-    const bool previewing = m_previewFeed.isActive();
-    m_previewFeed.setActive(false);
+    pausePreview();
 
     std::optional<RenameOutcome> outcome;
     {
@@ -243,9 +238,7 @@ void MainWindow::renameNow()
     } else {
         m_selection.readAgainIfFolderChanged();
     }
-    if (m_previewWindow)
-        m_previewWindow->showRunUnderWay(false);
-    m_previewFeed.setActive(previewing);
+    resumePreview();
     m_running = false;
     updateUndoItem();
     if (outcome)
@@ -278,6 +271,31 @@ void MainWindow::undoLastRename()
     if (m_running)
         return;
     showPromptOutcome(prompts().undoLastRename());
+    resumePreview();
+}
+
+// The preview's rows and folder read would sit beside the plan or journal of
+// the same files while they are renamed; it plans again from the list read
+// after them.
+void MainWindow::pausePreview()
+{
+    if (m_previewPaused)
+        return;
+    m_previewPaused = true;
+    m_previewWasActive = m_previewFeed.isActive();
+    m_previewFeed.setActive(false);
+    if (m_previewWindow)
+        m_previewWindow->showRunUnderWay(true);
+}
+
+void MainWindow::resumePreview()
+{
+    if (!m_previewPaused)
+        return;
+    m_previewPaused = false;
+    if (m_previewWindow)
+        m_previewWindow->showRunUnderWay(false);
+    m_previewFeed.setActive(m_previewWasActive);
 }
 
 // Undo and recovery keep the bar busy while they rename; the window takes no input meanwhile.
@@ -286,6 +304,8 @@ RunPrompts MainWindow::prompts()
     RunPrompts prompts(this, m_profile.productName, m_history);
     prompts.setBusyIndicator([this](bool busy) {
         m_running = busy;
+        if (busy)
+            pausePreview(); // resumed once the list is read again
         showConfirmation(QString());
         m_progressBar->setRange(0, busy ? 0 : 10000);
         if (!busy)
@@ -436,7 +456,10 @@ void MainWindow::showEvent(QShowEvent *event)
     m_shownBefore = true;
     // A run the program was stopped in asks to be finished or undone, once
     // the window is up.
-    QTimer::singleShot(0, this, [this] { showPromptOutcome(prompts().resolveInterruptedRuns()); });
+    QTimer::singleShot(0, this, [this] {
+        showPromptOutcome(prompts().resolveInterruptedRuns());
+        resumePreview();
+    });
     if (const QScreen *screen = this->screen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());

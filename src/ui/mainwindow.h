@@ -112,6 +112,8 @@ private:
     void numberByDate(RenameJob &job);
     void reportFailures(const RenameOutcome &outcome);
     RunPrompts prompts();
+    void pausePreview();
+    void resumePreview();
     void showPromptOutcome(const PromptOutcome &outcome);
     void showConfirmation(const QString &text);
     // Enabled only when a run can be undone, naming it.
@@ -129,6 +131,8 @@ private:
     QPointer<PreviewWindow> m_previewWindow;
     float m_progress = 0;
     bool m_running = false;
+    bool m_previewPaused = false;
+    bool m_previewWasActive = false;
     bool m_shownBefore = false;
 
     QAction *m_undoAction = nullptr;
