@@ -1,8 +1,10 @@
 #include "ui/keyboardhabits.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -64,7 +66,49 @@ private:
     }
 };
 
+// A text box takes Ctrl+Z for itself even with nothing to undo; then the
+// window's own Undo gets it.
+class UndoWhenNothingTyped : public QObject
+{
+public:
+    explicit UndoWhenNothingTyped(QLineEdit *edit)
+        : QObject(edit)
+        , m_edit(edit)
+    {
+        edit->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride || m_edit->isUndoAvailable())
+            return false;
+        if (!static_cast<QKeyEvent *>(event)->matches(QKeySequence::Undo))
+            return false;
+        event->ignore(); // not the text box's: the shortcut goes to the window
+        return true;
+    }
+
+private:
+    QLineEdit *m_edit;
+};
+
 } // namespace
+
+void UndoInWindowWhenNothingTyped(QWidget *window)
+{
+    for (QLineEdit *edit : window->findChildren<QLineEdit *>())
+        new UndoWhenNothingTyped(edit);
+}
+
+void ForgetTyping(QWidget *window)
+{
+    for (QLineEdit *edit : window->findChildren<QLineEdit *>()) {
+        const QSignalBlocker blocker(edit);
+        const int cursor = edit->cursorPosition();
+        edit->setText(edit->text()); // clears the box's undo steps
+        edit->setCursorPosition(cursor);
+    }
+}
 
 void KeepOutOfTabChain(QWidget *widget)
 {

@@ -14,3 +14,12 @@ void KeepOutOfTabChain(QWidget *widget);
 
 // Escape closes the window, as it closes any dialog.
 void CloseOnEscape(QWidget *window);
+
+// Ctrl+Z in a text box undoes its typing while there is some to undo, and
+// otherwise reaches the window's own Undo. Covers the boxes the window holds
+// when called.
+void UndoInWindowWhenNothingTyped(QWidget *window);
+
+// The window's text boxes forget their undo steps: after a run Ctrl+Z undoes
+// the run, as the window says, not the typing before it.
+void ForgetTyping(QWidget *window);

@@ -67,6 +67,7 @@ MainWindow::MainWindow(SettingsAccess &settings, ProgramState &program, QWidget 
     createMenus();
     createControls();
     PressButtonsOnEnter(this);
+    UndoInWindowWhenNothingTyped(this);
     orderTabs();
     connectFileSelection();
     connectRenamingOptions();
@@ -233,8 +234,10 @@ void MainWindow::renameNow()
         m_options.setStartNumber(outcome->startNumberAfter);
         m_selection.applyRunOutcome(outcome->filterExtensionAfter);
         showRenamedFile(firstRenamed);
-        if (renamed > 0)
+        if (renamed > 0) {
             showConfirmation(RunPrompts::renamedConfirmation(renamed));
+            ForgetTyping(this);
+        }
     } else {
         m_selection.readAgainIfFolderChanged();
     }

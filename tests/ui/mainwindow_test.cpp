@@ -433,8 +433,13 @@ TEST_F(MainWindowTest, UndoLastRenameAsksThenRestores)
     EXPECT_TRUE(undo->isEnabled());
     EXPECT_EQ(undo->text(), QStringLiteral("&Undo Renaming of 2 Files in %1").arg(folderName));
     {
+        // Ctrl+Z in the name box just typed in: the run, as the bar says, not the typing.
+        QLineEdit *nameBox = control<QLineEdit>(*window, "Text1");
+        QApplication::setActiveWindow(window.get());
+        nameBox->setFocus();
         ModalTexts answers(QStringLiteral("Cancel"));
-        undo->trigger();
+        QTest::keyClick(nameBox, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(nameBox->text(), QStringLiteral("Trip"));
         ASSERT_EQ(answers.texts.size(), 1);
         EXPECT_EQ(answers.texts.first(), QStringLiteral("Undo Renaming of 2 Files in %1?").arg(folderName));
         EXPECT_EQ(answers.buttons.first(), (QStringList{"Undo", "Cancel"}));
