@@ -45,9 +45,11 @@ void FileListModel::read()
     // The old list goes before the folder is read: a list of 100,000 files
     // needn't be held twice.
     m_names = QList<QByteArray>();
-    FolderListing listing = m_path.isEmpty()
-        ? FolderListing()
-        : ListFolder(m_path, m_pattern, FileOperations::system(), ShownNames::Dropped);
+    const auto list = [path = m_path, pattern = m_pattern] {
+        return path.isEmpty() ? FolderListing()
+                              : ListFolder(path, pattern, FileOperations::system(), ShownNames::Dropped);
+    };
+    FolderListing listing = m_reader ? m_reader(list) : list();
     takeNames(listing.files);
     m_folderIdentity = listing.identity;
     endResetModel();

@@ -7,6 +7,7 @@
 
 #include <QAbstractListModel>
 #include <QItemSelectionModel>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -49,6 +50,12 @@ public:
     // gone since gives an empty list. Cost: one folder read and a sort.
     void refresh();
 
+    // How the folder is read: `read` is called through `reader`, which may
+    // run it on another thread (the window keeps drawing during a long
+    // read); none: on the caller's thread.
+    using ListingReader = std::function<FolderListing(const std::function<FolderListing()> &read)>;
+    void setListingReader(ListingReader reader) { m_reader = std::move(reader); }
+
     // The folder the list was read from, told apart from any other folder
     // that may later be at the same path.
     FileIdentity folderIdentity() const { return m_folderIdentity; }
@@ -89,4 +96,5 @@ private:
     QList<QByteArray> m_names;
     FileIdentity m_folderIdentity;
     QItemSelectionModel m_selection;
+    ListingReader m_reader;
 };

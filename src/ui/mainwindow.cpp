@@ -206,6 +206,8 @@ void MainWindow::renameNow()
     pausePreview();
 
     std::optional<RenameOutcome> outcome;
+    QByteArray firstRenamed;
+    qsizetype renamed = 0;
     {
         RenameJob job;
         m_options.fillJob(job);
@@ -214,25 +216,27 @@ void MainWindow::renameNow()
         RenameProgress progress(this, m_profile.productName, [this](float value) { setProgress(value); });
         // A million files take a while to plan and rename; the window stays drawn meanwhile.
         outcome = RunOffThread([&] {
-            return RenameNow(job, progress, FileOperations::system(), RunMode::Apply, kRunLockWaitMs, &m_history);
+            std::optional<RenameOutcome> done
+                = RenameNow(job, progress, FileOperations::system(), RunMode::Apply, kRunLockWaitMs, &m_history);
+            // Of the run's changes only what is shown after it is kept while the
+            // list is read again: the first renamed file and the failures.
+            if (done) {
+                QList<RenameChange> failures;
+                for (RenameChange &change : done->changes) {
+                    if (change.status == RenameChange::Status::Renamed && renamed++ == 0)
+                        firstRenamed = change.to;
+                    else if (change.status == RenameChange::Status::Failed)
+                        failures.append(std::move(change));
+                }
+                done->changes = std::move(failures);
+            }
+            return done;
         });
         progress.finish();
     }
     if (outcome) {
-        // Of the run's changes only what is shown after it is kept while the
-        // list is read again: the first renamed file and the failures.
-        QByteArray firstRenamed;
-        QList<RenameChange> failures;
-        qsizetype renamed = 0;
-        for (const RenameChange &change : std::as_const(outcome->changes)) {
-            if (change.status == RenameChange::Status::Renamed && renamed++ == 0)
-                firstRenamed = change.to;
-            else if (change.status == RenameChange::Status::Failed)
-                failures.append(change);
-        }
-        outcome->changes = std::move(failures);
         m_options.setStartNumber(outcome->startNumberAfter);
-        m_selection.applyRunOutcome(outcome->filterExtensionAfter);
+        readListOffThread([&] { m_selection.applyRunOutcome(outcome->filterExtensionAfter); });
         showRenamedFile(firstRenamed);
         if (renamed > 0) {
             showConfirmation(RunPrompts::renamedConfirmation(renamed));
@@ -317,10 +321,21 @@ RunPrompts MainWindow::prompts()
     return prompts;
 }
 
+// The list read after a run: a million names take seconds, during which the
+// window keeps drawing. Only here: elsewhere a list read is quick or the
+// user waits for it.
+void MainWindow::readListOffThread(const std::function<void()> &read)
+{
+    FileListModel *files = m_selection.fileList();
+    files->setListingReader([](const std::function<FolderListing()> &list) { return RunOffThread(list); });
+    read();
+    files->setListingReader({});
+}
+
 void MainWindow::showPromptOutcome(const PromptOutcome &outcome)
 {
     if (outcome.changed) {
-        m_selection.applyRunOutcome(m_selection.filterText());
+        readListOffThread([this] { m_selection.applyRunOutcome(m_selection.filterText()); });
         updateUndoItem();
     }
     if (!outcome.confirmation.isEmpty())

@@ -17,6 +17,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 
 class FolderListWidget;
 class ProgramState;
@@ -112,6 +113,7 @@ private:
     void numberByDate(RenameJob &job);
     void reportFailures(const RenameOutcome &outcome);
     RunPrompts prompts();
+    void readListOffThread(const std::function<void()> &read);
     void pausePreview();
     void resumePreview();
     void showPromptOutcome(const PromptOutcome &outcome);
