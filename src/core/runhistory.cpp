@@ -287,9 +287,19 @@ QString RunHistory::newestUndoable(QString *problem, const std::function<bool(co
     for (const Entry &entry : list(Check::Summary, problem)) {
         if (!canBeUndone(entry.run.state))
             continue;
-        const auto whole = read(entry.run.id);
-        if (const RunRecord *run = std::get_if<RunRecord>(&whole); run && (!usable || usable(*run)))
-            return entry.run.id;
+        // Checked whole but its changes dropped as they are read: the window
+        // asks at every activation, and a run of a million files has a
+        // journal of a hundred megabytes.
+        UniqueFd fd;
+        struct stat st;
+        if (openJournal(entry.run.id, O_RDONLY, fd, st) != 0)
+            continue;
+        auto checked = RunJournalFormat::decodeFile(fd.get(), st.st_size, false);
+        if (RunRecord *run = std::get_if<RunRecord>(&checked)) {
+            run->id = entry.run.id;
+            if (!usable || usable(*run))
+                return entry.run.id;
+        }
     }
     return QString();
 }

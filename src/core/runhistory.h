@@ -94,7 +94,8 @@ public:
     // The newest run that can be undone (finished or partly undone) and
     // passes its whole check, which a damaged journal never does; empty when
     // there is none. `problem` as for list(). With `usable`, runs it turns
-    // down are passed over.
+    // down are passed over; it is handed the run without its changes
+    // (fileCount tells how many).
     QString newestUndoable(QString *problem = nullptr,
                            const std::function<bool(const RunRecord &)> &usable = nullptr) const;
 

@@ -35,7 +35,7 @@ std::optional<UndoableRun> RunPrompts::newestUndoable(const RunHistory &history,
     history.newestUndoable(problem, [&found](const RunRecord &run) {
         if (!RunFolderIsThere(run))
             return false;
-        found = UndoableRun{run.id, run.changes.size(), QString::fromUtf8(run.folder)};
+        found = UndoableRun{run.id, run.fileCount, QString::fromUtf8(run.folder)};
         return true;
     });
     return found;
