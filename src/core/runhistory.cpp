@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <ctime>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -143,8 +144,39 @@ std::optional<QString> JournalFile::markForgotten()
     return mark(RunJournalFormat::forgottenMarker(now), true, RunState::Forgotten, now);
 }
 
+struct RunHistory::CheckedJournals
+{
+    struct Stamp
+    {
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 size = 0;
+        qint64 modified = 0;
+        bool operator==(const Stamp &) const = default;
+    };
+
+    std::optional<RunRecord> find(const QString &id, const Stamp &stamp) const
+    {
+        const std::lock_guard lock(mutex);
+        const auto it = byId.constFind(id);
+        if (it == byId.cend() || it->first != stamp)
+            return std::nullopt;
+        return it->second;
+    }
+
+    void keep(const RunRecord &run, const Stamp &stamp)
+    {
+        const std::lock_guard lock(mutex);
+        byId.insert(run.id, {stamp, run});
+    }
+
+    mutable std::mutex mutex;
+    QHash<QString, std::pair<Stamp, RunRecord>> byId; // runs without their changes
+};
+
 RunHistory::RunHistory(QString folder)
     : m_folder(std::move(folder))
+    , m_checked(std::make_shared<CheckedJournals>())
 { }
 
 QString RunHistory::folderFor(const QString &productName)
@@ -294,12 +326,19 @@ QString RunHistory::newestUndoable(QString *problem, const std::function<bool(co
         struct stat st;
         if (openJournal(entry.run.id, O_RDONLY, fd, st) != 0)
             continue;
-        auto checked = RunJournalFormat::decodeFile(fd.get(), st.st_size, false);
-        if (RunRecord *run = std::get_if<RunRecord>(&checked)) {
-            run->id = entry.run.id;
-            if (!usable || usable(*run))
-                return entry.run.id;
+        const CheckedJournals::Stamp stamp{quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
+                                           qint64(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
+        std::optional<RunRecord> run = m_checked->find(entry.run.id, stamp);
+        if (!run) {
+            auto checked = RunJournalFormat::decodeFile(fd.get(), st.st_size, false);
+            if (RunRecord *whole = std::get_if<RunRecord>(&checked)) {
+                whole->id = entry.run.id;
+                m_checked->keep(*whole, stamp);
+                run = std::move(*whole);
+            }
         }
+        if (run && (!usable || usable(*run)))
+            return entry.run.id;
     }
     return QString();
 }

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <variant>
 
 // A journal open for one program to act on: the run is carried out, finished
@@ -105,4 +106,8 @@ private:
     int openJournal(const QString &id, int flags, UniqueFd &fd, struct stat &st) const;
 
     QString m_folder;
+    // Journals checked whole by newestUndoable, kept while each stays as it
+    // was (inode, size, modification time); shared by copies of the history.
+    struct CheckedJournals;
+    std::shared_ptr<CheckedJournals> m_checked;
 };

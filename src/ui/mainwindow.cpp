@@ -246,8 +246,8 @@ void MainWindow::renameNow()
         m_selection.readAgainIfFolderChanged();
     }
     resumePreview();
+    updateUndoItemOffThread();
     m_running = false;
-    updateUndoItem();
     if (outcome)
         reportFailures(*outcome);
 }
@@ -336,7 +336,7 @@ void MainWindow::showPromptOutcome(const PromptOutcome &outcome)
 {
     if (outcome.changed) {
         readListOffThread([this] { m_selection.applyRunOutcome(m_selection.filterText()); });
-        updateUndoItem();
+        updateUndoItemOffThread();
     }
     if (!outcome.confirmation.isEmpty())
         showConfirmation(outcome.confirmation);
@@ -351,8 +351,20 @@ void MainWindow::showConfirmation(const QString &text)
 
 void MainWindow::updateUndoItem()
 {
-    const std::optional<UndoableRun> run = RunPrompts::newestUndoable(m_history);
-    m_undoAction->setEnabled(run.has_value() && !m_running);
+    showUndoItem(RunPrompts::newestUndoable(m_history));
+}
+
+// Checking the journal a run has just written takes seconds with a million
+// files; the journal is not read again while it stays as it is.
+void MainWindow::updateUndoItemOffThread()
+{
+    showUndoItem(RunOffThread([this] { return RunPrompts::newestUndoable(m_history); }));
+}
+
+void MainWindow::showUndoItem(const std::optional<UndoableRun> &run)
+{
+    // Also during a run, which takes no input: undoLastRename() waits its turn.
+    m_undoAction->setEnabled(run.has_value());
     m_undoAction->setText(run ? RunPrompts::undoItemText(*run) : tr("&Undo Last Rename"));
 }
 

@@ -120,6 +120,8 @@ private:
     void showConfirmation(const QString &text);
     // Enabled only when a run can be undone, naming it.
     void updateUndoItem();
+    void updateUndoItemOffThread();
+    void showUndoItem(const std::optional<UndoableRun> &run);
     void showRenamedFile(const QByteArray &name);
 
     SettingsAccess &m_settings;
