@@ -915,7 +915,7 @@ n&apos;a pas pu être enregistrée.
     </message>
     <message>
         <source>No date: numbered after the dated files</source>
-        <translation>Sans date : numéroté après les fichiers datés</translation>
+        <translation>Sans date&#xa0;: numéroté après les fichiers datés</translation>
     </message>
     <message>
         <source>%1, taken</source>
@@ -970,7 +970,7 @@ n&apos;a pas pu être enregistrée.
     </message>
     <message>
         <source>Number files by:</source>
-        <translation>&amp;Numéroter selon :</translation>
+        <translation>&amp;Numéroter selon&#xa0;:</translation>
     </message>
 </context>
 <context>
