@@ -24,16 +24,10 @@ int readerCount(qsizetype files)
 
 } // namespace
 
-DateCache::Key DateCache::keyOf(const struct stat &st)
-{
-    return {quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
-            qint64(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
-}
-
 std::optional<std::optional<qint64>> DateCache::find(const struct stat &st) const
 {
     const std::lock_guard lock(m_mutex);
-    const auto found = m_dates.constFind(keyOf(st));
+    const auto found = m_dates.constFind(ContentStamp::of(st));
     if (found == m_dates.cend())
         return std::nullopt;
     return *found;
@@ -42,7 +36,7 @@ std::optional<std::optional<qint64>> DateCache::find(const struct stat &st) cons
 void DateCache::insert(const struct stat &st, std::optional<qint64> taken)
 {
     const std::lock_guard lock(m_mutex);
-    m_dates.insert(keyOf(st), taken);
+    m_dates.insert(ContentStamp::of(st), taken);
 }
 
 void DateCache::clear()

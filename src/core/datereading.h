@@ -2,6 +2,7 @@
 // photo's metadata read at most once while the file stays as it was.
 #pragma once
 
+#include "core/fileoperations.h"
 #include "core/numberorder.h"
 #include "core/renamejob.h"
 
@@ -12,10 +13,8 @@
 #include <stop_token>
 #include <vector>
 
-struct stat;
-
-// The dates taken already read, by file: device, inode, size and
-// modification time, so a file changed or replaced since is read again.
+// The dates taken already read, by the files' content stamps, so a file
+// changed or replaced since is read again.
 // Safe to use from several threads.
 class DateCache
 {
@@ -26,22 +25,8 @@ public:
     void clear();
 
 private:
-    struct Key
-    {
-        quint64 device = 0;
-        quint64 inode = 0;
-        qint64 size = 0;
-        qint64 modified = 0;
-        bool operator==(const Key &) const = default;
-        friend size_t qHash(const Key &key, size_t seed) noexcept
-        {
-            return qHashMulti(seed, key.device, key.inode, key.size, key.modified);
-        }
-    };
-    static Key keyOf(const struct stat &st);
-
     mutable std::mutex m_mutex;
-    QHash<Key, std::optional<qint64>> m_dates;
+    QHash<ContentStamp, std::optional<qint64>> m_dates;
 };
 
 // How far a reading has come, told on the calling thread.

@@ -423,3 +423,9 @@ bool OpenFolder::lock(int waitMs)
         std::this_thread::sleep_for(std::chrono::milliseconds(kStepMs));
     }
 }
+
+ContentStamp ContentStamp::of(const struct stat &st)
+{
+    return {quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
+            qint64(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
+}

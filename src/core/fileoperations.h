@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHashFunctions>
 #include <QList>
 #include <QString>
 #include <sys/stat.h>
@@ -84,6 +85,23 @@ struct EntryStamp
     quint64 device = 0;
     quint64 inode = 0;
     quint64 born = 0;
+};
+
+// What a file's content is known by while it stays as it was: device,
+// inode, size and modification time. Any write or replacement changes it.
+struct ContentStamp
+{
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modified = 0; // nanoseconds since 1970
+
+    static ContentStamp of(const struct stat &st);
+    bool operator==(const ContentStamp &) const = default;
+    friend size_t qHash(const ContentStamp &stamp, size_t seed) noexcept
+    {
+        return qHashMulti(seed, stamp.device, stamp.inode, stamp.size, stamp.modified);
+    }
 };
 
 // The stamp of the entry `name` below `dirFd` itself (a link is not

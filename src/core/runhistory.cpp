@@ -146,16 +146,7 @@ std::optional<QString> JournalFile::markForgotten()
 
 struct RunHistory::CheckedJournals
 {
-    struct Stamp
-    {
-        quint64 device = 0;
-        quint64 inode = 0;
-        qint64 size = 0;
-        qint64 modified = 0;
-        bool operator==(const Stamp &) const = default;
-    };
-
-    std::optional<RunRecord> find(const QString &id, const Stamp &stamp) const
+    std::optional<RunRecord> find(const QString &id, const ContentStamp &stamp) const
     {
         const std::lock_guard lock(mutex);
         const auto it = byId.constFind(id);
@@ -164,14 +155,14 @@ struct RunHistory::CheckedJournals
         return it->second;
     }
 
-    void keep(const RunRecord &run, const Stamp &stamp)
+    void keep(const RunRecord &run, const ContentStamp &stamp)
     {
         const std::lock_guard lock(mutex);
         byId.insert(run.id, {stamp, run});
     }
 
     mutable std::mutex mutex;
-    QHash<QString, std::pair<Stamp, RunRecord>> byId; // runs without their changes
+    QHash<QString, std::pair<ContentStamp, RunRecord>> byId; // runs without their changes
 };
 
 RunHistory::RunHistory(QString folder)
@@ -326,8 +317,7 @@ QString RunHistory::newestUndoable(QString *problem, const std::function<bool(co
         struct stat st;
         if (openJournal(entry.run.id, O_RDONLY, fd, st) != 0)
             continue;
-        const CheckedJournals::Stamp stamp{quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
-                                           qint64(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
+        const ContentStamp stamp = ContentStamp::of(st);
         std::optional<RunRecord> run = m_checked->find(entry.run.id, stamp);
         if (!run) {
             auto checked = RunJournalFormat::decodeFile(fd.get(), st.st_size, false);
