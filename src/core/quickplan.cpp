@@ -66,21 +66,12 @@ std::shared_ptr<const QuickPlan> QuickPlan::For(RenameJob job, const QList<Folde
 
     std::shared_ptr<QuickPlan> plan(new QuickPlan(std::move(job)));
     const RenameJob &held = plan->m_job;
-    plan->m_order.reserve(size_t(selected));
-    if (held.numberingOrder.empty()) {
-        for (qsizetype i = 0; i < held.entries.size(); ++i)
-            if (held.entries[i].selected)
-                plan->m_order.push_back(qint32(i));
-    } else {
-        for (const qsizetype i : held.numberingOrder)
-            plan->m_order.push_back(qint32(i));
-    }
+    plan->m_order = held.numberedEntries();
     // The longest name: the widest counter (the first as typed, or the last)
-    // with the longest extension.
-    // (A new extension is part of every composed name already.)
+    // with the longest old extension; a new one is in every composed name.
     qsizetype extension = 0;
     if (!traits.newExtension)
-        for (const qint32 i : plan->m_order)
+        for (const qsizetype i : plan->m_order)
             extension = std::max(extension, extensionLength(held.entries[i].nativeBytes()));
     const qsizetype longest = std::max(plan->m_composer.nameAt(0, QByteArray()).size(),
                                        plan->m_composer.nameAt(selected - 1, QByteArray()).size());

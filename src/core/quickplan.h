@@ -38,5 +38,5 @@ private:
 
     RenameJob m_job;
     NameComposer m_composer; // composes from m_job
-    std::vector<qint32> m_order;
+    std::vector<qsizetype> m_order; // entries in numbering order
 };

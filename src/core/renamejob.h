@@ -50,6 +50,18 @@ struct RenameJob
     std::vector<qsizetype> numberingOrder;
 
     QByteArray folderPath() const { return nativeFolder.isEmpty() ? QFile::encodeName(folder) : nativeFolder; }
+
+    // The selected entries' indices in the order they are numbered.
+    std::vector<qsizetype> numberedEntries() const
+    {
+        if (!numberingOrder.empty())
+            return numberingOrder;
+        std::vector<qsizetype> numbered;
+        for (qsizetype i = 0; i < entries.size(); ++i)
+            if (entries[i].selected)
+                numbered.push_back(i);
+        return numbered;
+    }
 };
 
 // The placeholder the new-extension box shows until an extension is typed or chosen.

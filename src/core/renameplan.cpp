@@ -140,12 +140,7 @@ RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntr
     // again with those names held. Rare, and each pass settles at least one.
     std::vector<bool> staying(size_t(job.entries.size()), false);
     // The files in the order they are numbered and claim their names.
-    std::vector<qsizetype> numbered = job.numberingOrder;
-    if (numbered.empty()) {
-        for (qsizetype i = 0; i < job.entries.size(); ++i)
-            if (job.entries[i].selected)
-                numbered.push_back(i);
-    }
+    const std::vector<qsizetype> numbered = job.numberedEntries();
     for (;;) {
         RenamePlan plan;
         std::vector<qsizetype> runSlots;
