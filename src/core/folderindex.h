@@ -55,6 +55,8 @@ public:
     // Case-folded form of a name: Unicode folding for UTF-8 names, ASCII
     // folding for names that are not valid UTF-8.
     static QByteArray fold(const QByteArray &name);
+    // A 32-bit hash of the folded form; ASCII names are hashed without folding a copy.
+    static quint32 foldedHash(const QByteArray &name);
 
 private:
     struct Slot
@@ -65,7 +67,6 @@ private:
         bool alive;
     };
 
-    static quint32 foldedHash(const QByteArray &name);
     static bool sameFolded(const QByteArray &a, const QByteArray &b);
     void grow();
     // Calls visit(slot) for every live slot whose name folds like `name`;

@@ -6,19 +6,65 @@
 #include <utility>
 #include <vector>
 
-void MoveOrder::carryOut(QList<PlannedMove> &moves, const std::function<QByteArray(qsizetype move)> &parkingName,
+namespace {
+
+// Whether some move's target may fold like another move's current name, by
+// hashes of the folded names alone: a false alarm only costs the full order.
+// 4 bytes a move, where the full order keeps some 70.
+bool anyMayWait(qsizetype n, const MoveOrder::Name &current, const MoveOrder::Name &target)
+{
+    constexpr quint32 kEmpty = 0xffffffffu;
+    const auto hashOf = [](const QByteArray &name) {
+        const quint32 hash = FolderIndex::foldedHash(name);
+        return hash == kEmpty ? 0u : hash;
+    };
+    size_t size = 16;
+    while (size < size_t(n) * 2)
+        size *= 2;
+    const size_t mask = size - 1;
+    std::vector<quint32> table(size, kEmpty);
+    for (qsizetype i = 0; i < n; ++i) {
+        const quint32 hash = hashOf(current(i));
+        size_t cell = hash & mask;
+        while (table[cell] != kEmpty)
+            cell = (cell + 1) & mask;
+        table[cell] = hash;
+    }
+    for (qsizetype i = 0; i < n; ++i) {
+        const quint32 hash = hashOf(target(i));
+        qsizetype holders = 0;
+        for (size_t cell = hash & mask; table[cell] != kEmpty; cell = (cell + 1) & mask)
+            holders += table[cell] == hash;
+        // The move's own current name is no wait (a change of letter case).
+        if (holders > (hashOf(current(i)) == hash ? 1 : 0))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void MoveOrder::carryOut(qsizetype n, const Name &current, const Name &target, const Name &parkingName,
                          const Step &step, const Done &done)
 {
+    if (!anyMayWait(n, current, target)) {
+        for (qsizetype i = 0; i < n; ++i) {
+            const QByteArray from = current(i);
+            const int error = step(i, from, target(i), false);
+            done(i, error, error == 0 ? target(i) : from);
+        }
+        return;
+    }
+
     enum class State : quint8 { Ready, Waiting, Done };
-    const qsizetype n = moves.size();
     std::vector<State> state(static_cast<size_t>(n), State::Ready);
     std::vector<qsizetype> waitingOn(static_cast<size_t>(n), 0); // moves still holding its target
 
     // Who holds each name now, letter case ignored: move i is slot i.
     FolderIndex holders;
     holders.reserve(n);
-    for (const PlannedMove &m : std::as_const(moves))
-        holders.add(m.current, FolderIndex::Holder::RunFile);
+    for (qsizetype i = 0; i < n; ++i)
+        holders.add(current(i), FolderIndex::Holder::RunFile);
 
     // Who waits for whom, as lists threaded through two arrays: most moves
     // have one waiter or none.
@@ -27,7 +73,7 @@ void MoveOrder::carryOut(QList<PlannedMove> &moves, const std::function<QByteArr
     std::vector<qsizetype> ready, found;
     ready.reserve(size_t(n));
     for (qsizetype i = n - 1; i >= 0; --i) {
-        holders.findFolded(moves[i].target, found);
+        holders.findFolded(target(i), found);
         for (const qsizetype holder : found) {
             if (holder == i)
                 continue;
@@ -53,20 +99,22 @@ void MoveOrder::carryOut(QList<PlannedMove> &moves, const std::function<QByteArr
         }
     };
 
-    QHash<qsizetype, QByteArray> parkedFrom; // the name each parked file had
+    QHash<qsizetype, QByteArray> parkedAt; // the parking name of each parked file
+    const auto at = [&](qsizetype i) { return parkedAt.value(i, current(i)); };
     qsizetype nextWaiting = 0;
     for (;;) {
         while (!ready.empty()) {
             const qsizetype i = ready.back();
             ready.pop_back();
-            PlannedMove &m = moves[i];
-            const int error = step(i, m.current, m.target, false);
+            QByteArray from = at(i);
+            const QByteArray to = target(i);
+            const int error = step(i, from, to, false);
             // A parked file that can't take its target goes back where it
             // was when it can: no temporary name outlives the moves.
-            if (error != 0 && parkedFrom.contains(i) && step(i, m.current, parkedFrom.value(i), true) == 0)
-                m.current = parkedFrom.value(i);
+            if (error != 0 && parkedAt.contains(i) && step(i, from, current(i), true) == 0)
+                from = current(i);
             state[size_t(i)] = State::Done;
-            done(i, error);
+            done(i, error, error == 0 ? to : from);
             release(i);
         }
         // Whatever still waits, waits in a ring: park one file of it.
@@ -74,15 +122,14 @@ void MoveOrder::carryOut(QList<PlannedMove> &moves, const std::function<QByteArr
             ++nextWaiting;
         if (nextWaiting == n)
             break;
-        PlannedMove &m = moves[nextWaiting];
+        const QByteArray from = at(nextWaiting);
         const QByteArray parking = parkingName(nextWaiting);
-        const int error = step(nextWaiting, m.current, parking, true);
+        const int error = step(nextWaiting, from, parking, true);
         if (error == 0) {
-            parkedFrom.insert(nextWaiting, m.current);
-            m.current = parking;
+            parkedAt.insert(nextWaiting, parking);
         } else {
             state[size_t(nextWaiting)] = State::Done;
-            done(nextWaiting, error);
+            done(nextWaiting, error, from);
         }
         release(nextWaiting);
     }

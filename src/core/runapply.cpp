@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -89,15 +90,12 @@ void ApplyRenamePlan(const RenameJob &job, RenamePlan &plan, FileOperations &ope
 {
     // The planned changes, in the journal's order; a ring of them parks one
     // file under the name the journal gives it for that.
-    QList<PlannedMove> moves;
-    QList<qsizetype> changeOf;
-    for (qsizetype i = 0; i < plan.changes.size(); ++i) {
-        const RenameChange &change = plan.changes[i];
-        if (change.status == RenameChange::Status::Planned) {
-            moves.append({change.from, change.to});
-            changeOf.append(i);
-        }
-    }
+    std::vector<qsizetype> changeOf;
+    for (qsizetype i = 0; i < plan.changes.size(); ++i)
+        if (plan.changes[i].status == RenameChange::Status::Planned)
+            changeOf.push_back(i);
+    const qsizetype moves = qsizetype(changeOf.size());
+    const auto changeAt = [&](qsizetype move) -> RenameChange & { return plan.changes[changeOf[size_t(move)]]; };
 
     // Progress moves over the list's entries as the files are done.
     const qsizetype entries = job.entries.size();
@@ -108,9 +106,10 @@ void ApplyRenamePlan(const RenameJob &job, RenamePlan &plan, FileOperations &ope
     };
 
     MoveOrder::carryOut(
-        moves, [&](qsizetype move) { return recorder.parkingName(move); },
+        moves, [&](qsizetype move) { return changeAt(move).from; }, [&](qsizetype move) { return changeAt(move).to; },
+        [&](qsizetype move) { return recorder.parkingName(move); },
         [&](qsizetype move, const QByteArray &from, const QByteArray &to, bool parking) {
-            RenameChange &change = plan.changes[changeOf[move]];
+            RenameChange &change = changeAt(move);
             if (parking) {
                 const int error = checkIdentity(operations, folderFd, change, from);
                 return error != 0 ? error : operations.renameNoReplace(folderFd, from, to);
@@ -118,14 +117,14 @@ void ApplyRenamePlan(const RenameJob &job, RenamePlan &plan, FileOperations &ope
             std::tie(change.status, change.reason) = applyChange(operations, folderFd, recorder, change, from);
             return change.status == RenameChange::Status::Renamed ? 0 : EIO;
         },
-        [&](qsizetype move, int error) {
-            RenameChange &change = plan.changes[changeOf[move]];
+        [&](qsizetype move, int error, const QByteArray &) {
+            RenameChange &change = changeAt(move);
             if (error != 0 && change.status != RenameChange::Status::Failed) {
                 change.status = RenameChange::Status::Failed;
                 change.reason = error == ESTALE ? FailureReason::kReplacedMeanwhile : describeError(error);
             }
             ++done;
-            reportUpTo(done * entries / moves.size());
+            reportUpTo(done * entries / moves);
         });
     reportUpTo(entries);
 }

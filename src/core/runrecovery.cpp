@@ -120,24 +120,21 @@ struct Move
 // Carries out renames within the folder in an order that never replaces a
 // file (see MoveOrder); a move whose target is held by anything else fails
 // and its file stays. Returns how many files reached their targets.
-qsizetype carryOut(const JournaledFolder &folder, QList<Move> &moves, QList<RunProblem> &problems,
+qsizetype carryOut(const JournaledFolder &folder, const QList<Move> &moves, QList<RunProblem> &problems,
                    const std::function<QString(const Move &, int)> &describe)
 {
-    QList<PlannedMove> planned;
-    planned.reserve(moves.size());
-    for (const Move &m : std::as_const(moves))
-        planned.append({m.current, m.target});
     qsizetype moved = 0;
     MoveOrder::carryOut(
-        planned, [&](qsizetype i) { return folder.parkingName(moves[i].change); },
+        moves.size(), [&](qsizetype i) { return moves[i].current; }, [&](qsizetype i) { return moves[i].target; },
+        [&](qsizetype i) { return folder.parkingName(moves[i].change); },
         [&](qsizetype, const QByteArray &from, const QByteArray &to, bool) {
             return renameNoReplace(folder.fd(), from, to);
         },
-        [&](qsizetype i, int error) {
+        [&](qsizetype i, int error, const QByteArray &at) {
             if (error == 0)
                 ++moved;
             else
-                problems.append({planned[i].current, describe(moves[i], error)});
+                problems.append({at, describe(moves[i], error)});
         });
     return moved;
 }
@@ -303,7 +300,8 @@ RecoveryResult UndoRun(JournalFile &journal, const RunHistory *history)
         const JournalChange &c = run.changes[i];
         const auto later = renamedSince.constFind(i);
         if (later != renamedSince.cend()) {
-            result.problems.append({c.to, CoreText::tr("Undo run %1 first: it renamed these files since.").arg(*later)});
+            result.problems.append(
+                {c.to, CoreText::tr("Undo run %1 first: it renamed these files since.").arg(*later)});
             ++result.left;
         } else {
             result.problems.append({c.to, missingReason(folder, c.to)});
@@ -330,15 +328,16 @@ RecoveryResult UndoRun(JournalFile &journal, const RunHistory *history)
             }
             int lookupError = 0;
             if (!trash->holds(c.trashName, c.replaced, c.replacedInode, c.replacedBorn, &lookupError)) {
-                result.problems.append(
-                    {c.replaced,
-                     lookupError ? ErrorText(lookupError) : CoreText::tr("The replaced file is no longer in the Trash.")});
+                result.problems.append({c.replaced,
+                                        lookupError ? ErrorText(lookupError)
+                                                    : CoreText::tr("The replaced file is no longer in the Trash.")});
                 result.left += lookupError ? 1 : 0;
                 continue;
             }
             if (const int error = trash->moveOut(c.trashName, folder.fd(), c.replaced)) {
                 result.problems.append(
-                    {c.replaced, CoreText::tr("It could not come back from the Trash: %1").arg(takenOrError(c.replaced, error))});
+                    {c.replaced,
+                     CoreText::tr("It could not come back from the Trash: %1").arg(takenOrError(c.replaced, error))});
                 ++result.left;
             } else {
                 ++result.moved;
@@ -352,7 +351,8 @@ RecoveryResult UndoRun(JournalFile &journal, const RunHistory *history)
     if (result.moved == 0 && result.left > 0)
         return result;
     if (const std::optional<QString> problem = journal.markUndone(result.left))
-        result.problems.append({QByteArray(), CoreText::tr("The journal could not be marked undone: %1").arg(*problem)});
+        result.problems.append(
+            {QByteArray(), CoreText::tr("The journal could not be marked undone: %1").arg(*problem)});
     return result;
 }
 
@@ -403,7 +403,8 @@ RecoveryResult FinishRun(JournalFile &journal)
     });
 
     if (const std::optional<QString> problem = journal.markFinished())
-        result.problems.append({QByteArray(), CoreText::tr("The journal could not be marked finished: %1").arg(*problem)});
+        result.problems.append(
+            {QByteArray(), CoreText::tr("The journal could not be marked finished: %1").arg(*problem)});
     return result;
 }
 
