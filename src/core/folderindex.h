@@ -57,6 +57,8 @@ public:
     static QByteArray fold(const QByteArray &name);
     // A 32-bit hash of the folded form; ASCII names are hashed without folding a copy.
     static quint32 foldedHash(const QByteArray &name);
+    // Whether the two names are equal with letter case ignored.
+    static bool sameFolded(const QByteArray &a, const QByteArray &b);
 
 private:
     struct Slot
@@ -67,7 +69,6 @@ private:
         bool alive;
     };
 
-    static bool sameFolded(const QByteArray &a, const QByteArray &b);
     void grow();
     // Calls visit(slot) for every live slot whose name folds like `name`;
     // stops when visit returns true. Returns whether it stopped.

@@ -8,36 +8,34 @@
 
 namespace {
 
-// Whether some move's target may fold like another move's current name, by
-// hashes of the folded names alone: a false alarm only costs the full order.
-// 4 bytes a move, where the full order keeps some 70.
-bool anyMayWait(qsizetype n, const MoveOrder::Name &current, const MoveOrder::Name &target)
+// Whether some move's target is another move's current name, letter case
+// ignored. 4 bytes a move, where the full order keeps some 70.
+bool anyWaits(qsizetype n, const MoveOrder::Name &current, const MoveOrder::Name &target)
 {
     constexpr quint32 kEmpty = 0xffffffffu;
-    const auto hashOf = [](const QByteArray &name) {
-        const quint32 hash = FolderIndex::foldedHash(name);
-        return hash == kEmpty ? 0u : hash;
-    };
     size_t size = 16;
     while (size < size_t(n) * 2)
         size *= 2;
     const size_t mask = size - 1;
+    // Open addressing over the moves by the hash of their current names.
     std::vector<quint32> table(size, kEmpty);
     for (qsizetype i = 0; i < n; ++i) {
-        const quint32 hash = hashOf(current(i));
-        size_t cell = hash & mask;
+        size_t cell = FolderIndex::foldedHash(current(i)) & mask;
         while (table[cell] != kEmpty)
             cell = (cell + 1) & mask;
-        table[cell] = hash;
+        table[cell] = quint32(i);
     }
     for (qsizetype i = 0; i < n; ++i) {
-        const quint32 hash = hashOf(target(i));
-        qsizetype holders = 0;
-        for (size_t cell = hash & mask; table[cell] != kEmpty; cell = (cell + 1) & mask)
-            holders += table[cell] == hash;
-        // The move's own current name is no wait (a change of letter case).
-        if (holders > (hashOf(current(i)) == hash ? 1 : 0))
-            return true;
+        const QByteArray name = target(i);
+        const quint32 hash = FolderIndex::foldedHash(name);
+        for (size_t cell = hash & mask; table[cell] != kEmpty; cell = (cell + 1) & mask) {
+            const qsizetype holder = table[cell];
+            if (holder == i)
+                continue; // its own name: a change of letter case waits on nothing
+            const QByteArray held = current(holder);
+            if (FolderIndex::foldedHash(held) == hash && FolderIndex::sameFolded(held, name))
+                return true;
+        }
     }
     return false;
 }
@@ -47,7 +45,7 @@ bool anyMayWait(qsizetype n, const MoveOrder::Name &current, const MoveOrder::Na
 void MoveOrder::carryOut(qsizetype n, const Name &current, const Name &target, const Name &parkingName,
                          const Step &step, const Done &done)
 {
-    if (!anyMayWait(n, current, target)) {
+    if (!anyWaits(n, current, target)) {
         for (qsizetype i = 0; i < n; ++i) {
             const QByteArray from = current(i);
             const int error = step(i, from, target(i), false);

@@ -84,3 +84,19 @@ QByteArray QuickPlan::newName(qsizetype row) const
 {
     return m_composer.nameAt(row, m_job.entries[m_order[size_t(row)]].nativeBytes());
 }
+
+RenamePlan QuickPlan::plan() const
+{
+    RenamePlan plan;
+    plan.changes.reserve(size());
+    for (qsizetype row = 0; row < size(); ++row) {
+        RenameChange change;
+        change.index = int(entryAt(row));
+        change.from = m_job.entries[entryAt(row)].nativeBytes();
+        change.to = newName(row);
+        plan.changes.append(std::move(change));
+    }
+    // A quick plan's counter counts all the way.
+    plan.counterAfter = QString::number(*ConvertToInt32(m_job.startNumber) + size());
+    return plan;
+}

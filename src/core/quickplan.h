@@ -8,6 +8,7 @@
 #include "core/fileoperations.h"
 #include "core/namecomposer.h"
 #include "core/renamejob.h"
+#include "core/renameplan.h"
 
 #include <memory>
 #include <vector>
@@ -32,6 +33,9 @@ public:
     qsizetype entryAt(qsizetype row) const { return m_order[size_t(row)]; }
     // The row's new name, as the full plan would give it.
     QByteArray newName(qsizetype row) const;
+    // Every row as the full plan's change, and the counter after them: a run
+    // planned without indexing its folder's names.
+    RenamePlan plan() const;
 
 private:
     explicit QuickPlan(RenameJob job);

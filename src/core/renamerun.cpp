@@ -1,5 +1,6 @@
 #include "core/renamerun.h"
 
+#include "core/quickplan.h"
 #include "core/renameplan.h"
 #include "core/renamevalidation.h"
 #include "core/runapply.h"
@@ -18,6 +19,15 @@ QString filterExtensionAfter(const RenameJob &job)
     return job.filterExtension;
 }
 
+// Where no new name can meet a name of the folder, the plan needs no index of
+// them: a million files' run holds some 80 MB less.
+RenamePlan planRun(const RenameJob &job, const RunFolder &folder)
+{
+    if (const auto quick = QuickPlan::For(job, folder.entries(), folder.everyListedFilePresent()))
+        return quick->plan();
+    return PlanRename(job, folder.entries());
+}
+
 // Plans against the folder as it was read under the lock, then applies the plan.
 std::optional<RenameOutcome> runInFolder(const RenameJob &job, RenameObserver &observer, RunFolder &folder,
                                          FileOperations &operations, RunMode mode, const RunHistory *history)
@@ -26,7 +36,7 @@ std::optional<RenameOutcome> runInFolder(const RenameJob &job, RenameObserver &o
         observer.refused(RefusalMessage::kFolderUnreadable.arg(job.folder, ErrorText(folder.error())));
         return std::nullopt;
     }
-    RenamePlan plan = PlanRename(job, folder.entries());
+    RenamePlan plan = planRun(job, folder);
     folder.releaseEntries();
     std::optional<QString> recordProblem;
     if (mode == RunMode::Apply) {
@@ -63,7 +73,7 @@ RunFolder::RunFolder(FileOperations &operations, const QByteArray &path)
 
 void RunFolder::shareNames(const QList<FileEntry> &listed)
 {
-    ShareNames(m_entries, listed);
+    m_everyListedFilePresent = ShareNames(m_entries, listed) == listed.size();
 }
 
 qsizetype ShareNames(QList<FolderEntry> &entries, const QList<FileEntry> &listed)

@@ -48,12 +48,16 @@ public:
     void releaseEntries() { m_entries = QList<FolderEntry>(); }
     // See ShareNames.
     void shareNames(const QList<FileEntry> &listed);
+    // Whether, as far as shareNames() saw, every listed file is among the
+    // entries as a plain file.
+    bool everyListedFilePresent() const { return m_everyListedFilePresent; }
 
 private:
     FileOperations &m_operations;
     OpenFolder m_folder;
     QList<FolderEntry> m_entries;
     int m_error = 0;
+    bool m_everyListedFilePresent = false;
 };
 
 // Each entry named like a listed file takes that file's name bytes, so that a

@@ -85,7 +85,8 @@ PromptOutcome RunPrompts::undoLastRename()
         ShowMessage(m_parent, m_title, tr("There is no rename to undo."));
         return {};
     }
-    auto opened = m_history.open(id);
+    // A million files' journal takes a while to read and check; the window keeps drawing.
+    auto opened = RunOffThread([&] { return m_history.open(id); });
     if (const QString *problem = std::get_if<QString>(&opened)) {
         ShowMessage(m_parent, m_title, *problem);
         return {};

@@ -6,6 +6,7 @@
 #include "core/renamerun.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -68,6 +69,16 @@ TEST_P(QuickPlanCases, AgreesWithTheFullPlan)
         EXPECT_EQ(change.underscores, 0) << row;
         EXPECT_EQ(quick->entryAt(row), change.index) << row;
         EXPECT_EQ(quick->newName(row), change.to) << row;
+    }
+    // The plan a run takes from it.
+    const RenamePlan plan = quick->plan();
+    EXPECT_EQ(plan.counterAfter, full.counterAfter);
+    ASSERT_EQ(plan.changes.size(), full.changes.size());
+    for (qsizetype row = 0; row < plan.changes.size(); ++row) {
+        const RenameChange &a = plan.changes[row], &b = full.changes[row];
+        EXPECT_EQ(std::tie(a.index, a.from, a.to, a.replaces, a.status, a.takenBy, a.underscores),
+                  std::tie(b.index, b.from, b.to, b.replaces, b.status, b.takenBy, b.underscores))
+            << row;
     }
 }
 
