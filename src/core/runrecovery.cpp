@@ -18,6 +18,7 @@
 #include <sys/statfs.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -110,23 +111,38 @@ int renameNoReplace(int folderFd, const QByteArray &from, const QByteArray &to)
     return FileOperations::system().renameNoReplace(folderFd, from, to);
 }
 
+// A file of the run to move: its change, and whether it is parked; else it is
+// under the name the moves take it from (its new one for an undo, its old
+// one to finish the run). 16 bytes, where names would take 48.
 struct Move
 {
-    QByteArray current;
-    QByteArray target;
     qsizetype change;
+    bool parked;
 };
+
+enum class Direction { ToOldNames, ToNewNames };
 
 // Carries out renames within the folder in an order that never replaces a
 // file (see MoveOrder); a move whose target is held by anything else fails
 // and its file stays. Returns how many files reached their targets.
-qsizetype carryOut(const JournaledFolder &folder, const QList<Move> &moves, QList<RunProblem> &problems,
-                   const std::function<QString(const Move &, int)> &describe)
+qsizetype carryOut(const JournaledFolder &folder, const RunRecord &run, const std::vector<Move> &moves,
+                   Direction direction, QList<RunProblem> &problems,
+                   const std::function<QString(const QByteArray &target, int error)> &describe)
 {
+    const bool back = direction == Direction::ToOldNames;
+    const auto target = [&](qsizetype i) {
+        const JournalChange &c = run.changes[moves[size_t(i)].change];
+        return back ? c.from : c.to;
+    };
     qsizetype moved = 0;
     MoveOrder::carryOut(
-        moves.size(), [&](qsizetype i) { return moves[i].current; }, [&](qsizetype i) { return moves[i].target; },
-        [&](qsizetype i) { return folder.parkingName(moves[i].change); },
+        qsizetype(moves.size()),
+        [&](qsizetype i) {
+            const Move &m = moves[size_t(i)];
+            const JournalChange &c = run.changes[m.change];
+            return m.parked ? folder.parkingName(m.change) : back ? c.to : c.from;
+        },
+        target, [&](qsizetype i) { return folder.parkingName(moves[size_t(i)].change); },
         [&](qsizetype, const QByteArray &from, const QByteArray &to, bool) {
             return renameNoReplace(folder.fd(), from, to);
         },
@@ -134,7 +150,7 @@ qsizetype carryOut(const JournaledFolder &folder, const QList<Move> &moves, QLis
             if (error == 0)
                 ++moved;
             else
-                problems.append({at, describe(moves[i], error)});
+                problems.append({at, describe(target(i), error)});
         });
     return moved;
 }
@@ -275,13 +291,13 @@ RecoveryResult UndoRun(JournalFile &journal, const RunHistory *history)
         return result;
     }
 
-    QList<Move> moves;
+    std::vector<Move> moves;
     QList<qsizetype> fromTrash, missing;
     for (qsizetype i = 0; i < run.changes.size(); ++i) {
         const JournalChange &c = run.changes[i];
         if (const std::optional<QByteArray> at = folder.locate(i)) {
             if (*at != c.from)
-                moves.append({*at, c.from, i});
+                moves.push_back({i, *at != c.to});
         } else if (const int error = folder.lookupError()) {
             // Not known to be gone: a later undo may find it.
             result.problems.append({c.to, ErrorText(error)});
@@ -308,11 +324,12 @@ RecoveryResult UndoRun(JournalFile &journal, const RunHistory *history)
         }
     }
     const qsizetype gone = result.problems.size();
-    result.moved = carryOut(folder, moves, result.problems, [&](const Move &m, int error) {
-        if (error == EEXIST || error == ENOTEMPTY)
-            return CoreText::tr("Its old name %1 is taken by another file now.").arg(show(m.target));
-        return ErrorText(error);
-    });
+    result.moved = carryOut(
+        folder, run, moves, Direction::ToOldNames, result.problems, [&](const QByteArray &target, int error) {
+            if (error == EEXIST || error == ENOTEMPTY)
+                return CoreText::tr("Its old name %1 is taken by another file now.").arg(show(target));
+            return ErrorText(error);
+        });
     result.left += result.problems.size() - gone;
 
     // The replaced files last: their names are free once the run's files left them.
@@ -369,7 +386,7 @@ RecoveryResult FinishRun(JournalFile &journal)
     if (!run.trashRoot.isEmpty())
         trash = Trash::reopen(run.trashRoot, folder.fd(), run.folder);
 
-    QList<Move> moves;
+    std::vector<Move> moves;
     for (qsizetype i = 0; i < run.changes.size(); ++i) {
         const JournalChange &c = run.changes[i];
         const std::optional<QByteArray> at = folder.locate(i);
@@ -394,13 +411,14 @@ RecoveryResult FinishRun(JournalFile &journal)
                 t->ensureInfo(c.trashName, c.replaced);
             }
         }
-        moves.append({*at, c.to, i});
+        moves.push_back({i, *at != c.from});
     }
-    result.moved = carryOut(folder, moves, result.problems, [](const Move &m, int error) {
-        if (error == EEXIST || error == ENOTEMPTY)
-            return CoreText::tr("Its new name %1 is taken by another file now.").arg(show(m.target));
-        return ErrorText(error);
-    });
+    result.moved
+        = carryOut(folder, run, moves, Direction::ToNewNames, result.problems, [](const QByteArray &target, int error) {
+              if (error == EEXIST || error == ENOTEMPTY)
+                  return CoreText::tr("Its new name %1 is taken by another file now.").arg(show(target));
+              return ErrorText(error);
+          });
 
     if (const std::optional<QString> problem = journal.markFinished())
         result.problems.append(

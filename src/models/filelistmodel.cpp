@@ -1,6 +1,7 @@
 #include "models/filelistmodel.h"
 
 #include <QFile>
+#include <utility>
 
 FileListModel::FileListModel(QObject *parent)
     : QAbstractListModel(parent)
@@ -43,9 +44,11 @@ void FileListModel::read()
 {
     beginResetModel();
     // The old list goes before the folder is read: a list of 100,000 files
-    // needn't be held twice.
-    m_names = QList<QByteArray>();
-    const auto list = [path = m_path, pattern = m_pattern] {
+    // needn't be held twice. It goes where the folder is read, which may be
+    // off the window's thread: a million names take a while to free.
+    auto old = std::make_shared<QList<QByteArray>>(std::exchange(m_names, QList<QByteArray>()));
+    const auto list = [path = m_path, pattern = m_pattern, old] {
+        *old = QList<QByteArray>();
         return path.isEmpty() ? FolderListing()
                               : ListFolder(path, pattern, FileOperations::system(), ShownNames::Dropped);
     };

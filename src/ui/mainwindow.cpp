@@ -211,13 +211,24 @@ void MainWindow::renameNow()
     {
         RenameJob job;
         m_options.fillJob(job);
-        m_selection.fillJob(job);
-        numberByDate(job);
+        m_selection.fillJobExceptEntries(job);
+        // The entries are made, and let go, with the run: a million of them
+        // take a while either way.
+        std::shared_ptr<const ListedEntries> listed = m_selection.fileList()->listedEntries();
+        if (job.numberBy != NumberOrder::Name) {
+            job.entries = listed->entries(); // their dates are read first
+            numberByDate(job);
+        }
         RenameProgress progress(this, m_profile.productName, [this](float value) { setProgress(value); });
         // A million files take a while to plan and rename; the window stays drawn meanwhile.
         outcome = RunOffThread([&] {
+            if (listed) {
+                job.entries = listed->entries();
+                listed.reset();
+            }
             std::optional<RenameOutcome> done
                 = RenameNow(job, progress, FileOperations::system(), RunMode::Apply, kRunLockWaitMs, &m_history);
+            job = RenameJob();
             // Of the run's changes only what is shown after it is kept while the
             // list is read again: the first renamed file and the failures.
             if (done) {

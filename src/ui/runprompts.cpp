@@ -35,7 +35,8 @@ std::optional<UndoableRun> RunPrompts::newestUndoable(const RunHistory &history,
     history.newestUndoable(problem, [&found](const RunRecord &run) {
         if (!RunFolderIsThere(run))
             return false;
-        found = UndoableRun{run.id, run.fileCount, QString::fromUtf8(run.folder)};
+        // Only a run that replaced a file names a Trash.
+        found = UndoableRun{run.id, run.fileCount, QString::fromUtf8(run.folder), !run.trashRoot.isEmpty()};
         return true;
     });
     return found;
@@ -85,33 +86,31 @@ PromptOutcome RunPrompts::undoLastRename()
         ShowMessage(m_parent, m_title, tr("There is no rename to undo."));
         return {};
     }
-    // A million files' journal takes a while to read and check; the window keeps drawing.
-    auto opened = RunOffThread([&] { return m_history.open(id); });
-    if (const QString *problem = std::get_if<QString>(&opened)) {
-        ShowMessage(m_parent, m_title, *problem);
-        return {};
-    }
-    JournalFile &journal = std::get<JournalFile>(opened);
-    const RunRecord &run = journal.run();
-    const int files = int(run.changes.size());
-    const QString folder = folderName(QString::fromUtf8(run.folder));
+    // Asked from the run's description; its journal, a hundred megabytes for
+    // a million files, is read once the answer is given, off the window's thread.
+    const int files = int(undoable->files);
+    const QString folder = folderName(undoable->folder);
     QMessageBox question(QMessageBox::Question, m_title,
                          tr("Undo Renaming of %Ln Files in %1?", nullptr, files).arg(folder), QMessageBox::NoButton,
                          m_parent);
-    const bool replaced = std::any_of(run.changes.cbegin(), run.changes.cend(),
-                                      [](const JournalChange &c) { return !c.replaced.isEmpty(); });
     question.setInformativeText(
-        replaced ? tr("The files renamed in %1 get their old names back, and the files the run replaced come back "
-                      "from the Trash.")
-                       .arg(QString::fromUtf8(run.folder))
-                 : tr("The files renamed in %1 get their old names back.").arg(QString::fromUtf8(run.folder)));
+        undoable->replacedFiles
+            ? tr("The files renamed in %1 get their old names back, and the files the run replaced come back "
+                 "from the Trash.")
+                  .arg(undoable->folder)
+            : tr("The files renamed in %1 get their old names back.").arg(undoable->folder));
     QPushButton *undo = question.addButton(tr("Undo"), QMessageBox::AcceptRole);
     question.addButton(tr("Cancel"), QMessageBox::RejectRole);
     question.setDefaultButton(undo);
     ExecAboveAll(question);
     if (question.clickedButton() != undo)
         return {};
-    const RecoveryResult result = working([&] { return UndoRun(journal, &m_history); });
+    const RecoveryResult result = working([&] {
+        auto opened = m_history.open(id);
+        if (const QString *problem = std::get_if<QString>(&opened))
+            return RecoveryResult{.refusal = *problem};
+        return UndoRun(std::get<JournalFile>(opened), &m_history);
+    });
     const QString done = tr("%Ln files have their old names again.", nullptr, int(result.moved));
     report(done, result.refusal, result.problems);
     if (result.refused())

@@ -27,6 +27,7 @@ struct UndoableRun
     QString id;
     qsizetype files = 0;
     QString folder;
+    bool replacedFiles = false; // some file it replaced is to come back from the Trash
 };
 
 class RunPrompts

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -442,6 +443,10 @@ TEST_F(MainWindowTest, UndoLastRenameAsksThenRestores)
         EXPECT_EQ(nameBox->text(), QStringLiteral("Trip"));
         ASSERT_EQ(answers.texts.size(), 1);
         EXPECT_EQ(answers.texts.first(), QStringLiteral("Undo Renaming of 2 Files in %1?").arg(folderName));
+        // Nothing was replaced, so nothing comes back from the Trash.
+        EXPECT_EQ(answers.details.first(),
+                  QStringLiteral("The files renamed in %1 get their old names back.")
+                      .arg(QFileInfo(folder.path()).canonicalFilePath()));
         EXPECT_EQ(answers.buttons.first(), (QStringList{"Undo", "Cancel"}));
         EXPECT_EQ(answers.icons.first(), QMessageBox::Question);
         EXPECT_EQ(folder.names(), (QList<QByteArray>{"Trip001.txt", "Trip002.txt"}));
