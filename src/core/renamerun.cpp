@@ -21,15 +21,21 @@ QString filterExtensionAfter(const RenameJob &job)
 
 // Where no new name can meet a name of the folder, the plan needs no index of
 // them: a million files' run holds some 80 MB less.
-RenamePlan planRun(const RenameJob &job, const RunFolder &folder)
+// Either way the folder's entries are let go as soon as the plan is made
+// without them.
+RenamePlan planRun(const RenameJob &job, RunFolder &folder)
 {
-    if (const auto quick = QuickPlan::For(job, folder.entries(), folder.everyListedFilePresent()))
+    if (const auto quick = QuickPlan::For(job, folder.entries(), folder.everyListedFilePresent())) {
+        folder.releaseEntries();
         return quick->plan();
-    return PlanRename(job, folder.entries());
+    }
+    RenamePlan plan = PlanRename(job, folder.entries());
+    folder.releaseEntries();
+    return plan;
 }
 
 // Plans against the folder as it was read under the lock, then applies the plan.
-std::optional<RenameOutcome> runInFolder(const RenameJob &job, RenameObserver &observer, RunFolder &folder,
+std::optional<RenameOutcome> runInFolder(RenameJob &job, RenameObserver &observer, RunFolder &folder,
                                          FileOperations &operations, RunMode mode, const RunHistory *history)
 {
     if (folder.error() != 0) {
@@ -37,7 +43,11 @@ std::optional<RenameOutcome> runInFolder(const RenameJob &job, RenameObserver &o
         return std::nullopt;
     }
     RenamePlan plan = planRun(job, folder);
-    folder.releaseEntries();
+    // The changes carry every name from here on: the job's entries go (when
+    // the caller handed them over), a million of them some 56 MB.
+    const qsizetype entryCount = job.entries.size();
+    job.entries = QList<FileEntry>();
+    job.numberingOrder = {};
     std::optional<QString> recordProblem;
     if (mode == RunMode::Apply) {
         // Journal the plan, flushed to disk, before the first rename.
@@ -48,8 +58,8 @@ std::optional<RenameOutcome> runInFolder(const RenameJob &job, RenameObserver &o
                 return std::nullopt;
             }
         }
-        const double n = double(job.entries.size());
-        ApplyRenamePlan(job, plan, operations, folder.fd(), recorder,
+        const double n = double(entryCount);
+        ApplyRenamePlan(entryCount, plan, operations, folder.fd(), recorder,
                         [&](qsizetype i) { observer.progressChanged(float((double(i) + 1.0) / n * 100.0)); });
         recordProblem = recorder.finish();
     }
@@ -124,7 +134,7 @@ int RunFolder::read()
     return m_error;
 }
 
-std::optional<RenameOutcome> RenameNow(const RenameJob &job, RenameObserver &observer, FileOperations &operations,
+std::optional<RenameOutcome> RenameNow(RenameJob job, RenameObserver &observer, FileOperations &operations,
                                        RunMode mode, int lockWaitMs, const RunHistory *history)
 {
     if (const std::optional<QString> message = ValidateRenameJob(job)) {
@@ -149,7 +159,7 @@ std::optional<RenameOutcome> RenameNow(const RenameJob &job, RenameObserver &obs
     return runInFolder(job, observer, folder, operations, mode, history);
 }
 
-std::optional<RenameOutcome> RenameNow(const RenameJob &job, RenameObserver &observer, RunFolder &folder,
+std::optional<RenameOutcome> RenameNow(RenameJob job, RenameObserver &observer, RunFolder &folder,
                                        FileOperations &operations, RunMode mode, const RunHistory *history)
 {
     if (const std::optional<QString> message = ValidateRenameJob(job)) {

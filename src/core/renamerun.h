@@ -79,13 +79,15 @@ qsizetype ShareNames(QList<FolderEntry> &entries, const QList<FileEntry> &listed
 // be undone; a run that can't be journaled is refused. Files it replaces go
 // to the Trash. Without a history (tests of the walk alone) nothing is
 // journaled.
-std::optional<RenameOutcome> RenameNow(const RenameJob &job, RenameObserver &observer,
+//
+// A job handed over (moved in) lets its entries go once the run is planned.
+std::optional<RenameOutcome> RenameNow(RenameJob job, RenameObserver &observer,
                                        FileOperations &operations = FileOperations::system(),
                                        RunMode mode = RunMode::Apply, int lockWaitMs = kRunLockWaitMs,
                                        const RunHistory *history = nullptr);
 // The same run in a folder the caller has already opened, locked and read,
 // planned against that reading.
-std::optional<RenameOutcome> RenameNow(const RenameJob &job, RenameObserver &observer, RunFolder &folder,
+std::optional<RenameOutcome> RenameNow(RenameJob job, RenameObserver &observer, RunFolder &folder,
                                        FileOperations &operations, RunMode mode, const RunHistory *history);
 
 namespace RefusalMessage {

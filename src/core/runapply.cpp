@@ -85,7 +85,7 @@ std::pair<RenameChange::Status, QString> applyChange(FileOperations &operations,
 
 } // namespace
 
-void ApplyRenamePlan(const RenameJob &job, RenamePlan &plan, FileOperations &operations, int folderFd,
+void ApplyRenamePlan(qsizetype entryCount, RenamePlan &plan, FileOperations &operations, int folderFd,
                      const RunRecorder &recorder, const std::function<void(qsizetype entryIndex)> &progress)
 {
     // The planned changes, in the journal's order; a ring of them parks one
@@ -98,7 +98,7 @@ void ApplyRenamePlan(const RenameJob &job, RenamePlan &plan, FileOperations &ope
     const auto changeAt = [&](qsizetype move) -> RenameChange & { return plan.changes[changeOf[size_t(move)]]; };
 
     // Progress moves over the list's entries as the files are done.
-    const qsizetype entries = job.entries.size();
+    const qsizetype entries = entryCount;
     qsizetype reported = 0, done = 0;
     const auto reportUpTo = [&](qsizetype upTo) {
         while (progress && reported < upTo)

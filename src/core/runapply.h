@@ -14,7 +14,7 @@ class RunRecorder;
 // and a ring of them goes round through one temporary name (MoveOrder). A
 // file a change replaces goes to the Trash through `recorder`. A change that
 // fails is marked Failed with its reason and its file keeps its old name; the
-// rest go on. `progress` gets every entry index of the list, in order, as the
-// files are done.
-void ApplyRenamePlan(const RenameJob &job, RenamePlan &plan, FileOperations &operations, int folderFd,
+// rest go on. `progress` gets every entry index of the list (`entryCount` of
+// them), in order, as the files are done.
+void ApplyRenamePlan(qsizetype entryCount, RenamePlan &plan, FileOperations &operations, int folderFd,
                      const RunRecorder &recorder, const std::function<void(qsizetype entryIndex)> &progress);

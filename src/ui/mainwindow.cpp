@@ -226,9 +226,8 @@ void MainWindow::renameNow()
                 job.entries = listed->entries();
                 listed.reset();
             }
-            std::optional<RenameOutcome> done
-                = RenameNow(job, progress, FileOperations::system(), RunMode::Apply, kRunLockWaitMs, &m_history);
-            job = RenameJob();
+            std::optional<RenameOutcome> done = RenameNow(std::move(job), progress, FileOperations::system(),
+                                                          RunMode::Apply, kRunLockWaitMs, &m_history);
             // Of the run's changes only what is shown after it is kept while the
             // list is read again: the first renamed file and the failures.
             if (done) {
