@@ -283,12 +283,12 @@ void writeOutcomeJson(FILE *out, const QList<RenameChange> &changes, const QStri
         "{\"renamed\":[", [&](const RenameChange &c) { return c.status == done; },
         [&](const RenameChange &c) {
             json.name("from", c.from).raw(",").name("to", c.to);
-            if (!c.replaces.isEmpty())
-                json.raw(",").name("replaces", c.replaces);
+            if (!c.replaces().isEmpty())
+                json.raw(",").name("replaces", c.replaces());
         });
     rows(
         ",\"failed\":[", [](const RenameChange &c) { return c.status == RenameChange::Status::Failed; },
-        [&](const RenameChange &c) { json.name("name", c.from).raw(",\"reason\":").string(c.reason); });
+        [&](const RenameChange &c) { json.name("name", c.from).raw(",\"reason\":").string(c.reason()); });
     rows(
         ",\"unchanged\":[", [](const RenameChange &c) { return c.status == RenameChange::Status::Unchanged; },
         [&](const RenameChange &c) { json.name("name", c.from); });
@@ -303,8 +303,8 @@ void printChanges(const QList<RenameChange> &changes, RenameChange::Status done,
         if (c.status != done)
             continue;
         lines += QuotedName(c.from) + " -> " + QuotedName(c.to);
-        if (!c.replaces.isEmpty())
-            lines += ", replaces " + QuotedName(c.replaces) + " (moved to the Trash)";
+        if (!c.replaces().isEmpty())
+            lines += ", replaces " + QuotedName(c.replaces()) + " (moved to the Trash)";
         lines += '\n';
         if (lines.size() > (1 << 16)) {
             std::fwrite(lines.constData(), 1, size_t(lines.size()), out);
@@ -314,7 +314,7 @@ void printChanges(const QList<RenameChange> &changes, RenameChange::Status done,
     std::fwrite(lines.constData(), 1, size_t(lines.size()), out);
     for (const RenameChange &c : changes)
         if (c.status == RenameChange::Status::Failed)
-            WriteText(err, DisplayName(c.from) + QStringLiteral(": ") + c.reason + u'\n');
+            WriteText(err, DisplayName(c.from) + QStringLiteral(": ") + c.reason() + u'\n');
 }
 
 } // namespace

@@ -40,7 +40,7 @@ ChangeStatus StatusOf(const RenameChange &change)
     case RenameChange::Status::Renamed:
         break;
     }
-    if (!change.replaces.isEmpty())
+    if (!change.replaces().isEmpty())
         return ChangeStatus::Replaces;
     return change.underscores > 0 ? ChangeStatus::GetsUnderscores : ChangeStatus::Renamed;
 }
@@ -87,7 +87,7 @@ QString ChangeNote(const RenameChange &change)
     case ChangeStatus::Replaces:
         return ReplacementNote(change);
     case ChangeStatus::CannotRename:
-        return change.reason;
+        return change.reason();
     case ChangeStatus::Renamed:
     case ChangeStatus::Unchanged:
         break;

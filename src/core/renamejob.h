@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QList>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -93,15 +94,79 @@ struct RenameChange
     // Small fields together: a plan holds one change per selected file.
     QByteArray from; // current name, exact bytes
     QByteArray to; // new name, exact bytes (empty when no name could be made)
-    QByteArray replaces; // name of a listed file this change replaces, if any
-    QString reason; // why it failed, for the user
     quint64 inode = 0; // the file's own inode as the plan read it, 0 when not known
     int index = -1; // position in the job's entry list
     Status status = Status::Planned;
     TakenBy takenBy = TakenBy::Nothing;
     quint16 underscores = 0; // how many "_" freed the name; `to` without them is the composed name
 
+    // The name of a file this change replaces, if any.
+    const QByteArray &replaces() const { return m_rare ? m_rare->replaces : emptyName(); }
+    void setReplaces(const QByteArray &name)
+    {
+        if (m_rare || !name.isEmpty())
+            rare().replaces = name;
+    }
+    // Why it failed, for the user.
+    const QString &reason() const { return m_rare ? m_rare->reason : emptyText(); }
+    void setReason(const QString &reason)
+    {
+        if (m_rare || !reason.isEmpty())
+            rare().reason = reason;
+    }
+
     static QString displayName(const QByteArray &native) { return QString::fromUtf8(native); }
+
+private:
+    // What few changes have is kept apart, behind one pointer (a million
+    // changes hold 40 MB less); a copy of a change copies them.
+    struct Rare
+    {
+        QByteArray replaces;
+        QString reason;
+    };
+    class RareParts
+    {
+    public:
+        RareParts() = default;
+        RareParts(const RareParts &other)
+            : m_parts(other.m_parts ? std::make_unique<Rare>(*other.m_parts) : nullptr)
+        { }
+        RareParts(RareParts &&) noexcept = default;
+        RareParts &operator=(const RareParts &other)
+        {
+            if (this != &other)
+                m_parts = other.m_parts ? std::make_unique<Rare>(*other.m_parts) : nullptr;
+            return *this;
+        }
+        RareParts &operator=(RareParts &&) noexcept = default;
+
+        explicit operator bool() const { return bool(m_parts); }
+        Rare *operator->() const { return m_parts.get(); }
+        Rare &make()
+        {
+            if (!m_parts)
+                m_parts = std::make_unique<Rare>();
+            return *m_parts;
+        }
+
+    private:
+        std::unique_ptr<Rare> m_parts;
+    };
+
+    Rare &rare() { return m_rare.make(); }
+    static const QByteArray &emptyName()
+    {
+        static const QByteArray empty;
+        return empty;
+    }
+    static const QString &emptyText()
+    {
+        static const QString empty;
+        return empty;
+    }
+
+    RareParts m_rare;
 };
 
 // What the run hands back to the window, and what it did.

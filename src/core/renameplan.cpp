@@ -167,17 +167,17 @@ RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntr
             const qsizetype slot = runSlots[size_t(i)];
             if (slot < 0 || !index.isLive(slot)) {
                 change.status = RenameChange::Status::Failed;
-                change.reason = FailureReason::kVanished;
+                change.setReason(FailureReason::kVanished);
             } else if (!isValidName(composed)) {
                 change.status = RenameChange::Status::Failed;
-                change.reason = FailureReason::kInvalidName;
+                change.setReason(FailureReason::kInvalidName);
             } else {
                 change.inode = folderEntries[slot].inode;
                 QByteArray target = composed;
                 if (index.isTaken(target, change.from)) {
                     const QList<FolderIndex::Entry> holders = index.holders(target, change.from);
-                    change.replaces = job.dontOverwrite ? QByteArray() : replaceableHolder(holders);
-                    if (change.replaces.isEmpty()) {
+                    change.setReplaces(job.dontOverwrite ? QByteArray() : replaceableHolder(holders));
+                    if (change.replaces().isEmpty()) {
                         change.takenBy = takenBy(holders);
                         target = freeName(index, target, change.from);
                         change.underscores = quint16(std::min<qsizetype>(target.size() - composed.size(), 0xffff));
@@ -187,14 +187,14 @@ RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntr
                 const bool leaving = index.holderAt(slot) == FolderIndex::Holder::Leaving;
                 if (target.size() > NAME_MAX) {
                     change.status = RenameChange::Status::Failed;
-                    change.reason = FailureReason::kTooLong;
-                    change.replaces.clear();
+                    change.setReason(FailureReason::kTooLong);
+                    change.setReplaces(QByteArray());
                 } else if (target == change.from) {
                     change.status = RenameChange::Status::Unchanged;
                 } else {
                     index.removeAt(slot);
-                    if (!change.replaces.isEmpty())
-                        index.remove(change.replaces);
+                    if (!change.replaces().isEmpty())
+                        index.remove(change.replaces());
                     index.add(target, FolderIndex::Holder::RunFile);
                 }
                 if (leaving && change.status != RenameChange::Status::Planned) {

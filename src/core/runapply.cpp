@@ -31,7 +31,7 @@ QString describeError(int error)
 std::optional<QString> checkReplacesItself(FileOperations &operations, int folder, const RenameChange &change)
 {
     FileIdentity replaced, source, resolved;
-    if (operations.fileIdentity(folder, change.replaces, false, replaced) != 0)
+    if (operations.fileIdentity(folder, change.replaces(), false, replaced) != 0)
         return std::nullopt; // gone meanwhile: nothing in the way to lose
     if (operations.fileIdentity(folder, change.from, false, source) == 0 && source == replaced)
         return FailureReason::kSameFile;
@@ -65,13 +65,13 @@ std::pair<RenameChange::Status, QString> applyChange(FileOperations &operations,
         return {Status::Failed, error == ESTALE ? FailureReason::kReplacedMeanwhile : describeError(error)};
     // 2. The file in the way goes to the Trash, never into oblivion.
     bool trashed = false;
-    if (!change.replaces.isEmpty()) {
+    if (!change.replaces().isEmpty()) {
         if (std::optional<QString> reason = checkReplacesItself(operations, folder, change))
             return {Status::Failed, *reason};
         const int error = recorder.moveReplacedToTrash(folder, change, trashed);
         if (error != 0)
             return {Status::Failed,
-                    FailureReason::kNoTrash.arg(RenameChange::displayName(change.replaces), ErrorText(error))};
+                    FailureReason::kNoTrash.arg(RenameChange::displayName(change.replaces()), ErrorText(error))};
     }
     // 3. Take the new name only if nothing holds it. A change that fails
     //    brings the file it would have replaced back.
@@ -114,14 +114,16 @@ void ApplyRenamePlan(qsizetype entryCount, RenamePlan &plan, FileOperations &ope
                 const int error = checkIdentity(operations, folderFd, change, from);
                 return error != 0 ? error : operations.renameNoReplace(folderFd, from, to);
             }
-            std::tie(change.status, change.reason) = applyChange(operations, folderFd, recorder, change, from);
+            auto [status, reason] = applyChange(operations, folderFd, recorder, change, from);
+            change.status = status;
+            change.setReason(reason);
             return change.status == RenameChange::Status::Renamed ? 0 : EIO;
         },
         [&](qsizetype move, int error, const QByteArray &) {
             RenameChange &change = changeAt(move);
             if (error != 0 && change.status != RenameChange::Status::Failed) {
                 change.status = RenameChange::Status::Failed;
-                change.reason = error == ESTALE ? FailureReason::kReplacedMeanwhile : describeError(error);
+                change.setReason(error == ESTALE ? FailureReason::kReplacedMeanwhile : describeError(error));
             }
             ++done;
             reportUpTo(done * entries / moves);

@@ -42,13 +42,13 @@ std::optional<QString> RunRecorder::begin(int folderFd, const QByteArray &folder
             continue;
         if (StampOf(folderFd, change.from, stamp) != 0) {
             change.status = RenameChange::Status::Failed;
-            change.reason = FailureReason::kVanished;
+            change.setReason(FailureReason::kVanished);
             continue;
         }
         change.inode = stamp.inode;
         births.push_back(stamp.born);
 
-        if (!change.replaces.isEmpty()) {
+        if (!change.replaces().isEmpty()) {
             if (!m_trash && !noTrash) {
                 auto trash = Trash::forFolder(folderFd, run.folder);
                 if (Trash *t = std::get_if<Trash>(&trash))
@@ -57,17 +57,17 @@ std::optional<QString> RunRecorder::begin(int folderFd, const QByteArray &folder
                     noTrash = std::get<QString>(trash);
             }
             EntryStamp replaced;
-            const bool present = StampOf(folderFd, change.replaces, replaced) == 0;
+            const bool present = StampOf(folderFd, change.replaces(), replaced) == 0;
             if (noTrash && present) {
                 change.status = RenameChange::Status::Failed;
-                change.reason = FailureReason::kNoTrash.arg(RenameChange::displayName(change.replaces), *noTrash);
+                change.setReason(FailureReason::kNoTrash.arg(RenameChange::displayName(change.replaces()), *noTrash));
                 births.pop_back();
                 continue;
             }
             if (present) {
                 m_replaced.insert(
-                    change.replaces,
-                    Replaced{m_trash->chooseName(change.replaces, trashNames), replaced.inode, replaced.born});
+                    change.replaces(),
+                    Replaced{m_trash->chooseName(change.replaces(), trashNames), replaced.inode, replaced.born});
                 run.trashRoot = m_trash->root();
             }
         }
@@ -87,9 +87,9 @@ std::optional<QString> RunRecorder::begin(int folderFd, const QByteArray &folder
             entry.to = change.to;
             entry.inode = change.inode;
             entry.born = births[planned++];
-            const auto replaced = m_replaced.constFind(change.replaces);
-            const bool replaces = !change.replaces.isEmpty() && replaced != m_replaced.cend();
-            entry.replaced = replaces ? change.replaces : QByteArray();
+            const auto replaced = m_replaced.constFind(change.replaces());
+            const bool replaces = !change.replaces().isEmpty() && replaced != m_replaced.cend();
+            entry.replaced = replaces ? change.replaces() : QByteArray();
             entry.replacedInode = replaces ? replaced->inode : 0;
             entry.replacedBorn = replaces ? replaced->born : 0;
             entry.trashName = replaces ? replaced->trashName : QByteArray();
@@ -105,10 +105,10 @@ std::optional<QString> RunRecorder::begin(int folderFd, const QByteArray &folder
 int RunRecorder::moveReplacedToTrash(int folderFd, const RenameChange &change, bool &moved) const
 {
     moved = false;
-    const auto replaced = m_replaced.constFind(change.replaces);
+    const auto replaced = m_replaced.constFind(change.replaces());
     if (replaced == m_replaced.cend() || !m_trash)
         return 0;
-    const int error = m_trash->moveIn(folderFd, change.replaces, replaced->trashName);
+    const int error = m_trash->moveIn(folderFd, change.replaces(), replaced->trashName);
     if (error == ENOENT)
         return 0;
     moved = error == 0;
@@ -124,17 +124,17 @@ QByteArray RunRecorder::parkingName(qsizetype journalIndex) const
 
 void RunRecorder::bringReplacedBack(int folderFd, const RenameChange &change) const
 {
-    const auto replaced = m_replaced.constFind(change.replaces);
+    const auto replaced = m_replaced.constFind(change.replaces());
     if (replaced != m_replaced.cend() && m_trash)
-        m_trash->moveOut(replaced->trashName, folderFd, change.replaces);
+        m_trash->moveOut(replaced->trashName, folderFd, change.replaces());
 }
 
 QString ReplacementNote(const RenameChange &change)
 {
-    if (change.replaces.isEmpty())
+    if (change.replaces().isEmpty())
         return QString();
     return CoreText::tr("replaces %1 (moved to the Trash)")
-        .arg(RenameChange::displayName(change.replaces));
+        .arg(RenameChange::displayName(change.replaces()));
 }
 
 std::optional<QString> RunRecorder::finish()

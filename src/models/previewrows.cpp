@@ -27,10 +27,9 @@ void PreviewRows::append(RenameChange &&change)
         row.nameLength = quint8(length);
         nameBlocks.last().append(change.to);
     }
-    if (row.nameAside || !change.replaces.isEmpty() || !change.reason.isEmpty())
+    if (row.nameAside || !change.replaces().isEmpty() || !change.reason().isEmpty())
         rare.insert(qsizetype(rows.size()),
-                    Rare{row.nameAside ? std::move(change.to) : QByteArray(), std::move(change.replaces),
-                         std::move(change.reason)});
+                    Rare{row.nameAside ? std::move(change.to) : QByteArray(), change.replaces(), change.reason()});
     rows.push_back(row);
 }
 
@@ -78,8 +77,8 @@ RenameChange PreviewRows::change(qsizetype at) const
     c.takenBy = RenameChange::TakenBy(row.takenBy);
     c.underscores = row.underscores;
     if (const auto it = rare.constFind(at); it != rare.cend()) {
-        c.replaces = it->replaces;
-        c.reason = it->reason;
+        c.setReplaces(it->replaces);
+        c.setReason(it->reason);
     }
     return c;
 }

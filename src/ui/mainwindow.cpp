@@ -450,7 +450,7 @@ void MainWindow::reportFailures(const RenameOutcome &outcome)
         if (change.status != RenameChange::Status::Failed)
             continue;
         if (++failed <= kShown)
-            lines.append(RenameChange::displayName(change.from) + QStringLiteral(": ") + change.reason);
+            lines.append(RenameChange::displayName(change.from) + QStringLiteral(": ") + change.reason());
     }
     if (failed == 0 && outcome.recordProblem.isEmpty())
         return;

@@ -76,8 +76,8 @@ TEST_P(QuickPlanCases, AgreesWithTheFullPlan)
     ASSERT_EQ(plan.changes.size(), full.changes.size());
     for (qsizetype row = 0; row < plan.changes.size(); ++row) {
         const RenameChange &a = plan.changes[row], &b = full.changes[row];
-        EXPECT_EQ(std::tie(a.index, a.from, a.to, a.replaces, a.status, a.takenBy, a.underscores),
-                  std::tie(b.index, b.from, b.to, b.replaces, b.status, b.takenBy, b.underscores))
+        EXPECT_EQ(std::tie(a.index, a.from, a.to, a.replaces(), a.status, a.takenBy, a.underscores),
+                  std::tie(b.index, b.from, b.to, b.replaces(), b.status, b.takenBy, b.underscores))
             << row;
     }
 }

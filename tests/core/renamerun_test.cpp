@@ -353,13 +353,13 @@ TEST(RenameRun, ComposedNamesThatNameNoFileFail)
     selectOnly(job, {0});
     RenameOutcome outcome = run(job);
     EXPECT_EQ(outcome.changes[0].status, RenameChange::Status::Failed);
-    EXPECT_EQ(outcome.changes[0].reason, FailureReason::kInvalidName);
+    EXPECT_EQ(outcome.changes[0].reason(), FailureReason::kInvalidName);
     EXPECT_EQ(folder.content(".profile"), ".profile");
 
     RenameJob tooLong = jobFor(folder, 4, QString(300, u'x'));
     outcome = run(tooLong);
     EXPECT_EQ(outcome.changes[0].status, RenameChange::Status::Failed);
-    EXPECT_EQ(outcome.changes[0].reason, FailureReason::kTooLong);
+    EXPECT_EQ(outcome.changes[0].reason(), FailureReason::kTooLong);
     EXPECT_EQ(folder.content("long.txt"), "long.txt");
 }
 
@@ -479,7 +479,7 @@ TEST(RenameRun, AFailingFileIsSkippedKeptAndReported)
     const RenameOutcome outcome = run(job, operations);
     EXPECT_TRUE(outcome.anyFailed());
     EXPECT_EQ(outcome.changes[1].status, RenameChange::Status::Failed);
-    EXPECT_FALSE(outcome.changes[1].reason.isEmpty());
+    EXPECT_FALSE(outcome.changes[1].reason().isEmpty());
     // The failed file used up its number; the others went on.
     EXPECT_EQ(folder.names(), (QList<QByteArray>{"Trip001.png", "Trip003.png", "b.png"}));
     EXPECT_EQ(folder.content("b.png"), "b.png");
@@ -493,7 +493,7 @@ TEST(RenameRun, VanishedFileIsReportedAndTheRestGoOn)
     ASSERT_EQ(::unlink((folder.nativePath() + "/a.png").constData()), 0);
     const RenameOutcome outcome = run(job);
     EXPECT_EQ(outcome.changes[0].status, RenameChange::Status::Failed);
-    EXPECT_EQ(outcome.changes[0].reason, FailureReason::kVanished);
+    EXPECT_EQ(outcome.changes[0].reason(), FailureReason::kVanished);
     EXPECT_EQ(folder.names(), (QList<QByteArray>{"Trip002.png"}));
 }
 
@@ -541,7 +541,7 @@ TEST(RenameRun, ReplaceModeNeverLosesTheFileItWouldReplace)
         const RenameOutcome outcome = run(job);
         ASSERT_EQ(outcome.changes.size(), 1);
         EXPECT_EQ(outcome.changes[0].status, RenameChange::Status::Failed);
-        EXPECT_EQ(outcome.changes[0].reason, c.reason);
+        EXPECT_EQ(outcome.changes[0].reason(), c.reason);
         EXPECT_EQ(folder.names(), (QList<QByteArray>{QByteArray(c.inTheWay), "a.jpg"}));
         EXPECT_EQ(folder.content(c.inTheWay), c.inTheWay);
     }
@@ -566,8 +566,8 @@ TEST(RenameRun, ACaseVariantNoTrashCanTakeFailsAndTheFileKeepsItsName)
     qputenv("XDG_DATA_HOME", savedDataHome);
     ASSERT_EQ(outcome.changes.size(), 1);
     EXPECT_EQ(outcome.changes[0].status, RenameChange::Status::Failed);
-    EXPECT_TRUE(outcome.changes[0].reason.startsWith(QStringLiteral("TRIP001.JPG could not be moved to the Trash")))
-        << outcome.changes[0].reason.toStdString();
+    EXPECT_TRUE(outcome.changes[0].reason().startsWith(QStringLiteral("TRIP001.JPG could not be moved to the Trash")))
+        << outcome.changes[0].reason().toStdString();
     EXPECT_EQ(folder.names(), (QList<QByteArray>{"TRIP001.JPG", "a.png"}));
     EXPECT_EQ(folder.content("a.png"), "a.png");
 }

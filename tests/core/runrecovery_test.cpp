@@ -493,9 +493,9 @@ TEST_F(RunJournalTest, NoTrashMeansNoReplacement)
     ASSERT_TRUE(outcome);
     ASSERT_EQ(outcome->changes.size(), 1);
     EXPECT_EQ(outcome->changes.first().status, RenameChange::Status::Failed);
-    EXPECT_TRUE(outcome->changes.first().reason.startsWith(
+    EXPECT_TRUE(outcome->changes.first().reason().startsWith(
         QLatin1String("Trip1.jpg could not be moved to the Trash, so it was not replaced: ")))
-        << outcome->changes.first().reason.toStdString();
+        << outcome->changes.first().reason().toStdString();
     EXPECT_EQ(folder.names(), (Names{"Trip1.jpg", "a.jpg"}));
     EXPECT_EQ(folder.content("Trip1.jpg"), "Trip1.jpg");
 }
@@ -821,7 +821,7 @@ TEST_F(RunJournalTest, RunTellsWhatItCouldNotRecordOrTrust)
     ASSERT_TRUE(outcome);
     ASSERT_EQ(outcome->changes.size(), 2);
     EXPECT_EQ(outcome->changes[1].status, RenameChange::Status::Failed);
-    EXPECT_EQ(outcome->changes[1].reason, FailureReason::kReplacedMeanwhile);
+    EXPECT_EQ(outcome->changes[1].reason(), FailureReason::kReplacedMeanwhile);
     EXPECT_EQ(second.names(), (Names{"Trip1.jpg", "b.jpg"}));
     EXPECT_EQ(second.content("b.jpg"), ".other");
     // Undo brings a.jpg back and leaves the other b.jpg alone, saying why.
@@ -1022,11 +1022,11 @@ TEST_F(RunJournalTest, RenumberInPlace)
             // Chain and ring members are plainly renamed; only a name held
             // by what stays gets underscores or is replaced.
             for (const RenameChange &change : outcome ? outcome->changes : QList<RenameChange>()) {
-                const ChangeStatus expected = !change.replaces.isEmpty() ? ChangeStatus::Replaces
-                    : change.to.contains("_.")                           ? ChangeStatus::GetsUnderscores
-                                                                         : ChangeStatus::Renamed;
+                const ChangeStatus expected = !change.replaces().isEmpty() ? ChangeStatus::Replaces
+                    : change.to.contains("_.")                             ? ChangeStatus::GetsUnderscores
+                                                                           : ChangeStatus::Renamed;
                 EXPECT_EQ(StatusOf(change), expected) << change.from.constData();
-                EXPECT_EQ(change.status, RenameChange::Status::Renamed) << change.reason.toStdString();
+                EXPECT_EQ(change.status, RenameChange::Status::Renamed) << change.reason().toStdString();
             }
             Names names;
             for (const auto &[name, content] : c.after) {

@@ -245,7 +245,7 @@ TEST(Preview, RowsAreWhatTheRunDoes)
                 EXPECT_EQ(done.status, RenameChange::Status::Unchanged) << "row " << i;
                 EXPECT_EQ(folder.content(row.from), row.from) << "row " << i;
             } else {
-                EXPECT_EQ(done.status, RenameChange::Status::Renamed) << "row " << i << done.reason.toStdString();
+                EXPECT_EQ(done.status, RenameChange::Status::Renamed) << "row " << i << done.reason().toStdString();
                 EXPECT_EQ(done.to, row.to) << "row " << i;
                 EXPECT_EQ(folder.content(row.to), row.from) << "row " << i;
             }
