@@ -109,11 +109,43 @@ void sortByKeys(QList<ListedFile> &files, const SortKeys &keys)
             return c < 0;
         return files[x].nativeName < files[y].nativeName;
     });
-    QList<ListedFile> sorted;
-    sorted.reserve(files.size());
-    for (qsizetype i : order)
-        sorted.append(std::move(files[i]));
-    files = std::move(sorted);
+    // Each place k takes the file order[k], cycle by cycle, in place: a
+    // sorted copy of a million files would be another 48 MB at once.
+    for (size_t start = 0; start < order.size(); ++start) {
+        if (order[start] == qsizetype(start))
+            continue;
+        ListedFile parked = std::move(files[qsizetype(start)]);
+        for (size_t k = start;;) {
+            const size_t from = size_t(order[k]);
+            order[k] = qsizetype(k);
+            if (from == start) {
+                files[qsizetype(k)] = std::move(parked);
+                break;
+            }
+            files[qsizetype(k)] = std::move(files[qsizetype(from)]);
+            k = from;
+        }
+    }
+}
+
+// The plain files among `entries` that match, in the entries' order, each
+// file's sort key appended to `keys`.
+QList<ListedFile> matchingFiles(const QList<FolderEntry> &entries, const QString &pattern, ShownNames shown,
+                                SortKeys &keys)
+{
+    const WildcardPattern matcher(pattern);
+    QList<ListedFile> files;
+    files.reserve(entries.size());
+    for (const FolderEntry &entry : entries) {
+        if (!entry.isPlainFile || entry.name.startsWith('.'))
+            continue;
+        QString display = QString::fromUtf8(entry.name);
+        if (!matcher.matches(display))
+            continue;
+        keys.append(display);
+        files.append(ListedFile{shown == ShownNames::Kept ? std::move(display) : QString(), entry.name});
+    }
+    return files;
 }
 
 } // namespace
@@ -141,25 +173,17 @@ FolderListing ListFolder(const QByteArray &nativeFolder, const QString &pattern,
     if (listing.error != 0)
         return listing;
     listing.identity = open.identity();
-    listing.files = ListedFiles(entries, pattern, shown);
+    SortKeys keys(entries.size());
+    listing.files = matchingFiles(entries, pattern, shown, keys);
+    entries = QList<FolderEntry>(); // the files hold what is kept of them; sorting needs room
+    sortByKeys(listing.files, keys);
     return listing;
 }
 
 QList<ListedFile> ListedFiles(const QList<FolderEntry> &entries, const QString &pattern, ShownNames shown)
 {
-    const WildcardPattern matcher(pattern);
-    QList<ListedFile> files;
-    files.reserve(entries.size());
     SortKeys keys(entries.size());
-    for (const FolderEntry &entry : entries) {
-        if (!entry.isPlainFile || entry.name.startsWith('.'))
-            continue;
-        QString display = QString::fromUtf8(entry.name);
-        if (!matcher.matches(display))
-            continue;
-        keys.append(display);
-        files.append(ListedFile{shown == ShownNames::Kept ? std::move(display) : QString(), entry.name});
-    }
+    QList<ListedFile> files = matchingFiles(entries, pattern, shown, keys);
     sortByKeys(files, keys);
     return files;
 }
