@@ -2,13 +2,13 @@
 #pragma once
 
 #include "core/fileoperations.h"
+#include "core/rareparts.h"
 #include "core/renamingtype.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QList>
 #include <QString>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -101,14 +101,14 @@ struct RenameChange
     quint16 underscores = 0; // how many "_" freed the name; `to` without them is the composed name
 
     // The name of a file this change replaces, if any.
-    const QByteArray &replaces() const { return m_rare ? m_rare->replaces : emptyName(); }
+    const QByteArray &replaces() const { return m_rare->replaces; }
     void setReplaces(const QByteArray &name)
     {
         if (m_rare || !name.isEmpty())
             rare().replaces = name;
     }
     // Why it failed, for the user.
-    const QString &reason() const { return m_rare ? m_rare->reason : emptyText(); }
+    const QString &reason() const { return m_rare->reason; }
     void setReason(const QString &reason)
     {
         if (m_rare || !reason.isEmpty())
@@ -118,55 +118,14 @@ struct RenameChange
     static QString displayName(const QByteArray &native) { return QString::fromUtf8(native); }
 
 private:
-    // What few changes have is kept apart, behind one pointer (a million
-    // changes hold 40 MB less); a copy of a change copies them.
     struct Rare
     {
         QByteArray replaces;
         QString reason;
     };
-    class RareParts
-    {
-    public:
-        RareParts() = default;
-        RareParts(const RareParts &other)
-            : m_parts(other.m_parts ? std::make_unique<Rare>(*other.m_parts) : nullptr)
-        { }
-        RareParts(RareParts &&) noexcept = default;
-        RareParts &operator=(const RareParts &other)
-        {
-            if (this != &other)
-                m_parts = other.m_parts ? std::make_unique<Rare>(*other.m_parts) : nullptr;
-            return *this;
-        }
-        RareParts &operator=(RareParts &&) noexcept = default;
-
-        explicit operator bool() const { return bool(m_parts); }
-        Rare *operator->() const { return m_parts.get(); }
-        Rare &make()
-        {
-            if (!m_parts)
-                m_parts = std::make_unique<Rare>();
-            return *m_parts;
-        }
-
-    private:
-        std::unique_ptr<Rare> m_parts;
-    };
-
     Rare &rare() { return m_rare.make(); }
-    static const QByteArray &emptyName()
-    {
-        static const QByteArray empty;
-        return empty;
-    }
-    static const QString &emptyText()
-    {
-        static const QString empty;
-        return empty;
-    }
 
-    RareParts m_rare;
+    RareParts<Rare> m_rare; // a million changes hold 40 MB less than with both fields inline
 };
 
 // What the run hands back to the window, and what it did.

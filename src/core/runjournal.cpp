@@ -289,10 +289,12 @@ private:
         c = JournalChange();
         bool ok = unescape(f[1], c.from) && unescape(f[2], c.to) && parseNumber(f[3], c.inode) && isEntryName(c.from)
             && isEntryName(c.to) && (!born || parseNumber(f[4], c.born));
-        if (replaces)
-            ok = ok && unescape(f[4 + born], c.replaced) && parseNumber(f[5 + born], c.replacedInode)
-                && (!born || parseNumber(f[7], c.replacedBorn)) && unescape(f[6 + 2 * born], c.trashName)
-                && isEntryName(c.replaced) && isEntryName(c.trashName) && !m_run.trashRoot.isEmpty();
+        if (replaces) {
+            JournalReplacement &r = c.replacement.make();
+            ok = ok && unescape(f[4 + born], r.name) && parseNumber(f[5 + born], r.inode)
+                && (!born || parseNumber(f[7], r.born)) && unescape(f[6 + 2 * born], r.trashName)
+                && isEntryName(r.name) && isEntryName(r.trashName) && !m_run.trashRoot.isEmpty();
+        }
         if (!ok)
             return damaged(CoreText::tr("line %1 of its list of files names no file of its folder").arg(m_changesRead + 1));
         if (m_keepChanges)
@@ -368,7 +370,7 @@ PlanWriter::PlanWriter(const RunRecord &run, qsizetype count, Sink write)
 void PlanWriter::add(const JournalChange &c)
 {
     ++m_added;
-    m_buffer += c.replaced.isEmpty() ? "c " : "r ";
+    m_buffer += c.replaced().isEmpty() ? "c " : "r ";
     appendEscaped(m_buffer, c.from);
     m_buffer += ' ';
     appendEscaped(m_buffer, c.to);
@@ -376,15 +378,15 @@ void PlanWriter::add(const JournalChange &c)
     m_buffer += QByteArray::number(c.inode);
     m_buffer += ' ';
     m_buffer += QByteArray::number(c.born);
-    if (!c.replaced.isEmpty()) {
+    if (!c.replaced().isEmpty()) {
         m_buffer += ' ';
-        appendEscaped(m_buffer, c.replaced);
+        appendEscaped(m_buffer, c.replaced());
         m_buffer += ' ';
-        m_buffer += QByteArray::number(c.replacedInode);
+        m_buffer += QByteArray::number(c.replacedInode());
         m_buffer += ' ';
-        m_buffer += QByteArray::number(c.replacedBorn);
+        m_buffer += QByteArray::number(c.replacedBorn());
         m_buffer += ' ';
-        appendEscaped(m_buffer, c.trashName);
+        appendEscaped(m_buffer, c.trashName());
     }
     m_buffer += '\n';
     writeFull();

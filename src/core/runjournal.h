@@ -3,6 +3,8 @@
 // finished one undone, also by a later program.
 #pragma once
 
+#include "core/rareparts.h"
+
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -11,21 +13,33 @@
 #include <functional>
 #include <variant>
 
+// The file a change replaces: its name, its inode and birth time, and the
+// name it takes in the Trash's files folder.
+struct JournalReplacement
+{
+    QByteArray name;
+    quint64 inode = 0;
+    QByteArray trashName;
+    quint64 born = 0;
+};
+
 // One rename of the run. Names are single entries of the run's folder, exact bytes.
 struct JournalChange
 {
     QByteArray from;
     QByteArray to;
     quint64 inode = 0; // the renamed entry's own inode (a link is not followed)
-    // Set when the change replaces a file: its name, its inode, and the name
-    // it takes in the Trash's files folder.
-    QByteArray replaced;
-    quint64 replacedInode = 0;
-    QByteArray trashName;
     // Birth times as the run read them, in nanoseconds since 1970; 0 where
     // the file system keeps none (and in journals written before they were kept).
     quint64 born = 0;
-    quint64 replacedBorn = 0;
+    // Set when the change replaces a file; few do, and a journal of a million
+    // changes is read whole for an undo.
+    RareParts<JournalReplacement> replacement;
+
+    const QByteArray &replaced() const { return replacement->name; }
+    quint64 replacedInode() const { return replacement->inode; }
+    const QByteArray &trashName() const { return replacement->trashName; }
+    quint64 replacedBorn() const { return replacement->born; }
 };
 
 enum class RunState {

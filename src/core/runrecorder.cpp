@@ -89,10 +89,10 @@ std::optional<QString> RunRecorder::begin(int folderFd, const QByteArray &folder
             entry.born = births[planned++];
             const auto replaced = m_replaced.constFind(change.replaces());
             const bool replaces = !change.replaces().isEmpty() && replaced != m_replaced.cend();
-            entry.replaced = replaces ? change.replaces() : QByteArray();
-            entry.replacedInode = replaces ? replaced->inode : 0;
-            entry.replacedBorn = replaces ? replaced->born : 0;
-            entry.trashName = replaces ? replaced->trashName : QByteArray();
+            entry.replacement.reset();
+            if (replaces)
+                entry.replacement.make()
+                    = JournalReplacement{change.replaces(), replaced->inode, replaced->trashName, replaced->born};
             writer.add(entry);
         }
     });

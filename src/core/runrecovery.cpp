@@ -240,7 +240,8 @@ std::variant<RunExamination, QString> ExamineRun(const RunRecord &run)
             ++examination.waiting;
         else
             ++examination.missing;
-        if (!c.replaced.isEmpty() && trash && trash->holds(c.trashName, c.replaced, c.replacedInode, c.replacedBorn))
+        if (!c.replaced().isEmpty() && trash
+            && trash->holds(c.trashName(), c.replaced(), c.replacedInode(), c.replacedBorn()))
             ++examination.trashed;
     }
     return examination;
@@ -292,6 +293,7 @@ RecoveryResult UndoRun(JournalFile &journal, const RunHistory *history)
     }
 
     std::vector<Move> moves;
+    moves.reserve(size_t(run.changes.size()));
     QList<qsizetype> fromTrash, missing;
     for (qsizetype i = 0; i < run.changes.size(); ++i) {
         const JournalChange &c = run.changes[i];
@@ -305,7 +307,7 @@ RecoveryResult UndoRun(JournalFile &journal, const RunHistory *history)
         } else {
             missing.append(i);
         }
-        if (!c.replaced.isEmpty() && !folder.holds(c.replaced, c.replacedInode, c.replacedBorn))
+        if (!c.replaced().isEmpty() && !folder.holds(c.replaced(), c.replacedInode(), c.replacedBorn()))
             fromTrash.append(i);
     }
     const QHash<qsizetype, QString> renamedSince
@@ -339,22 +341,22 @@ RecoveryResult UndoRun(JournalFile &journal, const RunHistory *history)
             const JournalChange &c = run.changes[i];
             const Trash *trash = std::get_if<Trash>(&opened);
             if (!trash) {
-                result.problems.append({c.replaced, std::get<QString>(opened)});
+                result.problems.append({c.replaced(), std::get<QString>(opened)});
                 ++result.left;
                 continue;
             }
             int lookupError = 0;
-            if (!trash->holds(c.trashName, c.replaced, c.replacedInode, c.replacedBorn, &lookupError)) {
-                result.problems.append({c.replaced,
+            if (!trash->holds(c.trashName(), c.replaced(), c.replacedInode(), c.replacedBorn(), &lookupError)) {
+                result.problems.append({c.replaced(),
                                         lookupError ? ErrorText(lookupError)
                                                     : CoreText::tr("The replaced file is no longer in the Trash.")});
                 result.left += lookupError ? 1 : 0;
                 continue;
             }
-            if (const int error = trash->moveOut(c.trashName, folder.fd(), c.replaced)) {
+            if (const int error = trash->moveOut(c.trashName(), folder.fd(), c.replaced())) {
                 result.problems.append(
-                    {c.replaced,
-                     CoreText::tr("It could not come back from the Trash: %1").arg(takenOrError(c.replaced, error))});
+                    {c.replaced(),
+                     CoreText::tr("It could not come back from the Trash: %1").arg(takenOrError(c.replaced(), error))});
                 ++result.left;
             } else {
                 ++result.moved;
@@ -387,6 +389,7 @@ RecoveryResult FinishRun(JournalFile &journal)
         trash = Trash::reopen(run.trashRoot, folder.fd(), run.folder);
 
     std::vector<Move> moves;
+    moves.reserve(size_t(run.changes.size()));
     for (qsizetype i = 0; i < run.changes.size(); ++i) {
         const JournalChange &c = run.changes[i];
         const std::optional<QByteArray> at = folder.locate(i);
@@ -397,18 +400,18 @@ RecoveryResult FinishRun(JournalFile &journal)
         if (*at == c.to)
             continue;
         // The file in the way goes to the Trash first, as in the run itself.
-        if (!c.replaced.isEmpty()) {
+        if (!c.replaced().isEmpty()) {
             const Trash *t = std::get_if<Trash>(&trash);
-            if (folder.holds(c.replaced, c.replacedInode, c.replacedBorn)) {
-                const int error = t ? t->moveIn(folder.fd(), c.replaced, c.trashName) : EXDEV;
+            if (folder.holds(c.replaced(), c.replacedInode(), c.replacedBorn())) {
+                const int error = t ? t->moveIn(folder.fd(), c.replaced(), c.trashName()) : EXDEV;
                 if (error != 0) {
                     const QString why = t ? ErrorText(error) : std::get<QString>(trash);
                     result.problems.append(
-                        {*at, CoreText::tr("%1 could not be moved to the Trash: %2").arg(show(c.replaced), why)});
+                        {*at, CoreText::tr("%1 could not be moved to the Trash: %2").arg(show(c.replaced()), why)});
                     continue;
                 }
-            } else if (t && t->holdsFile(c.trashName, c.replacedInode, c.replacedBorn)) {
-                t->ensureInfo(c.trashName, c.replaced);
+            } else if (t && t->holdsFile(c.trashName(), c.replacedInode(), c.replacedBorn())) {
+                t->ensureInfo(c.trashName(), c.replaced());
             }
         }
         moves.push_back({i, *at != c.from});

@@ -246,9 +246,9 @@ TEST_F(RunJournalTest, JournalKeepsItsFormat)
         ASSERT_EQ(back.changes.size(), run.changes.size());
         for (qsizetype i = 0; i < run.changes.size(); ++i) {
             const JournalChange &a = back.changes[i], &b = run.changes[i];
-            EXPECT_TRUE(a.from == b.from && a.to == b.to && a.inode == b.inode && a.replaced == b.replaced
-                        && a.replacedInode == b.replacedInode && a.trashName == b.trashName && a.born == b.born
-                        && a.replacedBorn == b.replacedBorn)
+            EXPECT_TRUE(a.from == b.from && a.to == b.to && a.inode == b.inode && a.replaced() == b.replaced()
+                        && a.replacedInode() == b.replacedInode() && a.trashName() == b.trashName() && a.born == b.born
+                        && a.replacedBorn() == b.replacedBorn())
                 << "change " << i;
         }
     };
@@ -260,9 +260,10 @@ TEST_F(RunJournalTest, JournalKeepsItsFormat)
     run.folderInode = 77;
     run.folderBorn = 1767322000123456789;
     run.trashRoot = "/home/u/.local/share/Trash";
-    run.changes = {{"a b%20.jpg", "Trip1.jpg", 11, {}, 0, {}, 1767322001000000001, 0},
-                   {QByteArray("caf\xe9\n.jpg"), "Trip2.jpg", 12, {}, 0, {}, 0, 0},
-                   {"u3.jpg", "Trip5.jpg", 13, "Trip5.jpg", 14, "Trip5.2.jpg", 1767322002000000002, 3}};
+    run.changes
+        = {{"a b%20.jpg", "Trip1.jpg", 11, 1767322001000000001},
+           {QByteArray("caf\xe9\n.jpg"), "Trip2.jpg", 12, 0},
+           {"u3.jpg", "Trip5.jpg", 13, 1767322002000000002, JournalReplacement{"Trip5.jpg", 14, "Trip5.2.jpg", 3}}};
     const QByteArray text = recordedText(run);
     EXPECT_EQ(text,
               QByteArray("renamer run journal 2\n"
@@ -281,8 +282,11 @@ TEST_F(RunJournalTest, JournalKeepsItsFormat)
     // Journals written before birth times were kept still load, without them.
     RunRecord old = run;
     old.folderBorn = 0;
-    for (JournalChange &c : old.changes)
-        c.born = c.replacedBorn = 0;
+    for (JournalChange &c : old.changes) {
+        c.born = 0;
+        if (c.replacement)
+            c.replacement.make().born = 0;
+    }
     expectReadBack(QByteArray("renamer run journal 1\n"
                               "started 2026-01-02T03:04:05.678Z\n"
                               "folder /home/u/My%20Photos%25\n"
@@ -299,9 +303,12 @@ TEST_F(RunJournalTest, JournalKeepsItsFormat)
     large.changes.clear();
     for (int i = 0; i < 5000; ++i) {
         const bool replaces = i % 7 == 0;
-        large.changes.append({"IMG " + QByteArray(i % 40, '%') + QByteArray::number(i), "Trip" + QByteArray::number(i),
-                              quint64(i + 1), replaces ? "x" + QByteArray::number(i) : QByteArray(),
-                              replaces ? quint64(i + 2) : 0, replaces ? "t" + QByteArray::number(i) : QByteArray()});
+        JournalChange c{"IMG " + QByteArray(i % 40, '%') + QByteArray::number(i), "Trip" + QByteArray::number(i),
+                        quint64(i + 1)};
+        if (replaces)
+            c.replacement
+                = JournalReplacement{"x" + QByteArray::number(i), quint64(i + 2), "t" + QByteArray::number(i)};
+        large.changes.append(std::move(c));
     }
     expectReadBack(recordedText(large), large);
 }
@@ -323,8 +330,7 @@ TEST_F(RunJournalTest, SwapIsUndoneThroughATemporaryName)
     run.folder = folder.nativePath();
     run.folderDevice = st.st_dev;
     run.folderInode = st.st_ino;
-    run.changes
-        = {{"a", "b", inode("a"), {}, 0, {}}, {"b", "c", inode("b"), {}, 0, {}}, {"c", "a", inode("c"), {}, 0, {}}};
+    run.changes = {{"a", "b", inode("a")}, {"b", "c", inode("b")}, {"c", "a", inode("c")}};
     {
         auto recorded = history().record(run);
         ASSERT_TRUE(std::holds_alternative<JournalFile>(recorded));
@@ -511,7 +517,7 @@ TEST_F(RunJournalTest, KeepsTheNewestRuns)
     run.folder = folder.nativePath();
     run.folderDevice = st.st_dev;
     run.folderInode = st.st_ino;
-    run.changes = {{"a.jpg", "b.jpg", 1, {}, 0, {}}};
+    run.changes = {{"a.jpg", "b.jpg", 1}};
     QStringList ids;
     for (int i = 0; i < RunHistory::kKeptRuns + 3; ++i) {
         run.started = QDateTime::currentDateTimeUtc().addSecs(i - 100);
@@ -539,7 +545,7 @@ TEST_F(RunJournalTest, ClearsJournalsACrashLeftUnnamed)
     folder.addFile("a.jpg");
     RunRecord run;
     run.folder = folder.nativePath();
-    run.changes = {{"a.jpg", "b.jpg", 1, {}, 0, {}}};
+    run.changes = {{"a.jpg", "b.jpg", 1}};
     ASSERT_TRUE(std::holds_alternative<JournalFile>(history().record(run)));
 
     QFile left(history().folder() + QStringLiteral("/.partial-1-5eed"));
@@ -710,7 +716,7 @@ TEST_F(RunJournalTest, TrashGivesBackOnlyTheRunsOwnFile)
                 GTEST_SKIP() << "this file system keeps no birth times";
             // The file system may hand the number out again; the journal is made to say it did.
             rewriteJournal(history().folder() + u'/' + newestId() + QStringLiteral(".journal"),
-                           [&](RunRecord &run) { run.changes.first().replacedInode = born.stx_ino; });
+                           [&](RunRecord &run) { run.changes.first().replacement.make().inode = born.stx_ino; });
         } else {
             QFile file(info);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
