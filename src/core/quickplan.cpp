@@ -27,10 +27,19 @@ bool startsWithFolded(const QByteArray &name, const QByteArray &foldedStart)
     return isAscii(name) ? false : FolderIndex::fold(name).startsWith(foldedStart);
 }
 
-qsizetype extensionLength(const QByteArray &name)
+qsizetype extensionLength(QByteArrayView name)
 {
     const qsizetype dot = name.lastIndexOf('.');
     return dot < 0 ? 0 : name.size() - dot;
+}
+
+// Read in place: a copy of each of a million names would count its
+// references up and down, on memory the window's thread reads too.
+qsizetype extensionLength(const FileEntry &entry)
+{
+    if (entry.nativeName.isEmpty())
+        return extensionLength(entry.name.toUtf8());
+    return extensionLength(QByteArrayView(entry.nativeName));
 }
 
 } // namespace
@@ -72,7 +81,7 @@ std::shared_ptr<const QuickPlan> QuickPlan::For(RenameJob job, const QList<Folde
     qsizetype extension = 0;
     if (!traits.newExtension)
         for (const qsizetype i : plan->m_order)
-            extension = std::max(extension, extensionLength(held.entries[i].nativeBytes()));
+            extension = std::max(extension, extensionLength(held.entries[i]));
     const qsizetype longest = std::max(plan->m_composer.nameAt(0, QByteArray()).size(),
                                        plan->m_composer.nameAt(selected - 1, QByteArray()).size());
     if (longest + extension > NAME_MAX)
