@@ -107,8 +107,11 @@ PromptOutcome RunPrompts::undoLastRename()
         return {};
     const RecoveryResult result = working([&] {
         auto opened = m_history.open(id);
-        if (const QString *problem = std::get_if<QString>(&opened))
-            return RecoveryResult{.refusal = *problem};
+        if (const QString *problem = std::get_if<QString>(&opened)) {
+            RecoveryResult refused;
+            refused.refusal = *problem;
+            return refused;
+        }
         return UndoRun(std::get<JournalFile>(opened), &m_history);
     });
     const QString done = tr("%Ln files have their old names again.", nullptr, int(result.moved));

@@ -261,8 +261,8 @@ TEST_F(RunJournalTest, JournalKeepsItsFormat)
     run.folderBorn = 1767322000123456789;
     run.trashRoot = "/home/u/.local/share/Trash";
     run.changes
-        = {{"a b%20.jpg", "Trip1.jpg", 11, 1767322001000000001},
-           {QByteArray("caf\xe9\n.jpg"), "Trip2.jpg", 12, 0},
+        = {{"a b%20.jpg", "Trip1.jpg", 11, 1767322001000000001, {}},
+           {QByteArray("caf\xe9\n.jpg"), "Trip2.jpg", 12, 0, {}},
            {"u3.jpg", "Trip5.jpg", 13, 1767322002000000002, JournalReplacement{"Trip5.jpg", 14, "Trip5.2.jpg", 3}}};
     const QByteArray text = recordedText(run);
     EXPECT_EQ(text,
@@ -303,11 +303,14 @@ TEST_F(RunJournalTest, JournalKeepsItsFormat)
     large.changes.clear();
     for (int i = 0; i < 5000; ++i) {
         const bool replaces = i % 7 == 0;
-        JournalChange c{"IMG " + QByteArray(i % 40, '%') + QByteArray::number(i), "Trip" + QByteArray::number(i),
-                        quint64(i + 1)};
+        JournalChange c{"IMG " + QByteArray(i % 40, '%') + QByteArray::number(i),
+                        "Trip" + QByteArray::number(i),
+                        quint64(i + 1),
+                        0,
+                        {}};
         if (replaces)
             c.replacement
-                = JournalReplacement{"x" + QByteArray::number(i), quint64(i + 2), "t" + QByteArray::number(i)};
+                = JournalReplacement{"x" + QByteArray::number(i), quint64(i + 2), "t" + QByteArray::number(i), 0};
         large.changes.append(std::move(c));
     }
     expectReadBack(recordedText(large), large);
@@ -330,7 +333,7 @@ TEST_F(RunJournalTest, SwapIsUndoneThroughATemporaryName)
     run.folder = folder.nativePath();
     run.folderDevice = st.st_dev;
     run.folderInode = st.st_ino;
-    run.changes = {{"a", "b", inode("a")}, {"b", "c", inode("b")}, {"c", "a", inode("c")}};
+    run.changes = {{"a", "b", inode("a"), 0, {}}, {"b", "c", inode("b"), 0, {}}, {"c", "a", inode("c"), 0, {}}};
     {
         auto recorded = history().record(run);
         ASSERT_TRUE(std::holds_alternative<JournalFile>(recorded));
@@ -517,7 +520,7 @@ TEST_F(RunJournalTest, KeepsTheNewestRuns)
     run.folder = folder.nativePath();
     run.folderDevice = st.st_dev;
     run.folderInode = st.st_ino;
-    run.changes = {{"a.jpg", "b.jpg", 1}};
+    run.changes = {{"a.jpg", "b.jpg", 1, 0, {}}};
     QStringList ids;
     for (int i = 0; i < RunHistory::kKeptRuns + 3; ++i) {
         run.started = QDateTime::currentDateTimeUtc().addSecs(i - 100);
@@ -545,7 +548,7 @@ TEST_F(RunJournalTest, ClearsJournalsACrashLeftUnnamed)
     folder.addFile("a.jpg");
     RunRecord run;
     run.folder = folder.nativePath();
-    run.changes = {{"a.jpg", "b.jpg", 1}};
+    run.changes = {{"a.jpg", "b.jpg", 1, 0, {}}};
     ASSERT_TRUE(std::holds_alternative<JournalFile>(history().record(run)));
 
     QFile left(history().folder() + QStringLiteral("/.partial-1-5eed"));

@@ -477,7 +477,7 @@ TEST_F(MainWindowTest, InterruptedRunAsksAtStart)
     for (const QByteArray name : {"a.txt", "b.txt"}) {
         struct stat file;
         ASSERT_EQ(::stat((folder.nativePath() + '/' + name).constData(), &file), 0);
-        run.changes.append({name, "new-" + name, quint64(file.st_ino)});
+        run.changes.append({name, "new-" + name, quint64(file.st_ino), 0, {}});
     }
     {
         const RunHistory history(RunHistory::folderFor(kProduct));
@@ -515,7 +515,7 @@ TEST_F(MainWindowTest, InterruptedRunInAFolderThatIsGoneCanBeForgotten)
     run.folder = folder.nativePath() + "/gone";
     run.folderDevice = 1;
     run.folderInode = 2;
-    run.changes.append({"a.txt", "b.txt", 3});
+    run.changes.append({"a.txt", "b.txt", 3, 0, {}});
     {
         const RunHistory history(RunHistory::folderFor(kProduct));
         ASSERT_TRUE(std::holds_alternative<JournalFile>(history.record(run)));
