@@ -47,9 +47,9 @@ void MoveOrder::carryOut(qsizetype n, const Name &current, const Name &target, c
 {
     if (!anyWaits(n, current, target)) {
         for (qsizetype i = 0; i < n; ++i) {
-            const QByteArray from = current(i);
-            const int error = step(i, from, target(i), false);
-            done(i, error, error == 0 ? target(i) : from);
+            const QByteArray from = current(i), to = target(i);
+            const int error = step(i, from, to, false);
+            done(i, error, error == 0 ? to : from);
         }
         return;
     }

@@ -20,9 +20,8 @@ QString filterExtensionAfter(const RenameJob &job)
 }
 
 // Where no new name can meet a name of the folder, the plan needs no index of
-// them: a million files' run holds some 80 MB less.
-// Either way the folder's entries are let go as soon as the plan is made
-// without them.
+// them (a million files' run holds some 80 MB less). Either way the folder's
+// entries go as soon as the plan no longer needs them.
 RenamePlan planRun(const RenameJob &job, RunFolder &folder)
 {
     if (const auto quick = QuickPlan::For(job, folder.entries(), folder.everyListedFilePresent())) {

@@ -98,7 +98,6 @@ void ApplyRenamePlan(qsizetype entryCount, RenamePlan &plan, FileOperations &ope
     const auto changeAt = [&](qsizetype move) -> RenameChange & { return plan.changes[changeOf[size_t(move)]]; };
 
     // Progress moves over the list's entries as the files are done.
-    const qsizetype entries = entryCount;
     qsizetype reported = 0, done = 0;
     const auto reportUpTo = [&](qsizetype upTo) {
         while (progress && reported < upTo)
@@ -126,7 +125,7 @@ void ApplyRenamePlan(qsizetype entryCount, RenamePlan &plan, FileOperations &ope
                 change.setReason(error == ESTALE ? FailureReason::kReplacedMeanwhile : describeError(error));
             }
             ++done;
-            reportUpTo(done * entries / moves);
+            reportUpTo(done * entryCount / moves);
         });
-    reportUpTo(entries);
+    reportUpTo(entryCount);
 }

@@ -222,10 +222,8 @@ void MainWindow::renameNow()
         RenameProgress progress(this, m_profile.productName, [this](float value) { setProgress(value); });
         // A million files take a while to plan and rename; the window stays drawn meanwhile.
         outcome = RunOffThread([&] {
-            if (listed) {
-                job.entries = listed->entries();
-                listed.reset();
-            }
+            job.entries = listed->entries();
+            listed.reset();
             std::optional<RenameOutcome> done = RenameNow(std::move(job), progress, FileOperations::system(),
                                                           RunMode::Apply, kRunLockWaitMs, &m_history);
             // Of the run's changes only what is shown after it is kept while the

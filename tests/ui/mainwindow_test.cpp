@@ -463,6 +463,28 @@ TEST_F(MainWindowTest, UndoLastRenameAsksThenRestores)
     EXPECT_EQ(undo->text(), QStringLiteral("&Undo Last Rename"));
 }
 
+// The question tells of the Trash only when the run replaced a file.
+TEST_F(MainWindowTest, UndoOfAReplacingRunSaysTheTrashGivesBack)
+{
+    folder.addFiles({"a.txt", "Trip001.txt"});
+    auto window = open();
+    QTest::keyClicks(control<QLineEdit>(*window, "Text1"), QStringLiteral("Trip"));
+    control<QCheckBox>(*window, "Check4")->setChecked(false);
+    window->fileSelection().fileList()->selectionModel()->select(window->fileSelection().fileList()->index(0),
+                                                                 QItemSelectionModel::Select);
+    QTest::mouseClick(control<QPushButton>(*window, "Command1"), Qt::LeftButton);
+    ASSERT_EQ(folder.names(), QList<QByteArray>{"Trip001.txt"});
+
+    ModalTexts answers(QStringLiteral("Undo"));
+    window->findChild<QAction *>(QStringLiteral("mnuFileUndo"))->trigger();
+    ASSERT_EQ(answers.details.size(), 1);
+    EXPECT_EQ(answers.details.first(),
+              QStringLiteral("The files renamed in %1 get their old names back, and the files the run replaced come "
+                             "back from the Trash.")
+                  .arg(QFileInfo(folder.path()).canonicalFilePath()));
+    EXPECT_EQ(folder.names(), (QList<QByteArray>{"Trip001.txt", "a.txt"}));
+}
+
 TEST_F(MainWindowTest, InterruptedRunAsksAtStart)
 {
     folder.addFiles({"a.txt", "b.txt"});
