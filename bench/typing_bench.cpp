@@ -20,6 +20,7 @@
 #include "settings/settingsstore.h"
 #include "ui/mainwindow.h"
 #include "ui/programstate.h"
+#include "ui/windowheap.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -147,6 +148,7 @@ void undo(MainWindow &window, StallWatch &watch)
 
 int main(int argc, char **argv)
 {
+    UseAWindowsHeap(); // as the program's window does
     QTemporaryDir config;
     // Settings and the run journal go to a folder of their own.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));

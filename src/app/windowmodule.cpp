@@ -11,6 +11,7 @@
 #include "ui/programwindows.h"
 #include "ui/splashscreen.h"
 #include "ui/startpaths.h"
+#include "ui/windowheap.h"
 #include "web/programweb.h"
 #include "web/webmodule.h"
 
@@ -23,6 +24,7 @@
 
 extern "C" Q_DECL_EXPORT int RenamerWindowMain(int argc, char *argv[])
 {
+    UseAWindowsHeap();
     // The web engine, loaded later from the web module, shares its graphics
     // contexts; Qt takes that choice only before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

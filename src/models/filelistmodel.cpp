@@ -16,7 +16,7 @@ bool FileListModel::setPath(const QString &path)
     const bool changed = path != m_path;
     beginResetModel();
     m_path = path;
-    takeNames(listing.files);
+    m_names = namesOf(listing.files);
     m_folderIdentity = listing.identity;
     endResetModel();
     m_selection.clear();
@@ -44,28 +44,33 @@ void FileListModel::read()
 {
     beginResetModel();
     // The old list goes before the folder is read: a list of 100,000 files
-    // needn't be held twice. It goes where the folder is read, which may be
-    // off the window's thread: a million names take a while to free.
-    auto old = std::make_shared<QList<QByteArray>>(std::exchange(m_names, QList<QByteArray>()));
-    const auto list = [path = m_path, pattern = m_pattern, old] {
-        *old = QList<QByteArray>();
-        return path.isEmpty() ? FolderListing()
-                              : ListFolder(path, pattern, FileOperations::system(), ShownNames::Dropped);
+    // needn't be held twice. The old names go and the new ones are gathered
+    // where the folder is read, which may be off the window's thread: a
+    // million names take a while either way.
+    auto names = std::make_shared<QList<QByteArray>>(std::exchange(m_names, QList<QByteArray>()));
+    const auto list = [path = m_path, pattern = m_pattern, names] {
+        *names = QList<QByteArray>();
+        FolderListing listing = path.isEmpty()
+            ? FolderListing()
+            : ListFolder(path, pattern, FileOperations::system(), ShownNames::Dropped);
+        *names = namesOf(listing.files);
+        return listing;
     };
     FolderListing listing = m_reader ? m_reader(list) : list();
-    takeNames(listing.files);
+    m_names = std::move(*names);
     m_folderIdentity = listing.identity;
     endResetModel();
     m_selection.clear();
 }
 
-void FileListModel::takeNames(QList<ListedFile> &files)
+QList<QByteArray> FileListModel::namesOf(QList<ListedFile> &files)
 {
-    m_names = QList<QByteArray>();
-    m_names.reserve(files.size());
+    QList<QByteArray> names;
+    names.reserve(files.size());
     for (ListedFile &file : files)
-        m_names.append(std::move(file.nativeName));
+        names.append(std::move(file.nativeName));
     files = QList<ListedFile>();
+    return names;
 }
 
 bool FileListModel::folderChanged() const

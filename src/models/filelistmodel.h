@@ -87,7 +87,7 @@ signals:
 
 private:
     void read();
-    void takeNames(QList<ListedFile> &files);
+    static QList<QByteArray> namesOf(QList<ListedFile> &files);
 
     QString m_path;
     QString m_pattern = QStringLiteral("*.*");

@@ -6,6 +6,8 @@
 FolderWatch::FolderWatch(FileOperations &operations, QObject *parent)
     : QObject(parent)
     , m_operations(operations)
+    , m_folder(this) // children, so they move to another thread with the watch
+    , m_parent(this)
 {
     connect(&m_folder, &QFileSystemWatcher::directoryChanged, this, &FolderWatch::changed);
     connect(&m_parent, &QFileSystemWatcher::directoryChanged, this, &FolderWatch::parentChanged);

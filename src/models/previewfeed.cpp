@@ -24,9 +24,8 @@ void PreviewFeed::setActive(bool active)
     if (active) {
         send();
     } else {
-        m_model.clear();
-        m_entries.reset();
         m_entriesStale = true;
+        m_model.clear(std::exchange(m_entries, {}));
     }
 }
 

@@ -22,6 +22,11 @@ public:
     void setActive(bool active);
     bool isActive() const { return m_active; }
 
+    // The list's entries as the preview last took them, while the list and
+    // its selection are still the same; else none. A run of the same files
+    // needn't make a million entries again.
+    std::shared_ptr<const ListedEntries> currentEntries() const { return m_entriesStale ? nullptr : m_entries; }
+
 private:
     void optionsChanged();
     void selectionChanged();

@@ -40,9 +40,9 @@ void PreviewModel::setJob(const RenameJob &job, std::shared_ptr<const ListedEntr
     m_planner.setJob(job, std::move(entries));
 }
 
-void PreviewModel::clear()
+void PreviewModel::clear(std::shared_ptr<const ListedEntries> entries)
 {
-    m_planner.clear();
+    m_planner.clear(std::move(entries));
 }
 
 void PreviewModel::show(std::shared_ptr<const PreviewRows> rows)

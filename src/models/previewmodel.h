@@ -39,10 +39,13 @@ public:
     // The same, the job's entries made from `entries` off the window's thread.
     void setJob(const RenameJob &job, std::shared_ptr<const ListedEntries> entries);
 
-    // Drops the job, its rows and its message, and frees them before it
-    // returns; nothing is planned or watched until the next job, which is
-    // then planned at once.
-    void clear();
+    // Drops the job, its rows and its message, and frees them off the
+    // window's thread; nothing is planned or watched until the next job,
+    // which is then planned at once. `entries`, the caller's own hold on the
+    // job's entries, goes with them.
+    void clear(std::shared_ptr<const ListedEntries> entries = {});
+    // Waits, on any thread, until what clear() let go is freed.
+    void waitForFreed() { m_planner.waitForFreed(); }
 
     // True from a new job until its rows (or message) are shown.
     bool isPending() const { return m_planner.isPending(); }

@@ -39,14 +39,17 @@ PreviewPlanner::PreviewPlanner(FileOperations &operations, QObject *parent)
     : QObject(parent)
     , m_operations(operations)
     , m_dateCache(std::make_shared<DateCache>())
-    , m_watch(operations)
+    , m_watch(new FolderWatch(operations))
 {
     m_delay.setSingleShot(true);
     // Long enough to gather the several signals of one change (a key held
     // down, a new folder); a plan that a newer job overtakes is stopped anyway.
     m_delay.setInterval(15);
     connect(&m_delay, &QTimer::timeout, this, &PreviewPlanner::start);
-    connect(&m_watch, &FolderWatch::changed, this, &PreviewPlanner::folderChangedOnDisk);
+    connect(m_watch, &FolderWatch::changed, this, &PreviewPlanner::folderChangedOnDisk);
+    m_watch->moveToThread(&m_watchThread);
+    connect(&m_watchThread, &QThread::finished, m_watch, &QObject::deleteLater);
+    m_watchThread.start();
     m_worker.setMaxThreadCount(1);
 }
 
@@ -54,6 +57,13 @@ PreviewPlanner::~PreviewPlanner()
 {
     m_stop.request_stop();
     m_worker.waitForDone();
+    m_watchThread.quit();
+    m_watchThread.wait();
+}
+
+void PreviewPlanner::unwatch()
+{
+    QMetaObject::invokeMethod(m_watch, &FolderWatch::unwatch, Qt::QueuedConnection);
 }
 
 void PreviewPlanner::setJob(const RenameJob &job)
@@ -83,26 +93,32 @@ void PreviewPlanner::schedule()
     }
 }
 
-void PreviewPlanner::clear()
+void PreviewPlanner::clear(std::shared_ptr<const ListedEntries> entries)
 {
     ++m_generation;
     m_stop.request_stop();
     m_delay.stop();
     m_hasJob = false;
     m_job = RenameJob();
-    m_entries.reset();
+    // The last hold on a million entries takes a while to let go: the worker does it.
+    m_worker.start([held = std::exchange(m_entries, {}), entries = std::move(entries)]() mutable {
+        held.reset();
+        entries.reset();
+    });
     keepSnapshot(Snapshot());
     m_snapshotFolder.clear();
-    m_watch.unwatch();
+    unwatch();
     // Unwatched from now on: a folder read by a plan still under way may be
     // out of date by the time it comes back, so it is not kept.
     ++m_diskGeneration;
     emit rowsPlanned(std::make_shared<const PreviewRows>());
     setPending(false);
-    // Freed before it returns, so that what comes next (a run of the same
-    // 100,000 files) doesn't share the memory with them. The worker's heap
-    // would keep the pages for itself: they go back to the system.
+}
+
+void PreviewPlanner::waitForFreed()
+{
     m_worker.waitForDone();
+    // The worker's heap would keep the pages for itself.
     malloc_trim(0);
 }
 
@@ -190,8 +206,6 @@ void PreviewPlanner::start()
         return;
     m_computing = true;
     m_stop = std::stop_source();
-    // Watched before it is read, so no change on disk slips between the two.
-    const bool watched = m_watch.watch(m_job.folder);
     const Snapshot snapshot = m_snapshotFolder == m_job.folder ? m_snapshot : Snapshot();
     // Dates of another folder's files won't be asked for again soon.
     if (m_dateCacheFolder != m_job.folder) {
@@ -207,9 +221,13 @@ void PreviewPlanner::start()
             },
             Qt::QueuedConnection);
     };
-    m_worker.start([this, job = m_job, entries = m_entries, snapshot, watched, generation = m_generation,
+    m_worker.start([this, job = m_job, entries = m_entries, snapshot, generation = m_generation,
                     diskGeneration = m_diskGeneration, operations = &m_operations, cache = m_dateCache, progress,
-                    stop = m_stop.get_token()]() mutable {
+                    stop = m_stop.get_token(), watch = m_watch]() mutable {
+        // Watched before it is read, so no change on disk slips between the two.
+        bool watched = false;
+        QMetaObject::invokeMethod(
+            watch, [&] { watched = watch->watch(job.folder); }, Qt::BlockingQueuedConnection);
         if (entries)
             job.entries = entries->entries();
         std::shared_ptr<Result> result = compute(std::move(job), snapshot, *operations, cache.get(), stop, progress);
@@ -224,6 +242,9 @@ void PreviewPlanner::start()
 void PreviewPlanner::accept(const std::shared_ptr<Result> &result)
 {
     m_computing = false;
+    // A plan under way when the planner was cleared may have watched the folder after clear() let it go.
+    if (!m_hasJob && result->watched)
+        unwatch();
     // A folder read is kept only when no change on disk can have followed it unseen.
     if (result->snapshot && result->watched && result->diskGeneration == m_diskGeneration
         && result->snapshot != m_snapshot) {

@@ -14,6 +14,7 @@
 #include "models/previewrows.h"
 
 #include <QObject>
+#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 #include <memory>
@@ -37,7 +38,13 @@ public:
 
     // Drops the job and the folder's entries; nothing is planned or watched
     // until the next job, which is then planned at once. Hands out empty rows.
-    void clear();
+    // `entries`, the caller's own hold on the job's entries, goes with them.
+    void clear(std::shared_ptr<const ListedEntries> entries = {});
+    // Waits, on any thread, until what clear() let go is freed and back with
+    // the system, so that what comes next (a run of the same million files)
+    // doesn't share the memory with it. Freeing that much takes a while: the
+    // window's thread needn't wait for it.
+    void waitForFreed();
 
     // True from a new job until its rows are handed out.
     bool isPending() const { return m_pending; }
@@ -79,6 +86,7 @@ private:
     void setPending(bool pending);
     void folderChangedOnDisk();
     void keepSnapshot(Snapshot snapshot);
+    void unwatch();
 
     FileOperations &m_operations;
     RenameJob m_job; // the newest job
@@ -95,7 +103,10 @@ private:
     QString m_dateCacheFolder;
     Snapshot m_snapshot; // the folder's entries as last read
     QString m_snapshotFolder;
-    FolderWatch m_watch;
+    // Watching a folder of a million files, or no longer watching it, takes
+    // the system most of a tenth of a second: the watch has a thread of its own.
+    QThread m_watchThread;
+    FolderWatch *m_watch; // lives on m_watchThread
 
     QThreadPool m_worker; // last: it waits for a running plan before the rest goes
 };

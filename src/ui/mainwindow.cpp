@@ -203,6 +203,7 @@ void MainWindow::renameNow()
         return;
     m_running = true;
     showConfirmation(QString());
+    std::shared_ptr<const ListedEntries> listed = m_previewFeed.currentEntries();
     pausePreview();
 
     std::optional<RenameOutcome> outcome;
@@ -214,7 +215,8 @@ void MainWindow::renameNow()
         m_selection.fillJobExceptEntries(job);
         // The entries are made, and let go, with the run: a million of them
         // take a while either way.
-        std::shared_ptr<const ListedEntries> listed = m_selection.fileList()->listedEntries();
+        if (!listed)
+            listed = m_selection.fileList()->listedEntries();
         if (job.numberBy != NumberOrder::Name) {
             job.entries = listed->entries(); // their dates are read first
             numberByDate(job);
@@ -222,6 +224,7 @@ void MainWindow::renameNow()
         RenameProgress progress(this, m_profile.productName, [this](float value) { setProgress(value); });
         // A million files take a while to plan and rename; the window stays drawn meanwhile.
         outcome = RunOffThread([&] {
+            m_previewModel.waitForFreed(); // the paused preview's rows
             job.entries = listed->entries();
             listed.reset();
             std::optional<RenameOutcome> done = RenameNow(std::move(job), progress, FileOperations::system(),
@@ -326,6 +329,7 @@ RunPrompts MainWindow::prompts()
         if (!busy)
             m_progressBar->setValue(10000); // done: the bar is full under what was done
     });
+    prompts.setBeforeWork([this] { m_previewModel.waitForFreed(); });
     return prompts;
 }
 

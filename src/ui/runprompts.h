@@ -50,6 +50,8 @@ public:
     // Shown while an undo or recovery renames files: true as it starts,
     // false once it is done.
     void setBusyIndicator(std::function<void(bool busy)> show) { m_showBusy = std::move(show); }
+    // Called off the window's thread before an undo or recovery renames.
+    void setBeforeWork(std::function<void()> before) { m_beforeWork = std::move(before); }
 
     // Asks first, naming the folder and the number of files.
     PromptOutcome undoLastRename();
@@ -65,7 +67,11 @@ private:
     {
         if (m_showBusy)
             m_showBusy(true);
-        RecoveryResult result = RunOffThread(std::forward<Work>(work));
+        RecoveryResult result = RunOffThread([&] {
+            if (m_beforeWork)
+                m_beforeWork();
+            return work();
+        });
         if (m_showBusy)
             m_showBusy(false);
         return result;
@@ -77,4 +83,5 @@ private:
     QString m_title;
     const RunHistory &m_history;
     std::function<void(bool)> m_showBusy;
+    std::function<void()> m_beforeWork;
 };

@@ -791,6 +791,21 @@ TEST_F(MainWindowTest, PreviewFollowsARun)
     EXPECT_EQ(previewShows(after), after);
 }
 
+// A run right after a change of the selection, before the preview has planned
+// it, renames the new selection: it takes its entries from the preview only
+// while they are the list's.
+TEST_F(MainWindowTest, ARunRightAfterAChangeOfSelectionRenamesTheNewSelection)
+{
+    auto window = openPreviewOfTwoFiles();
+    FileListModel *files = window->fileSelection().fileList();
+    files->selectionModel()->select(files->index(1), QItemSelectionModel::Deselect);
+    QTest::mouseClick(control<QPushButton>(*window, "Command1"), Qt::LeftButton);
+    const QList<QByteArray> names = folder.names();
+    EXPECT_EQ(names.size(), 2);
+    EXPECT_TRUE(names.contains("b.txt")) << names.join(' ').constData();
+    EXPECT_FALSE(names.contains("a.txt")) << names.join(' ').constData();
+}
+
 // Enter and Return press the focused button, in the main window and the
 // preview; Escape closes the preview.
 // The rows of the preview, each "old>new", and the date column's texts.

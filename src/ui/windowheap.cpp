@@ -1,0 +1,8 @@
+#include "ui/windowheap.h"
+
+#include <malloc.h>
+
+void UseAWindowsHeap()
+{
+    mallopt(M_ARENA_MAX, 2);
+}

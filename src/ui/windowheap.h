@@ -1,0 +1,9 @@
+// How the window's process keeps its heap.
+#pragma once
+
+// Call first, before any thread starts. The window's own thread keeps its
+// heap; every other thread (the preview's planner, a run, the folder watch)
+// shares a second one. What one of them gives back then serves the next: a
+// run of a million files that follows the preview reuses its pages instead
+// of filling fresh ones in a heap of its own, some 60 MB more at the peak.
+void UseAWindowsHeap();
