@@ -22,13 +22,39 @@
 #include <QTranslator>
 #include <memory>
 
+namespace {
+
+QtMessageHandler previousMessageHandler = nullptr;
+
+// Without a graphics driver Qt makes no context to share, and says so as the
+// application starts: none is wanted.
+void withoutNoContextWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.contains(QLatin1String("Cannot create platform OpenGL context")))
+        return;
+    if (previousMessageHandler)
+        previousMessageHandler(type, context, message);
+}
+
+} // namespace
+
 extern "C" Q_DECL_EXPORT int RenamerWindowMain(int argc, char *argv[])
 {
     UseAWindowsHeap();
+    // Every window draws in plain memory, the web pages too: on X the program
+    // then loads no graphics driver at all (one for software drawing alone
+    // brings a compiler with it, some 37 MB). The user's own choice stays.
+    const bool noGraphicsDriver = !qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION");
+    if (noGraphicsDriver)
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     // The web engine, loaded later from the web module, shares its graphics
     // contexts; Qt takes that choice only before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (noGraphicsDriver)
+        previousMessageHandler = qInstallMessageHandler(withoutNoContextWarning);
     QApplication application(argc, argv);
+    if (noGraphicsDriver)
+        qInstallMessageHandler(previousMessageHandler);
     // The program ends by its own steps (closing the main window, or the
     // browser window after it), never because some window was the last.
     application.setQuitOnLastWindowClosed(false);

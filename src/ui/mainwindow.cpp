@@ -16,6 +16,7 @@
 #include "ui/runprompts.h"
 #include "ui/skin/skinlabel.h"
 #include "ui/startpaths.h"
+#include "ui/windowheap.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
@@ -241,6 +242,7 @@ void MainWindow::renameNow()
                 }
                 done->changes = std::move(failures);
             }
+            GiveBackFreedMemory();
             return done;
         });
         progress.finish();
@@ -329,7 +331,7 @@ RunPrompts MainWindow::prompts()
         if (!busy)
             m_progressBar->setValue(10000); // done: the bar is full under what was done
     });
-    prompts.setBeforeWork([this] { m_previewModel.waitForFreed(); });
+    prompts.setAroundWork([this] { m_previewModel.waitForFreed(); }, GiveBackFreedMemory);
     return prompts;
 }
 

@@ -50,8 +50,12 @@ public:
     // Shown while an undo or recovery renames files: true as it starts,
     // false once it is done.
     void setBusyIndicator(std::function<void(bool busy)> show) { m_showBusy = std::move(show); }
-    // Called off the window's thread before an undo or recovery renames.
-    void setBeforeWork(std::function<void()> before) { m_beforeWork = std::move(before); }
+    // Called off the window's thread before an undo or recovery renames, and after it.
+    void setAroundWork(std::function<void()> before, std::function<void()> after)
+    {
+        m_beforeWork = std::move(before);
+        m_afterWork = std::move(after);
+    }
 
     // Asks first, naming the folder and the number of files.
     PromptOutcome undoLastRename();
@@ -70,7 +74,10 @@ private:
         RecoveryResult result = RunOffThread([&] {
             if (m_beforeWork)
                 m_beforeWork();
-            return work();
+            RecoveryResult done = work();
+            if (m_afterWork)
+                m_afterWork();
+            return done;
         });
         if (m_showBusy)
             m_showBusy(false);
@@ -84,4 +91,5 @@ private:
     const RunHistory &m_history;
     std::function<void(bool)> m_showBusy;
     std::function<void()> m_beforeWork;
+    std::function<void()> m_afterWork;
 };

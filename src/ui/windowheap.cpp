@@ -6,3 +6,8 @@ void UseAWindowsHeap()
 {
     mallopt(M_ARENA_MAX, 2);
 }
+
+void GiveBackFreedMemory()
+{
+    malloc_trim(0);
+}

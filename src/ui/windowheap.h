@@ -7,3 +7,8 @@
 // run of a million files that follows the preview reuses its pages instead
 // of filling fresh ones in a heap of its own, some 60 MB more at the peak.
 void UseAWindowsHeap();
+
+// Hands the heap's free pages back to the system. A run's plan or journal of
+// a million files is freed in a million small pieces; the holes they leave
+// would stay with the process while the list is read again.
+void GiveBackFreedMemory();
