@@ -1,5 +1,6 @@
 #include "core/renamerun.h"
 
+#include "core/nametable.h"
 #include "core/quickplan.h"
 #include "core/renameplan.h"
 #include "core/renamevalidation.h"
@@ -87,40 +88,13 @@ void RunFolder::shareNames(const QList<FileEntry> &listed)
 
 qsizetype ShareNames(QList<FolderEntry> &entries, const QList<FileEntry> &listed)
 {
-    // A flat table of (hash, listed position + 1), open addressing: with a
-    // million names, half the time of a general hash table.
-    struct Cell
-    {
-        quint32 hash = 0;
-        quint32 listedPlusOne = 0;
-    };
-    size_t size = 16;
-    while (size < size_t(listed.size()) * 2)
-        size *= 2;
-    const size_t mask = size - 1;
-    std::vector<Cell> table(size);
-    const auto hashOf = [](QByteArrayView name) { return quint32(qHash(name, 0)); };
-    for (qsizetype i = 0; i < listed.size(); ++i) {
-        if (listed[i].nativeName.isEmpty())
-            continue;
-        const quint32 hash = hashOf(listed[i].nativeName);
-        size_t cell = hash & mask;
-        while (table[cell].listedPlusOne != 0)
-            cell = (cell + 1) & mask;
-        table[cell] = {hash, quint32(i + 1)};
-    }
+    const auto nameAt = [&listed](qsizetype i) -> const QByteArray & { return listed[i].nativeName; };
+    const NameTable table(listed.size(), nameAt);
     qsizetype plainFiles = 0;
     for (FolderEntry &entry : entries) {
-        const quint32 hash = hashOf(entry.name);
-        for (size_t cell = hash & mask; table[cell].listedPlusOne != 0; cell = (cell + 1) & mask) {
-            if (table[cell].hash != hash)
-                continue;
-            const QByteArray &name = listed[table[cell].listedPlusOne - 1].nativeName;
-            if (name == entry.name) {
-                entry.name = name;
-                plainFiles += entry.isPlainFile;
-                break;
-            }
+        if (const qsizetype at = table.find(entry.name, nameAt); at >= 0) {
+            entry.name = listed[at].nativeName;
+            plainFiles += entry.isPlainFile;
         }
     }
     return plainFiles;

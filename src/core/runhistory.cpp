@@ -276,7 +276,7 @@ int RunHistory::openJournal(const QString &id, int flags, UniqueFd &fd, struct s
     return OpenPlainFile(AT_FDCWD, QFile::encodeName(m_folder + u'/' + id + kSuffix).constData(), flags, fd, st);
 }
 
-std::variant<JournalFile, QString> RunHistory::open(const QString &id) const
+std::variant<JournalFile, QString> RunHistory::open(const QString &id, const QList<QByteArray> *shareWith) const
 {
     UniqueFd fd;
     struct stat st;
@@ -285,7 +285,7 @@ std::variant<JournalFile, QString> RunHistory::open(const QString &id) const
                                : CoreText::tr("The journal of run %1 can't be opened: %2").arg(id, ErrorText(error));
     if (FileOperations::system().lockFile(fd.get(), LOCK_EX | LOCK_NB) != 0)
         return CoreText::tr("Run %1 is in the hands of another program just now.").arg(id);
-    auto decoded = RunJournalFormat::decodeFile(fd.get(), st.st_size, true);
+    auto decoded = RunJournalFormat::decodeFile(fd.get(), st.st_size, true, shareWith);
     if (QString *problem = std::get_if<QString>(&decoded))
         return CoreText::tr("Run %1 can't be used, so it was left as it is. %2").arg(id, *problem);
     RunRecord run = std::move(std::get<RunRecord>(decoded));

@@ -86,8 +86,9 @@ public:
            const std::function<void(RunJournalFormat::PlanWriter &writer)> &writeChanges) const;
 
     // Opens the run `id` to finish or undo it: read whole, checked, and locked.
-    // The reason when it can't be (no such run, damaged, in use).
-    std::variant<JournalFile, QString> open(const QString &id) const;
+    // The reason when it can't be (no such run, damaged, in use). Its new
+    // names share the bytes of equal names of `shareWith` (the folder's list).
+    std::variant<JournalFile, QString> open(const QString &id, const QList<QByteArray> *shareWith = nullptr) const;
 
     // Reads the run `id` whole and checked, without taking it in hand.
     std::variant<RunRecord, QString> read(const QString &id) const;

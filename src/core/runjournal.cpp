@@ -3,10 +3,12 @@
 #include "core/coretext.h"
 
 #include "core/fileoperations.h"
+#include "core/nametable.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <climits>
+#include <optional>
 
 namespace RunJournalFormat {
 
@@ -148,10 +150,20 @@ std::optional<QString> checkMagic(QByteArrayView firstLine)
 // the "end" line with the checksum of everything before it, then markers.
 class Decoder
 {
+    struct NameAt
+    {
+        const QList<QByteArray> *names;
+        const QByteArray &operator()(qsizetype i) const { return (*names)[i]; }
+    };
+
 public:
-    explicit Decoder(bool keepChanges)
+    explicit Decoder(bool keepChanges, const QList<QByteArray> *shareWith = nullptr)
         : m_keepChanges(keepChanges)
-    { }
+        , m_shareWith(shareWith && !shareWith->isEmpty() ? shareWith : nullptr)
+    {
+        if (m_shareWith)
+            m_shared.emplace(m_shareWith->size(), NameAt{m_shareWith});
+    }
 
     // False once the journal is found damaged.
     bool feed(QByteArrayView line)
@@ -297,6 +309,10 @@ private:
         }
         if (!ok)
             return damaged(CoreText::tr("line %1 of its list of files names no file of its folder").arg(m_changesRead + 1));
+        if (m_shared && m_keepChanges) {
+            if (const qsizetype at = m_shared->find(c.to, NameAt{m_shareWith}); at >= 0)
+                c.to = (*m_shareWith)[at];
+        }
         if (m_keepChanges)
             m_run.changes.append(std::move(c));
         if (++m_changesRead == m_run.fileCount)
@@ -305,6 +321,8 @@ private:
     }
 
     bool m_keepChanges;
+    const QList<QByteArray> *m_shareWith;
+    std::optional<NameTable> m_shared; // over m_shareWith
     Stage m_stage = Stage::Magic;
     int m_version = 2;
     RunRecord m_run;
@@ -441,12 +459,12 @@ std::variant<RunRecord, QString> decode(const QByteArray &bytes)
     return decoder.finish();
 }
 
-std::variant<RunRecord, QString> decodeFile(int fd, qint64 size, bool keepChanges)
+std::variant<RunRecord, QString> decodeFile(int fd, qint64 size, bool keepChanges, const QList<QByteArray> *shareWith)
 {
     if (size > kMaxJournalBytes)
         return damaged(CoreText::tr("it is larger than any journal of a run"));
     constexpr qsizetype kPiece = 1 << 20;
-    Decoder decoder(keepChanges);
+    Decoder decoder(keepChanges, shareWith);
     QByteArray piece, rest;
     for (qint64 offset = 0; offset < size; offset += piece.size()) {
         if (const int error = ReadAt(fd, offset, qsizetype(std::min<qint64>(kPiece, size - offset)), piece))

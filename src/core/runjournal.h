@@ -124,8 +124,11 @@ std::variant<RunRecord, QString> decode(const QByteArray &bytes);
 // The same check of an open journal, read in pieces of bounded size; a file
 // larger than any journal this program writes is damaged without being read.
 // Without `keepChanges` the changes are checked and dropped, so that any
-// journal is checked in little memory.
-std::variant<RunRecord, QString> decodeFile(int fd, qint64 size, bool keepChanges);
+// journal is checked in little memory. A new name equal to one of
+// `shareWith` shares its bytes: the list of the folder a run renamed holds
+// its new names already, a million of them some 50 MB.
+std::variant<RunRecord, QString> decodeFile(int fd, qint64 size, bool keepChanges,
+                                            const QList<QByteArray> *shareWith = nullptr);
 
 // The most a journal may hold: some thousand bytes for each of a million
 // files. A journal larger than this is damaged.

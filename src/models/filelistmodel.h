@@ -65,6 +65,8 @@ public:
     int count() const { return int(m_names.size()); }
     // The file's exact bytes; its shown name is made from them when asked.
     const QByteArray &nativeName(int row) const { return m_names[row]; }
+    // Every file's bytes, top to bottom.
+    const QList<QByteArray> &nativeNames() const { return m_names; }
     ListedFile file(int row) const { return {QString::fromUtf8(m_names[row]), m_names[row]}; }
     bool isSelected(int row) const;
     QItemSelectionModel *selectionModel() { return &m_selection; }

@@ -290,7 +290,7 @@ void MainWindow::undoLastRename()
 {
     if (m_running)
         return;
-    showPromptOutcome(prompts().undoLastRename());
+    showPromptOutcome(prompts().undoLastRename(m_selection.fileList()->nativeNames()));
     resumePreview();
 }
 

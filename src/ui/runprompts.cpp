@@ -73,7 +73,7 @@ void RunPrompts::report(const QString &done, const QString &refusal, const QList
     ShowMessage(m_parent, m_title, done + u'\n' + tr("These files were left as they are:") + u'\n' + lines.join(u'\n'));
 }
 
-PromptOutcome RunPrompts::undoLastRename()
+PromptOutcome RunPrompts::undoLastRename(const QList<QByteArray> &listedNames)
 {
     QString problem;
     const std::optional<UndoableRun> undoable = newestUndoable(m_history, &problem);
@@ -105,8 +105,10 @@ PromptOutcome RunPrompts::undoLastRename()
     ExecAboveAll(question);
     if (question.clickedButton() != undo)
         return {};
+    // Held here, so that the list may change meanwhile.
+    const QList<QByteArray> names = listedNames;
     const RecoveryResult result = working([&] {
-        auto opened = m_history.open(id);
+        auto opened = m_history.open(id, &names);
         if (const QString *problem = std::get_if<QString>(&opened)) {
             RecoveryResult refused;
             refused.refusal = *problem;

@@ -57,8 +57,9 @@ public:
         m_afterWork = std::move(after);
     }
 
-    // Asks first, naming the folder and the number of files.
-    PromptOutcome undoLastRename();
+    // Asks first, naming the folder and the number of files. `listedNames`,
+    // the window's list (mostly the run's new names), lends the journal their bytes.
+    PromptOutcome undoLastRename(const QList<QByteArray> &listedNames = {});
 
     // At start: each interrupted run asks to be finished, undone or left
     // for later; one whose folder is gone asks to be forgotten.

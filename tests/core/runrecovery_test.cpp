@@ -221,6 +221,31 @@ TEST_F(RunJournalTest, OddNamesComeBackExactly)
     EXPECT_EQ(folder.names(), sorted);
 }
 
+// Opened beside the folder's list, the run's new names share the list's
+// bytes; the run reads as it does alone, and is undone the same.
+TEST_F(RunJournalTest, NewNamesShareTheListsBytes)
+{
+    TempFolder folder;
+    folder.addFiles({"a.jpg", "b.jpg", "c.jpg"});
+    ASSERT_TRUE(renameAll(folder));
+    const Names listed = {"Trip3.jpg", "other.jpg", "Trip1.jpg"}; // Trip2.jpg not among them
+    const RunRecord alone = openRun(newestId()).run();
+    auto opened = history().open(newestId(), &listed);
+    ASSERT_TRUE(std::holds_alternative<JournalFile>(opened));
+    JournalFile &journal = std::get<JournalFile>(opened);
+    const QList<JournalChange> &changes = journal.run().changes;
+    ASSERT_EQ(changes.size(), alone.changes.size());
+    for (qsizetype i = 0; i < changes.size(); ++i) {
+        EXPECT_EQ(changes[i].from, alone.changes[i].from);
+        EXPECT_EQ(changes[i].to, alone.changes[i].to);
+        const qsizetype at = listed.indexOf(changes[i].to);
+        EXPECT_EQ(changes[i].to.constData() == (at >= 0 ? listed[at].constData() : nullptr), at >= 0)
+            << changes[i].to.constData();
+    }
+    EXPECT_TRUE(UndoRun(journal).problems.isEmpty());
+    EXPECT_EQ(folder.names(), (Names{"a.jpg", "b.jpg", "c.jpg"}));
+}
+
 // The journal's text byte for byte, so journals already on disk keep loading;
 // a long plan, written in pieces, reads back whole.
 TEST_F(RunJournalTest, JournalKeepsItsFormat)
