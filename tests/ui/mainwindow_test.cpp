@@ -792,8 +792,7 @@ TEST_F(MainWindowTest, PreviewFollowsARun)
 }
 
 // A run right after a change of the selection, before the preview has planned
-// it, renames the new selection: it takes its entries from the preview only
-// while they are the list's.
+// it again, renames the new selection, not the one the preview last showed.
 TEST_F(MainWindowTest, ARunRightAfterAChangeOfSelectionRenamesTheNewSelection)
 {
     auto window = openPreviewOfTwoFiles();
