@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <chrono>
 #include <numeric>
 #include <string>
 #include <string_view>
@@ -168,16 +169,38 @@ FolderListing ListFolder(const QByteArray &nativeFolder, const QString &pattern,
 {
     FolderListing listing;
     const OpenFolder open(operations, nativeFolder);
-    QList<FolderEntry> entries;
-    listing.error = open.error() != 0 ? open.error() : operations.readFolder(open.fd(), entries);
-    if (listing.error != 0)
+    listing.error = open.error();
+    FolderReading &reading = listing.reading;
+    if (listing.error == 0) {
+        // Left at zero when the folder can't be told unchanged later.
+        const qint64 now
+            = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+                  .count();
+        if (struct stat st; operations.statOpen(open.fd(), st) == 0) {
+            reading.before = ContentStamp::of(st);
+            reading.clockBefore = now;
+        }
+        listing.error = operations.readFolder(open.fd(), reading.entries);
+    }
+    if (listing.error != 0) {
+        reading = FolderReading();
         return listing;
+    }
     listing.identity = open.identity();
-    SortKeys keys(entries.size());
-    listing.files = matchingFiles(entries, pattern, shown, keys);
-    entries = QList<FolderEntry>(); // the files hold what is kept of them; sorting needs room
+    SortKeys keys(reading.entries.size());
+    listing.files = matchingFiles(reading.entries, pattern, shown, keys);
     sortByKeys(listing.files, keys);
     return listing;
+}
+
+bool FolderReading::isCurrent(FileOperations &operations, int folderFd) const
+{
+    // Beyond the coarsest clock of a file system in use (FAT's two seconds).
+    constexpr qint64 kClockTick = 3'000'000'000LL;
+    struct stat st;
+    if (clockBefore == 0 || before.modified > clockBefore - kClockTick || operations.statOpen(folderFd, st) != 0)
+        return false;
+    return ContentStamp::of(st) == before;
 }
 
 QList<ListedFile> ListedFiles(const QList<FolderEntry> &entries, const QString &pattern, ShownNames shown)

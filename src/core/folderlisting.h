@@ -14,11 +14,29 @@ struct ListedFile
     QByteArray nativeName; // the exact bytes on disk
 };
 
+// Every entry of a folder as one reading found them, and what tells later
+// whether the folder has changed since.
+struct FolderReading
+{
+    QList<FolderEntry> entries; // in directory order
+    ContentStamp before; // the folder's own, taken just before it was read
+    qint64 clockBefore = 0; // the system clock then, nanoseconds since 1970
+
+    // Whether the open folder is the one read and no entry has come, gone or
+    // been renamed since. Its modification time tells, unless that time was
+    // so recent when the reading began that a later change could have left
+    // it as it was (a file system's clock moves in ticks, up to two seconds
+    // on some). Cost: one fstat.
+    bool isCurrent(FileOperations &operations, int folderFd) const;
+};
+
 struct FolderListing
 {
     int error = 0; // errno of reading the folder, 0 when it was read
     QList<ListedFile> files;
     FileIdentity identity; // of the folder that was read, so a run can tell it is still the one at that path
+    // The reading the files came from; they share its entries' name bytes.
+    FolderReading reading;
 };
 
 // Whether a listing keeps each file's shown name. Callers that keep only the

@@ -18,6 +18,7 @@ bool FileListModel::setPath(const QString &path)
     m_path = path;
     m_names = namesOf(listing.files);
     m_folderIdentity = listing.identity;
+    m_reading = std::move(listing.reading);
     endResetModel();
     m_selection.clear();
     if (changed)
@@ -48,8 +49,10 @@ void FileListModel::read()
     // where the folder is read, which may be off the window's thread: a
     // million names take a while either way.
     auto names = std::make_shared<QList<QByteArray>>(std::exchange(m_names, QList<QByteArray>()));
-    const auto list = [path = m_path, pattern = m_pattern, names] {
+    auto reading = std::make_shared<FolderReading>(std::exchange(m_reading, FolderReading()));
+    const auto list = [path = m_path, pattern = m_pattern, names, reading] {
         *names = QList<QByteArray>();
+        *reading = FolderReading();
         FolderListing listing = path.isEmpty()
             ? FolderListing()
             : ListFolder(path, pattern, FileOperations::system(), ShownNames::Dropped);
@@ -59,6 +62,7 @@ void FileListModel::read()
     FolderListing listing = m_reader ? m_reader(list) : list();
     m_names = std::move(*names);
     m_folderIdentity = listing.identity;
+    m_reading = std::move(listing.reading);
     endResetModel();
     m_selection.clear();
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 // The list's entries and their selection as they were when taken. Taking one
 // costs O(selected ranges); the entries themselves are made on first use, on
@@ -79,6 +80,10 @@ public:
     QList<FileEntry> entries() const { return listedEntries()->entries(); }
     // The same, to be made later: O(selected ranges) now.
     std::shared_ptr<const ListedEntries> listedEntries() const;
+    // Every entry of the folder as the list's last reading found them, for a
+    // plan of the list's files that needn't read the folder again; the list
+    // holds them only until they are taken. Empty when taken already.
+    FolderReading takeReading() { return std::exchange(m_reading, FolderReading()); }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -97,6 +102,7 @@ private:
     // much again with every shown name kept beside them.
     QList<QByteArray> m_names;
     FileIdentity m_folderIdentity;
+    FolderReading m_reading;
     QItemSelectionModel m_selection;
     ListingReader m_reader;
 };

@@ -46,10 +46,12 @@ void PreviewFeed::selectionChanged()
 void PreviewFeed::send()
 {
     m_options.fillJob(m_job);
+    FolderReading reading;
     if (m_entriesStale) {
         m_selection.fillJobExceptEntries(m_job);
         m_entries = m_selection.fileList()->listedEntries();
+        reading = m_selection.fileList()->takeReading();
         m_entriesStale = false;
     }
-    m_model.setJob(m_job, m_entries);
+    m_model.setJob(m_job, m_entries, std::move(reading));
 }

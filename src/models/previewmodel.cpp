@@ -35,9 +35,9 @@ void PreviewModel::setJob(const RenameJob &job)
     m_planner.setJob(job);
 }
 
-void PreviewModel::setJob(const RenameJob &job, std::shared_ptr<const ListedEntries> entries)
+void PreviewModel::setJob(const RenameJob &job, std::shared_ptr<const ListedEntries> entries, FolderReading reading)
 {
-    m_planner.setJob(job, std::move(entries));
+    m_planner.setJob(job, std::move(entries), std::move(reading));
 }
 
 void PreviewModel::clear(std::shared_ptr<const ListedEntries> entries)

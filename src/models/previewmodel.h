@@ -36,8 +36,10 @@ public:
     // A new job to preview; replaces any job not yet shown. The first job
     // is planned at once, later ones after the delay.
     void setJob(const RenameJob &job);
-    // The same, the job's entries made from `entries` off the window's thread.
-    void setJob(const RenameJob &job, std::shared_ptr<const ListedEntries> entries);
+    // The same, the job's entries made from `entries` off the window's
+    // thread, planned against `reading` (see PreviewPlanner::setJob).
+    void setJob(const RenameJob &job, std::shared_ptr<const ListedEntries> entries,
+                FolderReading reading = FolderReading());
 
     // Drops the job, its rows and its message, and frees them off the
     // window's thread; nothing is planned or watched until the next job,
@@ -46,6 +48,8 @@ public:
     void clear(std::shared_ptr<const ListedEntries> entries = {});
     // Waits, on any thread, until what clear() let go is freed.
     void waitForFreed() { m_planner.waitForFreed(); }
+    // Lets a reading no plan will take go off the window's thread.
+    void dispose(FolderReading reading) { m_planner.dispose(std::move(reading)); }
 
     // True from a new job until its rows (or message) are shown.
     bool isPending() const { return m_planner.isPending(); }

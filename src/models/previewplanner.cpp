@@ -73,10 +73,12 @@ void PreviewPlanner::setJob(const RenameJob &job)
     schedule();
 }
 
-void PreviewPlanner::setJob(const RenameJob &job, std::shared_ptr<const ListedEntries> entries)
+void PreviewPlanner::setJob(const RenameJob &job, std::shared_ptr<const ListedEntries> entries, FolderReading reading)
 {
     m_job = job;
     m_entries = std::move(entries);
+    if (!reading.entries.isEmpty())
+        dispose(std::exchange(m_reading, std::move(reading)));
     schedule();
 }
 
@@ -101,9 +103,11 @@ void PreviewPlanner::clear(std::shared_ptr<const ListedEntries> entries)
     m_hasJob = false;
     m_job = RenameJob();
     // The last hold on a million entries takes a while to let go: the worker does it.
-    m_worker.start([held = std::exchange(m_entries, {}), entries = std::move(entries)]() mutable {
+    m_worker.start([held = std::exchange(m_entries, {}), entries = std::move(entries),
+                    reading = std::exchange(m_reading, FolderReading())]() mutable {
         held.reset();
         entries.reset();
+        reading = FolderReading();
     });
     keepSnapshot(Snapshot());
     m_snapshotFolder.clear();
@@ -123,8 +127,9 @@ void PreviewPlanner::waitForFreed()
 }
 
 std::shared_ptr<PreviewPlanner::Result> PreviewPlanner::compute(RenameJob job, const Snapshot &known,
-                                                                FileOperations &operations, DateCache *cache,
-                                                                std::stop_token stop, const DateProgress &progress)
+                                                                FolderReading reading, FileOperations &operations,
+                                                                DateCache *cache, std::stop_token stop,
+                                                                const DateProgress &progress)
 {
     auto result = std::make_shared<Result>();
     auto rows = std::make_shared<PreviewRows>();
@@ -148,6 +153,17 @@ std::shared_ptr<PreviewPlanner::Result> PreviewPlanner::compute(RenameJob job, c
         return result;
     }
     Snapshot snapshot = known;
+    // The list's own reading, while the folder is as it was then: a million
+    // entries needn't be read again, and the listed files already share their bytes.
+    if (error == 0 && !reading.entries.isEmpty() && reading.isCurrent(operations, folder.fd())) {
+        auto listed = std::make_shared<FolderSnapshot>();
+        listed->identity = folder.identity();
+        listed->entries = std::move(reading.entries);
+        listed->sharesWith = listingOf(job.entries);
+        listed->everyListedFilePresent = true;
+        snapshot = std::move(listed);
+    }
+    reading = FolderReading();
     if (error == 0 && (!snapshot || snapshot->identity != folder.identity())) {
         auto read = std::make_shared<FolderSnapshot>();
         read->identity = folder.identity();
@@ -221,7 +237,8 @@ void PreviewPlanner::start()
             },
             Qt::QueuedConnection);
     };
-    m_worker.start([this, job = m_job, entries = m_entries, snapshot, generation = m_generation,
+    m_worker.start([this, job = m_job, entries = m_entries, snapshot,
+                    reading = std::exchange(m_reading, FolderReading()), generation = m_generation,
                     diskGeneration = m_diskGeneration, operations = &m_operations, cache = m_dateCache, progress,
                     stop = m_stop.get_token(), watch = m_watch]() mutable {
         // Watched before it is read, so no change on disk slips between the two.
@@ -230,7 +247,8 @@ void PreviewPlanner::start()
             watch, [&] { watched = watch->watch(job.folder); }, Qt::BlockingQueuedConnection);
         if (entries)
             job.entries = entries->entries();
-        std::shared_ptr<Result> result = compute(std::move(job), snapshot, *operations, cache.get(), stop, progress);
+        std::shared_ptr<Result> result
+            = compute(std::move(job), snapshot, std::move(reading), *operations, cache.get(), stop, progress);
         result->generation = generation;
         result->diskGeneration = diskGeneration;
         result->watched = watched;
@@ -289,4 +307,10 @@ void PreviewPlanner::dispose(std::shared_ptr<const PreviewRows> rows)
 {
     if (rows && rows->size() > 0)
         m_worker.start([rows = std::move(rows)]() mutable { rows.reset(); });
+}
+
+void PreviewPlanner::dispose(FolderReading reading)
+{
+    if (!reading.entries.isEmpty())
+        m_worker.start([reading = std::move(reading)]() mutable { reading = FolderReading(); });
 }

@@ -34,7 +34,11 @@ public:
     // at once, later ones after the delay.
     void setJob(const RenameJob &job);
     // The same, the job's entries made from `entries` off the window's thread.
-    void setJob(const RenameJob &job, std::shared_ptr<const ListedEntries> entries);
+    // `reading`, when given, is the reading of the folder the entries' list
+    // was made from: the plan uses it instead of reading the folder, unless
+    // the folder has changed since.
+    void setJob(const RenameJob &job, std::shared_ptr<const ListedEntries> entries,
+                FolderReading reading = FolderReading());
 
     // Drops the job and the folder's entries; nothing is planned or watched
     // until the next job, which is then planned at once. Hands out empty rows.
@@ -53,8 +57,10 @@ public:
     // run numbering by date uses them too.
     const std::shared_ptr<DateCache> &dateCache() const { return m_dateCache; }
 
-    // Frees rows no longer shown on the worker: 100,000 of them take a moment.
+    // Frees rows, or a reading, no longer needed on the worker: 100,000 of
+    // them take a moment. waitForFreed() waits for them too.
     void dispose(std::shared_ptr<const PreviewRows> rows);
+    void dispose(FolderReading reading);
 
 signals:
     // The rows of the newest job (or empty ones after clear()).
@@ -78,8 +84,9 @@ private:
     struct Result;
 
     static void shareNames(FolderSnapshot &snapshot, const QList<FileEntry> &listed);
-    static std::shared_ptr<Result> compute(RenameJob job, const Snapshot &snapshot, FileOperations &operations,
-                                           DateCache *cache, std::stop_token stop, const DateProgress &progress);
+    static std::shared_ptr<Result> compute(RenameJob job, const Snapshot &snapshot, FolderReading reading,
+                                           FileOperations &operations, DateCache *cache, std::stop_token stop,
+                                           const DateProgress &progress);
     void schedule();
     void start();
     void accept(const std::shared_ptr<Result> &result);
@@ -91,6 +98,7 @@ private:
     FileOperations &m_operations;
     RenameJob m_job; // the newest job
     std::shared_ptr<const ListedEntries> m_entries; // its entries, when not in the job itself
+    FolderReading m_reading; // the folder as the entries' list read it, until a plan takes it
     quint64 m_generation = 0; // of the newest job
     bool m_hasJob = false;
     bool m_pending = false;

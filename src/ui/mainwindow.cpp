@@ -304,6 +304,8 @@ void MainWindow::pausePreview()
     m_previewPaused = true;
     m_previewWasActive = m_previewFeed.isActive();
     m_previewFeed.setActive(false);
+    // Nor is the list's own reading kept for the preview: the run reads the folder itself.
+    m_previewModel.dispose(m_selection.fileList()->takeReading());
     if (m_previewWindow)
         m_previewWindow->showRunUnderWay(true);
 }

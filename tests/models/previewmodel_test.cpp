@@ -4,6 +4,7 @@
 #include "core/folderlisting.h"
 #include "core/renamerun.h"
 #include "core/renamevalidation.h"
+#include "models/filelistmodel.h"
 #include "models/previewmodel.h"
 #include "support/tempfolder.h"
 
@@ -12,6 +13,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <atomic>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -377,6 +379,60 @@ TEST(Preview, FollowsAChangeRightAfterTheRead)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     ASSERT_EQ(model.rowCount(), 1);
     EXPECT_EQ(model.change(0).to, "Trip001_.txt");
+}
+
+// The preview plans against the list's own reading of the folder while the
+// folder is as it was then, and reads it itself otherwise: after a change,
+// and when the folder had changed so shortly before the list's reading that
+// its modification time can't tell.
+TEST(Preview, PlansAgainstTheListsReadingOnlyWhileTheFolderIsUnchanged)
+{
+    const struct
+    {
+        const char *what;
+        bool changedLongAgo;
+        bool fileAddedAfterListing;
+        int folderReads;
+        QByteArray newName;
+    } cases[] = {
+        {"unchanged", true, false, 0, "Trip001.txt"},
+        {"a file added since", true, true, 1, "Trip001_.txt"},
+        {"changed just before the listing", false, false, 1, "Trip001.txt"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        folder.addFiles({"a.txt"});
+        if (c.changedLongAgo) {
+            const timespec hourAgo[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+            ASSERT_EQ(utimensat(AT_FDCWD, folder.nativePath().constData(), hourAgo, 0), 0);
+        }
+        FileListModel list;
+        ASSERT_TRUE(list.setPath(folder.path()));
+        list.selectAll();
+        if (c.fileAddedAfterListing)
+            folder.addFile("Trip001.txt");
+
+        class CountsReads : public FileOperations
+        {
+        public:
+            int readFolder(int folderFd, QList<FolderEntry> &entries) override
+            {
+                ++reads;
+                return FileOperations::readFolder(folderFd, entries);
+            }
+            std::atomic<int> reads = 0;
+        } operations;
+        PreviewModel model(nullptr, operations);
+        RenameJob job = jobFor(folder, RenamingType::NameOnly, QStringLiteral("Trip"));
+        job.entries.clear();
+        job.listedFolder = list.folderIdentity();
+        model.setJob(job, list.listedEntries(), list.takeReading());
+        ASSERT_TRUE(waitUntilShown(model));
+        ASSERT_EQ(model.rowCount(), 1);
+        EXPECT_EQ(model.change(0).to, c.newName);
+        EXPECT_EQ(operations.reads, c.folderReads);
+    }
 }
 
 // A plan still under way when the preview is cleared (a run starts) comes
