@@ -49,8 +49,8 @@ QuickPlan::QuickPlan(RenameJob job)
     , m_composer(m_job, m_job.entries.size())
 { }
 
-std::shared_ptr<const QuickPlan> QuickPlan::For(RenameJob job, const QList<FolderEntry> &folderEntries,
-                                                bool everyListedFilePresent)
+std::shared_ptr<QuickPlan> QuickPlan::For(RenameJob job, const QList<FolderEntry> &folderEntries,
+                                          bool everyListedFilePresent)
 {
     const RenamingTypeTraits &traits = TraitsOf(job.type);
     if (!everyListedFilePresent || traits.shape != NameShape::NewNameCounter || !traits.advancesCounter)
@@ -94,18 +94,25 @@ QByteArray QuickPlan::newName(qsizetype row) const
     return m_composer.nameAt(row, m_job.entries[m_order[size_t(row)]].nativeBytes());
 }
 
-RenamePlan QuickPlan::plan() const
+RenamePlan QuickPlan::takePlan()
 {
+    const qsizetype rows = size();
+    QList<QByteArray> from;
+    from.reserve(rows);
+    for (const qsizetype i : m_order)
+        from.append(m_job.entries[i].nativeBytes());
+    m_job.entries = QList<FileEntry>();
     RenamePlan plan;
-    plan.changes.reserve(size());
-    for (qsizetype row = 0; row < size(); ++row) {
+    plan.changes.reserve(rows);
+    for (qsizetype row = 0; row < rows; ++row) {
         RenameChange change;
         change.index = int(entryAt(row));
-        change.from = m_job.entries[entryAt(row)].nativeBytes();
-        change.to = newName(row);
+        change.from = std::move(from[row]);
+        change.to = m_composer.nameAt(row, change.from);
         plan.changes.append(std::move(change));
     }
     // A quick plan's counter counts all the way.
-    plan.counterAfter = QString::number(*ConvertToInt32(m_job.startNumber) + size());
+    plan.counterAfter = QString::number(*ConvertToInt32(m_job.startNumber) + rows);
+    m_order = {};
     return plan;
 }

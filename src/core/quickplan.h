@@ -21,8 +21,8 @@ public:
     // the full plan can tell then). `everyListedFilePresent`: every entry of
     // the job is a plain file among `folderEntries`. Cost: one pass over the
     // folder's names, comparing their starts.
-    static std::shared_ptr<const QuickPlan> For(RenameJob job, const QList<FolderEntry> &folderEntries,
-                                                bool everyListedFilePresent);
+    static std::shared_ptr<QuickPlan> For(RenameJob job, const QList<FolderEntry> &folderEntries,
+                                          bool everyListedFilePresent);
 
     QuickPlan(const QuickPlan &) = delete;
     QuickPlan &operator=(const QuickPlan &) = delete;
@@ -34,8 +34,11 @@ public:
     // The row's new name, as the full plan would give it.
     QByteArray newName(qsizetype row) const;
     // Every row as the full plan's change, and the counter after them: a run
-    // planned without indexing its folder's names.
-    RenamePlan plan() const;
+    // planned without indexing its folder's names. Takes the old names out
+    // of the plan's entries and lets the entries go before the changes are
+    // made, so that a million of each are not held at once (a caller holding
+    // the same entries lets go of them first). The plan has no rows after.
+    RenamePlan takePlan();
 
 private:
     explicit QuickPlan(RenameJob job);

@@ -23,11 +23,12 @@ QString filterExtensionAfter(const RenameJob &job)
 // Where no new name can meet a name of the folder, the plan needs no index of
 // them (a million files' run holds some 80 MB less). Either way the folder's
 // entries go as soon as the plan no longer needs them.
-RenamePlan planRun(const RenameJob &job, RunFolder &folder)
+RenamePlan planRun(RenameJob &job, RunFolder &folder)
 {
     if (const auto quick = QuickPlan::For(job, folder.entries(), folder.everyListedFilePresent())) {
         folder.releaseEntries();
-        return quick->plan();
+        job.entries = QList<FileEntry>(); // the quick plan holds them now
+        return quick->takePlan();
     }
     RenamePlan plan = PlanRename(job, folder.entries());
     folder.releaseEntries();
@@ -42,10 +43,10 @@ std::optional<RenameOutcome> runInFolder(RenameJob &job, RenameObserver &observe
         observer.refused(RefusalMessage::kFolderUnreadable.arg(job.folder, ErrorText(folder.error())));
         return std::nullopt;
     }
+    const qsizetype entryCount = job.entries.size();
     RenamePlan plan = planRun(job, folder);
     // The changes carry every name from here on: the job's entries go (when
     // the caller handed them over), a million of them some 56 MB.
-    const qsizetype entryCount = job.entries.size();
     job.entries = QList<FileEntry>();
     job.numberingOrder = {};
     std::optional<QString> recordProblem;

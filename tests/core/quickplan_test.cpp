@@ -57,7 +57,7 @@ TEST_P(QuickPlanCases, AgreesWithTheFullPlan)
 
     const bool present = ShareNames(folder, job.entries) == job.entries.size();
     EXPECT_EQ(present, !vanished);
-    const std::shared_ptr<const QuickPlan> quick = QuickPlan::For(job, folder, present);
+    const std::shared_ptr<QuickPlan> quick = QuickPlan::For(job, folder, present);
     ASSERT_EQ(quick != nullptr, c.quick);
     if (!quick)
         return;
@@ -71,7 +71,7 @@ TEST_P(QuickPlanCases, AgreesWithTheFullPlan)
         EXPECT_EQ(quick->newName(row), change.to) << row;
     }
     // The plan a run takes from it.
-    const RenamePlan plan = quick->plan();
+    const RenamePlan plan = quick->takePlan();
     EXPECT_EQ(plan.counterAfter, full.counterAfter);
     ASSERT_EQ(plan.changes.size(), full.changes.size());
     for (qsizetype row = 0; row < plan.changes.size(); ++row) {
