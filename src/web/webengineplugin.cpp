@@ -3,6 +3,7 @@
 #include "ui/keyboardhabits.h"
 #include "web/bannerpage.h"
 #include "web/browserwindow.h"
+#include "web/webmodule.h"
 
 #include <QDir>
 #include <QLocale>
@@ -32,13 +33,19 @@ QUrl bannerUrl(const QString &address, const BrandProfile &brand)
 // drawn in plain memory, the engine loads no graphics driver into the program
 // and keeps no graphics contexts, some 40 MB less. Nor does a window holding
 // a page change its kind of surface when the page comes in, which made it
-// flicker. Set before the engine starts; the user's own engine flags stay.
-void drawInMemory()
+// flicker. Where the user's environment has switched the sandbox off, the
+// engine's zygote (which starts each page's process ready to be sandboxed)
+// only costs memory: two processes, 9 MB. Set before the engine starts; the
+// user's own engine flags stay.
+void setEngineFlags()
 {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     if (!flags.contains("--disable-gpu"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --disable-gpu").trimmed());
+        flags += " --disable-gpu";
+    if (WebModule::SandboxSwitchedOff() && !flags.contains("--no-zygote"))
+        flags += " --no-zygote";
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
 }
 
 } // namespace
@@ -53,7 +60,7 @@ WebEnginePlugin::~WebEnginePlugin()
 void WebEnginePlugin::start(WebSetup setup)
 {
     m_setup = std::move(setup);
-    drawInMemory();
+    setEngineFlags();
     if (m_setup.dataFolder.isEmpty()) {
         m_profile = new QWebEngineProfile(this); // off the record: nothing on disk
         return;

@@ -18,10 +18,7 @@ namespace {
 // user's own environment.
 bool engineCanRunHere()
 {
-    if (::geteuid() != 0)
-        return true;
-    return qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")
-        || qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").contains(QLatin1String("--no-sandbox"));
+    return ::geteuid() != 0 || WebModule::SandboxSwitchedOff();
 }
 
 // Runs once after the first paint of the widget it watches, then goes away.
@@ -65,6 +62,12 @@ WebModule::~WebModule()
 {
     if (m_content)
         m_content->stop();
+}
+
+bool WebModule::SandboxSwitchedOff()
+{
+    return qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")
+        || qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").contains(QLatin1String("--no-sandbox"));
 }
 
 QStringList WebModule::DefaultFolders()

@@ -35,6 +35,8 @@ public:
     void showBannerPageAfterFirstPaint(QWidget *banner, const QString &address);
 
     static QStringList DefaultFolders();
+    // Whether the user's environment has switched the engine's sandbox off.
+    static bool SandboxSwitchedOff();
 
 private:
     // The module's files that exist, in the order they are tried.
