@@ -253,11 +253,11 @@ void PreviewPlanner::start()
         result->diskGeneration = diskGeneration;
         result->watched = watched;
         QMetaObject::invokeMethod(
-            this, [this, result] { accept(result); }, Qt::QueuedConnection);
+            this, [this, result]() mutable { accept(std::move(result)); }, Qt::QueuedConnection);
     });
 }
 
-void PreviewPlanner::accept(const std::shared_ptr<Result> &result)
+void PreviewPlanner::accept(std::shared_ptr<Result> result)
 {
     m_computing = false;
     // A plan under way when the planner was cleared may have watched the folder after clear() let it go.
@@ -270,7 +270,10 @@ void PreviewPlanner::accept(const std::shared_ptr<Result> &result)
         m_snapshotFolder = result->folder;
     }
     if (result->generation != m_generation || !result->rows) {
-        // Planned for an older job: drop it and plan the newest, unless the delay still runs.
+        // Planned for an older job: drop it (on the worker, where a run
+        // started meanwhile waits for it and reuses its memory) and plan the
+        // newest, unless the delay still runs.
+        m_worker.start([result = std::move(result)]() mutable { result.reset(); });
         if (!m_delay.isActive())
             start();
         return;

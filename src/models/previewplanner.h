@@ -89,7 +89,7 @@ private:
                                            const DateProgress &progress);
     void schedule();
     void start();
-    void accept(const std::shared_ptr<Result> &result);
+    void accept(std::shared_ptr<Result> result);
     void setPending(bool pending);
     void folderChangedOnDisk();
     void keepSnapshot(Snapshot snapshot);
