@@ -555,6 +555,8 @@ void MainWindow::openPreview()
             PlaceBeside(m_previewWindow, this);
         connect(this, &QObject::destroyed, m_previewWindow.data(), &QObject::deleteLater);
         connect(m_previewWindow, &PreviewWindow::renameRequested, this, &MainWindow::renameNow);
+        // Ctrl+Z there too: a run started from the preview is undone from where it was started.
+        m_previewWindow->addAction(m_undoAction);
         connect(m_previewWindow, &PreviewWindow::numberOrderChosen, &m_options, &RenamingOptionsPanel::setNumberOrder);
         m_previewWindow->showNumberOrder(m_options.numberOrder());
         connect(m_previewWindow, &PreviewWindow::closed, this, [this] {

@@ -786,6 +786,14 @@ TEST_F(MainWindowTest, PreviewFollowsARun)
     EXPECT_EQ(folder.names(), (QList<QByteArray>{"Trip001.txt", "Trip002.txt"}));
     const PreviewShown nothingSelected{QStringLiteral("0 selected"), QString()};
     EXPECT_EQ(previewShows(nothingSelected), nothingSelected);
+    {
+        // Ctrl+Z in the preview asks to undo the run, as in the main window.
+        QWidget *preview = previewWindow();
+        QApplication::setActiveWindow(preview);
+        ModalTexts answers(QStringLiteral("Cancel"));
+        QTest::keyClick(preview, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(answers.texts.size(), 1);
+    }
     window->fileSelection().selectAll();
     const PreviewShown after{QStringLiteral("2 selected: 2 unchanged"), QStringLiteral("Trip001.txt")};
     EXPECT_EQ(previewShows(after), after);
