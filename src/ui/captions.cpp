@@ -5,7 +5,10 @@
 #include <QCheckBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 QString WithAccessKey(const QString &caption, QChar key)
 {
@@ -70,6 +73,22 @@ void GrowCaptionsToFit(QWidget *container)
                 room = std::min(room, other->x() - control->x() - 2);
         }
         control->resize(std::max(control->width(), std::min(needed, room)), control->height());
+    }
+}
+
+void WidenButtonsToFit(const QList<QPushButton *> &row)
+{
+    int shift = 0;
+    for (QPushButton *button : row) {
+        // The room the style (a skin's style sheet included) leaves the caption.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+        const int needed = button->fontMetrics().horizontalAdvance(QString(button->text()).remove(u'&'));
+        const int grown = std::max(needed - room, 0);
+        button->setGeometry(button->x() + shift, button->y(), button->width() + grown, button->height());
+        shift += grown;
     }
 }
 

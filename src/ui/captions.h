@@ -2,9 +2,11 @@
 // with the field they name.
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QLabel;
+class QPushButton;
 class QWidget;
 
 // The caption with `key` as its access key: an ampersand before the first
@@ -23,6 +25,12 @@ QString KeptPlaceholder(const QString &shown, const QString &placeholder);
 // its line; never over another control. Captions that fit (the English ones
 // at the design's places) keep their place and size.
 void GrowCaptionsToFit(QWidget *container);
+
+// Widens each button of a row, left to right, whose caption is cut off, and
+// moves the buttons after it along by as much, so the row keeps its gaps.
+// Buttons whose captions fit (the English ones) keep their place and size.
+// Call it once the buttons have their final font and style sheet.
+void WidenButtonsToFit(const QList<QPushButton *> &row);
 
 // The width a label's or button's caption needs, frame, indicator and
 // access key's ampersand reckoned in.

@@ -1,5 +1,6 @@
 #include "web/browserwindow.h"
 
+#include "ui/captions.h"
 #include "ui/keyboardhabits.h"
 #include "ui/ontop.h"
 #include "ui/twips.h"
@@ -103,6 +104,7 @@ void BrowserWindow::createControls()
     auto *stopButton = button(m_browserFrame, "Command6", tr("Stop"), tr("stop"), TwipsRect(2700, 600, 1000, 435));
     auto *reloadButton
         = button(m_browserFrame, "Command7", tr("Refresh"), tr("refresh"), TwipsRect(3780, 600, 1000, 435));
+    m_historyButtons = {backButton, forwardButton, stopButton, reloadButton};
     m_pageView = place<QWebEngineView>(m_browserFrame, "WebBrowser1", TwipsRect(pageLeft, pageTop, 6135, 5595));
     m_pageView->setPage(new BrowserPage(m_profile, m_pageView));
     // The skin kit puts its labels where this hidden one stands.
@@ -148,6 +150,8 @@ void BrowserWindow::load(const QString &address)
     SetTopMost(this, true);
     if (m_brand.useSkin && m_setup.skinWindow)
         m_setup.skinWindow(this);
+    // A caption in another language, or under the skin's padding, may need more room than the design gives.
+    WidenButtonsToFit(m_historyButtons);
     navigate(address.isEmpty() ? m_brand.website : address);
     // Restored, the window stands in the middle of the screen.
     if (const QScreen *screen = this->screen()) {

@@ -59,6 +59,7 @@ private:
     QGroupBox *m_browserFrame;
     QLineEdit *m_addressEdit;
     QPushButton *m_goButton;
+    QList<QPushButton *> m_historyButtons; // back, forward, stop, refresh: one row
     QWebEngineView *m_pageView;
     bool m_loadedOnce = false;
 };

@@ -9,8 +9,12 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTranslator>
 
 namespace {
 
@@ -139,6 +143,43 @@ TEST_F(BrowserWindowTest, LaysOutItsControlsForItsSize)
     EXPECT_EQ(control(window, "WebBrowser1")->size(), TwipsSize(l.pageWidth, l.pageHeight));
     EXPECT_EQ(control(window, "Command3")->x(), Twips(l.goLeft));
     EXPECT_EQ(control(window, "StatusBar1")->geometry().bottom(), window->height() - 1);
+}
+
+// In every language, plain or under a skin's padding, the history buttons
+// show their captions whole, side by side in their row; the English ones
+// keep their design places when nothing pads them.
+TEST_F(BrowserWindowTest, HistoryButtonsShowTheirCaptionsWhole)
+{
+    start();
+    for (const QString &sheet :
+         {QString(), QStringLiteral("QPushButton { padding: 4px 10px; border: 1px solid gray; }")}) {
+        skinSheet = sheet;
+        for (const char *language : {"en", "de", "fr"}) {
+            SCOPED_TRACE(std::string(language) + (sheet.isEmpty() ? "" : ", skinned"));
+            QTranslator words;
+            ASSERT_TRUE(words.load(QStringLiteral("renamer_") + QLatin1String(language),
+                                   QCoreApplication::applicationDirPath() + QStringLiteral("/translations")));
+            QCoreApplication::installTranslator(&words);
+            BrowserWindow *window = openBrowserWindow();
+            int rowEnd = 0;
+            for (const char *name : {"Command4", "Command5", "Command6", "Command7"}) {
+                auto *button = control<QPushButton>(window, name);
+                QStyleOptionButton option;
+                option.initFrom(button);
+                option.text = button->text();
+                const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+                const int text = button->fontMetrics().horizontalAdvance(QString(button->text()).remove(u'&'));
+                EXPECT_GE(room.width(), text) << name << " " << button->text().toStdString();
+                EXPECT_GT(button->x(), rowEnd) << name;
+                rowEnd = button->geometry().right();
+                if (sheet.isEmpty() && QLatin1String(language) == QLatin1String("en")) {
+                    EXPECT_EQ(button->width(), Twips(1000)) << name;
+                }
+            }
+            delete window; // the next one is made anew
+            QCoreApplication::removeTranslator(&words);
+        }
+    }
 }
 
 struct CloseCase

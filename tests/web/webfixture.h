@@ -37,7 +37,10 @@ protected:
         WebSetup setup;
         setup.dataFolder = dataFolder.path();
         setup.loadBrandProfile = [this] { return brand; };
-        setup.skinWindow = [this](QWidget *window) { events.append(QStringLiteral("skin ") + window->objectName()); };
+        setup.skinWindow = [this](QWidget *window) {
+            events.append(QStringLiteral("skin ") + window->objectName());
+            window->setStyleSheet(skinSheet);
+        };
         setup.quitPending = [this] { return quitPending; };
         setup.skinEnd = [this] { events.append(QStringLiteral("skinEnd")); };
         setup.endProgram = [this] { events.append(QStringLiteral("endProgram")); };
@@ -76,5 +79,6 @@ protected:
     BrandProfile brand;
     bool quitPending = false;
     QStringList events;
+    QString skinSheet; // the style sheet the skin gives each window it skins
     WebEnginePlugin web;
 };
