@@ -4,7 +4,7 @@
 
 void UseAWindowsHeap()
 {
-    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_ARENA_MAX, 1);
 }
 
 void GiveBackFreedMemory()
