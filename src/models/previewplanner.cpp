@@ -33,6 +33,9 @@ struct PreviewPlanner::Result
     QString folder;
     Snapshot snapshot; // the folder's entries the rows were planned against
     std::shared_ptr<const PreviewRows> rows; // none when the plan was stopped
+    // The list's reading, when the plan ended before it came to the folder
+    // (a refused job, nothing selected): kept for the next job.
+    FolderReading unusedReading;
 };
 
 PreviewPlanner::PreviewPlanner(FileOperations &operations, QObject *parent)
@@ -127,11 +130,12 @@ void PreviewPlanner::waitForFreed()
 }
 
 std::shared_ptr<PreviewPlanner::Result> PreviewPlanner::compute(RenameJob job, const Snapshot &known,
-                                                                FolderReading reading, FileOperations &operations,
+                                                                FolderReading offered, FileOperations &operations,
                                                                 DateCache *cache, std::stop_token stop,
                                                                 const DateProgress &progress)
 {
     auto result = std::make_shared<Result>();
+    result->unusedReading = std::move(offered);
     auto rows = std::make_shared<PreviewRows>();
     rows->planned = true;
     result->folder = job.folder;
@@ -155,6 +159,7 @@ std::shared_ptr<PreviewPlanner::Result> PreviewPlanner::compute(RenameJob job, c
     Snapshot snapshot = known;
     // The list's own reading, while the folder is as it was then: a million
     // entries needn't be read again, and the listed files already share their bytes.
+    FolderReading &reading = result->unusedReading;
     if (error == 0 && !reading.entries.isEmpty() && reading.isCurrent(operations, folder.fd())) {
         auto listed = std::make_shared<FolderSnapshot>();
         listed->identity = folder.identity();
@@ -163,7 +168,7 @@ std::shared_ptr<PreviewPlanner::Result> PreviewPlanner::compute(RenameJob job, c
         listed->everyListedFilePresent = true;
         snapshot = std::move(listed);
     }
-    reading = FolderReading();
+    reading = FolderReading(); // taken, or out of date
     if (error == 0 && (!snapshot || snapshot->identity != folder.identity())) {
         auto read = std::make_shared<FolderSnapshot>();
         read->identity = folder.identity();
@@ -269,6 +274,8 @@ void PreviewPlanner::accept(std::shared_ptr<Result> result)
         keepSnapshot(result->snapshot);
         m_snapshotFolder = result->folder;
     }
+    if (m_hasJob && m_reading.entries.isEmpty())
+        m_reading = std::move(result->unusedReading);
     if (result->generation != m_generation || !result->rows) {
         // Planned for an older job: drop it (on the worker, where a run
         // started meanwhile waits for it and reuses its memory) and plan the
@@ -278,6 +285,7 @@ void PreviewPlanner::accept(std::shared_ptr<Result> result)
             start();
         return;
     }
+    dispose(std::move(result->unusedReading));
     emit rowsPlanned(result->rows);
     setPending(false);
     emit jobDone();

@@ -84,7 +84,7 @@ private:
     struct Result;
 
     static void shareNames(FolderSnapshot &snapshot, const QList<FileEntry> &listed);
-    static std::shared_ptr<Result> compute(RenameJob job, const Snapshot &snapshot, FolderReading reading,
+    static std::shared_ptr<Result> compute(RenameJob job, const Snapshot &snapshot, FolderReading offered,
                                            FileOperations &operations, DateCache *cache, std::stop_token stop,
                                            const DateProgress &progress);
     void schedule();

@@ -392,12 +392,14 @@ TEST(Preview, PlansAgainstTheListsReadingOnlyWhileTheFolderIsUnchanged)
         const char *what;
         bool changedLongAgo;
         bool fileAddedAfterListing;
+        bool refusedFirst; // the first job's name is empty: it never comes to the folder
         int folderReads;
         QByteArray newName;
     } cases[] = {
-        {"unchanged", true, false, 0, "Trip001.txt"},
-        {"a file added since", true, true, 1, "Trip001_.txt"},
-        {"changed just before the listing", false, false, 1, "Trip001.txt"},
+        {"unchanged", true, false, false, 0, "Trip001.txt"},
+        {"unchanged, after a refused job", true, false, true, 0, "Trip001.txt"},
+        {"a file added since", true, true, false, 1, "Trip001_.txt"},
+        {"changed just before the listing", false, false, false, 1, "Trip001.txt"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -424,9 +426,17 @@ TEST(Preview, PlansAgainstTheListsReadingOnlyWhileTheFolderIsUnchanged)
             std::atomic<int> reads = 0;
         } operations;
         PreviewModel model(nullptr, operations);
+        model.setDelay(0);
         RenameJob job = jobFor(folder, RenamingType::NameOnly, QStringLiteral("Trip"));
         job.entries.clear();
         job.listedFolder = list.folderIdentity();
+        if (c.refusedFirst) {
+            RenameJob refused = job;
+            refused.newName.clear();
+            model.setJob(refused, list.listedEntries(), list.takeReading());
+            ASSERT_TRUE(waitUntilShown(model));
+            ASSERT_FALSE(model.message().isEmpty());
+        }
         model.setJob(job, list.listedEntries(), list.takeReading());
         ASSERT_TRUE(waitUntilShown(model));
         ASSERT_EQ(model.rowCount(), 1);
