@@ -40,6 +40,10 @@ for repeat in $(seq "$REPEATS"); do
     echo "== the window, run $repeat of $REPEATS"
     rounds=1
     [ "$repeat" = 1 ] && rounds=3
+    # The folder as a user opens it: not changed in the last few seconds.
+    # (The preview reads a folder changed just before the list was read
+    # again itself, 1.7 s more for its first rows at a million files.)
+    sleep 4
     QT_QPA_PLATFORM=offscreen build/bin/bench_typing "$FOLDER" Trip --rounds "$rounds" --rename 2>/dev/null \
         | tee "$WORK/window"
     echo "== the command line, run $repeat of $REPEATS"
