@@ -106,12 +106,11 @@ void PreviewPlanner::clear(std::shared_ptr<const ListedEntries> entries)
     m_hasJob = false;
     m_job = RenameJob();
     // The last hold on a million entries takes a while to let go: the worker does it.
-    m_worker.start([held = std::exchange(m_entries, {}), entries = std::move(entries),
-                    reading = std::exchange(m_reading, FolderReading())]() mutable {
+    m_worker.start([held = std::exchange(m_entries, {}), entries = std::move(entries)]() mutable {
         held.reset();
         entries.reset();
-        reading = FolderReading();
     });
+    dispose(std::exchange(m_reading, FolderReading()));
     keepSnapshot(Snapshot());
     m_snapshotFolder.clear();
     unwatch();
