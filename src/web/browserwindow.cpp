@@ -18,6 +18,8 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include <algorithm>
+
 namespace {
 
 template<typename Widget>
@@ -93,8 +95,8 @@ void BrowserWindow::createControls()
     m_browserFrame->setFont(caption);
 
     using namespace BrowserDesign;
-    auto *addressLabel = place<QLabel>(m_browserFrame, "Label5", TwipsRect(120, 300, 1215, 255));
-    addressLabel->setText(tr("URL:"));
+    m_addressLabel = place<QLabel>(m_browserFrame, "Label5", TwipsRect(120, 300, 1215, 255));
+    m_addressLabel->setText(tr("URL:"));
     m_addressEdit = place<QLineEdit>(m_browserFrame, "Text1", TwipsRect(addressLeft, addressTop, 4875, addressHeight));
     m_goButton = button(m_browserFrame, "Command3", tr("Go"), tr("browse the entered url"),
                         TwipsRect(5460, addressTop, goWidth, addressHeight));
@@ -152,6 +154,11 @@ void BrowserWindow::load(const QString &address)
         m_setup.skinWindow(this);
     // A caption in another language, or under the skin's padding, may need more room than the design gives.
     WidenButtonsToFit(m_historyButtons);
+    // The address box's left edge moves aside for a label that would run under
+    // it ("URL :" in French); its right edge, and the Go button, stay.
+    constexpr int kLabelGap = 2;
+    m_addressShift = std::max(
+        0, m_addressLabel->x() + CaptionWidth(m_addressLabel) + kLabelGap - Twips(BrowserDesign::addressLeft));
     navigate(address.isEmpty() ? m_brand.website : address);
     // Restored, the window stands in the middle of the screen.
     if (const QScreen *screen = this->screen()) {
@@ -191,7 +198,8 @@ void BrowserWindow::arrangeControls()
     if (m_statusSpare)
         m_statusSpare->setFixedWidth(Twips(l.statusPanel2Width));
     m_browserFrame->resize(Twips(l.frameWidth), Twips(l.frameHeight));
-    m_addressEdit->resize(Twips(l.addressWidth), m_addressEdit->height());
+    m_addressEdit->setGeometry(Twips(BrowserDesign::addressLeft) + m_addressShift, m_addressEdit->y(),
+                               std::max(0, Twips(l.addressWidth) - m_addressShift), m_addressEdit->height());
     m_goButton->move(Twips(l.goLeft), m_goButton->y());
     m_pageView->resize(Twips(l.pageWidth), Twips(l.pageHeight));
     // The status bar keeps to the bottom edge.

@@ -57,7 +57,9 @@ private:
     QLabel *m_statusText;
     QLabel *m_statusSpare = nullptr;
     QGroupBox *m_browserFrame;
+    QLabel *m_addressLabel;
     QLineEdit *m_addressEdit;
+    int m_addressShift = 0; // pixels the address box starts right of its design place, for a long label
     QPushButton *m_goButton;
     QList<QPushButton *> m_historyButtons; // back, forward, stop, refresh: one row
     QWebEngineView *m_pageView;

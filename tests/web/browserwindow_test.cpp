@@ -146,9 +146,10 @@ TEST_F(BrowserWindowTest, LaysOutItsControlsForItsSize)
 }
 
 // In every language, plain or under a skin's padding, the history buttons
-// show their captions whole, side by side in their row; the English ones
-// keep their design places when nothing pads them.
-TEST_F(BrowserWindowTest, HistoryButtonsShowTheirCaptionsWhole)
+// show their captions whole, side by side in their row, and the address
+// label ends before the address box; the English ones keep their design
+// places when nothing pads them.
+TEST_F(BrowserWindowTest, CaptionsShowWholeBesideTheirControls)
 {
     start();
     for (const QString &sheet :
@@ -175,6 +176,16 @@ TEST_F(BrowserWindowTest, HistoryButtonsShowTheirCaptionsWhole)
                 if (sheet.isEmpty() && QLatin1String(language) == QLatin1String("en")) {
                     EXPECT_EQ(button->width(), Twips(1000)) << name;
                 }
+            }
+            auto *label = control<QLabel>(window, "Label5");
+            auto *address = control<QLineEdit>(window, "Text1");
+            const int labelEnd = label->x() + label->fontMetrics().horizontalAdvance(label->text());
+            EXPECT_LT(labelEnd, address->x()) << label->text().toStdString();
+            const QSize outer = window->frameGeometry().size();
+            const BrowserControlsLayout l = ArrangeBrowserControls(outer.width() * 15, outer.height() * 15, 315);
+            EXPECT_EQ(address->x() + address->width(), Twips(540) + Twips(l.addressWidth)); // the right edge stays
+            if (QLatin1String(language) == QLatin1String("en")) {
+                EXPECT_EQ(address->x(), Twips(540));
             }
             delete window; // the next one is made anew
             QCoreApplication::removeTranslator(&words);
