@@ -286,8 +286,14 @@ void PreviewPlanner::accept(std::shared_ptr<Result> result)
     }
     dispose(std::move(result->unusedReading));
     emit rowsPlanned(result->rows);
-    setPending(false);
+    const bool changedMeanwhile = result->diskGeneration != m_diskGeneration;
+    if (!changedMeanwhile)
+        setPending(false);
     emit jobDone();
+    // The folder changed while it was planned: the rows show it as it was
+    // read, and the next plan follows at once.
+    if (changedMeanwhile && !m_delay.isActive())
+        m_delay.start();
 }
 
 void PreviewPlanner::setPending(bool pending)
@@ -309,8 +315,15 @@ void PreviewPlanner::folderChangedOnDisk()
 {
     keepSnapshot(Snapshot());
     ++m_diskGeneration;
-    if (m_hasJob)
-        schedule();
+    if (!m_hasJob)
+        return;
+    // A plan under way goes on: stopped at every change, it would show
+    // nothing for as long as another program fills the folder. Its rows
+    // show, and the next plan reads the folder again. Nor does the delay
+    // start over at every change.
+    setPending(true);
+    if (!m_computing && !m_delay.isActive())
+        m_delay.start();
 }
 
 void PreviewPlanner::dispose(std::shared_ptr<const PreviewRows> rows)

@@ -30,9 +30,11 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolTip>
+#include <atomic>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -813,8 +815,6 @@ TEST_F(MainWindowTest, ARunRightAfterAChangeOfSelectionRenamesTheNewSelection)
     EXPECT_FALSE(names.contains("a.txt")) << names.join(' ').constData();
 }
 
-// Enter and Return press the focused button, in the main window and the
-// preview; Escape closes the preview.
 // The rows of the preview, each "old>new", and the date column's texts.
 QStringList previewRows(int column = -1)
 {
@@ -825,6 +825,66 @@ QStringList previewRows(int column = -1)
                          ? rows->index(row, column).data().toString()
                          : rows->index(row, 0).data().toString() + u'>' + rows->index(row, 1).data().toString());
     return texts;
+}
+
+// Another program copies thousands of files into the folder and deletes
+// them again while the preview is open, one of them in the way of a new
+// name: the preview still settles on what the run would do, and a run
+// started meanwhile renames the files it planned and touches no other.
+TEST_F(MainWindowTest, AFolderFillingUpWhileThePreviewIsOpen)
+{
+    constexpr int kFiles = 100;
+    for (int i = 0; i < kFiles; ++i)
+        folder.addFile(QByteArray("p") + QByteArray::number(i).rightJustified(3, '0') + ".txt");
+    auto window = open();
+    control<QLineEdit>(*window, "Text1")->setText(QStringLiteral("Trip"));
+    window->fileSelection().selectAll();
+    window->openPreview();
+    const PreviewShown planned{QStringLiteral("100 selected: 100 renamed"), QStringLiteral("Trip0001.txt")};
+    ASSERT_EQ(previewShows(planned), planned);
+
+    std::atomic<bool> stop = false;
+    std::atomic<int> copied = 0;
+    std::thread copier([&] {
+        folder.addFile("Trip0050.txt", "the other program's");
+        for (int n = 0; !stop; ++n) {
+            folder.addFile("copy" + QByteArray::number(n) + ".dat");
+            if (n >= 500) // keeps a few hundred, as a copy that moves files along
+                ::unlink((folder.nativePath() + "/copy" + QByteArray::number(n - 500) + ".dat").constData());
+            copied = n + 1;
+        }
+    });
+    const auto newNameOf = [](const QString &old) {
+        for (const QString &row : previewRows())
+            if (row.startsWith(old + u'>'))
+                return row.section(u'>', 1);
+        return QString();
+    };
+    const bool followed = QTest::qWaitFor(
+        [&] { return copied > 3000 && newNameOf(QStringLiteral("p049.txt")) == QLatin1String("Trip0050_.txt"); },
+        20000);
+    window->renameNow();
+    stop = true;
+    copier.join();
+    EXPECT_TRUE(followed) << newNameOf(QStringLiteral("p049.txt")).toStdString();
+
+    for (int i = 0; i < kFiles; ++i) {
+        const QByteArray old = QByteArray("p") + QByteArray::number(i).rightJustified(3, '0') + ".txt";
+        const QByteArray renamed
+            = "Trip" + QByteArray::number(i + 1).rightJustified(4, '0') + (i + 1 == 50 ? "_.txt" : ".txt");
+        EXPECT_EQ(folder.content(renamed), old) << renamed.constData();
+    }
+    EXPECT_EQ(folder.content("Trip0050.txt"), "the other program's");
+    int copies = 0;
+    for (const QByteArray &name : folder.names()) {
+        if (name.startsWith("copy")) {
+            ++copies;
+            EXPECT_EQ(folder.content(name), name);
+        } else {
+            EXPECT_TRUE(name.startsWith("Trip")) << name.constData();
+        }
+    }
+    EXPECT_EQ(folder.names().size(), kFiles + 1 + copies);
 }
 
 // The order is chosen in the File menu or in the preview; each shows the
@@ -900,6 +960,8 @@ TEST_F(MainWindowTest, PhotosAreNumberedByTheDateTheyWereTaken)
     tzset();
 }
 
+// Enter and Return press the focused button, in the main window and the
+// preview; Escape closes the preview.
 TEST_F(MainWindowTest, EnterPressesTheFocusedButton)
 {
     auto window = openPreviewOfTwoFiles();
