@@ -10,6 +10,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -116,6 +117,24 @@ int OpenPlainFile(int dirFd, const char *name, int flags, UniqueFd &fd, struct s
 int StampOf(int dirFd, const QByteArray &name, EntryStamp &stamp)
 {
     return FileOperations::system().stampAt(dirFd, name, stamp);
+}
+
+bool StampsFromThisClock(int folderFd)
+{
+    struct statfs fs;
+    if (fstatfs(folderFd, &fs) != 0)
+        return false;
+    switch (quint64(fs.f_type)) {
+    case EXT4_SUPER_MAGIC: // ext2 and ext3 too
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+    case F2FS_SUPER_MAGIC:
+    case TMPFS_MAGIC:
+    case OVERLAYFS_SUPER_MAGIC: // over one of these, as in containers
+        return true;
+    default:
+        return false;
+    }
 }
 
 QByteArray RealPathOf(int folderFd)

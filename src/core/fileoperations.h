@@ -108,6 +108,13 @@ struct ContentStamp
 // followed), or of `dirFd` itself when `name` is empty. 0 or an errno value.
 int StampOf(int dirFd, const QByteArray &name, EntryStamp &stamp);
 
+// Whether the file system of an open folder stamps its files' times from
+// this computer's clock, in UTC, so that they can be set against the clock
+// (a run's start, the time a folder was read). Not so for FAT-family drives
+// (local time, often hours off, in steps of up to two seconds) or network
+// shares (another computer's clock).
+bool StampsFromThisClock(int folderFd);
+
 // The real path of an open folder, as the kernel resolved it; empty when
 // it can't tell.
 QByteArray RealPathOf(int folderFd);

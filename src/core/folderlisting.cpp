@@ -149,6 +149,17 @@ QList<ListedFile> matchingFiles(const QList<FolderEntry> &entries, const QString
     return files;
 }
 
+// A local file system keeps a folder's times to the nanosecond when its time
+// shows a fraction of a second; they then move with each tick of the
+// kernel's clock, 10 ms at most (100 ms leaves room). Elsewhere, beyond the
+// coarsest clock in use: FAT's two seconds.
+qint64 clockTick(int folderFd, const struct stat &st)
+{
+    constexpr qint64 kKernelTick = 100'000'000LL;
+    constexpr qint64 kCoarsestTick = 3'000'000'000LL;
+    return st.st_mtim.tv_nsec != 0 && StampsFromThisClock(folderFd) ? kKernelTick : kCoarsestTick;
+}
+
 } // namespace
 
 void SortByName(QList<ListedFile> &files)
@@ -179,6 +190,7 @@ FolderListing ListFolder(const QByteArray &nativeFolder, const QString &pattern,
         if (struct stat st; operations.statOpen(open.fd(), st) == 0) {
             reading.before = ContentStamp::of(st);
             reading.clockBefore = now;
+            reading.clockTick = clockTick(open.fd(), st);
         }
         listing.error = operations.readFolder(open.fd(), reading.entries);
     }
@@ -195,10 +207,8 @@ FolderListing ListFolder(const QByteArray &nativeFolder, const QString &pattern,
 
 bool FolderReading::isCurrent(FileOperations &operations, int folderFd) const
 {
-    // Beyond the coarsest clock of a file system in use (FAT's two seconds).
-    constexpr qint64 kClockTick = 3'000'000'000LL;
     struct stat st;
-    if (clockBefore == 0 || before.modified > clockBefore - kClockTick || operations.statOpen(folderFd, st) != 0)
+    if (clockBefore == 0 || before.modified > clockBefore - clockTick || operations.statOpen(folderFd, st) != 0)
         return false;
     return ContentStamp::of(st) == before;
 }

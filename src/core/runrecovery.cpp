@@ -11,11 +11,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
-#include <linux/magic.h>
 #include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/statfs.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 #include <vector>
@@ -46,7 +44,7 @@ public:
         // The same lock a run holds over its folder: no run renames there meanwhile.
         if (lock && FileOperations::system().lockFile(m_fd.get(), LOCK_EX | LOCK_NB) != 0)
             return CoreText::tr("Another program is renaming in the folder %1 just now.").arg(folder);
-        m_birthTimesComparable = BirthTimesAreComparable(m_fd.get());
+        m_birthTimesComparable = StampsFromThisClock(m_fd.get());
         return std::nullopt;
     }
 
@@ -171,24 +169,6 @@ QString missingReason(const JournaledFolder &folder, const QByteArray &name)
 }
 
 } // namespace
-
-bool BirthTimesAreComparable(int folderFd)
-{
-    struct statfs fs;
-    if (fstatfs(folderFd, &fs) != 0)
-        return false;
-    switch (quint64(fs.f_type)) {
-    case EXT4_SUPER_MAGIC: // ext2 and ext3 too
-    case XFS_SUPER_MAGIC:
-    case BTRFS_SUPER_MAGIC:
-    case F2FS_SUPER_MAGIC:
-    case TMPFS_MAGIC:
-    case OVERLAYFS_SUPER_MAGIC: // over one of these, as in containers
-        return true;
-    default:
-        return false;
-    }
-}
 
 bool IsRunFolder(const RunRecord &run, int folderFd)
 {

@@ -39,12 +39,6 @@ struct RecoveryResult
     bool refused() const { return !refusal.isEmpty(); }
 };
 
-// Whether the file system of an open folder stamps birth times from this
-// computer's clock, in UTC, so that they can be set against a run's start.
-// Not so for FAT-family drives (local time, often hours off) or network
-// shares (another computer's clock).
-bool BirthTimesAreComparable(int folderFd);
-
 // Looks at the folder without changing anything. The reason when the folder
 // can't be looked at.
 std::variant<RunExamination, QString> ExamineRun(const RunRecord &run);

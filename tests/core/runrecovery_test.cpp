@@ -420,7 +420,7 @@ TEST_F(RunJournalTest, NewFileWithTheRunsInodeNumberIsNotTheRunsFile)
     struct statx born;
     ASSERT_EQ(statx(AT_FDCWD, (folder.nativePath() + "/Trip1.jpg").constData(), 0, STATX_INO | STATX_BTIME, &born), 0);
     const int folderFd = ::open(folder.nativePath().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool comparable = BirthTimesAreComparable(folderFd);
+    const bool comparable = StampsFromThisClock(folderFd);
     ::close(folderFd);
     if (!(born.stx_mask & STATX_BTIME) || !comparable)
         GTEST_SKIP() << "this file system keeps no birth times that can be compared";

@@ -387,27 +387,41 @@ TEST(Preview, FollowsAChangeRightAfterTheRead)
 // its modification time can't tell.
 TEST(Preview, PlansAgainstTheListsReadingOnlyWhileTheFolderIsUnchanged)
 {
+    constexpr qint64 kJustNow = -1;
     const struct
     {
         const char *what;
-        bool changedLongAgo;
+        qint64 changedMsAgo; // the folder's modification time before the listing
         bool fileAddedAfterListing;
         bool refusedFirst; // the first job's name is empty: it never comes to the folder
         int folderReads;
         QByteArray newName;
     } cases[] = {
-        {"unchanged", true, false, false, 0, "Trip001.txt"},
-        {"unchanged, after a refused job", true, false, true, 0, "Trip001.txt"},
-        {"a file added since", true, true, false, 1, "Trip001_.txt"},
-        {"changed just before the listing", false, false, false, 1, "Trip001.txt"},
+        {"unchanged", 3'600'000, false, false, 0, "Trip001.txt"},
+        {"unchanged, after a refused job", 3'600'000, false, true, 0, "Trip001.txt"},
+        {"a file added since", 3'600'000, true, false, 1, "Trip001_.txt"},
+        {"changed just before the listing", kJustNow, false, false, 1, "Trip001.txt"},
+        // Times kept to the nanosecond move with the kernel's clock, whose ticks are milliseconds.
+        {"changed half a second before, to the nanosecond", 500, false, false, 0, "Trip001.txt"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         TempFolder folder;
         folder.addFiles({"a.txt"});
-        if (c.changedLongAgo) {
-            const timespec hourAgo[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
-            ASSERT_EQ(utimensat(AT_FDCWD, folder.nativePath().constData(), hourAgo, 0), 0);
+        int folderReads = c.folderReads;
+        if (c.changedMsAgo != kJustNow) {
+            timespec now;
+            clock_gettime(CLOCK_REALTIME, &now);
+            const qint64 then = now.tv_sec * 1'000'000'000LL + now.tv_nsec - c.changedMsAgo * 1'000'000LL;
+            const timespec times[2] = {{then / 1'000'000'000LL, 123'456'789}, {then / 1'000'000'000LL, 123'456'789}};
+            ASSERT_EQ(utimensat(AT_FDCWD, folder.nativePath().constData(), times, 0), 0);
+            // A file system that keeps whole seconds, or another computer's clock, can't tell so soon.
+            const int fd = ::open(folder.nativePath().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            struct stat st;
+            ASSERT_EQ(fstat(fd, &st), 0);
+            if (c.changedMsAgo < 3000 && (st.st_mtim.tv_nsec == 0 || !StampsFromThisClock(fd)))
+                folderReads = 1;
+            ::close(fd);
         }
         FileListModel list;
         ASSERT_TRUE(list.setPath(folder.path()));
@@ -441,7 +455,7 @@ TEST(Preview, PlansAgainstTheListsReadingOnlyWhileTheFolderIsUnchanged)
         ASSERT_TRUE(waitUntilShown(model));
         ASSERT_EQ(model.rowCount(), 1);
         EXPECT_EQ(model.change(0).to, c.newName);
-        EXPECT_EQ(operations.reads, c.folderReads);
+        EXPECT_EQ(operations.reads, folderReads);
     }
 }
 
