@@ -149,17 +149,6 @@ QList<ListedFile> matchingFiles(const QList<FolderEntry> &entries, const QString
     return files;
 }
 
-// A local file system keeps a folder's times to the nanosecond when its time
-// shows a fraction of a second; they then move with each tick of the
-// kernel's clock, 10 ms at most (100 ms leaves room). Elsewhere, beyond the
-// coarsest clock in use: FAT's two seconds.
-qint64 clockTick(int folderFd, const struct stat &st)
-{
-    constexpr qint64 kKernelTick = 100'000'000LL;
-    constexpr qint64 kCoarsestTick = 3'000'000'000LL;
-    return st.st_mtim.tv_nsec != 0 && StampsFromThisClock(folderFd) ? kKernelTick : kCoarsestTick;
-}
-
 } // namespace
 
 void SortByName(QList<ListedFile> &files)
@@ -190,7 +179,6 @@ FolderListing ListFolder(const QByteArray &nativeFolder, const QString &pattern,
         if (struct stat st; operations.statOpen(open.fd(), st) == 0) {
             reading.before = ContentStamp::of(st);
             reading.clockBefore = now;
-            reading.clockTick = clockTick(open.fd(), st);
         }
         listing.error = operations.readFolder(open.fd(), reading.entries);
     }
@@ -207,8 +195,17 @@ FolderListing ListFolder(const QByteArray &nativeFolder, const QString &pattern,
 
 bool FolderReading::isCurrent(FileOperations &operations, int folderFd) const
 {
+    // A local file system keeps a folder's times to the nanosecond when its
+    // time shows a fraction of a second; they then move with each tick of the
+    // kernel's clock, 10 ms at most (100 ms leaves room). Elsewhere, beyond
+    // the coarsest clock in use: FAT's two seconds.
+    constexpr qint64 kKernelTick = 100'000'000LL;
+    constexpr qint64 kCoarsestTick = 3'000'000'000LL;
+    if (clockBefore == 0)
+        return false;
+    const bool fine = before.modified % 1'000'000'000LL != 0 && StampsFromThisClock(folderFd);
     struct stat st;
-    if (clockBefore == 0 || before.modified > clockBefore - clockTick || operations.statOpen(folderFd, st) != 0)
+    if (before.modified > clockBefore - (fine ? kKernelTick : kCoarsestTick) || operations.statOpen(folderFd, st) != 0)
         return false;
     return ContentStamp::of(st) == before;
 }

@@ -21,13 +21,12 @@ struct FolderReading
     QList<FolderEntry> entries; // in directory order
     ContentStamp before; // the folder's own, taken just before it was read
     qint64 clockBefore = 0; // the system clock then, nanoseconds since 1970
-    // How long after one change another can leave the folder's modification
-    // time as it was, nanoseconds: a file system's clock moves in ticks.
-    qint64 clockTick = 0;
 
     // Whether the open folder is the one read and no entry has come, gone or
     // been renamed since. Its modification time tells, unless that time was
-    // less than a tick old when the reading began. Cost: one fstat.
+    // less than one tick of the file system's clock old when the reading
+    // began: a later change could have left it as it was. Cost: one fstat
+    // and one fstatfs.
     bool isCurrent(FileOperations &operations, int folderFd) const;
 };
 
