@@ -40,6 +40,19 @@ namespace {
 
 const QString kProduct = QStringLiteral("Form1 Test");
 
+// What the preview shows: its summary and the first row's new name.
+struct PreviewShown
+{
+    QString summary;
+    QString firstNewName; // empty: no rows
+
+    friend bool operator==(const PreviewShown &, const PreviewShown &) = default;
+    friend std::ostream &operator<<(std::ostream &out, const PreviewShown &shown)
+    {
+        return out << '"' << shown.summary.toStdString() << "\" / \"" << shown.firstNewName.toStdString() << '"';
+    }
+};
+
 // A window over a real folder with its settings in a temporary config folder.
 class MainWindowTest : public testing::Test
 {
@@ -53,8 +66,10 @@ protected:
     void store(const QString &key, const QString &value) { m_settings.setValue(key, value); }
     QString stored(const QString &key) const { return m_settings.value(key, QStringLiteral("<unset>")); }
 
-    // The window over a.txt and b.txt, both selected for "Trip", with the
-    // preview open and showing their new names.
+    // The window over the folder's files, all selected for "Trip", with the
+    // preview open and showing `planned`.
+    std::unique_ptr<MainWindow> openPreviewOfAll(const PreviewShown &planned);
+    // The same over a.txt and b.txt.
     std::unique_ptr<MainWindow> openPreviewOfTwoFiles();
 
     std::unique_ptr<MainWindow> open()
@@ -558,20 +573,7 @@ TEST_F(MainWindowTest, InterruptedRunInAFolderThatIsGoneCanBeForgotten)
     EXPECT_EQ(RunHistory(RunHistory::folderFor(kProduct)).list().first().run.state, RunState::Forgotten);
 }
 
-// The preview window as the user sees it: the summary above the table and
-// the table's first row.
-struct PreviewShown
-{
-    QString summary;
-    QString firstNewName; // empty: no rows
-
-    friend bool operator==(const PreviewShown &, const PreviewShown &) = default;
-    friend std::ostream &operator<<(std::ostream &out, const PreviewShown &shown)
-    {
-        return out << '"' << shown.summary.toStdString() << "\" / \"" << shown.firstNewName.toStdString() << '"';
-    }
-};
-
+// The preview window, while it is shown.
 QWidget *previewWindow()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -598,16 +600,20 @@ PreviewShown previewShows(const PreviewShown &expected)
     return previewShown();
 }
 
-std::unique_ptr<MainWindow> MainWindowTest::openPreviewOfTwoFiles()
+std::unique_ptr<MainWindow> MainWindowTest::openPreviewOfAll(const PreviewShown &planned)
 {
-    folder.addFiles({"a.txt", "b.txt"});
     auto window = open();
     control<QLineEdit>(*window, "Text1")->setText(QStringLiteral("Trip"));
     window->fileSelection().selectAll();
     window->openPreview();
-    const PreviewShown planned{QStringLiteral("2 selected: 2 renamed"), QStringLiteral("Trip001.txt")};
     EXPECT_EQ(previewShows(planned), planned);
     return window;
+}
+
+std::unique_ptr<MainWindow> MainWindowTest::openPreviewOfTwoFiles()
+{
+    folder.addFiles({"a.txt", "b.txt"});
+    return openPreviewOfAll({QStringLiteral("2 selected: 2 renamed"), QStringLiteral("Trip001.txt")});
 }
 
 // Each step changes one input through its control, in order; the preview
@@ -836,12 +842,8 @@ TEST_F(MainWindowTest, AFolderFillingUpWhileThePreviewIsOpen)
     constexpr int kFiles = 100;
     for (int i = 0; i < kFiles; ++i)
         folder.addFile(QByteArray("p") + QByteArray::number(i).rightJustified(3, '0') + ".txt");
-    auto window = open();
-    control<QLineEdit>(*window, "Text1")->setText(QStringLiteral("Trip"));
-    window->fileSelection().selectAll();
-    window->openPreview();
-    const PreviewShown planned{QStringLiteral("100 selected: 100 renamed"), QStringLiteral("Trip0001.txt")};
-    ASSERT_EQ(previewShows(planned), planned);
+    auto window = openPreviewOfAll({QStringLiteral("100 selected: 100 renamed"), QStringLiteral("Trip0001.txt")});
+    ASSERT_FALSE(testing::Test::HasFailure());
 
     std::atomic<bool> stop = false;
     std::atomic<int> copied = 0;
