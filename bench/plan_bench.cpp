@@ -67,10 +67,11 @@ int main(int argc, char **argv)
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const int repeats = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
 
-    const FolderListing listing = ListFolder(folder, QStringLiteral("*.*"));
+    FileOperations operations;
+    const FolderListing listing = ListFolder(folder, QStringLiteral("*.*"), operations);
     QList<FolderEntry> snapshot;
-    const OpenFolder opened(FileOperations::system(), QFile::encodeName(folder));
-    if (listing.error != 0 || opened.error() != 0 || FileOperations::system().readFolder(opened.fd(), snapshot) != 0) {
+    const OpenFolder opened(operations, QFile::encodeName(folder));
+    if (listing.error != 0 || opened.error() != 0 || operations.readFolder(opened.fd(), snapshot) != 0) {
         std::fprintf(stderr, "cannot read %s\n", argv[1]);
         return 1;
     }

@@ -115,7 +115,8 @@ int RunCommandLine(const QList<QByteArray> &arguments, const QString &productNam
             WriteText(out, versionText + u'\n');
             return ExitCode::kDone;
         }
-        const RunHistory history(RunHistory::folderFor(productName));
+        FileOperations operations;
+        const RunHistory history(RunHistory::folderFor(productName), operations);
         if (command == "rename")
             return RunRenameCommand(arguments.mid(1), history, out, err);
         if (command == "relabel")

@@ -13,6 +13,7 @@
 #include "core/renamingtype.h"
 #include "core/runhistory.h"
 #include "core/runrecorder.h"
+#include "core/runrecovery.h"
 #include "core/wildcard.h"
 
 #include <QCoreApplication>
@@ -339,22 +340,18 @@ int RunRenameCommand(const QList<QByteArray> &arguments, const RunHistory &histo
         return ExitCode::kRefused;
     }
     RenameJob &job = request.job;
+    FileOperations &operations = history.operations();
 
-    // The folder is read once, under the run lock, and listed from that reading.
-    RunFolder folder(FileOperations::system(), job.nativeFolder);
+    // The folder is read once, under the run lock, and listed from that
+    // reading; the run plans against the same reading.
+    RunFolder folder(operations, job.nativeFolder);
     if (folder.error() != 0) {
         WriteText(err, folderProblem(job.folder, folder.error()) + u'\n');
         return ExitCode::kRefused;
     }
-    if (!folder.lock(kRunLockWaitMs)) {
+    if (!folder.lock()) {
         WriteText(err, RefusalMessage::kAnotherRun + u'\n');
         return ExitCode::kRefused;
-    }
-    if (!request.dryRun) {
-        if (const std::optional<QString> refusal = InterruptedRunRefusal(history, folder.fd())) {
-            WriteText(err, *refusal + u'\n');
-            return ExitCode::kRefused;
-        }
     }
     if (folder.read() != 0) {
         WriteText(err, folderProblem(job.folder, folder.error()) + u'\n');
@@ -369,23 +366,29 @@ int RunRenameCommand(const QList<QByteArray> &arguments, const RunHistory &histo
     for (qsizetype i = 0; i < files.size(); ++i)
         job.entries.append(FileEntry{QString(), selected[i], std::move(files[i].nativeName)});
     files = QList<ListedFile>();
-    // Numbered by date: each selected file's date, read before planning.
+    folder.listedHere();
     job.numberBy = request.order;
-    const std::vector<FileDate> dates = NumberByDate(job, folder.fd(), nullptr);
 
     SilentObserver observer;
-    const RunMode mode = request.dryRun ? RunMode::DryRun : RunMode::Apply;
-    const std::optional<RenameOutcome> outcome
-        = RenameNow(job, observer, folder, FileOperations::system(), mode, &history);
+    RunSettings settings;
+    settings.mode = request.dryRun ? RunMode::DryRun : RunMode::Apply;
+    settings.history = &history;
+    const std::optional<RenameOutcome> outcome = RenameNow(job, observer, folder, operations, settings);
     if (!outcome) {
         WriteText(err, observer.refusal + u'\n');
+        // How to resolve a run that holds the folder up, from here.
+        if (!InterruptedRuns(history, folder.fd()).isEmpty())
+            WriteText(err, QCoreApplication::translate("RenameCommand",
+                                                       "Finish it with \"renamer recover --finish\" or undo it with "
+                                                       "\"renamer recover --undo\".\n"));
         return ExitCode::kRefused;
     }
     // A dry run reports what it would rename, a real run what it renamed.
     const RenameChange::Status done = request.dryRun ? RenameChange::Status::Planned : RenameChange::Status::Renamed;
 
     if (request.json) {
-        writeOutcomeJson(out, outcome->changes, outcome->filterExtensionAfter, outcome->startNumberAfter, done, dates);
+        writeOutcomeJson(out, outcome->changes, outcome->filterExtensionAfter, outcome->startNumberAfter, done,
+                         outcome->dates);
     } else {
         printChanges(outcome->changes, done, out, err);
     }

@@ -126,7 +126,9 @@ int RunHistoryCommand(const QStringList &arguments, const RunHistory &history, F
     }
     // An interrupted run whose folder is gone can't be finished or undone.
     const auto folderGone
-        = [](const RunRecord &run) { return run.state == RunState::Interrupted && !RunFolderIsThere(run); };
+        = [&history](const RunRecord &run) {
+              return run.state == RunState::Interrupted && !RunFolderIsThere(history.operations(), run);
+          };
     if (json) {
         QJsonArray runs;
         for (const RunHistory::Entry &e : entries) {
@@ -262,10 +264,10 @@ int RunRecoverCommand(const QStringList &arguments, const RunHistory &history, F
             exitCode = std::max(exitCode, resolve(journal, how, history, out, err));
             continue;
         }
-        const auto examined = ExamineRun(run);
+        const auto examined = ExamineRun(history.operations(), run);
         if (const QString *problem = std::get_if<QString>(&examined)) {
             WriteText(err, QCoreApplication::translate("RunsCommands", "Run %1: %2\n").arg(run.id, *problem));
-            if (!RunFolderIsThere(run))
+            if (!RunFolderIsThere(history.operations(), run))
                 WriteText(err,
                           QCoreApplication::translate("RunsCommands",
                                                       "  It can't be finished or undone any more; renamer "
@@ -298,16 +300,4 @@ int RunRecoverCommand(const QStringList &arguments, const RunHistory &history, F
         WriteText(out, text);
     }
     return exitCode;
-}
-
-std::optional<QString> InterruptedRunRefusal(const RunHistory &history, int folderFd)
-{
-    const QList<RunHistory::Entry> runs = InterruptedRuns(history, folderFd);
-    if (runs.isEmpty())
-        return std::nullopt;
-    return QCoreApplication::translate(
-               "RunsCommands",
-               "An earlier run in this folder was interrupted (run %1). Finish it with \"renamer recover "
-               "--finish\" or undo it with \"renamer recover --undo\", then rename again.")
-        .arg(runs.first().run.id);
 }

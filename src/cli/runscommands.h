@@ -13,7 +13,3 @@ class RunHistory;
 int RunHistoryCommand(const QStringList &arguments, const RunHistory &history, FILE *out, FILE *err);
 int RunUndoCommand(const QStringList &arguments, const RunHistory &history, FILE *out, FILE *err);
 int RunRecoverCommand(const QStringList &arguments, const RunHistory &history, FILE *out, FILE *err);
-
-// The refusal of a run in the open folder while an interrupted run there
-// waits to be resolved; nothing when there is none.
-std::optional<QString> InterruptedRunRefusal(const RunHistory &history, int folderFd);

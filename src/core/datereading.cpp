@@ -45,8 +45,9 @@ void DateCache::clear()
     m_dates.clear();
 }
 
-std::vector<FileDate> ReadFileDates(int dirFd, const QList<FileEntry> &entries, NumberOrder order, DateCache *cache,
-                                    std::stop_token stop, const DateProgress &progress)
+std::vector<FileDate> ReadFileDates(FileOperations &operations, int dirFd, const QList<FileEntry> &entries,
+                                    NumberOrder order, DateCache *cache, std::stop_token stop,
+                                    const DateProgress &progress)
 {
     std::vector<FileDate> dates(size_t(entries.size()));
     std::vector<qsizetype> selected;
@@ -71,7 +72,7 @@ std::vector<FileDate> ReadFileDates(int dirFd, const QList<FileEntry> &entries, 
                     const qsizetype last = std::min(first + kBatch, total);
                     for (qsizetype k = first; k < last; ++k) {
                         const qsizetype i = selected[size_t(k)];
-                        dates[size_t(i)] = ReadFileDate(dirFd, entries[i].nativeBytes(), order, cache);
+                        dates[size_t(i)] = ReadFileDate(operations, dirFd, entries[i].nativeBytes(), order, cache);
                     }
                     done += last - first;
                 }
@@ -94,13 +95,13 @@ std::vector<FileDate> ReadFileDates(int dirFd, const QList<FileEntry> &entries, 
     return dates;
 }
 
-std::vector<FileDate> NumberByDate(RenameJob &job, int dirFd, DateCache *cache, std::stop_token stop,
-                                   const DateProgress &progress)
+std::vector<FileDate> NumberByDate(FileOperations &operations, RenameJob &job, int dirFd, DateCache *cache,
+                                   std::stop_token stop, const DateProgress &progress)
 {
     job.numberingOrder.clear();
     if (job.numberBy == NumberOrder::Name)
         return {};
-    std::vector<FileDate> dates = ReadFileDates(dirFd, job.entries, job.numberBy, cache, stop, progress);
+    std::vector<FileDate> dates = ReadFileDates(operations, dirFd, job.entries, job.numberBy, cache, stop, progress);
     if (!stop.stop_requested())
         job.numberingOrder = NumberingOrder(job.entries, dates);
     return dates;

@@ -36,11 +36,12 @@ using DateProgress = std::function<void(qsizetype done, qsizetype total)>;
 // few threads at once from the open folder `dirFd`. The calling thread waits,
 // and gets `progress` every 50 ms or so and once at the end. When `stop` is
 // requested it returns early with some dates unread.
-std::vector<FileDate> ReadFileDates(int dirFd, const QList<FileEntry> &entries, NumberOrder order, DateCache *cache,
-                                    std::stop_token stop = {}, const DateProgress &progress = {});
+std::vector<FileDate> ReadFileDates(FileOperations &operations, int dirFd, const QList<FileEntry> &entries,
+                                    NumberOrder order, DateCache *cache, std::stop_token stop = {},
+                                    const DateProgress &progress = {});
 
 // Sets the job's numbering order from its numberBy: for a date, the selected
 // files' dates are read (see ReadFileDates) and returned, by entry index.
 // Name order reads nothing and leaves the list's order.
-std::vector<FileDate> NumberByDate(RenameJob &job, int dirFd, DateCache *cache, std::stop_token stop = {},
-                                   const DateProgress &progress = {});
+std::vector<FileDate> NumberByDate(FileOperations &operations, RenameJob &job, int dirFd, DateCache *cache,
+                                   std::stop_token stop = {}, const DateProgress &progress = {});

@@ -95,13 +95,12 @@ QString ErrorText(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-int OpenPlainFile(int dirFd, const char *name, int flags, UniqueFd &fd, struct stat &st)
+int FileOperations::openPlainFile(int dirFd, const char *name, int flags, UniqueFd &fd, struct stat &st)
 {
-    FileOperations &operations = FileOperations::system();
     // O_NONBLOCK: opening a pipe for reading would otherwise wait for a writer.
-    if (const int error = operations.openAt(dirFd, name, flags | O_NOFOLLOW | O_NONBLOCK, 0, fd))
+    if (const int error = openAt(dirFd, name, flags | O_NOFOLLOW | O_NONBLOCK, 0, fd))
         return error;
-    if (const int error = operations.statOpen(fd.get(), st))
+    if (const int error = statOpen(fd.get(), st))
         return error;
     if (!S_ISREG(st.st_mode)) {
         fd.reset();
@@ -112,11 +111,6 @@ int OpenPlainFile(int dirFd, const char *name, int flags, UniqueFd &fd, struct s
     if (status < 0 || fcntl(fd.get(), F_SETFL, status & ~O_NONBLOCK) != 0)
         return errno;
     return 0;
-}
-
-int StampOf(int dirFd, const QByteArray &name, EntryStamp &stamp)
-{
-    return FileOperations::system().stampAt(dirFd, name, stamp);
 }
 
 bool StampsFromThisClock(int folderFd)
@@ -151,31 +145,21 @@ QByteArray RealPathOf(int folderFd)
     return real;
 }
 
-int ReadAt(int fd, qint64 offset, qsizetype size, QByteArray &bytes)
-{
-    return FileOperations::system().readAt(fd, offset, size, bytes);
-}
-
-int ReadPlainFile(const QByteArray &path, qint64 maxBytes, QByteArray &bytes)
+int FileOperations::readPlainFile(const QByteArray &path, qint64 maxBytes, QByteArray &bytes)
 {
     bytes.clear();
     UniqueFd fd;
     struct stat st;
-    if (const int error = OpenPlainFile(AT_FDCWD, path.constData(), O_RDONLY, fd, st))
+    if (const int error = openPlainFile(AT_FDCWD, path.constData(), O_RDONLY, fd, st))
         return error;
     if (st.st_size > maxBytes)
         return EFBIG;
-    return ReadAt(fd.get(), 0, qsizetype(st.st_size), bytes);
+    return readAt(fd.get(), 0, qsizetype(st.st_size), bytes);
 }
 
-int WriteAll(int fd, QByteArrayView bytes)
+int FileOperations::openFolderAt(const QByteArray &path, UniqueFd &fd)
 {
-    return FileOperations::system().writeAll(fd, bytes);
-}
-
-int OpenFolderAt(const QByteArray &path, UniqueFd &fd)
-{
-    return FileOperations::system().openAt(AT_FDCWD, path, O_RDONLY | O_DIRECTORY, 0, fd);
+    return openAt(AT_FDCWD, path, O_RDONLY | O_DIRECTORY, 0, fd);
 }
 
 int FileOperations::openAt(int dirFd, const QByteArray &name, int flags, mode_t mode, UniqueFd &fd)
@@ -203,6 +187,21 @@ int FileOperations::stampAt(int dirFd, const QByteArray &name, EntryStamp &stamp
     stamp.born = (st.stx_mask & STATX_BTIME) && st.stx_btime.tv_sec >= 0
         ? quint64(st.stx_btime.tv_sec) * 1000000000u + st.stx_btime.tv_nsec
         : 0;
+    return 0;
+}
+
+int FileOperations::statAt(int dirFd, const QByteArray &name, bool followLinks, struct stat &st)
+{
+    return fstatat(dirFd, name.constData(), &st, followLinks ? 0 : AT_SYMLINK_NOFOLLOW) != 0 ? errno : 0;
+}
+
+int FileOperations::mountAt(int dirFd, const QByteArray &name, MountIdentity &mount)
+{
+    struct statx st;
+    if (statx(dirFd, name.constData(), name.isEmpty() ? AT_EMPTY_PATH : 0, STATX_MNT_ID | STATX_INO, &st) != 0)
+        return errno;
+    mount.byMount = (st.stx_mask & STATX_MNT_ID) != 0;
+    mount.id = mount.byMount ? st.stx_mnt_id : makedev(st.stx_dev_major, st.stx_dev_minor);
     return 0;
 }
 
@@ -376,33 +375,6 @@ int FileOperations::renameReplace(int folderFd, const QByteArray &from, const QB
 int FileOperations::removeFile(int folderFd, const QByteArray &name)
 {
     return removeAt(folderFd, name);
-}
-
-namespace {
-
-FileOperations &realOperations()
-{
-    static FileOperations operations;
-    return operations;
-}
-
-std::atomic<FileOperations *> currentOperations{nullptr};
-
-} // namespace
-
-FileOperations &FileOperations::system()
-{
-    FileOperations *current = currentOperations.load(std::memory_order_acquire);
-    return current ? *current : realOperations();
-}
-
-FileOperations::Replacement::Replacement(FileOperations &operations)
-    : m_before(currentOperations.exchange(&operations))
-{ }
-
-FileOperations::Replacement::~Replacement()
-{
-    currentOperations.store(m_before);
 }
 
 OpenFolder::OpenFolder(FileOperations &operations, const QByteArray &path)

@@ -30,6 +30,16 @@ struct FileIdentity
     friend bool operator==(const FileIdentity &, const FileIdentity &) = default;
 };
 
+// Which mount a file lies on: the kernel's mount id, or the device number
+// where the kernel can't tell the mount.
+struct MountIdentity
+{
+    bool byMount = false;
+    quint64 id = 0;
+
+    friend bool operator==(const MountIdentity &, const MountIdentity &) = default;
+};
+
 // Owns one open file descriptor and closes it when it goes.
 class UniqueFd
 {
@@ -66,17 +76,6 @@ constexpr int kNotAPlainFile = -1;
 // What an error of these calls says to the user.
 QString ErrorText(int error);
 
-// Opens the plain file `name` below `dirFd` (or a path, with AT_FDCWD)
-// without following a final link and without waiting on what is not a plain
-// file: a pipe named like a journal or a skin can't hang the program. `flags`
-// are added to O_CLOEXEC | O_NOFOLLOW. 0, kNotAPlainFile or an errno value;
-// `st` gets what fstat says of the open file.
-int OpenPlainFile(int dirFd, const char *name, int flags, UniqueFd &fd, struct stat &st);
-
-// Reads a plain file whole when it holds at most `maxBytes`: EFBIG when it
-// holds more. Reads through EINTR and short reads.
-int ReadPlainFile(const QByteArray &path, qint64 maxBytes, QByteArray &bytes);
-
 // What identifies an entry over time: its device and inode, and its birth
 // time in nanoseconds since 1970 (0 where the file system keeps none), which
 // tells a file from a later one that was given the same inode number.
@@ -104,10 +103,6 @@ struct ContentStamp
     }
 };
 
-// The stamp of the entry `name` below `dirFd` itself (a link is not
-// followed), or of `dirFd` itself when `name` is empty. 0 or an errno value.
-int StampOf(int dirFd, const QByteArray &name, EntryStamp &stamp);
-
 // Whether the file system of an open folder stamps its files' times from
 // this computer's clock, in UTC, so that they can be set against the clock
 // (a run's start, the time a folder was read). Not so for FAT-family drives
@@ -119,32 +114,44 @@ bool StampsFromThisClock(int folderFd);
 // it can't tell.
 QByteArray RealPathOf(int folderFd);
 
-// Reads `size` bytes at `offset` of an open file, fewer at its end. 0 or an errno value.
-int ReadAt(int fd, qint64 offset, qsizetype size, QByteArray &bytes);
-
-// Writes all of `bytes` at the file's position, through EINTR and short
-// writes. 0 or an errno value.
-int WriteAll(int fd, QByteArrayView bytes);
-
-// Opens a folder by its path for reading its entries. 0 or an errno value.
-int OpenFolderAt(const QByteArray &path, UniqueFd &fd);
-
 // Every call returns 0 on success or an errno value. Names are single path
 // components inside an open folder; nothing here follows a name out of it.
 //
-// Every system call of the engine (the run, the journal, undo, recovery and
-// the Trash) goes through here, so that a test can make any of them fail.
+// Every system call of the engine (the plan and its dates, the run, the
+// journal, undo, recovery and the Trash) goes through here, so that a test
+// can make any of them fail. These are the real file system's; a test
+// overrides what it makes fail. Each caller is handed the operations it uses
+// by whoever started it: nothing finds them on its own.
 class FileOperations
 {
 public:
     virtual ~FileOperations() = default;
 
+    // Opens the plain file `name` below `dirFd` (or a path, with AT_FDCWD)
+    // without following a final link and without waiting on what is not a
+    // plain file: a pipe named like a journal or a skin can't hang the
+    // program. `flags` are added to O_CLOEXEC | O_NOFOLLOW. 0,
+    // kNotAPlainFile or an errno value; `st` gets what fstat says of the open file.
+    int openPlainFile(int dirFd, const char *name, int flags, UniqueFd &fd, struct stat &st);
+    // Reads a plain file whole when it holds at most `maxBytes`: EFBIG when
+    // it holds more. Reads through EINTR and short reads.
+    int readPlainFile(const QByteArray &path, qint64 maxBytes, QByteArray &bytes);
+    // Opens a folder by its path for reading its entries.
+    int openFolderAt(const QByteArray &path, UniqueFd &fd);
+
     // open(2) of `name` below `dirFd` (AT_FDCWD: a path), close-on-exec.
     virtual int openAt(int dirFd, const QByteArray &name, int flags, mode_t mode, UniqueFd &fd);
     // fstat(2) of an open file.
     virtual int statOpen(int fd, struct stat &st);
-    // See StampOf.
+    // The stamp of the entry `name` below `dirFd` itself (a link is not
+    // followed), or of `dirFd` itself when `name` is empty.
     virtual int stampAt(int dirFd, const QByteArray &name, EntryStamp &stamp);
+    // fstatat(2) of the entry `name` below `dirFd` (AT_FDCWD: a path), or
+    // with followLinks of what it points at.
+    virtual int statAt(int dirFd, const QByteArray &name, bool followLinks, struct stat &st);
+    // Which mount the entry `name` below `dirFd` (AT_FDCWD: a path; empty:
+    // `dirFd` itself) lies on, links followed: a rename only works within one.
+    virtual int mountAt(int dirFd, const QByteArray &name, MountIdentity &mount);
     // flock(2).
     virtual int lockFile(int fd, int operation);
     // Renames `from` below `fromDirFd` to `to` below `toDirFd` on one
@@ -152,8 +159,9 @@ public:
     virtual int renameBetween(int fromDirFd, const QByteArray &from, int toDirFd, const QByteArray &to);
     virtual int removeAt(int dirFd, const QByteArray &name);
     virtual int makeFolder(const QByteArray &path, mode_t mode);
-    // See ReadAt and WriteAll.
+    // Reads `size` bytes at `offset` of an open file, fewer at its end.
     virtual int readAt(int fd, qint64 offset, qsizetype size, QByteArray &bytes);
+    // Writes all of `bytes` at the file's position, through EINTR and short writes.
     virtual int writeAll(int fd, QByteArrayView bytes);
     // fsync(2): the file's data, or a folder's names, on disk.
     virtual int sync(int fd);
@@ -184,22 +192,6 @@ public:
 
     virtual int removeFile(int folderFd, const QByteArray &name);
 
-    // The operations in use: those of the real file system, unless a test
-    // has put others in their place.
-    static FileOperations &system();
-
-    // Puts `operations` in place of the real ones until it is destroyed.
-    class Replacement
-    {
-    public:
-        explicit Replacement(FileOperations &operations);
-        ~Replacement();
-        Replacement(const Replacement &) = delete;
-        Replacement &operator=(const Replacement &) = delete;
-
-    private:
-        FileOperations *m_before;
-    };
 };
 
 // An open folder for the length of one run or listing; closing it releases its lock.

@@ -44,11 +44,11 @@ struct FolderListing
 enum class ShownNames { Kept, Dropped };
 
 // Cost: one folder read, O(n log n) comparisons.
-FolderListing ListFolder(const QString &folder, const QString &pattern,
-                         FileOperations &operations = FileOperations::system(), ShownNames shown = ShownNames::Kept);
+FolderListing ListFolder(const QString &folder, const QString &pattern, FileOperations &operations,
+                         ShownNames shown = ShownNames::Kept);
 // The same for a path given as its exact bytes.
-FolderListing ListFolder(const QByteArray &nativeFolder, const QString &pattern,
-                         FileOperations &operations = FileOperations::system(), ShownNames shown = ShownNames::Kept);
+FolderListing ListFolder(const QByteArray &nativeFolder, const QString &pattern, FileOperations &operations,
+                         ShownNames shown = ShownNames::Kept);
 
 // The plain files among a folder's entries, as the file list shows them,
 // sharing the entries' name bytes. Cost: O(n log n) comparisons.

@@ -44,6 +44,15 @@ QByteArray NameComposer::nameAt(qint64 step, const QByteArray &oldName) const
     return build(oldName, counter);
 }
 
+bool NameComposer::typedAsCounted() const
+{
+    if (!m_firstCounter)
+        return false;
+    QByteArray counted;
+    writeCounter(counted, *m_firstCounter, m_width);
+    return counted == m_firstCounterBytes;
+}
+
 void NameComposer::writeCounter(QByteArray &bytes, qint64 value, int width)
 {
     char digits[24];

@@ -31,6 +31,12 @@ public:
     // number, not reaching the counter's maximum). Leaves the composer as it is.
     QByteArray nameAt(qint64 step, const QByteArray &oldName) const;
 
+    // Whether the first file's counter, as typed, reads as the composer
+    // writes every later one ("7", or "007" zero-filled): then distinct
+    // numbers always give distinct names. Not so for "+7" or "6.6", which a
+    // later counter and an old extension can spell too ("T6" + ".6").
+    bool typedAsCounted() const;
+
 private:
     QByteArray build(const QByteArray &oldName, QByteArrayView counter) const;
     static void writeCounter(QByteArray &bytes, qint64 value, int width);

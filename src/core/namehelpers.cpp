@@ -58,7 +58,7 @@ QString FileNameFromPath(const QString &path)
     return slash < 0 ? path : path.mid(slash + 1);
 }
 
-bool FileExists(const QString &path)
+bool FileExists(FileOperations &operations, const QString &path)
 {
     const QString wanted = FileNameFromPath(path);
     if (wanted.isEmpty())
@@ -66,7 +66,6 @@ bool FileExists(const QString &path)
     const qsizetype slash = path.lastIndexOf(u'/');
     const QString folder = slash < 0 ? QStringLiteral(".") : (slash == 0 ? QStringLiteral("/") : path.left(slash));
 
-    FileOperations &operations = FileOperations::system();
     const OpenFolder open(operations, QFile::encodeName(folder));
     QList<FolderEntry> entries;
     if (open.error() != 0 || operations.readFolder(open.fd(), entries) != 0)

@@ -4,6 +4,8 @@
 
 #include "core/renamejob.h"
 
+class FileOperations;
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -31,4 +33,4 @@ QString FileNameFromPath(const QString &path);
 
 // True when the folder holds a plain, non-hidden file whose name equals the
 // path's last component, letter case ignored. Any failure gives false.
-bool FileExists(const QString &path);
+bool FileExists(FileOperations &operations, const QString &path);

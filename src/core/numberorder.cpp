@@ -19,7 +19,7 @@ namespace {
 constexpr qint64 kFirstPiece = 64 * 1024;
 constexpr qint64 kMaxWhole = 64 * 1024 * 1024;
 
-std::optional<qint64> readDateTaken(int fd, const struct stat &st);
+std::optional<qint64> readDateTaken(FileOperations &operations, int fd, const struct stat &st);
 
 void quietExiv2()
 {
@@ -134,13 +134,14 @@ std::optional<qint64> DateTakenIn(const QByteArray &bytes)
     return std::nullopt;
 }
 
-FileDate ReadFileDate(int dirFd, const QByteArray &name, NumberOrder order, DateCache *cache)
+FileDate ReadFileDate(FileOperations &operations, int dirFd, const QByteArray &name, NumberOrder order,
+                      DateCache *cache)
 {
     UniqueFd fd;
     struct stat st;
-    if (OpenPlainFile(dirFd, name.constData(), O_RDONLY, fd, st) != 0) {
+    if (operations.openPlainFile(dirFd, name.constData(), O_RDONLY, fd, st) != 0) {
         // A pipe, a device or a file gone meanwhile: its own time when it has one.
-        if (::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        if (operations.statAt(dirFd, name, false, st) != 0)
             return {};
         return {qint64(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec, DateSource::Modified};
     }
@@ -151,7 +152,7 @@ FileDate ReadFileDate(int dirFd, const QByteArray &name, NumberOrder order, Date
         if (const std::optional<std::optional<qint64>> known = cache->find(st))
             return *known ? FileDate{**known, DateSource::Taken} : modified;
     }
-    const std::optional<qint64> taken = readDateTaken(fd.get(), st);
+    const std::optional<qint64> taken = readDateTaken(operations, fd.get(), st);
     if (cache)
         cache->insert(st, taken);
     return taken ? FileDate{*taken, DateSource::Taken} : modified;
@@ -159,14 +160,13 @@ FileDate ReadFileDate(int dirFd, const QByteArray &name, NumberOrder order, Date
 
 namespace {
 
-std::optional<qint64> readDateTaken(int fd, const struct stat &st)
+std::optional<qint64> readDateTaken(FileOperations &operations, int fd, const struct stat &st)
 {
     for (const qint64 size : {kFirstPiece, std::min<qint64>(st.st_size, kMaxWhole)}) {
-        QByteArray bytes(size, Qt::Uninitialized);
-        const ssize_t got = ::pread(fd, bytes.data(), size_t(size), 0);
-        if (got <= 0)
+        QByteArray bytes;
+        if (operations.readAt(fd, 0, qsizetype(size), bytes) != 0 || bytes.isEmpty())
             break;
-        bytes.truncate(got);
+        const qint64 got = bytes.size();
         if (const std::optional<qint64> taken = DateTakenIn(bytes))
             return taken;
         if (got < kFirstPiece || st.st_size <= kFirstPiece)

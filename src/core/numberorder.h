@@ -9,19 +9,11 @@
 #include <vector>
 
 class DateCache;
+class FileOperations;
 
 // "name", "taken", "modified": the stored and command-line words, the same in every language.
 QString NumberOrderKey(NumberOrder order);
 std::optional<NumberOrder> NumberOrderFromKey(const QString &key);
-
-// Where a file's date came from.
-enum class DateSource { Taken, Modified, None };
-
-struct FileDate
-{
-    qint64 nanoseconds = 0; // since 1970, UTC
-    DateSource source = DateSource::None; // None: no date could be read; the file keeps its place by name
-};
 
 // The date a photo was taken, from the metadata at the start of its bytes
 // (Exif DateTimeOriginal with its sub-seconds and offset, else
@@ -34,7 +26,8 @@ std::optional<qint64> DateTakenIn(const QByteArray &bytes);
 // Taken, its metadata's, else its modification time; for Modified, its
 // modification time. Only plain files are opened; a pipe or device is never
 // waited on. A date taken found in `cache` is not read again.
-FileDate ReadFileDate(int dirFd, const QByteArray &name, NumberOrder order, DateCache *cache = nullptr);
+FileDate ReadFileDate(FileOperations &operations, int dirFd, const QByteArray &name, NumberOrder order,
+                      DateCache *cache = nullptr);
 
 // The selected entries' indices in numbering order: by date, files without a
 // date after those with one, ties (and Name order) by their place in the list.

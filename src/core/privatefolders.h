@@ -3,7 +3,9 @@
 
 #include <QByteArray>
 
+class FileOperations;
+
 // Makes `path` and every missing folder above it with owner-only access, as
 // "mkdir -p -m 0700" would. True when `path` is a folder afterwards; errno
 // says why not otherwise.
-bool MakePrivateFolders(const QByteArray &path);
+bool MakePrivateFolders(FileOperations &operations, const QByteArray &path);

@@ -55,7 +55,8 @@ std::shared_ptr<QuickPlan> QuickPlan::For(RenameJob job, const QList<FolderEntry
     const RenamingTypeTraits &traits = TraitsOf(job.type);
     if (!everyListedFilePresent || traits.shape != NameShape::NewNameCounter || !traits.advancesCounter)
         return nullptr;
-    // Distinct numbers make distinct names; a counter that stops makes equal ones.
+    // Distinct numbers make distinct names (when the first counter reads as
+    // the others do: see typedAsCounted); a counter that stops makes equal ones.
     const std::optional<qint64> start = ConvertToInt32(job.startNumber);
     const qsizetype selected
         = std::count_if(job.entries.cbegin(), job.entries.cend(), [](const FileEntry &e) { return e.selected; });
@@ -74,6 +75,8 @@ std::shared_ptr<QuickPlan> QuickPlan::For(RenameJob job, const QList<FolderEntry
             return nullptr;
 
     std::shared_ptr<QuickPlan> plan(new QuickPlan(std::move(job)));
+    if (!plan->m_composer.typedAsCounted())
+        return nullptr;
     const RenameJob &held = plan->m_job;
     plan->m_order = held.numberedEntries();
     // The longest name: the widest counter (the first as typed, or the last)

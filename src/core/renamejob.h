@@ -27,6 +27,16 @@ struct FileEntry
 // the date each photo was taken, or by modification time.
 enum class NumberOrder { Name, Taken, Modified };
 
+// Where a file's date came from.
+enum class DateSource { Taken, Modified, None };
+
+// The date a file is numbered by.
+struct FileDate
+{
+    qint64 nanoseconds = 0; // since 1970, UTC
+    DateSource source = DateSource::None; // None: no date could be read; the file keeps its place by name
+};
+
 // The inputs of one run, read once when it starts.
 struct RenameJob
 {
@@ -134,6 +144,8 @@ struct RenameOutcome
     QString filterExtensionAfter;
     QString startNumberAfter;
     QList<RenameChange> changes; // one per selected entry, in list order
+    // Numbered by date: the date each entry was numbered by, by entry index.
+    std::vector<FileDate> dates;
     // Set when the files were renamed but the run's journal could not be
     // marked finished: why. The run then shows as interrupted with every file
     // at its new name, which never blocks its folder.

@@ -108,17 +108,15 @@ RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntr
 namespace {
 
 // Marks the selected files that this run renames away from their names:
-// those names are free for the others, so a series renumbers in place.
-// `staying` holds the files found to keep their names after all.
-void markLeaving(const RenameJob &job, FolderIndex &index, const std::vector<qsizetype> &runSlots,
-                 const std::vector<bool> &staying)
+// those names are free for the others, so a series renumbers in place. The
+// names are composed in `numbered` order, the order the files take their
+// numbers in. `staying` holds the files found to keep their names after all.
+void markLeaving(const RenameJob &job, const std::vector<qsizetype> &numbered, FolderIndex &index,
+                 const std::vector<qsizetype> &runSlots, const std::vector<bool> &staying)
 {
     NameComposer composer(job, job.entries.size());
-    for (qsizetype i = 0; i < job.entries.size(); ++i) {
-        const FileEntry &entry = job.entries[i];
-        if (!entry.selected)
-            continue;
-        const QByteArray from = entry.nativeBytes();
+    for (const qsizetype i : numbered) {
+        const QByteArray from = job.entries[i].nativeBytes();
         const QByteArray composed = composer.next(from);
         const qsizetype slot = runSlots[size_t(i)];
         if (slot < 0 || index.holderAt(slot) != FolderIndex::Holder::RunFile)
@@ -145,7 +143,7 @@ RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntr
         RenamePlan plan;
         std::vector<qsizetype> runSlots;
         FolderIndex index = indexFolder(job, folderEntries, runSlots);
-        markLeaving(job, index, runSlots, staying);
+        markLeaving(job, numbered, index, runSlots, staying);
         if (stop.stop_requested())
             return plan;
 

@@ -1,9 +1,6 @@
 #include "core/renamerun.h"
 
 #include "core/nametable.h"
-#include "core/quickplan.h"
-#include "core/renameplan.h"
-#include "core/renamevalidation.h"
 #include "core/runapply.h"
 #include "core/runrecorder.h"
 
@@ -20,39 +17,35 @@ QString filterExtensionAfter(const RenameJob &job)
     return job.filterExtension;
 }
 
-// Where no new name can meet a name of the folder, the plan needs no index of
-// them (a million files' run holds some 80 MB less). Either way the folder's
-// entries go as soon as the plan no longer needs them.
-RenamePlan planRun(RenameJob &job, RunFolder &folder)
+// Passes a reading of the dates on to the observer.
+DateProgress datesProgress(RenameObserver &observer)
 {
-    if (const auto quick = QuickPlan::For(job, folder.entries(), folder.everyListedFilePresent())) {
-        folder.releaseEntries();
-        job.entries = QList<FileEntry>(); // the quick plan holds them now
-        return quick->takePlan();
-    }
-    RenamePlan plan = PlanRename(job, folder.entries());
-    folder.releaseEntries();
-    return plan;
+    return [&observer](qsizetype done, qsizetype total) { observer.readingDates(done, total); };
 }
 
-// Plans against the folder as it was read under the lock, then applies the plan.
+// Plans in the folder, then applies the plan. The folder's entries go as
+// soon as the plan no longer needs them, and a quick plan needs none.
 std::optional<RenameOutcome> runInFolder(RenameJob &job, RenameObserver &observer, RunFolder &folder,
-                                         FileOperations &operations, RunMode mode, const RunHistory *history)
+                                         FileOperations &operations, const RunSettings &settings)
 {
-    if (folder.error() != 0) {
-        observer.refused(RefusalMessage::kFolderUnreadable.arg(job.folder, ErrorText(folder.error())));
+    const PlanContext context{operations, settings.history, settings.dateCache, {}, datesProgress(observer)};
+    JobPlan planned = PlanJob(job, folder, context);
+    if (planned.refusal) {
+        observer.refused(*planned.refusal);
         return std::nullopt;
     }
+    folder.releaseEntries();
     const qsizetype entryCount = job.entries.size();
-    RenamePlan plan = planRun(job, folder);
     // The changes carry every name from here on: the job's entries go (when
     // the caller handed them over), a million of them some 56 MB.
     job.entries = QList<FileEntry>();
     job.numberingOrder = {};
+    RenamePlan plan = planned.quick ? std::exchange(planned.quick, nullptr)->takePlan() : std::move(planned.plan);
+
     std::optional<QString> recordProblem;
-    if (mode == RunMode::Apply) {
+    if (settings.mode == RunMode::Apply) {
         // Journal the plan, flushed to disk, before the first rename.
-        RunRecorder recorder(history);
+        RunRecorder recorder(operations, settings.history);
         if (folder.fd() >= 0) {
             if (const std::optional<QString> problem = recorder.begin(folder.fd(), job.folderPath(), plan.changes)) {
                 observer.refused(RefusalMessage::kNotRecorded.arg(*problem));
@@ -71,16 +64,36 @@ std::optional<RenameOutcome> runInFolder(RenameJob &job, RenameObserver &observe
     outcome.filterExtensionAfter = filterExtensionAfter(job);
     outcome.startNumberAfter = job.rememberStartNumber ? plan.counterAfter : job.startNumber;
     outcome.changes = std::move(plan.changes);
+    outcome.dates = std::move(planned.dates);
     return outcome;
 }
 
 } // namespace
 
-RunFolder::RunFolder(FileOperations &operations, const QByteArray &path)
+RunFolder::RunFolder(FileOperations &operations, const QByteArray &path, int lockWaitMs)
     : m_operations(operations)
     , m_folder(operations, path)
+    , m_lockWaitMs(lockWaitMs)
     , m_error(m_folder.error())
 { }
+
+bool RunFolder::lock()
+{
+    if (!m_locked)
+        m_locked = m_folder.lock(m_lockWaitMs);
+    return m_locked;
+}
+
+int RunFolder::read()
+{
+    if (m_error == 0 && !m_read) {
+        m_read = true;
+        m_error = m_operations.readFolder(m_folder.fd(), m_entries);
+        if (m_error == 0 && m_shareWith)
+            shareNames(*m_shareWith);
+    }
+    return m_error;
+}
 
 void RunFolder::shareNames(const QList<FileEntry> &listed)
 {
@@ -101,44 +114,17 @@ qsizetype ShareNames(QList<FolderEntry> &entries, const QList<FileEntry> &listed
     return plainFiles;
 }
 
-int RunFolder::read()
-{
-    if (m_error == 0)
-        m_error = m_operations.readFolder(m_folder.fd(), m_entries);
-    return m_error;
-}
-
 std::optional<RenameOutcome> RenameNow(RenameJob job, RenameObserver &observer, FileOperations &operations,
-                                       RunMode mode, int lockWaitMs, const RunHistory *history)
+                                       const RunSettings &settings)
 {
-    if (const std::optional<QString> message = ValidateRenameJob(job)) {
-        observer.refused(*message);
-        return std::nullopt;
-    }
-
-    // Open the folder once and refuse one that is not the folder listed; hold
-    // the run lock from reading the folder to the last rename.
-    RunFolder folder(operations, job.folderPath());
-    if (folder.error() == 0 && job.listedFolder && folder.identity() != *job.listedFolder) {
-        observer.refused(RefusalMessage::kFolderChanged);
-        return std::nullopt;
-    }
-    if (folder.error() == 0 && !folder.lock(lockWaitMs)) {
-        observer.refused(RefusalMessage::kAnotherRun);
-        return std::nullopt;
-    }
-    folder.read();
+    RunFolder folder(operations, job.folderPath(), settings.lockWaitMs);
     // The window's list holds the same names; 100,000 of them needn't be held twice.
-    folder.shareNames(job.entries);
-    return runInFolder(job, observer, folder, operations, mode, history);
+    folder.shareNamesOnReading(&job.entries);
+    return runInFolder(job, observer, folder, operations, settings);
 }
 
 std::optional<RenameOutcome> RenameNow(RenameJob job, RenameObserver &observer, RunFolder &folder,
-                                       FileOperations &operations, RunMode mode, const RunHistory *history)
+                                       FileOperations &operations, const RunSettings &settings)
 {
-    if (const std::optional<QString> message = ValidateRenameJob(job)) {
-        observer.refused(*message);
-        return std::nullopt;
-    }
-    return runInFolder(job, observer, folder, operations, mode, history);
+    return runInFolder(job, observer, folder, operations, settings);
 }

@@ -46,7 +46,7 @@ bool newerFirst(const RunHistory::Entry &a, const RunHistory::Entry &b)
 }
 
 // One journal of the listing, read as far as `check` asks.
-RunHistory::Entry listEntry(int dirFd, const char *fileName, RunHistory::Check check)
+RunHistory::Entry listEntry(FileOperations &operations, int dirFd, const char *fileName, RunHistory::Check check)
 {
     RunHistory::Entry entry;
     entry.fileName = QFile::decodeName(fileName);
@@ -58,20 +58,20 @@ RunHistory::Entry listEntry(int dirFd, const char *fileName, RunHistory::Check c
     }
     UniqueFd fd;
     struct stat st;
-    if (const int error = OpenPlainFile(dirFd, fileName, O_RDONLY, fd, st)) {
+    if (const int error = operations.openPlainFile(dirFd, fileName, O_RDONLY, fd, st)) {
         entry.problem = error == kNotAPlainFile ? CoreText::tr("The journal is not a plain file.") : ErrorText(error);
         return entry;
     }
-    const bool running = FileOperations::system().lockFile(fd.get(), LOCK_SH | LOCK_NB) != 0;
+    const bool running = operations.lockFile(fd.get(), LOCK_SH | LOCK_NB) != 0;
     std::variant<RunRecord, QString> read;
     if (check == RunHistory::Check::Whole || st.st_size > RunJournalFormat::kMaxJournalBytes) {
-        read = RunJournalFormat::decodeFile(fd.get(), st.st_size, false);
+        read = RunJournalFormat::decodeFile(operations, fd.get(), st.st_size, false);
     } else {
         QByteArray head, tail;
         const qint64 tailStart = std::max<qint64>(0, st.st_size - RunJournalFormat::kTailBytes);
-        int error = ReadAt(fd.get(), 0, RunJournalFormat::kHeadBytes, head);
+        int error = operations.readAt(fd.get(), 0, RunJournalFormat::kHeadBytes, head);
         if (error == 0)
-            error = ReadAt(fd.get(), tailStart, qsizetype(st.st_size - tailStart), tail);
+            error = operations.readAt(fd.get(), tailStart, qsizetype(st.st_size - tailStart), tail);
         read = error ? std::variant<RunRecord, QString>(ErrorText(error)) : RunJournalFormat::decodeSummary(head, tail);
     }
     if (RunRecord *run = std::get_if<RunRecord>(&read)) {
@@ -86,11 +86,12 @@ RunHistory::Entry listEntry(int dirFd, const char *fileName, RunHistory::Check c
 }
 
 // The names in the journals' folder; none when there is no such folder.
-std::optional<QString> readFolder(const QString &folder, UniqueFd &fd, QList<QByteArray> &names)
+std::optional<QString> readFolder(FileOperations &operations, const QString &folder, UniqueFd &fd,
+                                  QList<QByteArray> &names)
 {
-    int error = OpenFolderAt(QFile::encodeName(folder), fd);
+    int error = operations.openFolderAt(QFile::encodeName(folder), fd);
     if (error == 0)
-        error = FileOperations::system().listNames(fd.get(), names);
+        error = operations.listNames(fd.get(), names);
     if (error == 0 || error == ENOENT)
         return std::nullopt;
     return CoreText::tr("The folder of kept runs %1 can't be read: %2").arg(folder, ErrorText(error));
@@ -98,16 +99,17 @@ std::optional<QString> readFolder(const QString &folder, UniqueFd &fd, QList<QBy
 
 } // namespace
 
-JournalFile::JournalFile(UniqueFd fd, RunRecord run)
-    : m_fd(std::move(fd))
+JournalFile::JournalFile(FileOperations &operations, UniqueFd fd, RunRecord run)
+    : m_operations(&operations)
+    , m_fd(std::move(fd))
     , m_run(std::move(run))
 { }
 
 std::optional<QString> JournalFile::append(const QByteArray &marker, bool flush)
 {
-    int error = lseek(m_fd.get(), 0, SEEK_END) < 0 ? errno : WriteAll(m_fd.get(), marker);
+    int error = lseek(m_fd.get(), 0, SEEK_END) < 0 ? errno : m_operations->writeAll(m_fd.get(), marker);
     if (error == 0 && flush)
-        error = FileOperations::system().sync(m_fd.get());
+        error = m_operations->sync(m_fd.get());
     if (error != 0)
         return ErrorText(error);
     return std::nullopt;
@@ -165,8 +167,9 @@ struct RunHistory::CheckedJournals
     QHash<QString, std::pair<ContentStamp, RunRecord>> byId; // runs without their changes
 };
 
-RunHistory::RunHistory(QString folder)
-    : m_folder(std::move(folder))
+RunHistory::RunHistory(QString folder, FileOperations &operations)
+    : m_operations(&operations)
+    , m_folder(std::move(folder))
     , m_checked(std::make_shared<CheckedJournals>())
 { }
 
@@ -183,7 +186,7 @@ QList<RunHistory::Entry> RunHistory::list(Check check, QString *problem) const
     QList<Entry> entries;
     UniqueFd dirFd;
     QList<QByteArray> names;
-    if (std::optional<QString> unreadable = readFolder(m_folder, dirFd, names)) {
+    if (std::optional<QString> unreadable = readFolder(*m_operations, m_folder, dirFd, names)) {
         if (problem)
             *problem = *unreadable;
         return entries;
@@ -191,7 +194,7 @@ QList<RunHistory::Entry> RunHistory::list(Check check, QString *problem) const
     for (const QByteArray &name : std::as_const(names)) {
         if (name.startsWith('.') || !QFile::decodeName(name).endsWith(kSuffix))
             continue;
-        entries.append(listEntry(dirFd.get(), name.constData(), check));
+        entries.append(listEntry(*m_operations, dirFd.get(), name.constData(), check));
     }
     std::sort(entries.begin(), entries.end(), newerFirst);
     return entries;
@@ -211,13 +214,13 @@ RunHistory::record(RunRecord run, qsizetype count,
                    const std::function<void(RunJournalFormat::PlanWriter &writer)> &writeChanges) const
 {
     const QByteArray folder = QFile::encodeName(m_folder);
-    if (!MakePrivateFolders(folder)) {
+    if (!MakePrivateFolders(*m_operations, folder)) {
         const QString why = ErrorText(errno);
         return CoreText::tr("the folder %1 could not be made: %2").arg(m_folder, why);
     }
-    FileOperations &operations = FileOperations::system();
+    FileOperations &operations = *m_operations;
     UniqueFd dirFd;
-    if (const int error = OpenFolderAt(folder, dirFd))
+    if (const int error = operations.openFolderAt(folder, dirFd))
         return CoreText::tr("the folder %1 could not be opened: %2").arg(m_folder, ErrorText(error));
 
     // 1. Write the journal under a hidden name and flush it, so that a
@@ -230,8 +233,8 @@ RunHistory::record(RunRecord run, qsizetype count,
     int error = operations.lockFile(fd.get(), LOCK_EX);
     if (error == 0) {
         // Written as it is made: the text of a large plan is never held whole.
-        RunJournalFormat::PlanWriter writer(run, count, [&fd, &error](QByteArrayView piece) {
-            error = WriteAll(fd.get(), piece);
+        RunJournalFormat::PlanWriter writer(run, count, [&fd, &error, &operations](QByteArrayView piece) {
+            error = operations.writeAll(fd.get(), piece);
             return error == 0;
         });
         writeChanges(writer);
@@ -264,7 +267,7 @@ RunHistory::record(RunRecord run, qsizetype count,
         return CoreText::tr("the journal could not be written in %1: %2").arg(m_folder, ErrorText(error));
     }
     run.state = RunState::Running;
-    JournalFile file(std::move(fd), std::move(run));
+    JournalFile file(operations, std::move(fd), std::move(run));
     prune();
     return file;
 }
@@ -273,7 +276,8 @@ int RunHistory::openJournal(const QString &id, int flags, UniqueFd &fd, struct s
 {
     if (!isRunId(id))
         return ENOENT;
-    return OpenPlainFile(AT_FDCWD, QFile::encodeName(m_folder + u'/' + id + kSuffix).constData(), flags, fd, st);
+    return m_operations->openPlainFile(AT_FDCWD, QFile::encodeName(m_folder + u'/' + id + kSuffix).constData(), flags,
+                                       fd, st);
 }
 
 std::variant<JournalFile, QString> RunHistory::open(const QString &id, const QList<QByteArray> *shareWith) const
@@ -283,14 +287,14 @@ std::variant<JournalFile, QString> RunHistory::open(const QString &id, const QLi
     if (const int error = openJournal(id, O_RDWR, fd, st))
         return error == ENOENT ? CoreText::tr("There is no run %1.").arg(id)
                                : CoreText::tr("The journal of run %1 can't be opened: %2").arg(id, ErrorText(error));
-    if (FileOperations::system().lockFile(fd.get(), LOCK_EX | LOCK_NB) != 0)
+    if (m_operations->lockFile(fd.get(), LOCK_EX | LOCK_NB) != 0)
         return CoreText::tr("Run %1 is in the hands of another program just now.").arg(id);
-    auto decoded = RunJournalFormat::decodeFile(fd.get(), st.st_size, true, shareWith);
+    auto decoded = RunJournalFormat::decodeFile(*m_operations, fd.get(), st.st_size, true, shareWith);
     if (QString *problem = std::get_if<QString>(&decoded))
         return CoreText::tr("Run %1 can't be used, so it was left as it is. %2").arg(id, *problem);
     RunRecord run = std::move(std::get<RunRecord>(decoded));
     run.id = id;
-    return JournalFile(std::move(fd), std::move(run));
+    return JournalFile(*m_operations, std::move(fd), std::move(run));
 }
 
 std::variant<RunRecord, QString> RunHistory::read(const QString &id) const
@@ -299,7 +303,7 @@ std::variant<RunRecord, QString> RunHistory::read(const QString &id) const
     struct stat st;
     if (const int error = openJournal(id, O_RDONLY, fd, st))
         return error == ENOENT ? CoreText::tr("There is no run %1.").arg(id) : ErrorText(error);
-    auto decoded = RunJournalFormat::decodeFile(fd.get(), st.st_size, true);
+    auto decoded = RunJournalFormat::decodeFile(*m_operations, fd.get(), st.st_size, true);
     if (RunRecord *run = std::get_if<RunRecord>(&decoded))
         run->id = id;
     return decoded;
@@ -320,7 +324,7 @@ QString RunHistory::newestUndoable(QString *problem, const std::function<bool(co
         const ContentStamp stamp = ContentStamp::of(st);
         std::optional<RunRecord> run = m_checked->find(entry.run.id, stamp);
         if (!run) {
-            auto checked = RunJournalFormat::decodeFile(fd.get(), st.st_size, false);
+            auto checked = RunJournalFormat::decodeFile(*m_operations, fd.get(), st.st_size, false);
             if (RunRecord *whole = std::get_if<RunRecord>(&checked)) {
                 whole->id = entry.run.id;
                 m_checked->keep(*whole, stamp);
@@ -335,10 +339,10 @@ QString RunHistory::newestUndoable(QString *problem, const std::function<bool(co
 
 void RunHistory::prune() const
 {
-    FileOperations &operations = FileOperations::system();
+    FileOperations &operations = *m_operations;
     UniqueFd dirFd;
     QList<QByteArray> names;
-    if (readFolder(m_folder, dirFd, names) || !dirFd.isOpen())
+    if (readFolder(*m_operations, m_folder, dirFd, names) || !dirFd.isOpen())
         return;
     // The names alone tell whether there is anything to remove: journals are
     // opened only when there are more than are kept.
@@ -350,7 +354,7 @@ void RunHistory::prune() const
             // either: only those older than a minute are taken.
             UniqueFd fd;
             struct stat st;
-            if (OpenPlainFile(dirFd.get(), name.constData(), O_RDONLY, fd, st) == 0
+            if (operations.openPlainFile(dirFd.get(), name.constData(), O_RDONLY, fd, st) == 0
                 && st.st_mtime < time(nullptr) - kPartialJournalAgeSeconds
                 && operations.lockFile(fd.get(), LOCK_EX | LOCK_NB) == 0)
                 operations.removeAt(dirFd.get(), name);
@@ -374,7 +378,7 @@ void RunHistory::prune() const
         const QByteArray name = QFile::encodeName(entry.fileName);
         UniqueFd fd;
         struct stat st;
-        if (OpenPlainFile(dirFd.get(), name.constData(), O_RDONLY, fd, st) == 0
+        if (operations.openPlainFile(dirFd.get(), name.constData(), O_RDONLY, fd, st) == 0
             && operations.lockFile(fd.get(), LOCK_EX | LOCK_NB) == 0)
             operations.removeAt(dirFd.get(), name);
     }

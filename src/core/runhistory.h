@@ -23,6 +23,8 @@ public:
     JournalFile &operator=(const JournalFile &) = delete;
 
     const RunRecord &run() const { return m_run; }
+    // The operations the journal was opened with; undoing or finishing the run uses them too.
+    FileOperations &operations() const { return *m_operations; }
 
     // Append the marker. The reason on failure. The undo marker is flushed
     // to disk; the finished marker is not: the renames it records aren't
@@ -35,11 +37,12 @@ public:
 
 private:
     friend class RunHistory;
-    JournalFile(UniqueFd fd, RunRecord run);
+    JournalFile(FileOperations &operations, UniqueFd fd, RunRecord run);
     std::optional<QString> append(const QByteArray &marker, bool flush);
     // Appends the marker and takes the state it records.
     std::optional<QString> mark(const QByteArray &marker, bool flush, RunState state, const QDateTime &when);
 
+    FileOperations *m_operations;
     UniqueFd m_fd;
     RunRecord m_run;
 };
@@ -51,7 +54,12 @@ public:
     // recorded; interrupted and unreadable ones stay.
     static constexpr int kKeptRuns = 50;
 
-    explicit RunHistory(QString folder);
+    // Every journal is read and written through `operations`, and runs
+    // recorded or opened here are carried out, undone and finished through
+    // them too. They outlive the history.
+    RunHistory(QString folder, FileOperations &operations);
+
+    FileOperations &operations() const { return *m_operations; }
 
     // $XDG_STATE_HOME/<product>/runs, by default under ~/.local/state.
     static QString folderFor(const QString &productName);
@@ -106,6 +114,7 @@ private:
     // Opens the journal of run `id`; ENOENT for an id this program never gives.
     int openJournal(const QString &id, int flags, UniqueFd &fd, struct stat &st) const;
 
+    FileOperations *m_operations;
     QString m_folder;
     // Journals checked whole by newestUndoable, kept while each stays as it
     // was (inode, size, modification time); shared by copies of the history.

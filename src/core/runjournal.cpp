@@ -459,7 +459,8 @@ std::variant<RunRecord, QString> decode(const QByteArray &bytes)
     return decoder.finish();
 }
 
-std::variant<RunRecord, QString> decodeFile(int fd, qint64 size, bool keepChanges, const QList<QByteArray> *shareWith)
+std::variant<RunRecord, QString> decodeFile(FileOperations &operations, int fd, qint64 size, bool keepChanges,
+                                            const QList<QByteArray> *shareWith)
 {
     if (size > kMaxJournalBytes)
         return damaged(CoreText::tr("it is larger than any journal of a run"));
@@ -467,7 +468,7 @@ std::variant<RunRecord, QString> decodeFile(int fd, qint64 size, bool keepChange
     Decoder decoder(keepChanges, shareWith);
     QByteArray piece, rest;
     for (qint64 offset = 0; offset < size; offset += piece.size()) {
-        if (const int error = ReadAt(fd, offset, qsizetype(std::min<qint64>(kPiece, size - offset)), piece))
+        if (const int error = operations.readAt(fd, offset, qsizetype(std::min<qint64>(kPiece, size - offset)), piece))
             return CoreText::tr("The journal can't be read: %1").arg(ErrorText(error));
         if (piece.isEmpty())
             break; // it was cut short meanwhile: the lines read decide

@@ -3,6 +3,7 @@
 // finished one undone, also by a later program.
 #pragma once
 
+#include "core/fileoperations.h"
 #include "core/rareparts.h"
 
 #include <QByteArray>
@@ -127,7 +128,7 @@ std::variant<RunRecord, QString> decode(const QByteArray &bytes);
 // journal is checked in little memory. A new name equal to one of
 // `shareWith` shares its bytes: the list of the folder a run renamed holds
 // its new names already, a million of them some 50 MB.
-std::variant<RunRecord, QString> decodeFile(int fd, qint64 size, bool keepChanges,
+std::variant<RunRecord, QString> decodeFile(FileOperations &operations, int fd, qint64 size, bool keepChanges,
                                             const QList<QByteArray> *shareWith = nullptr);
 
 // The most a journal may hold: some thousand bytes for each of a million

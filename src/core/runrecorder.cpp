@@ -9,8 +9,9 @@
 #include <unistd.h>
 #include <vector>
 
-RunRecorder::RunRecorder(const RunHistory *history)
-    : m_history(history)
+RunRecorder::RunRecorder(FileOperations &operations, const RunHistory *history)
+    : m_operations(operations)
+    , m_history(history)
 { }
 
 std::optional<QString> RunRecorder::begin(int folderFd, const QByteArray &folderPath, QList<RenameChange> &changes)
@@ -23,7 +24,7 @@ std::optional<QString> RunRecorder::begin(int folderFd, const QByteArray &folder
     if (run.folder.isEmpty())
         run.folder = folderPath;
     EntryStamp stamp;
-    if (const int error = StampOf(folderFd, QByteArray(), stamp))
+    if (const int error = m_operations.stampAt(folderFd, QByteArray(), stamp))
         return ErrorText(error);
     run.folderDevice = stamp.device;
     run.folderInode = stamp.inode;
@@ -40,7 +41,7 @@ std::optional<QString> RunRecorder::begin(int folderFd, const QByteArray &folder
     for (RenameChange &change : changes) {
         if (change.status != RenameChange::Status::Planned)
             continue;
-        if (StampOf(folderFd, change.from, stamp) != 0) {
+        if (m_operations.stampAt(folderFd, change.from, stamp) != 0) {
             change.status = RenameChange::Status::Failed;
             change.setReason(FailureReason::kVanished);
             continue;
@@ -50,14 +51,14 @@ std::optional<QString> RunRecorder::begin(int folderFd, const QByteArray &folder
 
         if (!change.replaces().isEmpty()) {
             if (!m_trash && !noTrash) {
-                auto trash = Trash::forFolder(folderFd, run.folder);
+                auto trash = Trash::forFolder(m_operations, folderFd, run.folder);
                 if (Trash *t = std::get_if<Trash>(&trash))
                     m_trash.emplace(std::move(*t));
                 else
                     noTrash = std::get<QString>(trash);
             }
             EntryStamp replaced;
-            const bool present = StampOf(folderFd, change.replaces(), replaced) == 0;
+            const bool present = m_operations.stampAt(folderFd, change.replaces(), replaced) == 0;
             if (noTrash && present) {
                 change.status = RenameChange::Status::Failed;
                 change.setReason(FailureReason::kNoTrash.arg(RenameChange::displayName(change.replaces()), *noTrash));

@@ -13,8 +13,9 @@ class RunRecorder
 {
 public:
     // Journals into `history`; without one the run is not recorded (it can't
-    // be undone) but replaced files still go to the Trash.
-    explicit RunRecorder(const RunHistory *history);
+    // be undone) but replaced files still go to the Trash. The run's files
+    // and the Trash are looked at and moved through `operations`.
+    RunRecorder(FileOperations &operations, const RunHistory *history);
 
     // Before the first rename: finds each planned file's inode (kept in the
     // change) and a Trash name for each file it replaces, and writes it all
@@ -41,6 +42,7 @@ public:
     std::optional<QString> finish();
 
 private:
+    FileOperations &m_operations;
     const RunHistory *m_history;
     std::optional<JournalFile> m_journal;
     std::optional<Trash> m_trash;

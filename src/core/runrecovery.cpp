@@ -29,20 +29,23 @@ QString show(const QByteArray &name)
 class JournaledFolder
 {
 public:
-    explicit JournaledFolder(const RunRecord &run)
-        : m_run(run)
+    JournaledFolder(FileOperations &operations, const RunRecord &run)
+        : m_operations(operations)
+        , m_run(run)
     { }
+
+    FileOperations &operations() const { return m_operations; }
 
     // The reason when the folder at the journal's path is not the run's folder.
     std::optional<QString> open(bool lock)
     {
         const QString folder = QFile::decodeName(m_run.folder);
-        if (const int error = OpenFolderAt(m_run.folder, m_fd))
+        if (const int error = m_operations.openFolderAt(m_run.folder, m_fd))
             return CoreText::tr("The folder %1 can't be opened: %2").arg(folder, ErrorText(error));
-        if (!IsRunFolder(m_run, m_fd.get()))
+        if (!IsRunFolder(m_operations, m_run, m_fd.get()))
             return CoreText::tr("The folder %1 is no longer the folder the run renamed in.").arg(folder);
         // The same lock a run holds over its folder: no run renames there meanwhile.
-        if (lock && FileOperations::system().lockFile(m_fd.get(), LOCK_EX | LOCK_NB) != 0)
+        if (lock && m_operations.lockFile(m_fd.get(), LOCK_EX | LOCK_NB) != 0)
             return CoreText::tr("Another program is renaming in the folder %1 just now.").arg(folder);
         m_birthTimesComparable = StampsFromThisClock(m_fd.get());
         return std::nullopt;
@@ -58,7 +61,7 @@ public:
     bool holds(const QByteArray &name, quint64 inode, quint64 born) const
     {
         EntryStamp stamp;
-        if (const int error = StampOf(m_fd.get(), name, stamp)) {
+        if (const int error = m_operations.stampAt(m_fd.get(), name, stamp)) {
             if (error != ENOENT)
                 m_lookupError = error;
             return false;
@@ -75,7 +78,7 @@ public:
     bool exists(const QByteArray &name) const
     {
         EntryStamp stamp;
-        return StampOf(m_fd.get(), name, stamp) == 0;
+        return m_operations.stampAt(m_fd.get(), name, stamp) == 0;
     }
 
     // Where a ring of renames parks one file; fixed per change, so that a
@@ -98,16 +101,12 @@ public:
     int lookupError() const { return m_lookupError; }
 
 private:
+    FileOperations &m_operations;
     const RunRecord &m_run;
     UniqueFd m_fd;
     bool m_birthTimesComparable = false;
     mutable int m_lookupError = 0;
 };
-
-int renameNoReplace(int folderFd, const QByteArray &from, const QByteArray &to)
-{
-    return FileOperations::system().renameNoReplace(folderFd, from, to);
-}
 
 // A file of the run to move: its change, and whether it is parked; else it is
 // under the name the moves take it from (its new one for an undo, its old
@@ -142,7 +141,7 @@ qsizetype carryOut(const JournaledFolder &folder, const RunRecord &run, const st
         },
         target, [&](qsizetype i) { return folder.parkingName(moves[size_t(i)].change); },
         [&](qsizetype, const QByteArray &from, const QByteArray &to, bool) {
-            return renameNoReplace(folder.fd(), from, to);
+            return folder.operations().renameNoReplace(folder.fd(), from, to);
         },
         [&](qsizetype i, int error, const QByteArray &at) {
             if (error == 0)
@@ -170,10 +169,10 @@ QString missingReason(const JournaledFolder &folder, const QByteArray &name)
 
 } // namespace
 
-bool IsRunFolder(const RunRecord &run, int folderFd)
+bool IsRunFolder(FileOperations &operations, const RunRecord &run, int folderFd)
 {
     EntryStamp stamp;
-    if (StampOf(folderFd, QByteArray(), stamp) != 0 || stamp.device != run.folderDevice
+    if (operations.stampAt(folderFd, QByteArray(), stamp) != 0 || stamp.device != run.folderDevice
         || stamp.inode != run.folderInode)
         return false;
     // A folder made after the run's was deleted may get its inode number.
@@ -189,24 +188,24 @@ bool IsRunFolder(const RunRecord &run, int folderFd)
     return true;
 }
 
-bool RunFolderIsThere(const RunRecord &run)
+bool RunFolderIsThere(FileOperations &operations, const RunRecord &run)
 {
     UniqueFd fd;
     // A folder that can't be opened for another reason (no permission just
     // now) may still be the run's: only a path that leads nowhere is gone.
-    if (const int error = OpenFolderAt(run.folder, fd))
+    if (const int error = operations.openFolderAt(run.folder, fd))
         return error != ENOENT && error != ENOTDIR;
-    return IsRunFolder(run, fd.get());
+    return IsRunFolder(operations, run, fd.get());
 }
 
-std::variant<RunExamination, QString> ExamineRun(const RunRecord &run)
+std::variant<RunExamination, QString> ExamineRun(FileOperations &operations, const RunRecord &run)
 {
-    JournaledFolder folder(run);
+    JournaledFolder folder(operations, run);
     if (const std::optional<QString> problem = folder.open(false))
         return *problem;
     std::optional<Trash> trash;
     if (!run.trashRoot.isEmpty()) {
-        auto opened = Trash::reopen(run.trashRoot, folder.fd(), run.folder);
+        auto opened = Trash::reopen(folder.operations(), run.trashRoot, folder.fd(), run.folder);
         if (Trash *t = std::get_if<Trash>(&opened))
             trash.emplace(std::move(*t));
     }
@@ -266,7 +265,7 @@ RecoveryResult UndoRun(JournalFile &journal, const RunHistory *history)
 {
     const RunRecord &run = journal.run();
     RecoveryResult result;
-    JournaledFolder folder(run);
+    JournaledFolder folder(journal.operations(), run);
     if (const std::optional<QString> problem = folder.open(true)) {
         result.refusal = *problem;
         return result;
@@ -316,7 +315,7 @@ RecoveryResult UndoRun(JournalFile &journal, const RunHistory *history)
 
     // The replaced files last: their names are free once the run's files left them.
     if (!fromTrash.isEmpty()) {
-        auto opened = Trash::reopen(run.trashRoot, folder.fd(), run.folder);
+        auto opened = Trash::reopen(folder.operations(), run.trashRoot, folder.fd(), run.folder);
         for (const qsizetype i : fromTrash) {
             const JournalChange &c = run.changes[i];
             const Trash *trash = std::get_if<Trash>(&opened);
@@ -359,14 +358,14 @@ RecoveryResult FinishRun(JournalFile &journal)
 {
     const RunRecord &run = journal.run();
     RecoveryResult result;
-    JournaledFolder folder(run);
+    JournaledFolder folder(journal.operations(), run);
     if (const std::optional<QString> problem = folder.open(true)) {
         result.refusal = *problem;
         return result;
     }
     std::variant<Trash, QString> trash = CoreText::tr("The run replaced no file.");
     if (!run.trashRoot.isEmpty())
-        trash = Trash::reopen(run.trashRoot, folder.fd(), run.folder);
+        trash = Trash::reopen(folder.operations(), run.trashRoot, folder.fd(), run.folder);
 
     std::vector<Move> moves;
     moves.reserve(size_t(run.changes.size()));
@@ -412,7 +411,7 @@ RecoveryResult FinishRun(JournalFile &journal)
 RecoveryResult ForgetRun(JournalFile &journal)
 {
     RecoveryResult result;
-    if (RunFolderIsThere(journal.run())) {
+    if (RunFolderIsThere(journal.operations(), journal.run())) {
         result.refusal = CoreText::tr("The folder %1 of run %2 is still there: finish the run or undo it instead.")
                              .arg(QFile::decodeName(journal.run().folder), journal.run().id);
         return result;
@@ -428,7 +427,7 @@ QList<RunHistory::Entry> InterruptedRuns(const RunHistory &history, int folderFd
     for (RunHistory::Entry &entry : history.list(RunHistory::Check::Summary, problem)) {
         if (entry.run.state != RunState::Interrupted)
             continue;
-        if (folderFd >= 0 && !IsRunFolder(entry.run, folderFd))
+        if (folderFd >= 0 && !IsRunFolder(history.operations(), entry.run, folderFd))
             continue;
         // Only a journal that passes its whole check is a run to resolve.
         const auto read = history.read(entry.run.id);
@@ -437,7 +436,7 @@ QList<RunHistory::Entry> InterruptedRuns(const RunHistory &history, int folderFd
             continue;
         // Every file at its new name: the run ended but for its mark (a full
         // disk, say). It is finished, and blocks nothing.
-        const auto examined = ExamineRun(*run);
+        const auto examined = ExamineRun(history.operations(), *run);
         const RunExamination *e = std::get_if<RunExamination>(&examined);
         if (e && e->renamed == run->changes.size()) {
             auto opened = history.open(entry.run.id);

@@ -41,14 +41,14 @@ struct RecoveryResult
 
 // Looks at the folder without changing anything. The reason when the folder
 // can't be looked at.
-std::variant<RunExamination, QString> ExamineRun(const RunRecord &run);
+std::variant<RunExamination, QString> ExamineRun(FileOperations &operations, const RunRecord &run);
 
 // Whether the open folder is the run's own: device, inode, birth time and,
 // for journals that keep its real path, the path.
-bool IsRunFolder(const RunRecord &run, int folderFd);
+bool IsRunFolder(FileOperations &operations, const RunRecord &run, int folderFd);
 
 // Whether the run's folder is still at its path; false once it is gone.
-bool RunFolderIsThere(const RunRecord &run);
+bool RunFolderIsThere(FileOperations &operations, const RunRecord &run);
 
 // Gives every file of the run that is still as the run left it its old name,
 // and brings replaced files back from the Trash. The journal is marked undone

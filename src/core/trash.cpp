@@ -22,50 +22,29 @@ namespace {
 
 const QByteArray kInfoSuffix = ".trashinfo";
 
-// Which mount a file lies on: a rename only works within one. Falls back to
-// the device number where the kernel can't tell the mount.
-struct MountId
-{
-    bool valid = false;
-    bool byMount = false;
-    quint64 id = 0;
-    bool operator==(const MountId &other) const
-    {
-        return valid && other.valid && byMount == other.byMount && id == other.id;
-    }
-};
+// A mount, when it could be told.
+using MountId = std::optional<MountIdentity>;
 
-MountId mountOf(int dirFd, const char *path, int flags)
+MountId mountOf(FileOperations &operations, int dirFd, const QByteArray &path)
 {
-    struct statx st;
-    MountId result;
-    if (statx(dirFd, path, flags, STATX_MNT_ID | STATX_INO, &st) != 0)
-        return result;
-    result.valid = true;
-    result.byMount = (st.stx_mask & STATX_MNT_ID) != 0;
-    result.id = result.byMount ? st.stx_mnt_id : makedev(st.stx_dev_major, st.stx_dev_minor);
-    return result;
-}
-
-// The folder's own mount.
-MountId mountOfFolder(int folderFd)
-{
-    return mountOf(folderFd, "", AT_EMPTY_PATH);
+    MountIdentity mount;
+    if (operations.mountAt(dirFd, path, mount) != 0)
+        return std::nullopt;
+    return mount;
 }
 
 // The mount of `path`, or of the nearest folder above it that exists.
-MountId mountOfNearest(QByteArray path)
+MountId mountOfNearest(FileOperations &operations, QByteArray path)
 {
     while (!path.isEmpty()) {
-        const MountId id = mountOf(AT_FDCWD, path.constData(), 0);
-        if (id.valid)
+        if (const MountId id = mountOf(operations, AT_FDCWD, path))
             return id;
         const qsizetype slash = path.lastIndexOf('/');
         path = slash <= 0 ? QByteArray("/") : path.left(slash);
         if (path == "/")
-            return mountOf(AT_FDCWD, "/", 0);
+            return mountOf(operations, AT_FDCWD, "/");
     }
-    return MountId();
+    return std::nullopt;
 }
 
 QByteArray homeTrashRoot()
@@ -77,23 +56,23 @@ QByteArray homeTrashRoot()
 }
 
 // A folder that is not a link and belongs to us.
-bool isOwnFolder(const QByteArray &path)
+bool isOwnFolder(FileOperations &operations, const QByteArray &path)
 {
     struct stat st;
-    return lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid();
+    return operations.statAt(AT_FDCWD, path, false, st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid();
 }
 
 // The volume Trash roots for a folder on the volume at `topDir`, in the order
 // they are preferred: an admin-made sticky .Trash holding a folder per user,
 // then a .Trash-UID of our own.
-QList<QByteArray> volumeTrashRoots(const QByteArray &topDir)
+QList<QByteArray> volumeTrashRoots(FileOperations &operations, const QByteArray &topDir)
 {
     const QByteArray base = topDir.endsWith('/') ? topDir : topDir + '/';
     const QByteArray uid = QByteArray::number(quint64(getuid()));
     QList<QByteArray> roots;
     struct stat st;
     const QByteArray shared = base + ".Trash";
-    if (lstat(shared.constData(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX))
+    if (operations.statAt(AT_FDCWD, shared, false, st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX))
         roots.append(shared + '/' + uid);
     roots.append(base + ".Trash-" + uid);
     return roots;
@@ -104,10 +83,10 @@ QByteArray volumeTopDir(const QByteArray &folderPath)
     return QFile::encodeName(QStorageInfo(QFile::decodeName(folderPath)).rootPath());
 }
 
-bool exists(int dirFd, const QByteArray &name)
+bool exists(FileOperations &operations, int dirFd, const QByteArray &name)
 {
     EntryStamp stamp;
-    return StampOf(dirFd, name, stamp) == 0;
+    return operations.stampAt(dirFd, name, stamp) == 0;
 }
 
 // Cuts a name to at most `size` bytes without splitting a UTF-8 sequence.
@@ -125,51 +104,53 @@ QByteArray cutName(const QByteArray &name, qsizetype size)
 
 Trash::~Trash() = default;
 
-std::variant<Trash, QString> Trash::open(const QByteArray &root, const QByteArray &topDir, const QByteArray &folderPath)
+std::variant<Trash, QString> Trash::open(FileOperations &operations, const QByteArray &root, const QByteArray &topDir,
+                                         const QByteArray &folderPath)
 {
-    if (!MakePrivateFolders(root + "/files") || !MakePrivateFolders(root + "/info")) {
+    if (!MakePrivateFolders(operations, root + "/files") || !MakePrivateFolders(operations, root + "/info")) {
         const QString why = ErrorText(errno);
         return CoreText::tr("The Trash folder %1 could not be made: %2").arg(QFile::decodeName(root), why);
     }
     Trash trash;
+    trash.m_operations = &operations;
     trash.m_root = root;
     trash.m_topDir = topDir;
     trash.m_folderPath = folderPath;
-    int error = OpenFolderAt(root + "/files", trash.m_files);
+    int error = operations.openFolderAt(root + "/files", trash.m_files);
     if (error == 0)
-        error = OpenFolderAt(root + "/info", trash.m_info);
+        error = operations.openFolderAt(root + "/info", trash.m_info);
     if (error != 0)
         return CoreText::tr("The Trash folder %1 could not be opened: %2").arg(QFile::decodeName(root), ErrorText(error));
     return trash;
 }
 
-std::variant<Trash, QString> Trash::forFolder(int folderFd, const QByteArray &folderPath)
+std::variant<Trash, QString> Trash::forFolder(FileOperations &operations, int folderFd, const QByteArray &folderPath)
 {
-    const MountId folderMount = mountOfFolder(folderFd);
-    if (!folderMount.valid)
-        return ErrorText(errno);
+    MountIdentity folderMount;
+    if (const int error = operations.mountAt(folderFd, QByteArray(), folderMount))
+        return ErrorText(error);
 
     // A folder on the home Trash's mount uses the home Trash and no other.
     const QByteArray home = homeTrashRoot();
-    if (mountOfNearest(home) == folderMount) {
-        auto trash = open(home, QByteArray(), folderPath);
+    if (mountOfNearest(operations, home) == folderMount) {
+        auto trash = open(operations, home, QByteArray(), folderPath);
         if (const Trash *t = std::get_if<Trash>(&trash);
-            t && mountOf(t->m_files.get(), "", AT_EMPTY_PATH) != folderMount)
+            t && mountOf(operations, t->m_files.get(), QByteArray()) != folderMount)
             return CoreText::tr("The Trash folder %1 is on another volume.").arg(QFile::decodeName(home));
         return trash;
     }
 
     const QByteArray topDir = volumeTopDir(folderPath);
-    if (topDir.isEmpty() || mountOf(AT_FDCWD, topDir.constData(), 0) != folderMount)
+    if (topDir.isEmpty() || mountOf(operations, AT_FDCWD, topDir) != folderMount)
         return CoreText::tr("The volume of the folder has no Trash.");
     QString reason;
-    for (const QByteArray &root : volumeTrashRoots(topDir)) {
-        auto trash = open(root, topDir, folderPath);
+    for (const QByteArray &root : volumeTrashRoots(operations, topDir)) {
+        auto trash = open(operations, root, topDir, folderPath);
         if (std::holds_alternative<QString>(trash)) {
             reason = std::get<QString>(trash);
             continue;
         }
-        if (!isOwnFolder(root)) {
+        if (!isOwnFolder(operations, root)) {
             reason = CoreText::tr("The Trash folder %1 is not the user's own.").arg(QFile::decodeName(root));
             continue;
         }
@@ -178,14 +159,16 @@ std::variant<Trash, QString> Trash::forFolder(int folderFd, const QByteArray &fo
     return reason;
 }
 
-std::variant<Trash, QString> Trash::reopen(const QByteArray &root, int folderFd, const QByteArray &folderPath)
+std::variant<Trash, QString> Trash::reopen(FileOperations &operations, const QByteArray &root, int folderFd,
+                                           const QByteArray &folderPath)
 {
-    auto current = forFolder(folderFd, folderPath);
+    auto current = forFolder(operations, folderFd, folderPath);
     if (const Trash *trash = std::get_if<Trash>(&current); trash && trash->root() != root) {
         // The volume may offer both of its Trash folders; accept either.
         const QByteArray topDir = volumeTopDir(folderPath);
-        if (!trash->m_topDir.isEmpty() && volumeTrashRoots(topDir).contains(root) && isOwnFolder(root))
-            return open(root, topDir, folderPath);
+        if (!trash->m_topDir.isEmpty() && volumeTrashRoots(operations, topDir).contains(root)
+            && isOwnFolder(operations, root))
+            return open(operations, root, topDir, folderPath);
         return CoreText::tr("The Trash folder %1 is not the Trash of this folder.").arg(QFile::decodeName(root));
     }
     return current;
@@ -196,8 +179,8 @@ QByteArray Trash::chooseName(const QByteArray &name, QSet<QByteArray> &chosen) c
     // Room for the ".trashinfo" beside it and a number.
     const QByteArray base = cutName(name, NAME_MAX - kInfoSuffix.size() - 12);
     QByteArray candidate = base;
-    for (quint32 n = 2; chosen.contains(candidate) || exists(m_files.get(), candidate)
-         || exists(m_info.get(), candidate + kInfoSuffix);
+    for (quint32 n = 2; chosen.contains(candidate) || exists(*m_operations, m_files.get(), candidate)
+         || exists(*m_operations, m_info.get(), candidate + kInfoSuffix);
          ++n)
         candidate = base + '.' + QByteArray::number(n);
     chosen.insert(candidate);
@@ -223,7 +206,7 @@ QByteArray Trash::infoText(const QByteArray &name) const
 
 int Trash::writeInfo(const QByteArray &trashName, const QByteArray &name, bool exclusive) const
 {
-    FileOperations &operations = FileOperations::system();
+    FileOperations &operations = *m_operations;
     const QByteArray infoName = trashName + kInfoSuffix;
     UniqueFd fd;
     if (const int error = operations.openAt(m_info.get(), infoName,
@@ -241,24 +224,24 @@ int Trash::moveIn(int folderFd, const QByteArray &name, const QByteArray &trashN
 {
     if (const int error = writeInfo(trashName, name, true))
         return error;
-    const int error = FileOperations::system().renameBetween(folderFd, name, m_files.get(), trashName);
+    const int error = m_operations->renameBetween(folderFd, name, m_files.get(), trashName);
     if (error != 0)
-        FileOperations::system().removeAt(m_info.get(), trashName + kInfoSuffix);
+        m_operations->removeAt(m_info.get(), trashName + kInfoSuffix);
     return error;
 }
 
 int Trash::moveOut(const QByteArray &trashName, int folderFd, const QByteArray &name) const
 {
-    const int error = FileOperations::system().renameBetween(m_files.get(), trashName, folderFd, name);
+    const int error = m_operations->renameBetween(m_files.get(), trashName, folderFd, name);
     if (error == 0)
-        FileOperations::system().removeAt(m_info.get(), trashName + kInfoSuffix);
+        m_operations->removeAt(m_info.get(), trashName + kInfoSuffix);
     return error;
 }
 
 bool Trash::holdsFile(const QByteArray &trashName, quint64 inode, quint64 born, int *lookupError) const
 {
     EntryStamp stamp;
-    if (const int error = StampOf(m_files.get(), trashName, stamp)) {
+    if (const int error = m_operations->stampAt(m_files.get(), trashName, stamp)) {
         if (lookupError && error != ENOENT)
             *lookupError = error;
         return false;
@@ -277,9 +260,9 @@ bool Trash::holds(const QByteArray &trashName, const QByteArray &name, quint64 i
     struct stat st;
     QByteArray text;
     constexpr qsizetype kMaxInfoBytes = 64 * 1024;
-    int error = OpenPlainFile(m_info.get(), (trashName + kInfoSuffix).constData(), O_RDONLY, info, st);
+    int error = m_operations->openPlainFile(m_info.get(), (trashName + kInfoSuffix).constData(), O_RDONLY, info, st);
     if (error == 0)
-        error = ReadAt(info.get(), 0, kMaxInfoBytes, text);
+        error = m_operations->readAt(info.get(), 0, kMaxInfoBytes, text);
     if (error != 0) {
         if (lookupError && error != ENOENT)
             *lookupError = error;

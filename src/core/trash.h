@@ -25,12 +25,15 @@ public:
 
     // The Trash for files of the open folder `folderFd` (at `folderPath`),
     // made when missing. Returns the reason when none can take them.
-    static std::variant<Trash, QString> forFolder(int folderFd, const QByteArray &folderPath);
+    // Every lookup and move goes through `operations`.
+    static std::variant<Trash, QString> forFolder(FileOperations &operations, int folderFd,
+                                                  const QByteArray &folderPath);
 
     // Opens the Trash at `root` for files of the folder, but only when it is
     // one that forFolder could have chosen for it now: a stored root is never
     // trusted by itself.
-    static std::variant<Trash, QString> reopen(const QByteArray &root, int folderFd, const QByteArray &folderPath);
+    static std::variant<Trash, QString> reopen(FileOperations &operations, const QByteArray &root, int folderFd,
+                                               const QByteArray &folderPath);
 
     QByteArray root() const { return m_root; }
 
@@ -64,12 +67,13 @@ public:
 
 private:
     Trash() = default;
-    static std::variant<Trash, QString> open(const QByteArray &root, const QByteArray &topDir,
-                                             const QByteArray &folderPath);
+    static std::variant<Trash, QString> open(FileOperations &operations, const QByteArray &root,
+                                             const QByteArray &topDir, const QByteArray &folderPath);
     QByteArray infoPath(const QByteArray &name) const;
     QByteArray infoText(const QByteArray &name) const;
     int writeInfo(const QByteArray &trashName, const QByteArray &name, bool exclusive) const;
 
+    FileOperations *m_operations = nullptr;
     QByteArray m_root;
     QByteArray m_topDir; // the volume's top folder for a volume Trash (paths in info are relative to it)
     QByteArray m_folderPath; // the folder whose files this Trash takes

@@ -10,7 +10,7 @@ FileListModel::FileListModel(QObject *parent)
 
 bool FileListModel::setPath(const QString &path)
 {
-    FolderListing listing = ListFolder(path, m_pattern, FileOperations::system(), ShownNames::Dropped);
+    FolderListing listing = ListFolder(path, m_pattern, m_operations, ShownNames::Dropped);
     if (listing.error != 0)
         return false;
     const bool changed = path != m_path;
@@ -50,12 +50,12 @@ void FileListModel::read()
     // million names take a while either way.
     auto names = std::make_shared<QList<QByteArray>>(std::exchange(m_names, QList<QByteArray>()));
     auto reading = std::make_shared<FolderReading>(std::exchange(m_reading, FolderReading()));
-    const auto list = [path = m_path, pattern = m_pattern, names, reading] {
+    const auto list = [path = m_path, pattern = m_pattern, names, reading, operations = &m_operations] {
         *names = QList<QByteArray>();
         *reading = FolderReading();
         FolderListing listing = path.isEmpty()
             ? FolderListing()
-            : ListFolder(path, pattern, FileOperations::system(), ShownNames::Dropped);
+            : ListFolder(path, pattern, *operations, ShownNames::Dropped);
         *names = namesOf(listing.files);
         return listing;
     };
@@ -81,7 +81,7 @@ bool FileListModel::folderChanged() const
 {
     if (m_path.isEmpty())
         return false;
-    const OpenFolder folder(FileOperations::system(), QFile::encodeName(m_path));
+    const OpenFolder folder(m_operations, QFile::encodeName(m_path));
     return folder.error() != 0 || folder.identity() != m_folderIdentity;
 }
 

@@ -96,6 +96,7 @@ private:
     void read();
     static QList<QByteArray> namesOf(QList<ListedFile> &files);
 
+    mutable FileOperations m_operations; // the list only reads
     QString m_path;
     QString m_pattern = QStringLiteral("*.*");
     // Only the bytes of each name: a list of 100,000 files would take half as

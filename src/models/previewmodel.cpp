@@ -2,10 +2,10 @@
 
 #include <QDateTime>
 
-PreviewModel::PreviewModel(QObject *parent, FileOperations &operations)
+PreviewModel::PreviewModel(FileOperations &operations, const RunHistory *history, QObject *parent)
     : QAbstractTableModel(parent)
     , m_shown(std::make_shared<const PreviewRows>())
-    , m_planner(operations)
+    , m_planner(operations, history)
 {
     connect(&m_planner, &PreviewPlanner::rowsPlanned, this, &PreviewModel::show);
     connect(&m_planner, &PreviewPlanner::jobDone, this, &PreviewModel::updated);

@@ -27,7 +27,8 @@ public:
     // Qt::UserRole: the row's ChangeStatus, as an int.
     static constexpr int StatusRole = Qt::UserRole;
 
-    explicit PreviewModel(QObject *parent = nullptr, FileOperations &operations = FileOperations::system());
+    // See PreviewPlanner.
+    PreviewModel(FileOperations &operations, const RunHistory *history, QObject *parent = nullptr);
     ~PreviewModel() override;
 
     // How long the model waits after a change of the job before planning it.

@@ -1,8 +1,7 @@
 #include "models/previewplanner.h"
 
-#include "core/renameplan.h"
+#include "core/jobplan.h"
 #include "core/renamerun.h"
-#include "core/renamevalidation.h"
 
 #include <QFile>
 #include <malloc.h>
@@ -38,9 +37,10 @@ struct PreviewPlanner::Result
     FolderReading unusedReading;
 };
 
-PreviewPlanner::PreviewPlanner(FileOperations &operations, QObject *parent)
+PreviewPlanner::PreviewPlanner(FileOperations &operations, const RunHistory *history, QObject *parent)
     : QObject(parent)
     , m_operations(operations)
+    , m_history(history)
     , m_dateCache(std::make_shared<DateCache>())
     , m_watch(new FolderWatch(operations))
 {
@@ -128,10 +128,83 @@ void PreviewPlanner::waitForFreed()
     malloc_trim(0);
 }
 
+namespace {
+
+// The folder as the preview plans in it: opened every time, so a folder that
+// went away or was replaced shows at once; only read, and with no run lock,
+// so a preview never holds up a run. The list's own reading or the entries
+// read for an earlier job stand in for reading it again while it is as it was.
+class PreviewFolder : public PlanFolder
+{
+public:
+    using Snapshot = std::shared_ptr<const PreviewPlanner::FolderSnapshot>;
+
+    PreviewFolder(FileOperations &operations, const RenameJob &job, Snapshot known, FolderReading &offered)
+        : m_operations(operations)
+        , m_folder(operations, job.folderPath())
+        , m_listed(job.entries)
+        , m_snapshot(std::move(known))
+        , m_offered(offered)
+    { }
+
+    int openError() const override { return m_folder.error(); }
+    int fd() const override { return m_folder.fd(); }
+    FileIdentity identity() const override { return m_folder.identity(); }
+    bool lock() override { return true; }
+    int read() override;
+    const QList<FolderEntry> &entries() const override { return m_snapshot->entries; }
+    bool everyListedFilePresent() const override { return m_snapshot->everyListedFilePresent; }
+
+    // The entries planned against, once read.
+    const Snapshot &snapshot() const { return m_snapshot; }
+
+private:
+    FileOperations &m_operations;
+    const OpenFolder m_folder;
+    const QList<FileEntry> &m_listed;
+    Snapshot m_snapshot;
+    FolderReading &m_offered; // taken when used, or dropped once out of date
+};
+
+int PreviewFolder::read()
+{
+    // The list's own reading, while the folder is as it was then: a million
+    // entries needn't be read again, and the listed files already share their bytes.
+    if (!m_offered.entries.isEmpty() && m_offered.isCurrent(m_operations, m_folder.fd())) {
+        auto listed = std::make_shared<PreviewPlanner::FolderSnapshot>();
+        listed->identity = m_folder.identity();
+        listed->entries = std::move(m_offered.entries);
+        listed->sharesWith = listingOf(m_listed);
+        listed->everyListedFilePresent = true;
+        m_snapshot = std::move(listed);
+    }
+    m_offered = FolderReading(); // taken, or out of date
+    if (!m_snapshot || m_snapshot->identity != m_folder.identity()) {
+        auto read = std::make_shared<PreviewPlanner::FolderSnapshot>();
+        read->identity = m_folder.identity();
+        const int error = m_operations.readFolder(m_folder.fd(), read->entries);
+        if (error != 0) {
+            m_snapshot.reset();
+            return error;
+        }
+        read->entries.squeeze();
+        PreviewPlanner::shareNames(*read, m_listed);
+        m_snapshot = std::move(read);
+    }
+    // A folder read before the list was read again shares the old listing's
+    // bytes; sharing the new one's lets the old go.
+    if (m_snapshot->sharesWith != listingOf(m_listed)) {
+        auto shared = std::make_shared<PreviewPlanner::FolderSnapshot>(*m_snapshot);
+        PreviewPlanner::shareNames(*shared, m_listed);
+        m_snapshot = std::move(shared);
+    }
+    return 0;
+}
+
+} // namespace
+
 std::shared_ptr<PreviewPlanner::Result> PreviewPlanner::compute(RenameJob job, const Snapshot &known,
-                                                                FolderReading offered, FileOperations &operations,
-                                                                DateCache *cache, std::stop_token stop,
-                                                                const DateProgress &progress)
+                                                                FolderReading offered, const PlanContext &context)
 {
     auto result = std::make_shared<Result>();
     result->unusedReading = std::move(offered);
@@ -139,82 +212,35 @@ std::shared_ptr<PreviewPlanner::Result> PreviewPlanner::compute(RenameJob job, c
     rows->planned = true;
     result->folder = job.folder;
     result->rows = rows;
-    if (const std::optional<QString> refusal = ValidateRenameJob(job)) {
-        rows->message = *refusal;
-        return result;
-    }
-    const auto selected
-        = std::count_if(job.entries.cbegin(), job.entries.cend(), [](const FileEntry &e) { return e.selected; });
-    if (selected == 0)
-        return result;
-    // Opened every time, so a folder that went away or was replaced shows at
-    // once; only read (no run lock, so a preview never holds up a run).
-    const OpenFolder folder(operations, QFile::encodeName(job.folder));
-    int error = folder.error();
-    if (error == 0 && job.listedFolder && folder.identity() != *job.listedFolder) {
-        rows->message = RefusalMessage::kFolderChanged;
-        return result;
-    }
-    Snapshot snapshot = known;
-    // The list's own reading, while the folder is as it was then: a million
-    // entries needn't be read again, and the listed files already share their bytes.
-    FolderReading &reading = result->unusedReading;
-    if (error == 0 && !reading.entries.isEmpty() && reading.isCurrent(operations, folder.fd())) {
-        auto listed = std::make_shared<FolderSnapshot>();
-        listed->identity = folder.identity();
-        listed->entries = std::move(reading.entries);
-        listed->sharesWith = listingOf(job.entries);
-        listed->everyListedFilePresent = true;
-        snapshot = std::move(listed);
-    }
-    reading = FolderReading(); // taken, or out of date
-    if (error == 0 && (!snapshot || snapshot->identity != folder.identity())) {
-        auto read = std::make_shared<FolderSnapshot>();
-        read->identity = folder.identity();
-        error = operations.readFolder(folder.fd(), read->entries);
-        read->entries.squeeze();
-        shareNames(*read, job.entries);
-        snapshot = std::move(read);
-    }
-    if (error != 0) {
-        rows->message = RefusalMessage::kFolderUnreadable.arg(job.folder, ErrorText(error));
-        return result;
-    }
-    // A folder read before the list was read again shares the old listing's
-    // bytes; sharing the new one's lets the old go.
-    const char *listing = listingOf(job.entries);
-    if (snapshot->sharesWith != listing) {
-        auto shared = std::make_shared<FolderSnapshot>(*snapshot);
-        shareNames(*shared, job.entries);
-        snapshot = std::move(shared);
-    }
-    result->snapshot = snapshot;
 
-    rows->numberBy = job.numberBy;
-    rows->dates = NumberByDate(job, folder.fd(), cache, stop, progress);
-    if (stop.stop_requested()) {
+    PreviewFolder folder(context.operations, job, known, result->unusedReading);
+    const qsizetype selected = SelectedCount(job.entries);
+    // Each change goes into the compact rows as it is planned, so the full
+    // changes of 100,000 files are never held at once.
+    const PlanSink sink{[&rows, selected](RenameChange &&change) {
+                            if (rows->rows.empty())
+                                rows->rows.reserve(size_t(selected));
+                            rows->append(std::move(change));
+                        },
+                        [&rows] { rows->clearRows(); }};
+    JobPlan planned = PlanJob(job, folder, context, &sink);
+    result->snapshot = folder.snapshot();
+    if (planned.refusal) {
+        rows->clearRows();
+        rows->message = *planned.refusal;
+        return result;
+    }
+    if (planned.stopped) {
         result->rows.reset();
         return result;
     }
+    rows->numberBy = job.numberBy;
+    rows->dates = std::move(planned.dates);
     // Names no file of the folder starts with: every file is simply renamed,
     // and the view makes the rows it shows. Planning them all could take
     // seconds with a million files.
-    if (auto quick = QuickPlan::For(job, snapshot->entries, snapshot->everyListedFilePresent)) {
-        rows->takeQuickPlan(std::move(quick));
-        rows->entries = std::move(job.entries);
-        return result;
-    }
-
-    // Each change goes into the compact rows as it is planned, so the full
-    // changes of 100,000 files are never held at once.
-    rows->rows.reserve(size_t(selected));
-    PlanRename(
-        job, snapshot->entries, [&rows](RenameChange &&change) { rows->append(std::move(change)); }, stop,
-        [&rows] { rows->clearRows(); });
-    if (stop.stop_requested()) {
-        result->rows.reset();
-        return result;
-    }
+    if (planned.quick)
+        rows->takeQuickPlan(std::move(planned.quick));
     rows->entries = std::move(job.entries);
     return result;
 }
@@ -243,7 +269,8 @@ void PreviewPlanner::start()
     };
     m_worker.start([this, job = m_job, entries = m_entries, snapshot,
                     reading = std::exchange(m_reading, FolderReading()), generation = m_generation,
-                    diskGeneration = m_diskGeneration, operations = &m_operations, cache = m_dateCache, progress,
+                    diskGeneration = m_diskGeneration, operations = &m_operations, history = m_history, cache = m_dateCache,
+                    progress,
                     stop = m_stop.get_token(), watch = m_watch]() mutable {
         // Watched before it is read, so no change on disk slips between the two.
         bool watched = false;
@@ -251,8 +278,8 @@ void PreviewPlanner::start()
             watch, [&] { watched = watch->watch(job.folder); }, Qt::BlockingQueuedConnection);
         if (entries)
             job.entries = entries->entries();
-        std::shared_ptr<Result> result
-            = compute(std::move(job), snapshot, std::move(reading), *operations, cache.get(), stop, progress);
+        const PlanContext context{*operations, history, cache.get(), stop, progress};
+        std::shared_ptr<Result> result = compute(std::move(job), snapshot, std::move(reading), context);
         result->generation = generation;
         result->diskGeneration = diskGeneration;
         result->watched = watched;

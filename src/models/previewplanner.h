@@ -8,6 +8,7 @@
 
 #include "core/datereading.h"
 #include "core/fileoperations.h"
+#include "core/jobplan.h"
 #include "core/renamejob.h"
 #include "models/filelistmodel.h"
 #include "models/folderwatch.h"
@@ -25,7 +26,9 @@ class PreviewPlanner : public QObject
     Q_OBJECT
 
 public:
-    explicit PreviewPlanner(FileOperations &operations, QObject *parent = nullptr);
+    // Plans read the folder through `operations`; a folder where an
+    // interrupted run of `history` waits is refused, as the run refuses it.
+    PreviewPlanner(FileOperations &operations, const RunHistory *history, QObject *parent = nullptr);
     ~PreviewPlanner() override;
 
     void setDelay(int milliseconds) { m_delay.setInterval(milliseconds); }
@@ -62,6 +65,17 @@ public:
     void dispose(std::shared_ptr<const PreviewRows> rows);
     void dispose(FolderReading reading);
 
+    // The folder's entries as a plan read them.
+    struct FolderSnapshot
+    {
+        FileIdentity identity; // of the folder that was read
+        QList<FolderEntry> entries;
+        // The listing whose names' bytes the entries share, told by its first name's bytes.
+        const char *sharesWith = nullptr;
+        bool everyListedFilePresent = false; // every file of that listing is here as a plain file
+    };
+    static void shareNames(FolderSnapshot &snapshot, const QList<FileEntry> &listed);
+
 signals:
     // The rows of the newest job (or empty ones after clear()).
     void rowsPlanned(std::shared_ptr<const PreviewRows> rows);
@@ -72,21 +86,11 @@ signals:
     void readingDates(qsizetype done, qsizetype total);
 
 private:
-    struct FolderSnapshot
-    {
-        FileIdentity identity; // of the folder that was read
-        QList<FolderEntry> entries;
-        // The listing whose names' bytes the entries share, told by its first name's bytes.
-        const char *sharesWith = nullptr;
-        bool everyListedFilePresent = false; // every file of that listing is here as a plain file
-    };
     using Snapshot = std::shared_ptr<const FolderSnapshot>;
     struct Result;
 
-    static void shareNames(FolderSnapshot &snapshot, const QList<FileEntry> &listed);
     static std::shared_ptr<Result> compute(RenameJob job, const Snapshot &snapshot, FolderReading offered,
-                                           FileOperations &operations, DateCache *cache, std::stop_token stop,
-                                           const DateProgress &progress);
+                                           const PlanContext &context);
     void schedule();
     void start();
     void accept(std::shared_ptr<Result> result);
@@ -96,6 +100,7 @@ private:
     void unwatch();
 
     FileOperations &m_operations;
+    const RunHistory *m_history;
     RenameJob m_job; // the newest job
     std::shared_ptr<const ListedEntries> m_entries; // its entries, when not in the job itself
     FolderReading m_reading; // the folder as the entries' list read it, until a plan takes it

@@ -114,7 +114,8 @@ bool HelpViewer::load()
     if (m_program.profile.useSkin)
         m_program.skinWindow(this);
 
-    if (!FileExists(m_helpFolder + u'/' + kHelpFileName)
+    FileOperations files;
+    if (!FileExists(files, m_helpFolder + u'/' + kHelpFileName)
         || !loadHelpFile(helpFileForLanguage(m_helpFolder), *m_helpText->document())) {
         close();
         return false;

@@ -53,10 +53,11 @@ MainWindow::MainWindow(SettingsAccess &settings, ProgramState &program, QWidget 
     , m_settings(settings)
     , m_program(program)
     , m_profile(program.profile)
-    , m_history(RunHistory::folderFor(program.profile.productName))
+    , m_history(RunHistory::folderFor(program.profile.productName), m_fileOperations)
     , m_selection(settings, DriveList::fromSystem(startFolder.isEmpty() ? QDir::currentPath() : startFolder),
                   startFolder.isEmpty() ? QDir::currentPath() : startFolder)
     , m_options(settings)
+    , m_previewModel(m_fileOperations, &m_history)
     , m_previewFeed(m_selection, m_options, m_previewModel)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -218,18 +219,24 @@ void MainWindow::renameNow()
         // take a while either way.
         if (!listed)
             listed = m_selection.fileList()->listedEntries();
-        if (job.numberBy != NumberOrder::Name) {
-            job.entries = listed->entries(); // their dates are read first
-            numberByDate(job);
-        }
         RenameProgress progress(this, m_profile.productName, [this](float value) { setProgress(value); });
+        // Numbered by date: the bar counts the dates read before the run
+        // plans, most of them already read for the preview.
+        progress.setDatesShown([this](qsizetype done, qsizetype total) {
+            if (total == 0)
+                showConfirmation(QString()); // read: the bar counts the renames
+            else
+                m_progressBar->setFormat(tr("Reading dates… %L1 of %L2").arg(done).arg(total));
+        });
+        RunSettings settings;
+        settings.history = &m_history;
+        settings.dateCache = m_previewModel.dateCache().get();
         // A million files take a while to plan and rename; the window stays drawn meanwhile.
         outcome = RunOffThread([&] {
             m_previewModel.waitForFreed(); // the paused preview's rows
             job.entries = listed->entries();
             listed.reset();
-            std::optional<RenameOutcome> done = RenameNow(std::move(job), progress, FileOperations::system(),
-                                                          RunMode::Apply, kRunLockWaitMs, &m_history);
+            std::optional<RenameOutcome> done = RenameNow(std::move(job), progress, m_fileOperations, settings);
             // Of the run's changes only what is shown after it is kept while the
             // list is read again: the first renamed file and the failures.
             if (done) {
@@ -263,27 +270,6 @@ void MainWindow::renameNow()
     m_running = false;
     if (outcome)
         reportFailures(*outcome);
-}
-
-// Numbered by date: the files' dates are read before the run plans, most of
-// them already read for the preview. The bar counts them meanwhile.
-void MainWindow::numberByDate(RenameJob &job)
-{
-    if (job.numberBy == NumberOrder::Name || ValidateRenameJob(job))
-        return;
-    const OpenFolder folder(FileOperations::system(), job.folderPath());
-    if (folder.error() != 0)
-        return; // the run says why
-    QElapsedTimer sincePaint;
-    sincePaint.start();
-    NumberByDate(job, folder.fd(), m_previewModel.dateCache().get(), {}, [&](qsizetype done, qsizetype total) {
-        m_progressBar->setFormat(tr("Reading dates… %L1 of %L2").arg(done).arg(total));
-        if (sincePaint.elapsed() >= 30) {
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            sincePaint.restart();
-        }
-    });
-    showConfirmation(QString());
 }
 
 void MainWindow::undoLastRename()

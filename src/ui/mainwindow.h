@@ -110,7 +110,6 @@ private:
     void showRenamingOptions();
     void showFileSelection();
     void setProgress(float value);
-    void numberByDate(RenameJob &job);
     void reportFailures(const RenameOutcome &outcome);
     RunPrompts prompts();
     void readListOffThread(const std::function<void()> &read);
@@ -127,6 +126,7 @@ private:
     SettingsAccess &m_settings;
     ProgramState &m_program;
     BrandProfile m_profile;
+    FileOperations m_fileOperations; // of every run, undo and preview of the window
     RunHistory m_history;
     FileSelectionPanel m_selection;
     RenamingOptionsPanel m_options;

@@ -32,8 +32,8 @@ RunPrompts::RunPrompts(QWidget *parent, QString title, const RunHistory &history
 std::optional<UndoableRun> RunPrompts::newestUndoable(const RunHistory &history, QString *problem)
 {
     std::optional<UndoableRun> found;
-    history.newestUndoable(problem, [&found](const RunRecord &run) {
-        if (!RunFolderIsThere(run))
+    history.newestUndoable(problem, [&found, &history](const RunRecord &run) {
+        if (!RunFolderIsThere(history.operations(), run))
             return false;
         // Only a run that replaced a file names a Trash.
         found = UndoableRun{run.id, run.fileCount, QString::fromUtf8(run.folder), !run.trashRoot.isEmpty()};
@@ -132,13 +132,13 @@ PromptOutcome RunPrompts::resolveInterruptedRuns()
             continue; // another program has it in hand just now
         JournalFile &journal = std::get<JournalFile>(opened);
         const RunRecord &run = journal.run();
-        const auto examined = ExamineRun(run);
+        const auto examined = ExamineRun(m_history.operations(), run);
         const qsizetype renamed
             = std::holds_alternative<RunExamination>(examined) ? std::get<RunExamination>(examined).renamed : 0;
         const qsizetype total = run.changes.size();
         const QString folder = QString::fromUtf8(run.folder);
         // A run whose folder is gone can only be let go, or it asks at every start.
-        const bool folderGone = !RunFolderIsThere(run);
+        const bool folderGone = !RunFolderIsThere(m_history.operations(), run);
 
         QMessageBox box(QMessageBox::Warning, m_title, QString(), QMessageBox::NoButton, m_parent);
         if (folderGone) {

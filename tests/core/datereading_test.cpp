@@ -4,6 +4,7 @@
 #include "core/fileoperations.h"
 #include "support/photos.h"
 #include "support/tempfolder.h"
+#include "support/realfiles.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ TEST(DateReading, APhotoIsReadAgainOnlyWhenItChanged)
     qsizetype lastDone = -1;
     qsizetype lastTotal = -1;
     const std::vector<FileDate> first
-        = ReadFileDates(dir.get(), entries, NumberOrder::Taken, &cache, {}, [&](qsizetype done, qsizetype total) {
+        = ReadFileDates(RealFiles(), dir.get(), entries, NumberOrder::Taken, &cache, {}, [&](qsizetype done, qsizetype total) {
               lastDone = done;
               lastTotal = total;
           });
@@ -68,15 +69,15 @@ TEST(DateReading, APhotoIsReadAgainOnlyWhenItChanged)
     }
     const struct timespec times[2] = {before.st_atim, before.st_mtim};
     ASSERT_EQ(::utimensat(AT_FDCWD, path.constData(), times, 0), 0);
-    EXPECT_EQ(taken(ReadFileDates(dir.get(), entries, NumberOrder::Taken, &cache)), taken(first));
+    EXPECT_EQ(taken(ReadFileDates(RealFiles(), dir.get(), entries, NumberOrder::Taken, &cache)), taken(first));
 
     // Touched: read again. Without a cache every reading is fresh.
     const struct timespec later[2] = {before.st_atim, {before.st_mtim.tv_sec + 1, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, path.constData(), later, 0), 0);
-    EXPECT_EQ(taken(ReadFileDates(dir.get(), entries, NumberOrder::Taken, &cache)).first(),
+    EXPECT_EQ(taken(ReadFileDates(RealFiles(), dir.get(), entries, NumberOrder::Taken, &cache)).first(),
               QStringLiteral("2025-07-01T10:00:00.000Z"));
     ASSERT_EQ(::utimensat(AT_FDCWD, path.constData(), times, 0), 0);
-    EXPECT_EQ(taken(ReadFileDates(dir.get(), entries, NumberOrder::Taken, nullptr)).first(),
+    EXPECT_EQ(taken(ReadFileDates(RealFiles(), dir.get(), entries, NumberOrder::Taken, nullptr)).first(),
               QStringLiteral("2025-07-01T10:00:00.000Z"));
 }
 
@@ -92,7 +93,7 @@ TEST(DateReading, EverySelectedFileOnceAndAStopEndsIt)
         entries.append(FileEntry{QString(), i % 5 != 0, name});
     }
     const UniqueFd dir(::open(folder.nativePath().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    const std::vector<FileDate> dates = ReadFileDates(dir.get(), entries, NumberOrder::Modified, nullptr);
+    const std::vector<FileDate> dates = ReadFileDates(RealFiles(), dir.get(), entries, NumberOrder::Modified, nullptr);
     for (qsizetype i = 0; i < entries.size(); ++i)
         EXPECT_EQ(dates[size_t(i)].source, i % 5 != 0 ? DateSource::Modified : DateSource::None) << i;
 
@@ -101,6 +102,6 @@ TEST(DateReading, EverySelectedFileOnceAndAStopEndsIt)
     RenameJob job;
     job.entries = entries;
     job.numberBy = NumberOrder::Modified;
-    NumberByDate(job, dir.get(), nullptr, stop.get_token());
+    NumberByDate(RealFiles(), job, dir.get(), nullptr, stop.get_token());
     EXPECT_TRUE(job.numberingOrder.empty()); // a stopped reading orders nothing
 }

@@ -7,6 +7,7 @@
 #include "core/runhistory.h"
 #include "core/runrecovery.h"
 #include "support/tempfolder.h"
+#include "support/realfiles.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -126,7 +127,9 @@ protected:
         m_folder->addFiles(kBefore);
     }
 
-    RunHistory history() const { return RunHistory(RunHistory::folderFor(QStringLiteral("Renamer"))); }
+    // The journals as the operations in use see them: a failing call fails
+    // for the journal, the Trash and the files alike.
+    RunHistory history() const { return RunHistory(RunHistory::folderFor(QStringLiteral("Renamer")), *m_operations); }
 
     std::optional<RenameOutcome> run()
     {
@@ -137,12 +140,12 @@ protected:
         job.padNumbers = false;
         job.dontOverwrite = false;
         job.folder = m_folder->path();
-        for (ListedFile &file : ListFolder(m_folder->path(), QStringLiteral("*.*")).files)
+        for (ListedFile &file : ListFolder(m_folder->path(), QStringLiteral("*.*"), RealFiles()).files)
             job.entries.append(
                 FileEntry{file.displayName, file.displayName != QLatin1String("Trip2.jpg"), file.nativeName});
         SilentObserver observer;
         const RunHistory runs = history();
-        return RenameNow(job, observer, FileOperations::system(), RunMode::Apply, kRunLockWaitMs, &runs);
+        return RenameNow(job, observer, *m_operations, RunSettings{RunMode::Apply, kRunLockWaitMs, &runs});
     }
 
     // Every file's content is somewhere: in the folder or in the Trash.
@@ -209,10 +212,9 @@ protected:
             fresh();
             prepare();
             FailingCall operations(call, kErrors[call % 4]);
-            {
-                const FileOperations::Replacement replacement(operations);
-                step();
-            }
+            m_operations = &operations;
+            step();
+            m_operations = &RealFiles();
             if (!operations.failed())
                 return call;
             expectNothingLost();
@@ -226,6 +228,7 @@ protected:
     QString m_state;
     int m_uses = 0;
     std::unique_ptr<TempFolder> m_folder;
+    FileOperations *m_operations = &RealFiles(); // of every run, undo and recovery
 };
 
 } // namespace
@@ -255,8 +258,9 @@ TEST_F(FailureInjectionTest, EveryCallOfARecoveryFails)
 {
     const auto interrupt = [&] {
         StopsAfterFirstRename stopping;
-        const FileOperations::Replacement replacement(stopping);
+        m_operations = &stopping;
         EXPECT_THROW(run(), StopsAfterFirstRename::Stopped);
+        m_operations = &RealFiles();
         ASSERT_EQ(InterruptedRuns(history()).size(), 1);
     };
     for (const bool finish : {true, false}) {

@@ -1,6 +1,7 @@
 // The folder as the file list shows it: plain files, pattern, name order.
 #include "core/folderlisting.h"
 #include "support/tempfolder.h"
+#include "support/realfiles.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -32,14 +33,14 @@ TEST(FolderListing, PlainFilesInNameOrder)
     // when the listing drops the shown names.
     for (const ShownNames shown : {ShownNames::Kept, ShownNames::Dropped}) {
         SCOPED_TRACE(int(shown));
-        const FolderListing all = ListFolder(folder.path(), QStringLiteral("*.*"), FileOperations::system(), shown);
+        const FolderListing all = ListFolder(folder.path(), QStringLiteral("*.*"), RealFiles(), shown);
         EXPECT_EQ(all.error, 0);
         EXPECT_EQ(listedNames(all),
                   (QList<QByteArray>{"A.txt", "a.txt", "b.txt", "IMG_1.jpg", "img_2.JPG", "IMG_10.jpg", "link.txt",
                                      "README", "x2.png", "x002.png"}));
         EXPECT_EQ(all.files[0].displayName.isEmpty(), shown == ShownNames::Dropped);
 
-        const FolderListing jpg = ListFolder(folder.path(), QStringLiteral("*.jpg"), FileOperations::system(), shown);
+        const FolderListing jpg = ListFolder(folder.path(), QStringLiteral("*.jpg"), RealFiles(), shown);
         EXPECT_EQ(listedNames(jpg), (QList<QByteArray>{"IMG_1.jpg", "img_2.JPG", "IMG_10.jpg"}));
     }
 }
@@ -48,7 +49,7 @@ TEST(FolderListing, NamesThatAreNotUtf8AreListedWithTheirBytes)
 {
     TempFolder folder;
     folder.addFile("caf\xe9.txt");
-    const FolderListing listing = ListFolder(folder.path(), QStringLiteral("*.txt"));
+    const FolderListing listing = ListFolder(folder.path(), QStringLiteral("*.txt"), RealFiles());
     ASSERT_EQ(listing.files.size(), 1);
     EXPECT_EQ(listing.files[0].nativeName, QByteArray("caf\xe9.txt"));
     EXPECT_TRUE(listing.files[0].displayName.contains(QChar::ReplacementCharacter));
@@ -57,7 +58,7 @@ TEST(FolderListing, NamesThatAreNotUtf8AreListedWithTheirBytes)
 TEST(FolderListing, AFolderThatCannotBeReadGivesItsError)
 {
     TempFolder folder;
-    const FolderListing listing = ListFolder(folder.path() + QStringLiteral("/gone"), QStringLiteral("*.*"));
+    const FolderListing listing = ListFolder(folder.path() + QStringLiteral("/gone"), QStringLiteral("*.*"), RealFiles());
     EXPECT_EQ(listing.error, ENOENT);
     EXPECT_TRUE(listing.files.isEmpty());
 }

@@ -59,11 +59,12 @@ int main(int argc, char *argv[])
     job.folder = arguments[1];
     const qsizetype keep = arguments.indexOf(QStringLiteral("--keep"));
     const QString kept = keep > 0 ? arguments.value(keep + 1) : QString();
-    for (ListedFile &file : ListFolder(job.folder, QStringLiteral("*.*")).files)
+    FileOperations files;
+    for (ListedFile &file : ListFolder(job.folder, QStringLiteral("*.*"), files).files)
         job.entries.append(FileEntry{file.displayName, file.displayName != kept, file.nativeName});
 
     KillingOperations operations(arguments[2].toInt());
     PrintingObserver observer;
-    const RunHistory history(RunHistory::folderFor(QStringLiteral("Renamer")));
-    return RenameNow(job, observer, operations, RunMode::Apply, kRunLockWaitMs, &history) ? 0 : 1;
+    const RunHistory history(RunHistory::folderFor(QStringLiteral("Renamer")), files);
+    return RenameNow(job, observer, operations, RunSettings{RunMode::Apply, kRunLockWaitMs, &history}) ? 0 : 1;
 }

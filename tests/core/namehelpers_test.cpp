@@ -3,6 +3,7 @@
 #include "core/numbertext.h"
 #include "core/wildcard.h"
 #include "support/tempfolder.h"
+#include "support/realfiles.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -99,17 +100,17 @@ TEST(FileExists, FindsOnlyPlainVisibleFilesIgnoringCase)
     ASSERT_EQ(::symlink("nowhere", (folder.nativePath() + "/dangling.jpg").constData()), 0);
 
     const QString base = folder.path() + u'/';
-    EXPECT_TRUE(FileExists(base + QStringLiteral("a.jpg")));
-    EXPECT_TRUE(FileExists(base + QStringLiteral("A.JPG")));
-    EXPECT_TRUE(FileExists(base + QStringLiteral("link.jpg")));
-    EXPECT_FALSE(FileExists(base + QStringLiteral(".hidden.jpg")));
-    EXPECT_FALSE(FileExists(base + QStringLiteral("Pictures.jpg")));
-    EXPECT_FALSE(FileExists(base + QStringLiteral("pipe.jpg")));
-    EXPECT_FALSE(FileExists(base + QStringLiteral("dangling.jpg")));
-    EXPECT_FALSE(FileExists(base + QStringLiteral("*.jpg")));
-    EXPECT_FALSE(FileExists(base + QStringLiteral("b.jpg")));
-    EXPECT_FALSE(FileExists(base));
-    EXPECT_FALSE(FileExists(base + QStringLiteral("no such folder/a.jpg")));
+    EXPECT_TRUE(FileExists(RealFiles(), base + QStringLiteral("a.jpg")));
+    EXPECT_TRUE(FileExists(RealFiles(), base + QStringLiteral("A.JPG")));
+    EXPECT_TRUE(FileExists(RealFiles(), base + QStringLiteral("link.jpg")));
+    EXPECT_FALSE(FileExists(RealFiles(), base + QStringLiteral(".hidden.jpg")));
+    EXPECT_FALSE(FileExists(RealFiles(), base + QStringLiteral("Pictures.jpg")));
+    EXPECT_FALSE(FileExists(RealFiles(), base + QStringLiteral("pipe.jpg")));
+    EXPECT_FALSE(FileExists(RealFiles(), base + QStringLiteral("dangling.jpg")));
+    EXPECT_FALSE(FileExists(RealFiles(), base + QStringLiteral("*.jpg")));
+    EXPECT_FALSE(FileExists(RealFiles(), base + QStringLiteral("b.jpg")));
+    EXPECT_FALSE(FileExists(RealFiles(), base));
+    EXPECT_FALSE(FileExists(RealFiles(), base + QStringLiteral("no such folder/a.jpg")));
 }
 
 TEST(WildcardPattern, MatchesLikeTheFileList)

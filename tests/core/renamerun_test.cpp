@@ -5,6 +5,7 @@
 #include "core/renamerun.h"
 #include "core/renamevalidation.h"
 #include "support/tempfolder.h"
+#include "support/realfiles.h"
 
 #include <QTemporaryDir>
 #include <cerrno>
@@ -34,7 +35,7 @@ RenameJob jobFor(const TempFolder &folder, int type, const QString &name = QStri
     job.padNumbers = true;
     job.dontOverwrite = true;
     job.folder = folder.path();
-    for (ListedFile &file : ListFolder(folder.path(), QStringLiteral("*.*")).files)
+    for (ListedFile &file : ListFolder(folder.path(), QStringLiteral("*.*"), RealFiles()).files)
         job.entries.append(FileEntry{file.displayName, true, file.nativeName});
     return job;
 }
@@ -45,7 +46,7 @@ void selectOnly(RenameJob &job, const QList<int> &indexes)
         job.entries[i].selected = indexes.contains(int(i));
 }
 
-RenameOutcome run(const RenameJob &job, FileOperations &operations = FileOperations::system())
+RenameOutcome run(const RenameJob &job, FileOperations &operations = RealFiles())
 {
     RecordingObserver observer;
     std::optional<RenameOutcome> outcome = RenameNow(job, observer, operations);
@@ -399,7 +400,7 @@ TEST(RenameRun, RefusedJobsTouchNothing)
         RenameJob job = jobFor(folder, c.type, QString::fromUtf8(c.name), QString::fromUtf8(c.extension));
         job.startNumber = QString::fromUtf8(c.start);
         RecordingObserver observer;
-        EXPECT_FALSE(RenameNow(job, observer).has_value());
+        EXPECT_FALSE(RenameNow(job, observer, RealFiles()).has_value());
         EXPECT_EQ(observer.refusals, QStringList{c.message});
         EXPECT_TRUE(observer.progress.isEmpty());
         EXPECT_EQ(folder.names(), (QList<QByteArray>{"a.png", "b.png", "c.png"}));
@@ -430,7 +431,7 @@ TEST(RenameRun, ProgressAfterEveryEntry)
     RenameJob job = jobFor(folder, 3);
     selectOnly(job, {1});
     RecordingObserver observer;
-    ASSERT_TRUE(RenameNow(job, observer).has_value());
+    ASSERT_TRUE(RenameNow(job, observer, RealFiles()).has_value());
     ASSERT_EQ(observer.progress.size(), 3);
     EXPECT_FLOAT_EQ(observer.progress[0], 100.0f / 3.0f);
     EXPECT_FLOAT_EQ(observer.progress[1], 200.0f / 3.0f);
@@ -438,7 +439,7 @@ TEST(RenameRun, ProgressAfterEveryEntry)
 
     selectOnly(job, {});
     observer.progress.clear();
-    const std::optional<RenameOutcome> none = RenameNow(job, observer);
+    const std::optional<RenameOutcome> none = RenameNow(job, observer, RealFiles());
     ASSERT_TRUE(none.has_value());
     EXPECT_TRUE(none->changes.isEmpty());
     EXPECT_FLOAT_EQ(observer.progress.last(), 100.0f);
@@ -446,7 +447,7 @@ TEST(RenameRun, ProgressAfterEveryEntry)
     TempFolder empty;
     RenameJob emptyJob = jobFor(empty, 1);
     observer.progress.clear();
-    ASSERT_TRUE(RenameNow(emptyJob, observer).has_value());
+    ASSERT_TRUE(RenameNow(emptyJob, observer, RealFiles()).has_value());
     EXPECT_TRUE(observer.progress.isEmpty());
 }
 
@@ -585,7 +586,7 @@ TEST(RenameRun, RefusesAFolderSwappedSinceItWasListed)
         return f.open(QIODevice::WriteOnly);
     };
     ASSERT_TRUE(addFile(path + "/a.png"));
-    const FolderListing listing = ListFolder(QFile::decodeName(path), QStringLiteral("*.*"));
+    const FolderListing listing = ListFolder(QFile::decodeName(path), QStringLiteral("*.*"), RealFiles());
     RenameJob job;
     job.type = RenamingType::NameAndExtension;
     job.newName = QStringLiteral("Trip");
@@ -602,7 +603,7 @@ TEST(RenameRun, RefusesAFolderSwappedSinceItWasListed)
     ASSERT_TRUE(addFile(path + "/Trip001.jpg"));
 
     RecordingObserver observer;
-    EXPECT_FALSE(RenameNow(job, observer).has_value());
+    EXPECT_FALSE(RenameNow(job, observer, RealFiles()).has_value());
     EXPECT_EQ(observer.refusals, QStringList{RefusalMessage::kFolderChanged});
     EXPECT_TRUE(QFile::exists(QFile::decodeName(path + "/Trip001.jpg")));
     EXPECT_TRUE(QFile::exists(QFile::decodeName(path + "/a.png")));
@@ -610,7 +611,7 @@ TEST(RenameRun, RefusesAFolderSwappedSinceItWasListed)
 
     // The folder listed is still a run's folder wherever it went.
     job.folder = QFile::decodeName(moved);
-    EXPECT_TRUE(RenameNow(job, observer).has_value());
+    EXPECT_TRUE(RenameNow(job, observer, RealFiles()).has_value());
     EXPECT_TRUE(QFile::exists(QFile::decodeName(moved + "/Trip001.jpg")));
 }
 
@@ -619,11 +620,11 @@ TEST(RenameRun, ASecondRunInTheSameFolderIsRefused)
     TempFolder folder;
     folder.addFiles({"a.png", "b.png"});
     RenameJob job = jobFor(folder, 1);
-    OpenFolder held(FileOperations::system(), folder.nativePath());
+    OpenFolder held(RealFiles(), folder.nativePath());
     ASSERT_TRUE(held.lock(0));
 
     RecordingObserver observer;
-    EXPECT_FALSE(RenameNow(job, observer, FileOperations::system(), RunMode::Apply, 100).has_value());
+    EXPECT_FALSE(RenameNow(job, observer, RealFiles(), RunSettings{RunMode::Apply, 100}).has_value());
     EXPECT_EQ(observer.refusals, QStringList{RefusalMessage::kAnotherRun});
     EXPECT_EQ(folder.names(), (QList<QByteArray>{"a.png", "b.png"}));
 }

@@ -8,6 +8,7 @@
 #include "core/runhistory.h"
 #include "core/runrecovery.h"
 #include "support/tempfolder.h"
+#include "support/realfiles.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
@@ -47,7 +48,7 @@ protected:
         qputenv("XDG_DATA_HOME", QFile::encodeName(m_state + QStringLiteral("/data")));
     }
 
-    RunHistory history() const { return RunHistory(RunHistory::folderFor(QStringLiteral("Renamer"))); }
+    RunHistory history() const { return RunHistory(RunHistory::folderFor(QStringLiteral("Renamer")), RealFiles()); }
     QString trashFiles() const { return m_state + QStringLiteral("/data/Trash/files"); }
     Names trashNames() const
     {
@@ -73,12 +74,12 @@ protected:
         job.padNumbers = false;
         job.dontOverwrite = !overwrite;
         job.folder = folder.path();
-        for (ListedFile &file : ListFolder(folder.path(), QStringLiteral("*.*")).files)
+        for (ListedFile &file : ListFolder(folder.path(), QStringLiteral("*.*"), RealFiles()).files)
             job.entries.append(FileEntry{file.displayName, file.displayName != keep, file.nativeName});
         RecordingObserver observer;
         const RunHistory runs = history();
         std::optional<RenameOutcome> outcome
-            = RenameNow(job, observer, FileOperations::system(), RunMode::Apply, kRunLockWaitMs, &runs);
+            = RenameNow(job, observer, RealFiles(), RunSettings{RunMode::Apply, kRunLockWaitMs, &runs});
         if (refusals)
             *refusals = observer.refusals;
         return outcome;
@@ -156,7 +157,7 @@ TEST_F(RunJournalTest, KilledRunIsFinishedOrUndone)
 
             const QList<RunHistory::Entry> interrupted = InterruptedRuns(history());
             ASSERT_EQ(interrupted.size(), 1);
-            const auto examined = ExamineRun(openRun(interrupted.first().run.id).run());
+            const auto examined = ExamineRun(RealFiles(), openRun(interrupted.first().run.id).run());
             ASSERT_TRUE(std::holds_alternative<RunExamination>(examined));
             EXPECT_EQ(std::get<RunExamination>(examined).renamed, killedBefore);
 
@@ -666,11 +667,11 @@ TEST_F(RunJournalTest, RunStaysUndoableUntilItsFilesAreBack)
         job.type = RenamingType::Prefix;
         job.newName = QStringLiteral("p-");
         job.folder = folder.path();
-        for (ListedFile &file : ListFolder(folder.path(), QStringLiteral("*.*")).files)
+        for (ListedFile &file : ListFolder(folder.path(), QStringLiteral("*.*"), RealFiles()).files)
             job.entries.append(FileEntry{file.displayName, true, file.nativeName});
         RecordingObserver observer;
         const RunHistory runs = history();
-        ASSERT_TRUE(RenameNow(job, observer, FileOperations::system(), RunMode::Apply, kRunLockWaitMs, &runs));
+        ASSERT_TRUE(RenameNow(job, observer, RealFiles(), RunSettings{RunMode::Apply, kRunLockWaitMs, &runs}));
     }
     const QString runB = newestId();
     ASSERT_NE(runA, runB);
@@ -824,14 +825,14 @@ TEST_F(RunJournalTest, RunTellsWhatItCouldNotRecordOrTrust)
     job.startNumber = QStringLiteral("1");
     job.padNumbers = false;
     job.folder = folder.path();
-    for (ListedFile &file : ListFolder(folder.path(), QStringLiteral("*.*")).files)
+    for (ListedFile &file : ListFolder(folder.path(), QStringLiteral("*.*"), RealFiles()).files)
         job.entries.append(FileEntry{file.displayName, true, file.nativeName});
     const RunHistory runs = history();
     RecordingObserver observer;
     std::optional<RenameOutcome> outcome;
     {
         FullDiskAfterFirstRename operations;
-        outcome = RenameNow(job, observer, operations, RunMode::Apply, kRunLockWaitMs, &runs);
+        outcome = RenameNow(job, observer, operations, RunSettings{RunMode::Apply, kRunLockWaitMs, &runs});
     }
     ASSERT_TRUE(outcome);
     EXPECT_FALSE(outcome->anyFailed());
@@ -847,11 +848,11 @@ TEST_F(RunJournalTest, RunTellsWhatItCouldNotRecordOrTrust)
     second.addFiles({"a.jpg", "b.jpg", ".other"});
     job.folder = second.path();
     job.entries.clear();
-    for (ListedFile &file : ListFolder(second.path(), QStringLiteral("*.*")).files)
+    for (ListedFile &file : ListFolder(second.path(), QStringLiteral("*.*"), RealFiles()).files)
         job.entries.append(FileEntry{file.displayName, true, file.nativeName});
     const RunHistory secondRuns = history();
     SwapsAFileMidRun swapping(second.nativePath());
-    outcome = RenameNow(job, observer, swapping, RunMode::Apply, kRunLockWaitMs, &secondRuns);
+    outcome = RenameNow(job, observer, swapping, RunSettings{RunMode::Apply, kRunLockWaitMs, &secondRuns});
     ASSERT_TRUE(outcome);
     ASSERT_EQ(outcome->changes.size(), 2);
     EXPECT_EQ(outcome->changes[1].status, RenameChange::Status::Failed);
@@ -1014,7 +1015,7 @@ TEST_F(RunJournalTest, RenumberInPlace)
             job.folder = folder.path();
             Names list = c.list;
             if (list.isEmpty())
-                for (const ListedFile &file : ListFolder(folder.path(), QStringLiteral("*.*")).files)
+                for (const ListedFile &file : ListFolder(folder.path(), QStringLiteral("*.*"), RealFiles()).files)
                     list.append(file.nativeName);
             for (const QByteArray &name : std::as_const(list))
                 job.entries.append(FileEntry{QString(), !c.unselected.contains(name), name});
@@ -1025,8 +1026,7 @@ TEST_F(RunJournalTest, RenumberInPlace)
             std::optional<RenameOutcome> outcome;
             bool stopped = false;
             try {
-                const FileOperations::Replacement replacement(stopping);
-                outcome = RenameNow(job, observer, FileOperations::system(), RunMode::Apply, kRunLockWaitMs, &runs);
+                outcome = RenameNow(job, observer, stopping, RunSettings{RunMode::Apply, kRunLockWaitMs, &runs});
             } catch (const StopsBeforeRename::Stopped &) {
                 stopped = true;
             }

@@ -4,6 +4,7 @@
 #include "models/storedvalue.h"
 #include "support/recordingsettings.h"
 #include "support/tempfolder.h"
+#include "support/realfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -227,7 +228,7 @@ TEST(FileSelectionPanel, AFolderSwappedAtItsPathIsReadAgain)
     RenameJob job;
     panel.fillJob(job);
     ASSERT_TRUE(job.listedFolder.has_value());
-    EXPECT_NE(*job.listedFolder, ListFolder(path, QStringLiteral("*.*")).identity);
+    EXPECT_NE(*job.listedFolder, ListFolder(path, QStringLiteral("*.*"), RealFiles()).identity);
     EXPECT_TRUE(panel.readAgainIfFolderChanged());
     EXPECT_EQ(listed(panel.fileList()), QStringList{"b.jpg"});
     EXPECT_FALSE(panel.readAgainIfFolderChanged());

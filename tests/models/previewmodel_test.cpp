@@ -7,6 +7,7 @@
 #include "models/filelistmodel.h"
 #include "models/previewmodel.h"
 #include "support/tempfolder.h"
+#include "support/realfiles.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -35,7 +36,7 @@ RenameJob jobFor(const QString &folder, RenamingType type, const QString &name)
     job.newExtension = QStringLiteral("jpg");
     job.startNumber = QStringLiteral("1");
     job.folder = folder;
-    const FolderListing listing = ListFolder(folder, QStringLiteral("*.*"));
+    const FolderListing listing = ListFolder(folder, QStringLiteral("*.*"), RealFiles());
     for (const ListedFile &file : listing.files)
         job.entries.append(FileEntry{file.displayName, true, file.nativeName});
     job.listedFolder = listing.identity;
@@ -62,7 +63,7 @@ bool waitUntilShown(PreviewModel &model)
 
 QList<Row> preview(const RenameJob &job, QString *message = nullptr)
 {
-    PreviewModel model;
+    PreviewModel model(RealFiles(), nullptr);
     model.setJob(job);
     EXPECT_TRUE(waitUntilShown(model));
     if (message)
@@ -96,7 +97,7 @@ protected:
 
     TempFolder folder;
     RenameJob job;
-    PreviewModel model;
+    PreviewModel model{RealFiles(), nullptr};
 };
 
 } // namespace
@@ -232,7 +233,7 @@ TEST(Preview, RowsAreWhatTheRunDoes)
 
         // The preview touched nothing; the run then does what it said.
         Observer observer;
-        const std::optional<RenameOutcome> outcome = RenameNow(job, observer);
+        const std::optional<RenameOutcome> outcome = RenameNow(job, observer, RealFiles());
         ASSERT_TRUE(outcome.has_value()) << observer.refusal.toStdString();
         ASSERT_EQ(outcome->changes.size(), rows.size());
         for (qsizetype i = 0; i < rows.size(); ++i) {
@@ -277,7 +278,7 @@ TEST(Preview, RefusedJobShowsTheRefusalAndNoRows)
         RenameJob job = jobFor(folder, c.type, QString::fromUtf8(c.name));
         job.startNumber = QString::fromUtf8(c.start);
         Observer observer;
-        EXPECT_FALSE(RenameNow(job, observer, FileOperations::system(), RunMode::DryRun).has_value());
+        EXPECT_FALSE(RenameNow(job, observer, RealFiles(), RunSettings{RunMode::DryRun}).has_value());
 
         QString message;
         EXPECT_TRUE(preview(job, &message).isEmpty());
@@ -292,7 +293,7 @@ TEST(Preview, FolderThatGoesAwayIsTheMessage)
     auto folder = std::make_unique<TempFolder>();
     folder->addFiles({"a.txt"});
     const RenameJob job = jobFor(*folder, RenamingType::NameOnly, QStringLiteral("Trip"));
-    PreviewModel model;
+    PreviewModel model(RealFiles(), nullptr);
     model.setDelay(0);
     model.setJob(job);
     ASSERT_TRUE(waitUntilShown(model));
@@ -313,7 +314,7 @@ TEST(Preview, FolderMovedAwayAndBack)
     parent.addFile("photos/a.txt");
     const QByteArray photos = parent.nativePath() + "/photos";
     const QByteArray moved = parent.nativePath() + "/moved";
-    PreviewModel model;
+    PreviewModel model(RealFiles(), nullptr);
     model.setDelay(0);
     model.setJob(jobFor(QFile::decodeName(photos), RenamingType::NameOnly, QStringLiteral("Trip")));
     ASSERT_TRUE(waitUntilShown(model));
@@ -371,7 +372,7 @@ TEST(Preview, FollowsAChangeRightAfterTheRead)
         const TempFolder &m_folder;
         std::atomic<bool> m_added = false;
     } operations(folder);
-    PreviewModel model(nullptr, operations);
+    PreviewModel model(operations, nullptr);
     model.setDelay(0);
     model.setJob(jobFor(folder, RenamingType::NameOnly, QStringLiteral("Trip")));
     QDeadlineTimer deadline(5000);
@@ -439,7 +440,7 @@ TEST(Preview, PlansAgainstTheListsReadingOnlyWhileTheFolderIsUnchanged)
             }
             std::atomic<int> reads = 0;
         } operations;
-        PreviewModel model(nullptr, operations);
+        PreviewModel model(operations, nullptr);
         model.setDelay(0);
         RenameJob job = jobFor(folder, RenamingType::NameOnly, QStringLiteral("Trip"));
         job.entries.clear();
@@ -482,7 +483,7 @@ TEST(Preview, StaleResultsAreNeverShown)
         names.append(QByteArray("IMG_") + QByteArray::number(i) + ".JPG");
     folder.addFiles(names);
 
-    PreviewModel model;
+    PreviewModel model(RealFiles(), nullptr);
     model.setDelay(0);
     RenameJob job = jobFor(folder, RenamingType::NameOnly, QStringLiteral("A"));
     // After each newer job, every result the model shows must be of the newest job.

@@ -9,6 +9,7 @@
 #include "ui/mainwindow.h"
 #include "ui/programstate.h"
 #include "ui/skin/skinlabel.h"
+#include "support/realfiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -519,7 +520,7 @@ TEST_F(MainWindowTest, InterruptedRunAsksAtStart)
         run.changes.append({name, "new-" + name, quint64(file.st_ino), 0, {}});
     }
     {
-        const RunHistory history(RunHistory::folderFor(kProduct));
+        const RunHistory history(RunHistory::folderFor(kProduct), RealFiles());
         auto recorded = history.record(run);
         ASSERT_TRUE(std::holds_alternative<JournalFile>(recorded));
         ASSERT_TRUE(
@@ -556,7 +557,7 @@ TEST_F(MainWindowTest, InterruptedRunInAFolderThatIsGoneCanBeForgotten)
     run.folderInode = 2;
     run.changes.append({"a.txt", "b.txt", 3, 0, {}});
     {
-        const RunHistory history(RunHistory::folderFor(kProduct));
+        const RunHistory history(RunHistory::folderFor(kProduct), RealFiles());
         ASSERT_TRUE(std::holds_alternative<JournalFile>(history.record(run)));
     }
     {
@@ -570,7 +571,7 @@ TEST_F(MainWindowTest, InterruptedRunInAFolderThatIsGoneCanBeForgotten)
     auto window = open();
     QTest::qWait(200);
     EXPECT_TRUE(none.texts.isEmpty());
-    EXPECT_EQ(RunHistory(RunHistory::folderFor(kProduct)).list().first().run.state, RunState::Forgotten);
+    EXPECT_EQ(RunHistory(RunHistory::folderFor(kProduct), RealFiles()).list().first().run.state, RunState::Forgotten);
 }
 
 // The preview window, while it is shown.

@@ -73,7 +73,8 @@ std::optional<Skin> Skin::fromFolder(const QString &folder, QString *error)
     // plain files before anything reads them, so a pipe can't hang the start.
     const bool onDisk = !folder.startsWith(u':');
     QByteArray bytes;
-    if (onDisk && ReadPlainFile(QFile::encodeName(iniPath), kMaxStyleSheetBytes, bytes) != 0)
+    FileOperations files;
+    if (onDisk && files.readPlainFile(QFile::encodeName(iniPath), kMaxStyleSheetBytes, bytes) != 0)
         return fail(QStringLiteral("skin.ini can't be read"));
     const QSettings ini(iniPath, QSettings::IniFormat);
     if (ini.status() != QSettings::NoError)
@@ -95,7 +96,7 @@ std::optional<Skin> Skin::fromFolder(const QString &folder, QString *error)
         return fail(QStringLiteral("no style sheet named"));
     const QString sheetPath = folder + u'/' + sheetName;
     if (onDisk) {
-        if (ReadPlainFile(QFile::encodeName(sheetPath), kMaxStyleSheetBytes, bytes) != 0)
+        if (files.readPlainFile(QFile::encodeName(sheetPath), kMaxStyleSheetBytes, bytes) != 0)
             return fail(QStringLiteral("the style sheet can't be read"));
     } else {
         QFile sheet(sheetPath);

@@ -1,0 +1,10 @@
+// The real file system's operations, for tests that make none of them fail.
+#pragma once
+
+#include "core/fileoperations.h"
+
+inline FileOperations &RealFiles()
+{
+    static FileOperations files;
+    return files;
+}
