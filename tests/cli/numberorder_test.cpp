@@ -72,3 +72,79 @@ TEST(NumberOrder, ModifiedOrderAndBadOrders)
         << wrong.err.toStdString();
     EXPECT_EQ(folder.names(), (QList<QByteArray>{"a.jpg", "b.jpg"}));
 }
+
+// Renumbering a series in place by date: the names the run frees are found
+// in the order the files are numbered in, so a shift or a ring numbered by
+// date gets no underscores, as it gets none numbered by name. The photos'
+// dates taken and modification times each give the order `byDate`; the
+// other reading runs the other way, so the order used is the one asked for.
+TEST(NumberOrder, RenumberingInPlaceByDateNeedsNoUnderscores)
+{
+    struct Case
+    {
+        const char *name;
+        QList<QByteArray> byDate; // the files, oldest first
+        int start;
+        QStringList after; // "old>new", oldest first
+    };
+    const QList<Case> cases = {
+        {"a shift up", {"a1.jpg", "a2.jpg", "a3.jpg"}, 2, {"a1.jpg>a2.jpg", "a2.jpg>a3.jpg", "a3.jpg>a4.jpg"}},
+        {"a shift down", {"a2.jpg", "a3.jpg", "a4.jpg"}, 1, {"a2.jpg>a1.jpg", "a3.jpg>a2.jpg", "a4.jpg>a3.jpg"}},
+        {"the ring of a10 taken first",
+         {"a10.jpg", "a2.jpg", "a3.jpg", "a4.jpg", "a5.jpg", "a6.jpg", "a7.jpg", "a8.jpg", "a9.jpg"},
+         2,
+         {"a10.jpg>a2.jpg", "a2.jpg>a3.jpg", "a3.jpg>a4.jpg", "a4.jpg>a5.jpg", "a5.jpg>a6.jpg", "a6.jpg>a7.jpg",
+          "a7.jpg>a8.jpg", "a8.jpg>a9.jpg", "a9.jpg>a10.jpg"}},
+        {"two rings", {"a2.jpg", "a1.jpg", "a4.jpg", "a3.jpg"}, 1,
+         {"a2.jpg>a1.jpg", "a1.jpg>a2.jpg", "a4.jpg>a3.jpg", "a3.jpg>a4.jpg"}},
+    };
+    for (const Case &c : cases) {
+        for (const QString &order : {QStringLiteral("taken"), QStringLiteral("modified")}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", by date " << order.toStdString());
+            TempFolder folder;
+            const int n = int(c.byDate.size());
+            std::vector<std::string> taken, modified;
+            for (int i = 0; i < n; ++i) {
+                const int takenRank = order == QLatin1String("taken") ? i : n - 1 - i;
+                taken.push_back(QStringLiteral("2024:07:01 10:00:%1").arg(takenRank, 2, 10, QChar(u'0')).toStdString());
+                modified.push_back(
+                    QStringLiteral("2020-01-01T00:00:%1").arg(n - 1 - takenRank, 2, 10, QChar(u'0')).toStdString());
+                MakePhoto(folder, {c.byDate[i].constData(), taken.back().c_str(), nullptr, nullptr,
+                                   modified.back().c_str()});
+            }
+            const QStringList options{QStringLiteral("--order"), order, QStringLiteral("--start"),
+                                      QString::number(c.start), QStringLiteral("--no-pad")};
+            const auto renameAs = [&](QStringList extra) {
+                QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+                environment.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
+                return RunProcess(QStringLiteral(RENAMER_EXECUTABLE),
+                                  QStringList{QStringLiteral("rename"), folder.path(), QStringLiteral("--type"),
+                                              QStringLiteral("name"), QStringLiteral("--name"), QStringLiteral("a")}
+                                      + options + extra,
+                                  environment);
+            };
+            const ProcessResult dry = renameAs({QStringLiteral("--dry-run"), QStringLiteral("--json")});
+            ASSERT_EQ(dry.exitCode, 0) << dry.err.toStdString();
+            QStringList planned;
+            for (const QJsonValue &row :
+                 QJsonDocument::fromJson(dry.out.toUtf8()).object().value(QStringLiteral("renamed")).toArray()) {
+                planned.append(row[QStringLiteral("from")].toString() + u'>' + row[QStringLiteral("to")].toString());
+                EXPECT_EQ(row[QStringLiteral("status")].toString(), QStringLiteral("renamed"));
+            }
+            EXPECT_EQ(planned, c.after);
+
+            // Each photo's metadata tells which it was: the run did as planned.
+            QHash<QByteArray, QByteArray> contents;
+            for (const QByteArray &name : c.byDate)
+                contents.insert(name, folder.content(name));
+            const ProcessResult done = renameAs({});
+            ASSERT_EQ(done.exitCode, 0) << done.err.toStdString();
+            for (const QString &change : c.after) {
+                const QStringList names = change.split(u'>');
+                EXPECT_EQ(folder.content(names[1].toUtf8()), contents.value(names[0].toUtf8()))
+                    << change.toStdString();
+            }
+            EXPECT_EQ(folder.names().size(), n);
+        }
+    }
+}

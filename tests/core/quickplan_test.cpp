@@ -5,6 +5,7 @@
 #include "core/renameplan.h"
 #include "core/renamerun.h"
 
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -104,6 +105,61 @@ TEST(QuickPlan, FollowsTheNumberingOrder)
     EXPECT_EQ(full.changes[0].to, "Trip001.gif");
 }
 
+// Random jobs whose names, counters and old extensions can meet: wherever a
+// quick plan is made, its changes are the full plan's.
+TEST(QuickPlan, AgreesWithTheFullPlanOnRandomJobs)
+{
+    const quint32 seed = QRandomGenerator::global()->generate();
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    QRandomGenerator random(seed);
+    const auto pick = [&random](const auto &values) { return values[random.bounded(int(std::size(values)))]; };
+    const char *const names[] = {"a", "b.6", "c.5", "T1", "t-10.6", "x.txt", "T", "b.JPG", "-1.5", "T-1", "d.1"};
+    const char *const starts[] = {"1", "-1", "-10.6", "-1.5", "+3", "0", "007", "2.5", "-0", " 5", "9", "-11"};
+    const char *const newNames[] = {"T", "t", "T-", "x", "Trip"};
+    const RenamingType types[] = {RenamingType::NameOnly, RenamingType::NameAndExtension, RenamingType::None};
+    int quickPlans = 0;
+    for (int round = 0; round < 3000; ++round) {
+        RenameJob job;
+        job.type = pick(types);
+        job.newName = QString::fromLatin1(pick(newNames));
+        job.newExtension = QStringLiteral("6");
+        job.startNumber = QString::fromLatin1(pick(starts));
+        job.padNumbers = random.bounded(2) == 0;
+        QList<FolderEntry> folder;
+        QSet<QByteArray> used;
+        const int count = 1 + random.bounded(6);
+        for (int i = 0; i < count; ++i) {
+            const QByteArray name = pick(names);
+            if (used.contains(name))
+                continue;
+            used.insert(name);
+            folder.append(FolderEntry{name, true, false, 0});
+            if (random.bounded(4) != 0)
+                job.entries.append(FileEntry{QString(), random.bounded(5) != 0, name});
+        }
+        if (job.entries.isEmpty())
+            continue;
+        SCOPED_TRACE(testing::Message() << "start " << job.startNumber.toStdString() << ", new name "
+                                        << job.newName.toStdString() << ", " << job.entries.size() << " listed");
+        const bool present = ShareNames(folder, job.entries) == job.entries.size();
+        const std::shared_ptr<QuickPlan> quick = QuickPlan::For(job, folder, present);
+        if (!quick)
+            continue;
+        ++quickPlans;
+        const RenamePlan full = PlanRename(job, folder);
+        const RenamePlan plan = quick->takePlan();
+        EXPECT_EQ(plan.counterAfter, full.counterAfter);
+        ASSERT_EQ(plan.changes.size(), full.changes.size());
+        for (qsizetype row = 0; row < plan.changes.size(); ++row) {
+            const RenameChange &a = plan.changes[row], &b = full.changes[row];
+            ASSERT_EQ(std::tie(a.index, a.from, a.to, a.replaces(), a.status, a.takenBy, a.underscores),
+                      std::tie(b.index, b.from, b.to, b.replaces(), b.status, b.takenBy, b.underscores))
+                << a.from.constData() << " -> " << a.to.constData() << " / " << b.to.constData();
+        }
+    }
+    EXPECT_GT(quickPlans, 100); // the cases reached the quick plan often enough to tell
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, QuickPlanCases,
     testing::Values(
@@ -127,5 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"CounterReachesItsMaximum", {"a.txt", "b.txt"}, {}, RenamingType::NameOnly, "Trip", "2147483646", false},
         Case{"NameTooLong", {"a.txt"}, {}, RenamingType::NameOnly, QByteArray(254, 'n'), "1", false},
         Case{"VanishedFile", {"a.txt", "gone.txt"}, {}, RenamingType::NameOnly, "Trip", "1", false},
-        Case{"PrefixIsPlannedInFull", {"a.txt"}, {}, RenamingType::Prefix, "Trip", "1", false}),
+        Case{"PrefixIsPlannedInFull", {"a.txt"}, {}, RenamingType::Prefix, "Trip", "1", false},
+        // "T-10.6" for a, then "T-10" + ".6" for b.6: only the full plan sees it.
+        Case{"FractionalCounterMeetsAnOldExtension", {"a", "b.6"}, {}, RenamingType::NameOnly, "T", "-10.6", false},
+        Case{"SignedCounter", {"a", "b"}, {}, RenamingType::NameOnly, "T", "+3", false}),
     [](const testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
