@@ -5,6 +5,7 @@
 #include "core/datereading.h"
 #include "core/renamerun.h"
 #include "core/renamevalidation.h"
+#include "core/runrecovery.h"
 #include "settings/settingkeys.h"
 #include "ui/captions.h"
 #include "ui/folderlistwidget.h"
@@ -270,6 +271,11 @@ void MainWindow::renameNow()
     m_running = false;
     if (outcome)
         reportFailures(*outcome);
+    else if (!InterruptedRuns(m_history).isEmpty()) {
+        // Refused for a run that waits to be resolved: the question again.
+        showPromptOutcome(prompts().resolveInterruptedRuns());
+        resumePreview();
+    }
 }
 
 void MainWindow::undoLastRename()

@@ -185,9 +185,15 @@ TEST_F(RunsCommandTest, KilledAtRandomTimesThenRecovered)
                 EXPECT_EQ(told.exitCode, 0);
                 EXPECT_TRUE(told.out.contains("was interrupted after")) << told.out.constData();
                 EXPECT_EQ(folder.names(), atCrash);
-                const ProcessOutput refused = renamer(QStringList{"rename", folder.path()} + options);
-                EXPECT_EQ(refused.exitCode, 1);
-                EXPECT_TRUE(refused.err.contains("renamer recover --finish")) << refused.err.constData();
+                // The dry run is refused alike: it shows what the run would do.
+                for (const QStringList &dry : {QStringList(), QStringList{"--dry-run"}}) {
+                    const ProcessOutput refused = renamer(QStringList{"rename", folder.path()} + options + dry);
+                    EXPECT_EQ(refused.exitCode, 1);
+                    EXPECT_TRUE(refused.err.startsWith("An earlier run in this folder was interrupted"))
+                        << refused.err.constData();
+                    EXPECT_TRUE(refused.err.contains("renamer recover --finish")) << refused.err.constData();
+                    EXPECT_EQ(folder.names(), atCrash);
+                }
             }
         }
         const bool finish = attempt % 2 == 0;

@@ -1,6 +1,7 @@
 // The main window on the offscreen platform: start-up restore, the panels'
 // controls, "Rename Now" on a real folder, and closing.
 #include "core/runhistory.h"
+#include "core/runrecovery.h"
 #include "settings/settingsstore.h"
 #include "support/modaltexts.h"
 #include "support/photos.h"
@@ -544,6 +545,56 @@ TEST_F(MainWindowTest, InterruptedRunAsksAtStart)
     EXPECT_EQ(folder.names(), (QList<QByteArray>{"a.txt", "b.txt"}));
     EXPECT_EQ(listed(*window), (QStringList{"a.txt", "b.txt"}));
     EXPECT_EQ(control<QProgressBar>(*window, "ProgressBar1")->text(), QStringLiteral("The interrupted run is undone."));
+}
+
+// Put off with "Later", an interrupted run still holds its folder: Rename Now
+// there is refused, as the command line and the preview refuse it, the
+// question comes again, and the run stays as it was, to be resolved.
+TEST_F(MainWindowTest, RenameNowIsRefusedWhileAnInterruptedRunWaits)
+{
+    folder.addFiles({"a.txt", "b.txt"});
+    struct stat st;
+    ASSERT_EQ(::stat(folder.nativePath().constData(), &st), 0);
+    RunRecord run;
+    run.started = QDateTime::currentDateTimeUtc();
+    run.folder = folder.nativePath();
+    run.folderDevice = st.st_dev;
+    run.folderInode = st.st_ino;
+    for (const QByteArray name : {"a.txt", "b.txt"}) {
+        struct stat file;
+        ASSERT_EQ(::stat((folder.nativePath() + '/' + name).constData(), &file), 0);
+        run.changes.append({name, "new-" + name, quint64(file.st_ino), 0, {}});
+    }
+    const RunHistory history(RunHistory::folderFor(kProduct), RealFiles());
+    ASSERT_TRUE(std::holds_alternative<JournalFile>(history.record(run)));
+    ASSERT_TRUE(QFile::rename(folder.path() + QStringLiteral("/a.txt"), folder.path() + QStringLiteral("/new-a.txt")));
+
+    ModalTexts answers(QStringLiteral("Later"));
+    auto window = open();
+    QTRY_COMPARE_WITH_TIMEOUT(answers.texts.size(), 1, 5000);
+    control<QComboBox>(*window, "Combo3")->setCurrentIndex(1);
+    control<QLineEdit>(*window, "Text1")->setText(QStringLiteral("Trip"));
+    window->fileSelection().fileList()->selectionModel()->select(
+        QItemSelection(window->fileSelection().fileList()->index(0), window->fileSelection().fileList()->index(1)),
+        QItemSelectionModel::Select);
+    QTest::mouseClick(control<QPushButton>(*window, "Command1"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(answers.texts.size(), 3, 5000);
+    const QString id = history.list().first().run.id;
+    EXPECT_EQ(answers.texts[1],
+              QStringLiteral("An earlier run in this folder was interrupted (run %1). Finish it or undo it, then "
+                             "rename again.")
+                  .arg(id));
+    EXPECT_TRUE(answers.texts[2].startsWith(QLatin1String("A rename in"))) << answers.texts[2].toStdString();
+    EXPECT_EQ(folder.names(), (QList<QByteArray>{"b.txt", "new-a.txt"}));
+    const QList<RunHistory::Entry> waiting = InterruptedRuns(history);
+    ASSERT_EQ(waiting.size(), 1);
+    EXPECT_EQ(waiting.first().run.id, id);
+    // And it can still be undone.
+    window.reset();
+    auto opened = history.open(id);
+    ASSERT_TRUE(std::holds_alternative<JournalFile>(opened));
+    EXPECT_TRUE(UndoRun(std::get<JournalFile>(opened), &history).problems.isEmpty());
+    EXPECT_EQ(folder.names(), (QList<QByteArray>{"a.txt", "b.txt"}));
 }
 
 // An interrupted run whose folder is gone can't be resolved: the question
