@@ -660,6 +660,14 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
         <source>Choose or Type</source>
         <translation>Wählen oder eingeben</translation>
     </message>
+    <message>
+        <source>An earlier run in this folder was interrupted (run %1). Finish it or undo it, then rename again.</source>
+        <translation>Ein früherer Lauf in diesem Ordner wurde unterbrochen (Lauf %1). Schließen Sie ihn ab oder machen Sie ihn rückgängig, und benennen Sie dann erneut um.</translation>
+    </message>
+    <message>
+        <source>The run could not be recorded, so nothing was renamed: %1</source>
+        <translation>Der Lauf konnte nicht aufgezeichnet werden, deshalb wurde nichts umbenannt: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopBrowser</name>
@@ -1124,6 +1132,12 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
         <source>unknown order &quot;%1&quot; (use %2, %3 or %4)</source>
         <translation>unbekannte Reihenfolge „%1“ (verwenden Sie %2, %3 oder %4)</translation>
     </message>
+    <message>
+        <source>Finish it with &quot;renamer recover --finish&quot; or undo it with &quot;renamer recover --undo&quot;.
+</source>
+        <translation>Schließen Sie ihn mit „renamer recover --finish“ ab oder machen Sie ihn mit „renamer recover --undo“ rückgängig.
+</translation>
+    </message>
 </context>
 <context>
     <name>RenamingOptionsPanel</name>
@@ -1365,8 +1379,52 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
 </translation>
     </message>
     <message>
-        <source>An earlier run in this folder was interrupted (run %1). Finish it with &quot;renamer recover --finish&quot; or undo it with &quot;renamer recover --undo&quot;, then rename again.</source>
-        <translation>Ein früherer Lauf in diesem Ordner wurde unterbrochen (Lauf %1). Schließen Sie ihn mit „renamer recover --finish“ ab oder machen Sie ihn mit „renamer recover --undo“ rückgängig, und benennen Sie dann erneut um.</translation>
+        <source>running</source>
+        <translation>läuft</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>unterbrochen</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation>fertig</translation>
+    </message>
+    <message>
+        <source>undone</source>
+        <translation>rückgängig</translation>
+    </message>
+    <message>
+        <source>partly undone</source>
+        <translation>teils rückgängig</translation>
+    </message>
+    <message>
+        <source>forgotten</source>
+        <translation>vergessen</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>beschädigt</translation>
+    </message>
+    <message>
+        <source>STATE</source>
+        <translation>ZUSTAND</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>ZEIT</translation>
+    </message>
+    <message>
+        <source>FILES</source>
+        <translation>DATEIEN</translation>
+    </message>
+    <message>
+        <source>FOLDER</source>
+        <translation>ORDNER</translation>
     </message>
 </context>
 </TS>

@@ -659,6 +659,14 @@ n&apos;a pas pu être enregistrée.
         <source>Choose or Type</source>
         <translation>Choisir ou saisir</translation>
     </message>
+    <message>
+        <source>An earlier run in this folder was interrupted (run %1). Finish it or undo it, then rename again.</source>
+        <translation>Une exécution précédente dans ce dossier a été interrompue (exécution %1). Terminez-la ou annulez-la, puis renommez à nouveau.</translation>
+    </message>
+    <message>
+        <source>The run could not be recorded, so nothing was renamed: %1</source>
+        <translation>L’exécution n’a pas pu être enregistrée, aucun fichier n’a donc été renommé : %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopBrowser</name>
@@ -1123,6 +1131,12 @@ n&apos;a pas pu être enregistrée.
         <source>unknown order &quot;%1&quot; (use %2, %3 or %4)</source>
         <translation>ordre inconnu «&#xa0;%1&#xa0;» (utilisez %2, %3 ou %4)</translation>
     </message>
+    <message>
+        <source>Finish it with &quot;renamer recover --finish&quot; or undo it with &quot;renamer recover --undo&quot;.
+</source>
+        <translation>Terminez-la avec « renamer recover --finish » ou annulez-la avec « renamer recover --undo ».
+</translation>
+    </message>
 </context>
 <context>
     <name>RenamingOptionsPanel</name>
@@ -1364,8 +1378,52 @@ n&apos;a pas pu être enregistrée.
 </translation>
     </message>
     <message>
-        <source>An earlier run in this folder was interrupted (run %1). Finish it with &quot;renamer recover --finish&quot; or undo it with &quot;renamer recover --undo&quot;, then rename again.</source>
-        <translation>Une passe précédente dans ce dossier a été interrompue (passe %1). Terminez-la avec «&#xa0;renamer recover --finish&#xa0;» ou annulez-la avec «&#xa0;renamer recover --undo&#xa0;», puis renommez de nouveau.</translation>
+        <source>running</source>
+        <translation>en cours</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>interrompue</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation>terminée</translation>
+    </message>
+    <message>
+        <source>undone</source>
+        <translation>annulée</translation>
+    </message>
+    <message>
+        <source>partly undone</source>
+        <translation>annulée en partie</translation>
+    </message>
+    <message>
+        <source>forgotten</source>
+        <translation>oubliée</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>endommagée</translation>
+    </message>
+    <message>
+        <source>STATE</source>
+        <translation>ÉTAT</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>HEURE</translation>
+    </message>
+    <message>
+        <source>FILES</source>
+        <translation>FICHIERS</translation>
+    </message>
+    <message>
+        <source>FOLDER</source>
+        <translation>DOSSIER</translation>
     </message>
 </context>
 </TS>

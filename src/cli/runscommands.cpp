@@ -6,6 +6,7 @@
 #include "core/runhistory.h"
 #include "core/runrecovery.h"
 
+#include <algorithm>
 #include <QByteArray>
 
 #include <QFile>
@@ -17,25 +18,44 @@
 
 namespace {
 
-QString stateName(const RunRecord &run)
+// The states as `history` names them: the English word is the JSON's
+// value, the same in every language; the table shows it translated.
+constexpr const char *kStateNames[] = {
+    QT_TRANSLATE_NOOP("RunsCommands", "running"),       QT_TRANSLATE_NOOP("RunsCommands", "interrupted"),
+    QT_TRANSLATE_NOOP("RunsCommands", "finished"),      QT_TRANSLATE_NOOP("RunsCommands", "undone"),
+    QT_TRANSLATE_NOOP("RunsCommands", "partly undone"), QT_TRANSLATE_NOOP("RunsCommands", "forgotten"),
+    QT_TRANSLATE_NOOP("RunsCommands", "damaged"),
+};
+
+const char *stateWord(const RunRecord &run)
 {
     switch (run.state) {
     case RunState::Running:
-        return QStringLiteral("running");
+        return kStateNames[0];
     case RunState::Interrupted:
-        return QStringLiteral("interrupted");
+        return kStateNames[1];
     case RunState::Finished:
-        return QStringLiteral("finished");
+        return kStateNames[2];
     case RunState::Undone:
-        return QStringLiteral("undone");
+        return kStateNames[3];
     case RunState::PartlyUndone:
-        return QStringLiteral("partly undone");
+        return kStateNames[4];
     case RunState::Forgotten:
-        return QStringLiteral("forgotten");
+        return kStateNames[5];
     case RunState::Damaged:
         break;
     }
-    return QStringLiteral("damaged");
+    return kStateNames[6];
+}
+
+QString stateName(const RunRecord &run)
+{
+    return QString::fromLatin1(stateWord(run));
+}
+
+QString stateText(const RunRecord &run)
+{
+    return QCoreApplication::translate("RunsCommands", stateWord(run));
 }
 
 QString folderText(const QByteArray &folder)
@@ -156,12 +176,20 @@ int RunHistoryCommand(const QStringList &arguments, const RunHistory &history, F
         WriteText(out, QCoreApplication::translate("RunsCommands", "No runs are kept.\n"));
         return ExitCode::kDone;
     }
+    // The state column as wide as its longest word in the user's language.
+    const QString stateHeading = QCoreApplication::translate("RunsCommands", "STATE");
+    int stateWidth = int(stateHeading.size());
+    for (const char *word : kStateNames)
+        stateWidth = std::max(stateWidth, int(QCoreApplication::translate("RunsCommands", word).size()));
+    const QString filesHeading = QCoreApplication::translate("RunsCommands", "FILES");
+    const int filesWidth = std::max(6, int(filesHeading.size()));
     WriteText(out,
-              QStringLiteral("%1  %2  %3  %4  FOLDER\n")
-                  .arg(QStringLiteral("ID"), -17)
-                  .arg(QStringLiteral("TIME"), -19)
-                  .arg(QStringLiteral("FILES"), 6)
-                  .arg(QStringLiteral("STATE"), -13));
+              QStringLiteral("%1  %2  %3  %4  %5\n")
+                  .arg(QCoreApplication::translate("RunsCommands", "ID"), -17)
+                  .arg(QCoreApplication::translate("RunsCommands", "TIME"), -19)
+                  .arg(filesHeading, filesWidth)
+                  .arg(stateHeading, -stateWidth)
+                  .arg(QCoreApplication::translate("RunsCommands", "FOLDER")));
     for (const RunHistory::Entry &e : entries) {
         const bool damaged = e.run.state == RunState::Damaged;
         const QString time
@@ -171,8 +199,8 @@ int RunHistoryCommand(const QStringList &arguments, const RunHistory &history, F
                   QStringLiteral("%1  %2  %3  %4  ")
                       .arg(e.run.id, -17)
                       .arg(time, -19)
-                      .arg(files, 6)
-                      .arg(stateName(e.run), -13));
+                      .arg(files, filesWidth)
+                      .arg(stateText(e.run), -stateWidth));
         // The folder as its exact bytes, like the names of "rename".
         writeBytes(out, damaged ? e.problem.toUtf8() : e.run.folder);
         if (e.run.state == RunState::PartlyUndone)
