@@ -181,8 +181,8 @@ name stays.
 
 Every run is recorded before its first rename under
 $XDG_STATE_HOME/&lt;product&gt;/runs (default ~/.local/state); the last 50 are kept.
-A folder whose last run was interrupted is not renamed in until that run is
-finished or undone. A run counts as undone only as far as its files came
+A folder whose last run was interrupted is not renamed in, not even as a dry
+run, until that run is finished or undone. A run counts as undone only as far as its files came
 back; while some are left it is &quot;partly undone&quot; and can be undone again.
 
 Exit codes: 0 done, 1 refused or nothing to do (message on standard error),
@@ -261,7 +261,7 @@ kam, warum eine Datei scheiterte), wie die Vorschau im Fenster sie zeigt;
 Jeder Lauf wird vor seiner ersten Umbenennung aufgezeichnet, unter
 $XDG_STATE_HOME/&lt;Produkt&gt;/runs (Vorgabe ~/.local/state); die letzten 50 bleiben
 erhalten. In einem Ordner, dessen letzter Lauf unterbrochen wurde, wird nichts
-umbenannt, bis dieser Lauf abgeschlossen oder rückgängig gemacht ist. Ein Lauf
+umbenannt, auch nicht zur Probe, bis dieser Lauf abgeschlossen oder rückgängig gemacht ist. Ein Lauf
 gilt nur so weit als rückgängig gemacht, wie seine Dateien zurückkamen;
 solange welche fehlen, ist er &quot;partly undone&quot; und kann erneut rückgängig
 gemacht werden.
@@ -1129,8 +1129,8 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
 </translation>
     </message>
     <message>
-        <source>unknown order &quot;%1&quot; (use %2, %3 or %4)</source>
-        <translation>unbekannte Reihenfolge „%1“ (verwenden Sie %2, %3 oder %4)</translation>
+        <source>unknown order &quot;%1&quot; (use %2 or %3)</source>
+        <translation>unbekannte Reihenfolge „%1“ (verwenden Sie %2 oder %3)</translation>
     </message>
     <message>
         <source>Finish it with &quot;renamer recover --finish&quot; or undo it with &quot;renamer recover --undo&quot;.

@@ -181,8 +181,8 @@ name stays.
 
 Every run is recorded before its first rename under
 $XDG_STATE_HOME/&lt;product&gt;/runs (default ~/.local/state); the last 50 are kept.
-A folder whose last run was interrupted is not renamed in until that run is
-finished or undone. A run counts as undone only as far as its files came
+A folder whose last run was interrupted is not renamed in, not even as a dry
+run, until that run is finished or undone. A run counts as undone only as far as its files came
 back; while some are left it is &quot;partly undone&quot; and can be undone again.
 
 Exit codes: 0 done, 1 refused or nothing to do (message on standard error),
@@ -261,7 +261,7 @@ montre ; &quot;unchanged&quot; liste les fichiers sélectionnés dont le nom ne 
 Chaque passe est enregistrée avant son premier renommage dans
 $XDG_STATE_HOME/&lt;produit&gt;/runs (par défaut ~/.local/state) ; les 50 dernières
 sont conservées. Un dossier dont la dernière passe a été interrompue n&apos;est
-plus renommé tant que cette passe n&apos;est pas terminée ou annulée. Une passe ne
+plus renommé, pas même à blanc, tant que cette passe n&apos;est pas terminée ou annulée. Une passe ne
 compte comme annulée que dans la mesure où ses fichiers sont revenus ; tant
 qu&apos;il en manque, elle est &quot;partly undone&quot; et peut être annulée de nouveau.
 
@@ -1128,8 +1128,8 @@ n&apos;a pas pu être enregistrée.
 </translation>
     </message>
     <message>
-        <source>unknown order &quot;%1&quot; (use %2, %3 or %4)</source>
-        <translation>ordre inconnu «&#xa0;%1&#xa0;» (utilisez %2, %3 ou %4)</translation>
+        <source>unknown order &quot;%1&quot; (use %2 or %3)</source>
+        <translation>ordre inconnu «&#xa0;%1&#xa0;» (utilisez %2 ou %3)</translation>
     </message>
     <message>
         <source>Finish it with &quot;renamer recover --finish&quot; or undo it with &quot;renamer recover --undo&quot;.

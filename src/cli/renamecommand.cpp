@@ -119,10 +119,14 @@ RenameRequest parseRenameArguments(const QList<QByteArray> &arguments)
             job.filterExtension = textValue(option);
         } else if (o == QLatin1String("--order")) {
             const std::optional<NumberOrder> order = NumberOrderFromKey(QString::fromUtf8(option.value));
-            if (!order)
-                throw UsageError(QCoreApplication::translate("RenameCommand", "unknown order \"%1\" (use %2, %3 or %4)")
-                                     .arg(DisplayName(option.value), NumberOrderKey(NumberOrder::Name),
-                                          NumberOrderKey(NumberOrder::Taken), NumberOrderKey(NumberOrder::Modified)));
+            if (!order) {
+                QStringList keys;
+                for (const NumberOrderTraits &traits : kNumberOrders)
+                    keys.append(QString::fromLatin1(traits.key));
+                const QString last = keys.takeLast();
+                throw UsageError(QCoreApplication::translate("RenameCommand", "unknown order \"%1\" (use %2 or %3)")
+                                     .arg(DisplayName(option.value), keys.join(QLatin1String(", ")), last));
+            }
             request.order = *order;
         } else if (o == QLatin1String("--select")) {
             request.selection = QString::fromUtf8(option.value);

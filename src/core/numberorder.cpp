@@ -85,22 +85,17 @@ std::string xmpText(const Exiv2::XmpData &xmp, const char *key)
 
 QString NumberOrderKey(NumberOrder order)
 {
-    switch (order) {
-    case NumberOrder::Taken:
-        return QStringLiteral("taken");
-    case NumberOrder::Modified:
-        return QStringLiteral("modified");
-    case NumberOrder::Name:
-        break;
-    }
-    return QStringLiteral("name");
+    for (const NumberOrderTraits &traits : kNumberOrders)
+        if (traits.order == order)
+            return QString::fromLatin1(traits.key);
+    return QString::fromLatin1(kNumberOrders[0].key);
 }
 
 std::optional<NumberOrder> NumberOrderFromKey(const QString &key)
 {
-    for (const NumberOrder order : {NumberOrder::Name, NumberOrder::Taken, NumberOrder::Modified})
-        if (key == NumberOrderKey(order))
-            return order;
+    for (const NumberOrderTraits &traits : kNumberOrders)
+        if (key == QLatin1String(traits.key))
+            return traits.order;
     return std::nullopt;
 }
 

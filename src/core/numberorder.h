@@ -4,6 +4,7 @@
 #include "core/renamejob.h"
 
 #include <QByteArray>
+#include <array>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -11,7 +12,21 @@
 class DateCache;
 class FileOperations;
 
-// "name", "taken", "modified": the stored and command-line words, the same in every language.
+// The numbering orders in the order every list shows them, each with its
+// word: the stored setting's value and the value of --order, the same in
+// every language. The window's captions are translated where they are shown.
+struct NumberOrderTraits
+{
+    NumberOrder order;
+    const char *key;
+};
+inline constexpr std::array<NumberOrderTraits, 3> kNumberOrders = {{
+    {NumberOrder::Name, "name"},
+    {NumberOrder::Taken, "taken"},
+    {NumberOrder::Modified, "modified"},
+}};
+
+// "name", "taken", "modified".
 QString NumberOrderKey(NumberOrder order);
 std::optional<NumberOrder> NumberOrderFromKey(const QString &key);
 

@@ -1,5 +1,6 @@
 #include "ui/previewwindow.h"
 
+#include "core/numberorder.h"
 #include "models/renamingoptionspanel.h"
 #include "ui/captions.h"
 #include "ui/elidedtooltipdelegate.h"
@@ -63,8 +64,8 @@ PreviewWindow::PreviewWindow(PreviewModel &model, QWidget *parent)
     // The order the counter follows, as in the File menu.
     m_orderCombo = new QComboBox(this);
     m_orderCombo->setObjectName(QStringLiteral("previewNumberOrder"));
-    for (const NumberOrder order : {NumberOrder::Name, NumberOrder::Taken, NumberOrder::Modified})
-        m_orderCombo->addItem(RenamingOptionsPanel::numberOrderCaption(order), int(order));
+    for (const NumberOrderTraits &traits : kNumberOrders)
+        m_orderCombo->addItem(RenamingOptionsPanel::numberOrderCaption(traits.order), int(traits.order));
     SetControlKind(m_orderCombo, "ComboBox");
     connect(m_orderCombo, &QComboBox::activated, this,
             [this](int index) { emit numberOrderChosen(NumberOrder(m_orderCombo->itemData(index).toInt())); });
