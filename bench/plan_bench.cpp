@@ -3,8 +3,8 @@
 // side. Prints the medians in milliseconds and their ratio.
 //
 //   bench_plan FOLDER [REPEATS]     (default 5)
-#include "core/folderlisting.h"
-#include "core/renameplan.h"
+#include "core/filesystem/folderlisting.h"
+#include "core/planning/renameplan.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

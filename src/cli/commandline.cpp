@@ -6,7 +6,7 @@
 #include "cli/runscommands.h"
 #include "cli/textoutput.h"
 #include "cli/usageerror.h"
-#include "core/runhistory.h"
+#include "core/records/runhistory.h"
 
 #include <QCoreApplication>
 

@@ -3,8 +3,8 @@
 #include "cli/exitcode.h"
 #include "cli/textoutput.h"
 #include "cli/usageerror.h"
-#include "core/runhistory.h"
-#include "core/runrecovery.h"
+#include "core/records/runhistory.h"
+#include "core/records/runrecovery.h"
 
 #include <algorithm>
 #include <QByteArray>

@@ -2,8 +2,8 @@
 // a selection. A model for a list view; it stays quick with 100,000 entries.
 #pragma once
 
-#include "core/folderlisting.h"
-#include "core/renamejob.h"
+#include "core/filesystem/folderlisting.h"
+#include "core/naming/renamejob.h"
 
 #include <QAbstractListModel>
 #include <QItemSelectionModel>

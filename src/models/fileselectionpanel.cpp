@@ -1,6 +1,6 @@
 #include "models/fileselectionpanel.h"
 
-#include "core/wildcard.h"
+#include "core/filesystem/wildcard.h"
 #include "models/storedvalue.h"
 #include "settings/settingkeys.h"
 

@@ -3,7 +3,7 @@
 // those, so its parent is watched too and the path looked at again.
 #pragma once
 
-#include "core/fileoperations.h"
+#include "core/filesystem/fileoperations.h"
 
 #include <QFileSystemWatcher>
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "models/previewplanner.h"
 
-#include "core/jobplan.h"
-#include "core/renamerun.h"
+#include "core/planning/jobplan.h"
+#include "core/running/renamerun.h"
 
 #include <QFile>
 #include <malloc.h>

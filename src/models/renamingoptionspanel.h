@@ -3,7 +3,7 @@
 // opens, and the settings each input stores.
 #pragma once
 
-#include "core/renamejob.h"
+#include "core/naming/renamejob.h"
 #include "settings/settingsaccess.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "models/storedvalue.h"
 
-#include "core/numbertext.h"
+#include "core/naming/numbertext.h"
 
 std::optional<Qt::CheckState> StoredCheckState(const QString &text)
 {

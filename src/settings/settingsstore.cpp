@@ -1,6 +1,6 @@
 #include "settings/settingsstore.h"
 
-#include "core/productfoldername.h"
+#include "core/records/productfoldername.h"
 
 #include <QFile>
 #include <QSettings>

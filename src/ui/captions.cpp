@@ -1,6 +1,6 @@
 #include "ui/captions.h"
 
-#include "core/coretext.h"
+#include "core/filesystem/coretext.h"
 
 #include <QCheckBox>
 #include <QKeySequence>

@@ -1,6 +1,6 @@
 #include "ui/folderlistwidget.h"
 
-#include "core/folderlisting.h"
+#include "core/filesystem/folderlisting.h"
 
 #include <QDir>
 #include <QPainter>

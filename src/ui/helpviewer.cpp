@@ -1,6 +1,6 @@
 #include "ui/helpviewer.h"
 
-#include "core/namehelpers.h"
+#include "core/naming/namehelpers.h"
 #include "models/storedvalue.h"
 #include "rtf/rtfreader.h"
 #include "ui/captions.h"

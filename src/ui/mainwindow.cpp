@@ -2,10 +2,10 @@
 
 #include "ui/screenplacement.h"
 
-#include "core/datereading.h"
-#include "core/renamerun.h"
-#include "core/renamevalidation.h"
-#include "core/runrecovery.h"
+#include "core/planning/datereading.h"
+#include "core/running/renamerun.h"
+#include "core/naming/renamevalidation.h"
+#include "core/records/runrecovery.h"
 #include "settings/settingkeys.h"
 #include "ui/captions.h"
 #include "ui/folderlistwidget.h"

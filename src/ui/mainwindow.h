@@ -4,8 +4,8 @@
 #pragma once
 
 #include "brand/brandprofile.h"
-#include "core/renamejob.h"
-#include "core/runhistory.h"
+#include "core/naming/renamejob.h"
+#include "core/records/runhistory.h"
 #include "models/fileselectionpanel.h"
 #include "models/renamingoptionspanel.h"
 #include "settings/settingsaccess.h"

@@ -1,5 +1,5 @@
 // The main window's controls and menus, placed as designed.
-#include "core/numberorder.h"
+#include "core/planning/numberorder.h"
 #include "models/fileselectionpanel.h"
 #include "models/offeredextensions.h"
 #include "models/renamingoptionspanel.h"

@@ -1,6 +1,6 @@
 // The main window's start-up sequence: captions, the stored settings in
 // their fixed order, then skin, banner and help.
-#include "core/numberorder.h"
+#include "core/planning/numberorder.h"
 #include "models/storedvalue.h"
 #include "settings/settingkeys.h"
 #include "ui/mainwindow.h"

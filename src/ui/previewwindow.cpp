@@ -1,6 +1,6 @@
 #include "ui/previewwindow.h"
 
-#include "core/numberorder.h"
+#include "core/planning/numberorder.h"
 #include "models/renamingoptionspanel.h"
 #include "ui/captions.h"
 #include "ui/elidedtooltipdelegate.h"

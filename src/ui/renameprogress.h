@@ -3,7 +3,7 @@
 // the run is back.
 #pragma once
 
-#include "core/renamerun.h"
+#include "core/running/renamerun.h"
 
 #include <QString>
 #include <QTimer>

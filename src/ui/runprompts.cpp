@@ -1,6 +1,6 @@
 #include "ui/runprompts.h"
 
-#include "core/runrecovery.h"
+#include "core/records/runrecovery.h"
 #include "ui/messagebox.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 // asks first, and reports the files it had to leave as they were.
 #pragma once
 
-#include "core/runhistory.h"
-#include "core/runrecovery.h"
+#include "core/records/runhistory.h"
+#include "core/records/runrecovery.h"
 
 #include "ui/offthread.h"
 

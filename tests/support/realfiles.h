@@ -1,7 +1,7 @@
 // The real file system's operations, for tests that make none of them fail.
 #pragma once
 
-#include "core/fileoperations.h"
+#include "core/filesystem/fileoperations.h"
 
 inline FileOperations &RealFiles()
 {

@@ -1,7 +1,7 @@
 // The main window on the offscreen platform: start-up restore, the panels'
 // controls, "Rename Now" on a real folder, and closing.
-#include "core/runhistory.h"
-#include "core/runrecovery.h"
+#include "core/records/runhistory.h"
+#include "core/records/runrecovery.h"
 #include "settings/settingsstore.h"
 #include "support/modaltexts.h"
 #include "support/photos.h"

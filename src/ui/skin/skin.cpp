@@ -1,7 +1,7 @@
 #include "ui/skin/skin.h"
 
 #include "brand/installation.h"
-#include "core/fileoperations.h"
+#include "core/filesystem/fileoperations.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // libFuzzer target: any bytes as the start of a photo, through the reader of
 // the date it was taken. Damaged or hostile metadata gives no date; it never
 // crashes, hangs or throws.
-#include "core/numberorder.h"
+#include "core/planning/numberorder.h"
 
 #include <cstddef>
 #include <cstdint>

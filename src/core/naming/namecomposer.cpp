@@ -1,0 +1,110 @@
+#include "core/naming/namecomposer.h"
+
+#include "core/naming/namehelpers.h"
+#include "core/naming/numbertext.h"
+
+#include <charconv>
+#include <cstring>
+
+NameComposer::NameComposer(const RenameJob &job, qint64 entryCount)
+    : m_job(job)
+    , m_width(PadWidth(entryCount))
+    , m_newName(job.newName.toUtf8())
+    , m_newExtension('.' + job.newExtension.toUtf8())
+    , m_typedCounter(job.startNumber)
+    , m_counter(ConvertToInt32(job.startNumber))
+{
+    // The first file takes the number as typed, zero-filled like any other.
+    m_counterBytes = (job.padNumbers ? PadNumber(m_typedCounter, entryCount) : m_typedCounter).toUtf8();
+    if (!job.padNumbers)
+        m_width = 0;
+    m_firstCounterBytes = m_counterBytes;
+    m_firstCounter = m_counter;
+}
+
+QByteArray NameComposer::next(const QByteArray &oldName)
+{
+    QByteArray name = build(oldName, m_counterBytes);
+    if (TraitsOf(m_job.type).advancesCounter && m_counter && *m_counter < kCounterMaximum)
+        setCounter(*m_counter + 1);
+    return name;
+}
+
+QString NameComposer::counterText() const
+{
+    return m_counted ? QString::number(*m_counter) : m_typedCounter;
+}
+
+QByteArray NameComposer::nameAt(qint64 step, const QByteArray &oldName) const
+{
+    if (step == 0 || !m_firstCounter || !TraitsOf(m_job.type).advancesCounter)
+        return build(oldName, m_firstCounterBytes);
+    QByteArray counter;
+    writeCounter(counter, *m_firstCounter + step, m_width);
+    return build(oldName, counter);
+}
+
+bool NameComposer::typedAsCounted() const
+{
+    if (!m_firstCounter)
+        return false;
+    QByteArray counted;
+    writeCounter(counted, *m_firstCounter, m_width);
+    return counted == m_firstCounterBytes;
+}
+
+void NameComposer::writeCounter(QByteArray &bytes, qint64 value, int width)
+{
+    char digits[24];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+    const int length = int(end - digits);
+    // Plain decimal is ASCII, so one character is one byte.
+    const int zeros = width > length ? width - length : 0;
+    bytes.resize(zeros + length);
+    std::memset(bytes.data(), '0', size_t(zeros));
+    std::memcpy(bytes.data() + zeros, digits, size_t(length));
+}
+
+void NameComposer::setCounter(qint64 value)
+{
+    m_counter = value;
+    m_counted = true;
+    writeCounter(m_counterBytes, value, m_width); // in place: the run composes a name a file
+}
+
+QByteArray NameComposer::build(const QByteArray &oldName, QByteArrayView counter) const
+{
+    const RenamingTypeTraits &traits = TraitsOf(m_job.type);
+    const qsizetype dot = oldName.lastIndexOf('.');
+    const QByteArrayView oldBase = dot < 0 ? QByteArrayView(oldName) : QByteArrayView(oldName).first(dot);
+    const QByteArrayView oldExtension = dot < 0 ? QByteArrayView() : QByteArrayView(oldName).sliced(dot);
+
+    QByteArrayView first, second;
+    switch (traits.shape) {
+    case NameShape::NewNameCounter:
+        first = m_newName;
+        second = counter;
+        break;
+    case NameShape::OldBase:
+        first = oldBase;
+        break;
+    case NameShape::PrefixOldBase:
+        first = m_newName;
+        second = oldBase;
+        break;
+    case NameShape::OldBaseSuffix:
+        first = oldBase;
+        second = m_newName;
+        break;
+    }
+    const QByteArrayView last = traits.newExtension ? QByteArrayView(m_newExtension) : oldExtension;
+
+    QByteArray name(first.size() + second.size() + last.size(), Qt::Uninitialized);
+    char *out = name.data();
+    for (const QByteArrayView part : {first, second, last}) {
+        if (!part.isEmpty())
+            std::memcpy(out, part.data(), size_t(part.size()));
+        out += part.size();
+    }
+    return name;
+}

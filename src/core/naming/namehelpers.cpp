@@ -1,0 +1,84 @@
+#include "core/naming/namehelpers.h"
+
+#include "core/filesystem/fileoperations.h"
+#include "core/naming/numbertext.h"
+#include "core/filesystem/wildcard.h"
+
+#include <QFile>
+
+int PadWidth(qint64 n)
+{
+    if (n < 100)
+        return 3;
+    if (n < 1000)
+        return 4;
+    if (n < 10000)
+        return 5;
+    if (n < 100000)
+        return 6;
+    return 0;
+}
+
+QString PadNumber(const QString &text, qint64 n)
+{
+    const int width = PadWidth(n);
+    QString padded = text;
+    while (padded.size() < width)
+        padded.prepend(u'0');
+    return padded;
+}
+
+std::pair<QByteArray, QByteArray> SplitAtLastDot(const QByteArray &name)
+{
+    const qsizetype dot = name.lastIndexOf('.');
+    if (dot < 0)
+        return {name, QByteArray()};
+    return {name.left(dot), name.mid(dot)};
+}
+
+std::optional<QString> NextCounterText(const QString &counter)
+{
+    const std::optional<qint64> value = ConvertToInt32(counter);
+    if (!value || *value + 1 > kCounterMaximum)
+        return std::nullopt;
+    return QString::number(*value + 1);
+}
+
+QByteArray InsertUnderscore(const QByteArray &name)
+{
+    QByteArray result = name;
+    const qsizetype dot = result.lastIndexOf('.');
+    result.insert(dot < 0 ? result.size() : dot, '_');
+    return result;
+}
+
+QString FileNameFromPath(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash < 0 ? path : path.mid(slash + 1);
+}
+
+bool FileExists(FileOperations &operations, const QString &path)
+{
+    const QString wanted = FileNameFromPath(path);
+    if (wanted.isEmpty())
+        return false;
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const QString folder = slash < 0 ? QStringLiteral(".") : (slash == 0 ? QStringLiteral("/") : path.left(slash));
+
+    const OpenFolder open(operations, QFile::encodeName(folder));
+    QList<FolderEntry> entries;
+    if (open.error() != 0 || operations.readFolder(open.fd(), entries) != 0)
+        return false;
+    // Like a directory search: the first plain file that matches the last
+    // component taken as a pattern, compared with that component by name.
+    const WildcardPattern pattern(wanted);
+    for (const FolderEntry &entry : entries) {
+        if (!entry.isPlainFile || entry.name.startsWith('.'))
+            continue;
+        const QString found = QFile::decodeName(entry.name);
+        if (pattern.matches(found))
+            return found.toUpper() == wanted.toUpper();
+    }
+    return false;
+}

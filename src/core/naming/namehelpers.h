@@ -1,0 +1,36 @@
+// Small stateless helpers of the rename run: counter zero fill, name splitting,
+// new names, the exact-name file test and the last path component.
+#pragma once
+
+#include "core/naming/renamejob.h"
+
+class FileOperations;
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <utility>
+
+// Zero-fills a counter text to a width chosen from the list's entry count n:
+// 3 below 100, 4 to 999, 5 to 9999, 6 to 99999, unchanged from 100000 on.
+// Every character counts, a sign or a blank included.
+QString PadNumber(const QString &text, qint64 n);
+int PadWidth(qint64 n); // 0 for no zero fill
+
+// Splits a name at its last dot: (text before the dot, the dot and the rest).
+// A name without a dot is the whole base with an empty extension.
+std::pair<QByteArray, QByteArray> SplitAtLastDot(const QByteArray &name);
+
+// The counter value after C, in plain decimal; none when C is not a number
+// of the starting-number box's 32-bit range or the next value would leave it.
+std::optional<QString> NextCounterText(const QString &counter);
+
+// Puts one "_" before the last dot of the name (at the end when it has no dot).
+QByteArray InsertUnderscore(const QByteArray &name);
+
+// The text after the path's last "/", or the whole text when it has none.
+QString FileNameFromPath(const QString &path);
+
+// True when the folder holds a plain, non-hidden file whose name equals the
+// path's last component, letter case ignored. Any failure gives false.
+bool FileExists(FileOperations &operations, const QString &path);

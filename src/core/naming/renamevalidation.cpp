@@ -1,0 +1,95 @@
+#include "core/naming/renamevalidation.h"
+
+#include "core/naming/numbertext.h"
+
+namespace {
+
+bool isBlankName(const QString &text)
+{
+    return text.isEmpty() || text == QLatin1String(" ");
+}
+
+bool isUnsafe(const QString &text)
+{
+    return text.contains(u'/') || text.contains(QChar(u'\0'));
+}
+
+QString missingNameMessage(NameRole role)
+{
+    switch (role) {
+    case NameRole::Prefix:
+        return RefusalMessage::kPrefix;
+    case NameRole::Suffix:
+        return RefusalMessage::kSuffix;
+    case NameRole::NewName:
+        break;
+    }
+    return RefusalMessage::kFileName;
+}
+
+QString unsafeNameMessage(NameRole role)
+{
+    switch (role) {
+    case NameRole::Prefix:
+        return RefusalMessage::kUnsafePrefix;
+    case NameRole::Suffix:
+        return RefusalMessage::kUnsafeSuffix;
+    case NameRole::NewName:
+        break;
+    }
+    return RefusalMessage::kUnsafeFileName;
+}
+
+// Missing inputs, in the order the user is asked for them.
+std::optional<QString> checkMissingInputs(const RenameJob &job, const RenamingTypeTraits &traits)
+{
+    if (traits.usesName && isBlankName(job.newName))
+        return missingNameMessage(traits.nameRole);
+    if (traits.usesExtension && job.newExtension == kNewExtensionPlaceholder)
+        return RefusalMessage::kFileExtension;
+    if (traits.usesCounter && job.startNumber.isEmpty())
+        return RefusalMessage::kStartingNumber;
+    return std::nullopt;
+}
+
+// A "/" would move the file out of its folder; a NUL would cut the name short.
+std::optional<QString> checkUnsafeCharacters(const RenameJob &job, const RenamingTypeTraits &traits)
+{
+    if (traits.usesName && isUnsafe(job.newName))
+        return unsafeNameMessage(traits.nameRole);
+    if (traits.usesExtension && isUnsafe(job.newExtension))
+        return RefusalMessage::kUnsafeExtension;
+    return std::nullopt;
+}
+
+// A counter that stops counting would give later files the same name as
+// earlier ones; refuse rather than let the run decide file by file.
+std::optional<QString> checkCounter(const RenameJob &job, const RenamingTypeTraits &traits)
+{
+    if (!traits.usesCounter)
+        return std::nullopt;
+    qint64 selected = 0;
+    for (const FileEntry &entry : job.entries)
+        if (entry.selected)
+            ++selected;
+    if (selected == 0)
+        return std::nullopt;
+    const std::optional<qint64> start = ConvertToInt32(job.startNumber);
+    if (!start)
+        return RefusalMessage::kStartingNumberNotANumber;
+    if (*start + selected - 1 > kCounterMaximum)
+        return RefusalMessage::kStartingNumberTooLarge;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> ValidateRenameJob(const RenameJob &job)
+{
+    const RenamingTypeTraits &traits = TraitsOf(job.type);
+    if (auto message = checkMissingInputs(job, traits))
+        return message;
+    if (auto message = checkUnsafeCharacters(job, traits))
+        return message;
+    return checkCounter(job, traits);
+}

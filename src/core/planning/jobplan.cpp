@@ -1,0 +1,69 @@
+#include "core/planning/jobplan.h"
+
+#include "core/naming/renamevalidation.h"
+#include "core/records/runrecovery.h"
+
+#include <algorithm>
+
+qsizetype SelectedCount(const QList<FileEntry> &entries)
+{
+    return std::count_if(entries.cbegin(), entries.cend(), [](const FileEntry &e) { return e.selected; });
+}
+
+namespace {
+
+JobPlan refused(QString message)
+{
+    JobPlan plan;
+    plan.refusal = std::move(message);
+    return plan;
+}
+
+std::optional<QString> interruptedRunRefusal(const RunHistory *history, int folderFd)
+{
+    if (!history)
+        return std::nullopt;
+    const QList<RunHistory::Entry> runs = InterruptedRuns(*history, folderFd);
+    if (runs.isEmpty())
+        return std::nullopt;
+    return RefusalMessage::kInterruptedRun.arg(runs.first().run.id);
+}
+
+} // namespace
+
+JobPlan PlanJob(RenameJob &job, PlanFolder &folder, const PlanContext &context, const PlanSink *sink)
+{
+    if (const std::optional<QString> message = ValidateRenameJob(job))
+        return refused(*message);
+    if (SelectedCount(job.entries) == 0) {
+        JobPlan nothing;
+        nothing.plan.counterAfter = job.startNumber; // no file took a number
+        return nothing;
+    }
+
+    if (folder.openError() != 0)
+        return refused(RefusalMessage::kFolderUnreadable.arg(job.folder, ErrorText(folder.openError())));
+    if (job.listedFolder && folder.identity() != *job.listedFolder)
+        return refused(RefusalMessage::kFolderChanged);
+    if (!folder.lock())
+        return refused(RefusalMessage::kAnotherRun);
+    if (const std::optional<QString> message = interruptedRunRefusal(context.history, folder.fd()))
+        return refused(*message);
+    if (const int error = folder.read())
+        return refused(RefusalMessage::kFolderUnreadable.arg(job.folder, ErrorText(error)));
+
+    JobPlan planned;
+    planned.dates = NumberByDate(context.operations, job, folder.fd(), context.dateCache, context.stop, context.datesProgress);
+    if (context.stop.stop_requested()) {
+        planned.stopped = true;
+        return planned;
+    }
+    if ((planned.quick = QuickPlan::For(job, folder.entries(), folder.everyListedFilePresent())))
+        return planned;
+    if (sink)
+        planned.plan = PlanRename(job, folder.entries(), sink->take, context.stop, sink->discard);
+    else
+        planned.plan = PlanRename(job, folder.entries(), context.stop);
+    planned.stopped = context.stop.stop_requested();
+    return planned;
+}

@@ -1,0 +1,196 @@
+#include "core/planning/numberorder.h"
+
+#include "core/planning/datereading.h"
+#include "core/filesystem/fileoperations.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QTimeZone>
+#include <algorithm>
+#include <exiv2/exiv2.hpp>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
+
+namespace {
+
+// Most cameras put their metadata in the first few kilobytes; a file whose
+// date is not there is read whole, up to this much.
+constexpr qint64 kFirstPiece = 64 * 1024;
+constexpr qint64 kMaxWhole = 64 * 1024 * 1024;
+
+std::optional<qint64> readDateTaken(FileOperations &operations, int fd, const struct stat &st);
+
+void quietExiv2()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // The library's warnings about damaged files are not the user's business.
+        Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
+        Exiv2::XmpParser::initialize();
+    });
+}
+
+// "2024:07:01 14:03:22" (Exif) or "2024-07-01T14:03:22" (XMP), with sub-seconds
+// and an offset from UTC when known.
+std::optional<qint64> parseDate(std::string text, const std::string &subSeconds, const std::string &offset)
+{
+    if (text.size() < 19)
+        return std::nullopt;
+    text[4] = text[7] = '-';
+    text[10] = 'T';
+    const QDate date = QDate::fromString(QString::fromLatin1(text.substr(0, 10)), Qt::ISODate);
+    const QTime time = QTime::fromString(QString::fromLatin1(text.substr(11, 8)), Qt::ISODate);
+    // Nanoseconds since 1970 reach some 290 years either side; no photo is older.
+    if (!date.isValid() || !time.isValid() || date.year() < 1800 || date.year() > 2200)
+        return std::nullopt;
+    QDateTime when(date, time, Qt::LocalTime);
+    QString zone = QString::fromLatin1(offset).trimmed();
+    if (zone.isEmpty() && text.size() > 19) // XMP keeps the offset in the date
+        zone = QString::fromLatin1(text.substr(19)).section(u'.', -1).trimmed();
+    static const QRegularExpression offsetForm(QStringLiteral("^([+-])(\\d\\d):(\\d\\d)$"));
+    if (const QRegularExpressionMatch m = offsetForm.match(zone); m.hasMatch()) {
+        const int seconds = (m.captured(2).toInt() * 60 + m.captured(3).toInt()) * 60;
+        when = QDateTime(date, time, QTimeZone(m.captured(1) == u'-' ? -seconds : seconds));
+    } else if (zone == QLatin1String("Z")) {
+        when = QDateTime(date, time, Qt::UTC);
+    }
+    if (!when.isValid())
+        return std::nullopt;
+    qint64 fraction = 0; // nanoseconds
+    std::string digits;
+    for (const char c : subSeconds)
+        if (c >= '0' && c <= '9' && digits.size() < 9)
+            digits += c;
+    if (!digits.empty()) {
+        digits.resize(9, '0');
+        fraction = std::stoll(digits);
+    }
+    return when.toMSecsSinceEpoch() / 1000 * 1000000000LL + fraction;
+}
+
+std::string exifText(const Exiv2::ExifData &exif, const char *key)
+{
+    const auto found = exif.findKey(Exiv2::ExifKey(key));
+    return found == exif.end() ? std::string() : found->toString();
+}
+
+std::string xmpText(const Exiv2::XmpData &xmp, const char *key)
+{
+    const auto found = xmp.findKey(Exiv2::XmpKey(key));
+    return found == xmp.end() ? std::string() : found->toString();
+}
+
+} // namespace
+
+QString NumberOrderKey(NumberOrder order)
+{
+    for (const NumberOrderTraits &traits : kNumberOrders)
+        if (traits.order == order)
+            return QString::fromLatin1(traits.key);
+    return QString::fromLatin1(kNumberOrders[0].key);
+}
+
+std::optional<NumberOrder> NumberOrderFromKey(const QString &key)
+{
+    for (const NumberOrderTraits &traits : kNumberOrders)
+        if (key == QLatin1String(traits.key))
+            return traits.order;
+    return std::nullopt;
+}
+
+std::optional<qint64> DateTakenIn(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return std::nullopt;
+    quietExiv2();
+    try {
+        Exiv2::Image::AutoPtr image
+            = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte *>(bytes.constData()), long(bytes.size()));
+        if (image.get() == nullptr)
+            return std::nullopt;
+        image->readMetadata();
+        const Exiv2::ExifData &exif = image->exifData();
+        if (auto taken
+            = parseDate(exifText(exif, "Exif.Photo.DateTimeOriginal"), exifText(exif, "Exif.Photo.SubSecTimeOriginal"),
+                        exifText(exif, "Exif.Photo.OffsetTimeOriginal")))
+            return taken;
+        if (auto digitized = parseDate(exifText(exif, "Exif.Photo.DateTimeDigitized"),
+                                       exifText(exif, "Exif.Photo.SubSecTimeDigitized"),
+                                       exifText(exif, "Exif.Photo.OffsetTimeDigitized")))
+            return digitized;
+        const Exiv2::XmpData &xmp = image->xmpData();
+        for (const char *key : {"Xmp.exif.DateTimeOriginal", "Xmp.photoshop.DateCreated", "Xmp.xmp.CreateDate"})
+            if (auto date = parseDate(xmpText(xmp, key), std::string(), std::string()))
+                return date;
+    } catch (...) {
+        // Damaged metadata: no date, as for a file without any.
+    }
+    return std::nullopt;
+}
+
+FileDate ReadFileDate(FileOperations &operations, int dirFd, const QByteArray &name, NumberOrder order,
+                      DateCache *cache)
+{
+    UniqueFd fd;
+    struct stat st;
+    if (operations.openPlainFile(dirFd, name.constData(), O_RDONLY, fd, st) != 0) {
+        // A pipe, a device or a file gone meanwhile: its own time when it has one.
+        if (operations.statAt(dirFd, name, false, st) != 0)
+            return {};
+        return {qint64(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec, DateSource::Modified};
+    }
+    const FileDate modified{qint64(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec, DateSource::Modified};
+    if (order != NumberOrder::Taken)
+        return modified;
+    if (cache) {
+        if (const std::optional<std::optional<qint64>> known = cache->find(st))
+            return *known ? FileDate{**known, DateSource::Taken} : modified;
+    }
+    const std::optional<qint64> taken = readDateTaken(operations, fd.get(), st);
+    if (cache)
+        cache->insert(st, taken);
+    return taken ? FileDate{*taken, DateSource::Taken} : modified;
+}
+
+namespace {
+
+std::optional<qint64> readDateTaken(FileOperations &operations, int fd, const struct stat &st)
+{
+    for (const qint64 size : {kFirstPiece, std::min<qint64>(st.st_size, kMaxWhole)}) {
+        QByteArray bytes;
+        if (operations.readAt(fd, 0, qsizetype(size), bytes) != 0 || bytes.isEmpty())
+            break;
+        const qint64 got = bytes.size();
+        if (const std::optional<qint64> taken = DateTakenIn(bytes))
+            return taken;
+        if (got < kFirstPiece || st.st_size <= kFirstPiece)
+            break; // the whole file was read already
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::vector<qsizetype> NumberingOrder(const QList<FileEntry> &entries, const std::vector<FileDate> &dates)
+{
+    std::vector<qsizetype> order;
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        if (entries[i].selected)
+            order.push_back(i);
+    std::stable_sort(order.begin(), order.end(), [&dates](qsizetype a, qsizetype b) {
+        const FileDate &x = dates[size_t(a)];
+        const FileDate &y = dates[size_t(b)];
+        const bool xDated = x.source != DateSource::None;
+        const bool yDated = y.source != DateSource::None;
+        if (xDated != yDated)
+            return xDated;
+        return xDated && x.nanoseconds < y.nanoseconds;
+    });
+    return order;
+}
+
+QString DateText(const FileDate &date)
+{
+    return QDateTime::fromMSecsSinceEpoch(date.nanoseconds / 1000000, Qt::UTC).toString(Qt::ISODateWithMs);
+}

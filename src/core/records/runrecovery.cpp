@@ -1,0 +1,450 @@
+#include "core/records/runrecovery.h"
+
+#include "core/filesystem/coretext.h"
+
+#include "core/records/moveorder.h"
+#include "core/records/trash.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QHash>
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <optional>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+QString show(const QByteArray &name)
+{
+    return QString::fromUtf8(name);
+}
+
+// The run's folder, opened once; every name below is one entry of it.
+class JournaledFolder
+{
+public:
+    JournaledFolder(FileOperations &operations, const RunRecord &run)
+        : m_operations(operations)
+        , m_run(run)
+    { }
+
+    FileOperations &operations() const { return m_operations; }
+
+    // The reason when the folder at the journal's path is not the run's folder.
+    std::optional<QString> open(bool lock)
+    {
+        const QString folder = QFile::decodeName(m_run.folder);
+        if (const int error = m_operations.openFolderAt(m_run.folder, m_fd))
+            return CoreText::tr("The folder %1 can't be opened: %2").arg(folder, ErrorText(error));
+        if (!IsRunFolder(m_operations, m_run, m_fd.get()))
+            return CoreText::tr("The folder %1 is no longer the folder the run renamed in.").arg(folder);
+        // The same lock a run holds over its folder: no run renames there meanwhile.
+        if (lock && m_operations.lockFile(m_fd.get(), LOCK_EX | LOCK_NB) != 0)
+            return CoreText::tr("Another program is renaming in the folder %1 just now.").arg(folder);
+        m_birthTimesComparable = StampsFromThisClock(m_fd.get());
+        return std::nullopt;
+    }
+
+    int fd() const { return m_fd.get(); }
+
+    // Whether `name` is the run's file with that inode and birth time. A file
+    // made since is another one, though it may have been given the same inode
+    // number once the run's file was deleted. Journals that kept no birth
+    // times set the file's birth against the run's start, where the file
+    // system's clock can be compared with it.
+    bool holds(const QByteArray &name, quint64 inode, quint64 born) const
+    {
+        EntryStamp stamp;
+        if (const int error = m_operations.stampAt(m_fd.get(), name, stamp)) {
+            if (error != ENOENT)
+                m_lookupError = error;
+            return false;
+        }
+        if (stamp.inode != inode || stamp.device != m_run.folderDevice)
+            return false;
+        if (born != 0 && stamp.born != 0)
+            return stamp.born == born;
+        if (m_run.version >= 2 || !m_birthTimesComparable || stamp.born == 0)
+            return true;
+        return qint64(stamp.born / 1000000) <= m_run.started.toMSecsSinceEpoch();
+    }
+
+    bool exists(const QByteArray &name) const
+    {
+        EntryStamp stamp;
+        return m_operations.stampAt(m_fd.get(), name, stamp) == 0;
+    }
+
+    // Where a ring of renames parks one file; fixed per change, so that a
+    // second attempt after a crash still finds it.
+    QByteArray parkingName(qsizetype change) const { return RunJournalFormat::parkingName(m_run.id, change); }
+
+    // The name file `change` is under now, if it is under one the run knows.
+    // When it is under none, lookupError() tells whether that is known for
+    // sure (0) or a name could not be looked at.
+    std::optional<QByteArray> locate(qsizetype change) const
+    {
+        m_lookupError = 0;
+        const JournalChange &c = m_run.changes[change];
+        for (const QByteArray &name : {c.from, c.to, parkingName(change)})
+            if (holds(name, c.inode, c.born))
+                return name;
+        return std::nullopt;
+    }
+
+    int lookupError() const { return m_lookupError; }
+
+private:
+    FileOperations &m_operations;
+    const RunRecord &m_run;
+    UniqueFd m_fd;
+    bool m_birthTimesComparable = false;
+    mutable int m_lookupError = 0;
+};
+
+// A file of the run to move: its change, and whether it is parked; else it is
+// under the name the moves take it from (its new one for an undo, its old
+// one to finish the run). 16 bytes, where names would take 48.
+struct Move
+{
+    qsizetype change;
+    bool parked;
+};
+
+enum class Direction { ToOldNames, ToNewNames };
+
+// Carries out renames within the folder in an order that never replaces a
+// file (see MoveOrder); a move whose target is held by anything else fails
+// and its file stays. Returns how many files reached their targets.
+qsizetype carryOut(const JournaledFolder &folder, const RunRecord &run, const std::vector<Move> &moves,
+                   Direction direction, QList<RunProblem> &problems,
+                   const std::function<QString(const QByteArray &target, int error)> &describe)
+{
+    const bool back = direction == Direction::ToOldNames;
+    const auto target = [&](qsizetype i) {
+        const JournalChange &c = run.changes[moves[size_t(i)].change];
+        return back ? c.from : c.to;
+    };
+    qsizetype moved = 0;
+    MoveOrder::carryOut(
+        qsizetype(moves.size()),
+        [&](qsizetype i) {
+            const Move &m = moves[size_t(i)];
+            const JournalChange &c = run.changes[m.change];
+            return m.parked ? folder.parkingName(m.change) : back ? c.to : c.from;
+        },
+        target, [&](qsizetype i) { return folder.parkingName(moves[size_t(i)].change); },
+        [&](qsizetype, const QByteArray &from, const QByteArray &to, bool) {
+            return folder.operations().renameNoReplace(folder.fd(), from, to);
+        },
+        [&](qsizetype i, int error, const QByteArray &at) {
+            if (error == 0)
+                ++moved;
+            else
+                problems.append({at, describe(target(i), error)});
+        });
+    return moved;
+}
+
+QString takenOrError(const QByteArray &name, int error)
+{
+    if (error == EEXIST || error == ENOTEMPTY)
+        return CoreText::tr("%1 is taken by another file now.").arg(show(name));
+    return ErrorText(error);
+}
+
+// Why the run's file is under none of its names.
+QString missingReason(const JournaledFolder &folder, const QByteArray &name)
+{
+    if (folder.exists(name))
+        return CoreText::tr("The file was changed after the run: another file has its name now.");
+    return CoreText::tr("The file no longer exists.");
+}
+
+} // namespace
+
+bool IsRunFolder(FileOperations &operations, const RunRecord &run, int folderFd)
+{
+    EntryStamp stamp;
+    if (operations.stampAt(folderFd, QByteArray(), stamp) != 0 || stamp.device != run.folderDevice
+        || stamp.inode != run.folderInode)
+        return false;
+    // A folder made after the run's was deleted may get its inode number.
+    if (run.folderBorn != 0 && stamp.born != 0 && stamp.born != run.folderBorn)
+        return false;
+    // The journal keeps the folder's real path; a folder reached otherwise
+    // (through a link, say) is the same folder only if it is at that path too.
+    if (run.version >= 2) {
+        const QByteArray real = RealPathOf(folderFd);
+        if (!real.isEmpty() && real != run.folder)
+            return false;
+    }
+    return true;
+}
+
+bool RunFolderIsThere(FileOperations &operations, const RunRecord &run)
+{
+    UniqueFd fd;
+    // A folder that can't be opened for another reason (no permission just
+    // now) may still be the run's: only a path that leads nowhere is gone.
+    if (const int error = operations.openFolderAt(run.folder, fd))
+        return error != ENOENT && error != ENOTDIR;
+    return IsRunFolder(operations, run, fd.get());
+}
+
+std::variant<RunExamination, QString> ExamineRun(FileOperations &operations, const RunRecord &run)
+{
+    JournaledFolder folder(operations, run);
+    if (const std::optional<QString> problem = folder.open(false))
+        return *problem;
+    std::optional<Trash> trash;
+    if (!run.trashRoot.isEmpty()) {
+        auto opened = Trash::reopen(folder.operations(), run.trashRoot, folder.fd(), run.folder);
+        if (Trash *t = std::get_if<Trash>(&opened))
+            trash.emplace(std::move(*t));
+    }
+    RunExamination examination;
+    for (qsizetype i = 0; i < run.changes.size(); ++i) {
+        const JournalChange &c = run.changes[i];
+        const std::optional<QByteArray> at = folder.locate(i);
+        if (at && *at == c.to)
+            ++examination.renamed;
+        else if (at)
+            ++examination.waiting;
+        else
+            ++examination.missing;
+        if (!c.replaced().isEmpty() && trash
+            && trash->holds(c.trashName(), c.replaced(), c.replacedInode(), c.replacedBorn()))
+            ++examination.trashed;
+    }
+    return examination;
+}
+
+namespace {
+
+// For the files of `run` at none of their names: a later run that renamed
+// the file away from the name this run gave it, oldest first.
+QHash<qsizetype, QString> laterRunsOf(const RunRecord &run, const QList<qsizetype> &missing, const RunHistory &history)
+{
+    QHash<qsizetype, QString> result;
+    QList<RunHistory::Entry> later = history.list();
+    std::reverse(later.begin(), later.end());
+    for (const RunHistory::Entry &entry : std::as_const(later)) {
+        if (entry.run.id == run.id || entry.run.started < run.started || entry.run.folderDevice != run.folderDevice
+            || entry.run.folderInode != run.folderInode || entry.run.state == RunState::Damaged
+            || entry.run.state == RunState::Undone)
+            continue;
+        auto read = history.read(entry.run.id);
+        const RunRecord *other = std::get_if<RunRecord>(&read);
+        if (!other)
+            continue;
+        QHash<quint64, const JournalChange *> byInode;
+        for (const JournalChange &c : other->changes)
+            byInode.insert(c.inode, &c);
+        for (const qsizetype i : missing) {
+            const JournalChange &c = run.changes[i];
+            const JournalChange *next = byInode.value(c.inode);
+            if (next && next->from == c.to && !result.contains(i))
+                result.insert(i, entry.run.id);
+        }
+        if (result.size() == missing.size())
+            break;
+    }
+    return result;
+}
+
+} // namespace
+
+RecoveryResult UndoRun(JournalFile &journal, const RunHistory *history)
+{
+    const RunRecord &run = journal.run();
+    RecoveryResult result;
+    JournaledFolder folder(journal.operations(), run);
+    if (const std::optional<QString> problem = folder.open(true)) {
+        result.refusal = *problem;
+        return result;
+    }
+
+    std::vector<Move> moves;
+    moves.reserve(size_t(run.changes.size()));
+    QList<qsizetype> fromTrash, missing;
+    for (qsizetype i = 0; i < run.changes.size(); ++i) {
+        const JournalChange &c = run.changes[i];
+        if (const std::optional<QByteArray> at = folder.locate(i)) {
+            if (*at != c.from)
+                moves.push_back({i, *at != c.to});
+        } else if (const int error = folder.lookupError()) {
+            // Not known to be gone: a later undo may find it.
+            result.problems.append({c.to, ErrorText(error)});
+            ++result.left;
+        } else {
+            missing.append(i);
+        }
+        if (!c.replaced().isEmpty() && !folder.holds(c.replaced(), c.replacedInode(), c.replacedBorn()))
+            fromTrash.append(i);
+    }
+    const QHash<qsizetype, QString> renamedSince
+        = history ? laterRunsOf(run, missing, *history) : QHash<qsizetype, QString>();
+    // A file that a later run renamed, or that is still here but can't move
+    // just now, is left to a later undo; a file that is gone is gone for good.
+    for (const qsizetype i : std::as_const(missing)) {
+        const JournalChange &c = run.changes[i];
+        const auto later = renamedSince.constFind(i);
+        if (later != renamedSince.cend()) {
+            result.problems.append(
+                {c.to, CoreText::tr("Undo run %1 first: it renamed these files since.").arg(*later)});
+            ++result.left;
+        } else {
+            result.problems.append({c.to, missingReason(folder, c.to)});
+        }
+    }
+    const qsizetype gone = result.problems.size();
+    result.moved = carryOut(
+        folder, run, moves, Direction::ToOldNames, result.problems, [&](const QByteArray &target, int error) {
+            if (error == EEXIST || error == ENOTEMPTY)
+                return CoreText::tr("Its old name %1 is taken by another file now.").arg(show(target));
+            return ErrorText(error);
+        });
+    result.left += result.problems.size() - gone;
+
+    // The replaced files last: their names are free once the run's files left them.
+    if (!fromTrash.isEmpty()) {
+        auto opened = Trash::reopen(folder.operations(), run.trashRoot, folder.fd(), run.folder);
+        for (const qsizetype i : fromTrash) {
+            const JournalChange &c = run.changes[i];
+            const Trash *trash = std::get_if<Trash>(&opened);
+            if (!trash) {
+                result.problems.append({c.replaced(), std::get<QString>(opened)});
+                ++result.left;
+                continue;
+            }
+            int lookupError = 0;
+            if (!trash->holds(c.trashName(), c.replaced(), c.replacedInode(), c.replacedBorn(), &lookupError)) {
+                result.problems.append({c.replaced(),
+                                        lookupError ? ErrorText(lookupError)
+                                                    : CoreText::tr("The replaced file is no longer in the Trash.")});
+                result.left += lookupError ? 1 : 0;
+                continue;
+            }
+            if (const int error = trash->moveOut(c.trashName(), folder.fd(), c.replaced())) {
+                result.problems.append(
+                    {c.replaced(),
+                     CoreText::tr("It could not come back from the Trash: %1").arg(takenOrError(c.replaced(), error))});
+                ++result.left;
+            } else {
+                ++result.moved;
+            }
+        }
+    }
+
+    // Undone only as far as files were restored: while some are left, the
+    // run can be undone again once what blocked them is resolved. An undo
+    // that restored nothing while some could come back later changes nothing.
+    if (result.moved == 0 && result.left > 0)
+        return result;
+    if (const std::optional<QString> problem = journal.markUndone(result.left))
+        result.problems.append(
+            {QByteArray(), CoreText::tr("The journal could not be marked undone: %1").arg(*problem)});
+    return result;
+}
+
+RecoveryResult FinishRun(JournalFile &journal)
+{
+    const RunRecord &run = journal.run();
+    RecoveryResult result;
+    JournaledFolder folder(journal.operations(), run);
+    if (const std::optional<QString> problem = folder.open(true)) {
+        result.refusal = *problem;
+        return result;
+    }
+    std::variant<Trash, QString> trash = CoreText::tr("The run replaced no file.");
+    if (!run.trashRoot.isEmpty())
+        trash = Trash::reopen(folder.operations(), run.trashRoot, folder.fd(), run.folder);
+
+    std::vector<Move> moves;
+    moves.reserve(size_t(run.changes.size()));
+    for (qsizetype i = 0; i < run.changes.size(); ++i) {
+        const JournalChange &c = run.changes[i];
+        const std::optional<QByteArray> at = folder.locate(i);
+        if (!at) {
+            result.problems.append({c.from, missingReason(folder, c.from)});
+            continue;
+        }
+        if (*at == c.to)
+            continue;
+        // The file in the way goes to the Trash first, as in the run itself.
+        if (!c.replaced().isEmpty()) {
+            const Trash *t = std::get_if<Trash>(&trash);
+            if (folder.holds(c.replaced(), c.replacedInode(), c.replacedBorn())) {
+                const int error = t ? t->moveIn(folder.fd(), c.replaced(), c.trashName()) : EXDEV;
+                if (error != 0) {
+                    const QString why = t ? ErrorText(error) : std::get<QString>(trash);
+                    result.problems.append(
+                        {*at, CoreText::tr("%1 could not be moved to the Trash: %2").arg(show(c.replaced()), why)});
+                    continue;
+                }
+            } else if (t && t->holdsFile(c.trashName(), c.replacedInode(), c.replacedBorn())) {
+                t->ensureInfo(c.trashName(), c.replaced());
+            }
+        }
+        moves.push_back({i, *at != c.from});
+    }
+    result.moved
+        = carryOut(folder, run, moves, Direction::ToNewNames, result.problems, [](const QByteArray &target, int error) {
+              if (error == EEXIST || error == ENOTEMPTY)
+                  return CoreText::tr("Its new name %1 is taken by another file now.").arg(show(target));
+              return ErrorText(error);
+          });
+
+    if (const std::optional<QString> problem = journal.markFinished())
+        result.problems.append(
+            {QByteArray(), CoreText::tr("The journal could not be marked finished: %1").arg(*problem)});
+    return result;
+}
+
+RecoveryResult ForgetRun(JournalFile &journal)
+{
+    RecoveryResult result;
+    if (RunFolderIsThere(journal.operations(), journal.run())) {
+        result.refusal = CoreText::tr("The folder %1 of run %2 is still there: finish the run or undo it instead.")
+                             .arg(QFile::decodeName(journal.run().folder), journal.run().id);
+        return result;
+    }
+    if (const std::optional<QString> problem = journal.markForgotten())
+        result.refusal = CoreText::tr("The journal could not be marked forgotten: %1").arg(*problem);
+    return result;
+}
+
+QList<RunHistory::Entry> InterruptedRuns(const RunHistory &history, int folderFd, QString *problem)
+{
+    QList<RunHistory::Entry> result;
+    for (RunHistory::Entry &entry : history.list(RunHistory::Check::Summary, problem)) {
+        if (entry.run.state != RunState::Interrupted)
+            continue;
+        if (folderFd >= 0 && !IsRunFolder(history.operations(), entry.run, folderFd))
+            continue;
+        // Only a journal that passes its whole check is a run to resolve.
+        const auto read = history.read(entry.run.id);
+        const RunRecord *run = std::get_if<RunRecord>(&read);
+        if (!run)
+            continue;
+        // Every file at its new name: the run ended but for its mark (a full
+        // disk, say). It is finished, and blocks nothing.
+        const auto examined = ExamineRun(history.operations(), *run);
+        const RunExamination *e = std::get_if<RunExamination>(&examined);
+        if (e && e->renamed == run->changes.size()) {
+            auto opened = history.open(entry.run.id);
+            if (JournalFile *journal = std::get_if<JournalFile>(&opened))
+                journal->markFinished();
+            continue;
+        }
+        result.append(std::move(entry));
+    }
+    return result;
+}

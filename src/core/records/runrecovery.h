@@ -1,0 +1,72 @@
+// Finishing an interrupted run and undoing a run, from its journal. Every file
+// is found by its inode, never by the journal's word alone, and nothing is
+// renamed outside the run's own folder (opened once, checked by device and
+// inode) but the replaced files coming back from the Trash.
+#pragma once
+
+#include "core/records/runhistory.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <variant>
+
+// A file left as it was, and why.
+struct RunProblem
+{
+    QByteArray name; // exact bytes, in the run's folder
+    QString reason;
+};
+
+// Where a run's files are now.
+struct RunExamination
+{
+    qsizetype renamed = 0; // at their new names
+    qsizetype waiting = 0; // still at their old names
+    qsizetype missing = 0; // at neither: changed or gone since
+    qsizetype trashed = 0; // replaced files that are in the Trash
+};
+
+struct RecoveryResult
+{
+    QString refusal; // set when nothing was done at all (the folder is gone, or busy)
+    qsizetype moved = 0; // files given their old (undo) or new (finish) names, and files back from the Trash
+    QList<RunProblem> problems; // files left as they were
+    // Of those, the files that a later undo can still restore (an old name
+    // taken, a later run to undo first), as opposed to files gone for good.
+    qsizetype left = 0;
+
+    bool refused() const { return !refusal.isEmpty(); }
+};
+
+// Looks at the folder without changing anything. The reason when the folder
+// can't be looked at.
+std::variant<RunExamination, QString> ExamineRun(FileOperations &operations, const RunRecord &run);
+
+// Whether the open folder is the run's own: device, inode, birth time and,
+// for journals that keep its real path, the path.
+bool IsRunFolder(FileOperations &operations, const RunRecord &run, int folderFd);
+
+// Whether the run's folder is still at its path; false once it is gone.
+bool RunFolderIsThere(FileOperations &operations, const RunRecord &run);
+
+// Gives every file of the run that is still as the run left it its old name,
+// and brings replaced files back from the Trash. The journal is marked undone
+// as far as files were restored: partly undone while some are left that a
+// later undo can restore, and not at all when none could be restored yet. With `history`, a file that a later run renamed
+// since is named with that run, to be undone first.
+RecoveryResult UndoRun(JournalFile &journal, const RunHistory *history = nullptr);
+
+// Lets go of an interrupted run whose folder is gone, so that it is no
+// longer offered to be resolved. Refused while the folder is there.
+RecoveryResult ForgetRun(JournalFile &journal);
+
+// Carries out what an interrupted run had still to do; marks it finished.
+RecoveryResult FinishRun(JournalFile &journal);
+
+// The interrupted runs of the history that are still to be resolved, in the
+// open folder `folderFd` (see IsRunFolder) or anywhere when it is -1; newest
+// first. A run whose every file reached its new name is marked finished on
+// the way and left out; so is a journal that fails its check. `problem` gets
+// the reason when the journals can't be read.
+QList<RunHistory::Entry> InterruptedRuns(const RunHistory &history, int folderFd = -1, QString *problem = nullptr);

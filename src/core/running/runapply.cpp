@@ -1,0 +1,131 @@
+#include "core/running/runapply.h"
+
+#include "core/records/moveorder.h"
+#include "core/planning/renameplan.h"
+#include "core/running/runrecorder.h"
+
+#include <cerrno>
+#include <optional>
+#include <vector>
+
+namespace {
+
+QString describeError(int error)
+{
+    switch (error) {
+    case ENOENT:
+        return FailureReason::kVanished;
+    case EEXIST:
+    case ENOTEMPTY:
+        return FailureReason::kTargetAppeared;
+    case ENAMETOOLONG:
+        return FailureReason::kTooLong;
+    default:
+        return ErrorText(error);
+    }
+}
+
+// A source that resolves to the file it would replace would leave a link to
+// itself (a symbolic link) or nothing changed at all (a hard link); either
+// way that change fails instead. Returns the reason, or none.
+std::optional<QString> checkReplacesItself(FileOperations &operations, int folder, const RenameChange &change)
+{
+    FileIdentity replaced, source, resolved;
+    if (operations.fileIdentity(folder, change.replaces(), false, replaced) != 0)
+        return std::nullopt; // gone meanwhile: nothing in the way to lose
+    if (operations.fileIdentity(folder, change.from, false, source) == 0 && source == replaced)
+        return FailureReason::kSameFile;
+    if (operations.fileIdentity(folder, change.from, true, resolved) == 0 && resolved == replaced)
+        return FailureReason::kLinkToReplaced;
+    return std::nullopt;
+}
+
+// Whether `current` is still the file the run planned and journaled, not
+// another one put under its name since (undo would not know that one):
+// ESTALE when it is another.
+int checkIdentity(FileOperations &operations, int folder, const RenameChange &change, const QByteArray &current)
+{
+    if (change.inode == 0)
+        return 0;
+    FileIdentity now;
+    if (const int error = operations.fileIdentity(folder, current, false, now))
+        return error;
+    return quint64(now.inode) == change.inode ? 0 : ESTALE;
+}
+
+// Carries out one planned change in the open folder, its file now at
+// `current`: its new status and reason.
+std::pair<RenameChange::Status, QString> applyChange(FileOperations &operations, int folder,
+                                                     const RunRecorder &recorder, const RenameChange &change,
+                                                     const QByteArray &current)
+{
+    using Status = RenameChange::Status;
+    // 1. The file planned and journaled.
+    if (const int error = checkIdentity(operations, folder, change, current))
+        return {Status::Failed, error == ESTALE ? FailureReason::kReplacedMeanwhile : describeError(error)};
+    // 2. The file in the way goes to the Trash, never into oblivion.
+    bool trashed = false;
+    if (!change.replaces().isEmpty()) {
+        if (std::optional<QString> reason = checkReplacesItself(operations, folder, change))
+            return {Status::Failed, *reason};
+        const int error = recorder.moveReplacedToTrash(folder, change, trashed);
+        if (error != 0)
+            return {Status::Failed,
+                    FailureReason::kNoTrash.arg(RenameChange::displayName(change.replaces()), ErrorText(error))};
+    }
+    // 3. Take the new name only if nothing holds it. A change that fails
+    //    brings the file it would have replaced back.
+    const int error = operations.renameNoReplace(folder, current, change.to);
+    if (error == 0)
+        return {Status::Renamed, QString()};
+    if (trashed)
+        recorder.bringReplacedBack(folder, change);
+    return {Status::Failed, describeError(error)};
+}
+
+} // namespace
+
+void ApplyRenamePlan(qsizetype entryCount, RenamePlan &plan, FileOperations &operations, int folderFd,
+                     const RunRecorder &recorder, const std::function<void(qsizetype entryIndex)> &progress)
+{
+    // The planned changes, in the journal's order; a ring of them parks one
+    // file under the name the journal gives it for that.
+    std::vector<qsizetype> changeOf;
+    for (qsizetype i = 0; i < plan.changes.size(); ++i)
+        if (plan.changes[i].status == RenameChange::Status::Planned)
+            changeOf.push_back(i);
+    const qsizetype moves = qsizetype(changeOf.size());
+    const auto changeAt = [&](qsizetype move) -> RenameChange & { return plan.changes[changeOf[size_t(move)]]; };
+
+    // Progress moves over the list's entries as the files are done.
+    qsizetype reported = 0, done = 0;
+    const auto reportUpTo = [&](qsizetype upTo) {
+        while (progress && reported < upTo)
+            progress(reported++);
+    };
+
+    MoveOrder::carryOut(
+        moves, [&](qsizetype move) { return changeAt(move).from; }, [&](qsizetype move) { return changeAt(move).to; },
+        [&](qsizetype move) { return recorder.parkingName(move); },
+        [&](qsizetype move, const QByteArray &from, const QByteArray &to, bool parking) {
+            RenameChange &change = changeAt(move);
+            if (parking) {
+                const int error = checkIdentity(operations, folderFd, change, from);
+                return error != 0 ? error : operations.renameNoReplace(folderFd, from, to);
+            }
+            auto [status, reason] = applyChange(operations, folderFd, recorder, change, from);
+            change.status = status;
+            change.setReason(reason);
+            return change.status == RenameChange::Status::Renamed ? 0 : EIO;
+        },
+        [&](qsizetype move, int error, const QByteArray &) {
+            RenameChange &change = changeAt(move);
+            if (error != 0 && change.status != RenameChange::Status::Failed) {
+                change.status = RenameChange::Status::Failed;
+                change.setReason(error == ESTALE ? FailureReason::kReplacedMeanwhile : describeError(error));
+            }
+            ++done;
+            reportUpTo(done * entryCount / moves);
+        });
+    reportUpTo(entryCount);
+}

@@ -1,0 +1,140 @@
+#include "core/running/runrecorder.h"
+
+#include "core/filesystem/coretext.h"
+
+#include "core/planning/renameplan.h"
+
+#include <QCoreApplication>
+#include <cerrno>
+#include <unistd.h>
+#include <vector>
+
+RunRecorder::RunRecorder(FileOperations &operations, const RunHistory *history)
+    : m_operations(operations)
+    , m_history(history)
+{ }
+
+std::optional<QString> RunRecorder::begin(int folderFd, const QByteArray &folderPath, QList<RenameChange> &changes)
+{
+    RunRecord run;
+    run.started = QDateTime::currentDateTimeUtc();
+    // The folder's real path, from the descriptor the run uses: a relative
+    // path or one through a link would not lead back to it later.
+    run.folder = RealPathOf(folderFd);
+    if (run.folder.isEmpty())
+        run.folder = folderPath;
+    EntryStamp stamp;
+    if (const int error = m_operations.stampAt(folderFd, QByteArray(), stamp))
+        return ErrorText(error);
+    run.folderDevice = stamp.device;
+    run.folderInode = stamp.inode;
+    run.folderBorn = stamp.born;
+
+    // 1. Settle what each change records: its file's inode and birth time,
+    //    and where the file it replaces goes. The journal is then written
+    //    straight from the plan, so a run of 100,000 files never holds its
+    //    record twice.
+    std::optional<QString> noTrash;
+    QSet<QByteArray> trashNames;
+    std::vector<quint64> births;
+    births.reserve(size_t(changes.size()));
+    for (RenameChange &change : changes) {
+        if (change.status != RenameChange::Status::Planned)
+            continue;
+        if (m_operations.stampAt(folderFd, change.from, stamp) != 0) {
+            change.status = RenameChange::Status::Failed;
+            change.setReason(FailureReason::kVanished);
+            continue;
+        }
+        change.inode = stamp.inode;
+        births.push_back(stamp.born);
+
+        if (!change.replaces().isEmpty()) {
+            if (!m_trash && !noTrash) {
+                auto trash = Trash::forFolder(m_operations, folderFd, run.folder);
+                if (Trash *t = std::get_if<Trash>(&trash))
+                    m_trash.emplace(std::move(*t));
+                else
+                    noTrash = std::get<QString>(trash);
+            }
+            EntryStamp replaced;
+            const bool present = m_operations.stampAt(folderFd, change.replaces(), replaced) == 0;
+            if (noTrash && present) {
+                change.status = RenameChange::Status::Failed;
+                change.setReason(FailureReason::kNoTrash.arg(RenameChange::displayName(change.replaces()), *noTrash));
+                births.pop_back();
+                continue;
+            }
+            if (present) {
+                m_replaced.insert(
+                    change.replaces(),
+                    Replaced{m_trash->chooseName(change.replaces(), trashNames), replaced.inode, replaced.born});
+                run.trashRoot = m_trash->root();
+            }
+        }
+    }
+    const qsizetype count = qsizetype(births.size());
+
+    // 2. Write it.
+    if (!m_history || count == 0)
+        return std::nullopt;
+    auto journal = m_history->record(std::move(run), count, [&](RunJournalFormat::PlanWriter &writer) {
+        JournalChange entry;
+        size_t planned = 0;
+        for (const RenameChange &change : std::as_const(changes)) {
+            if (change.status != RenameChange::Status::Planned)
+                continue;
+            entry.from = change.from;
+            entry.to = change.to;
+            entry.inode = change.inode;
+            entry.born = births[planned++];
+            const auto replaced = m_replaced.constFind(change.replaces());
+            const bool replaces = !change.replaces().isEmpty() && replaced != m_replaced.cend();
+            entry.replacement.reset();
+            if (replaces)
+                entry.replacement.make()
+                    = JournalReplacement{change.replaces(), replaced->inode, replaced->trashName, replaced->born};
+            writer.add(entry);
+        }
+    });
+    if (const QString *reason = std::get_if<QString>(&journal))
+        return *reason;
+    m_journal.emplace(std::move(std::get<JournalFile>(journal)));
+    return std::nullopt;
+}
+
+int RunRecorder::moveReplacedToTrash(int folderFd, const RenameChange &change, bool &moved) const
+{
+    moved = false;
+    const auto replaced = m_replaced.constFind(change.replaces());
+    if (replaced == m_replaced.cend() || !m_trash)
+        return 0;
+    const int error = m_trash->moveIn(folderFd, change.replaces(), replaced->trashName);
+    if (error == ENOENT)
+        return 0;
+    moved = error == 0;
+    return error;
+}
+
+QByteArray RunRecorder::parkingName(qsizetype journalIndex) const
+{
+    // Unrecorded (tests of the walk alone): a name of this process's own.
+    const QString id = m_journal ? m_journal->run().id : QStringLiteral("unrecorded-%1").arg(getpid());
+    return RunJournalFormat::parkingName(id, journalIndex);
+}
+
+void RunRecorder::bringReplacedBack(int folderFd, const RenameChange &change) const
+{
+    const auto replaced = m_replaced.constFind(change.replaces());
+    if (replaced != m_replaced.cend() && m_trash)
+        m_trash->moveOut(replaced->trashName, folderFd, change.replaces());
+}
+
+std::optional<QString> RunRecorder::finish()
+{
+    std::optional<QString> problem;
+    if (m_journal)
+        problem = m_journal->markFinished();
+    m_journal.reset();
+    return problem;
+}

@@ -1,0 +1,56 @@
+// The journal and the Trash of one run while it is carried out.
+#pragma once
+
+#include "core/filesystem/fileoperations.h"
+#include "core/naming/renamejob.h"
+#include "core/records/runhistory.h"
+#include "core/records/trash.h"
+
+#include <QHash>
+#include <optional>
+
+class RunRecorder
+{
+public:
+    // Journals into `history`; without one the run is not recorded (it can't
+    // be undone) but replaced files still go to the Trash. The run's files
+    // and the Trash are looked at and moved through `operations`.
+    RunRecorder(FileOperations &operations, const RunHistory *history);
+
+    // Before the first rename: finds each planned file's inode (kept in the
+    // change) and a Trash name for each file it replaces, and writes it all
+    // to the journal, flushed to disk. A change whose file is gone, or whose
+    // replaced file no Trash can take, is marked failed here. Returns the
+    // reason when the journal can't be written: then nothing may be renamed.
+    std::optional<QString> begin(int folderFd, const QByteArray &folderPath, QList<RenameChange> &changes);
+
+    // Moves the file `change` replaces to the Trash, under the name the
+    // journal holds for it. 0 or an errno value; `moved` tells whether it was
+    // there to move (a file gone meanwhile leaves its name simply free).
+    int moveReplacedToTrash(int folderFd, const RenameChange &change, bool &moved) const;
+
+    // Where the change at `journalIndex` (counted among the journaled
+    // changes) parks its file while a ring of renames goes round.
+    QByteArray parkingName(qsizetype journalIndex) const;
+
+    // Puts it back when the change failed after all.
+    void bringReplacedBack(int folderFd, const RenameChange &change) const;
+
+    // After the last rename: the journal is marked finished. The reason when
+    // the mark could not be written (the run then looks interrupted, and
+    // recovery finds its files renamed).
+    std::optional<QString> finish();
+
+private:
+    FileOperations &m_operations;
+    const RunHistory *m_history;
+    std::optional<JournalFile> m_journal;
+    std::optional<Trash> m_trash;
+    struct Replaced
+    {
+        QByteArray trashName; // its name in the Trash
+        quint64 inode = 0;
+        quint64 born = 0;
+    };
+    QHash<QByteArray, Replaced> m_replaced; // by the replaced file's name
+};

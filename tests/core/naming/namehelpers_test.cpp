@@ -1,0 +1,141 @@
+// Counter zero fill, counting, name splitting and the exact-name file test.
+#include "core/naming/namehelpers.h"
+#include "core/naming/numbertext.h"
+#include "core/filesystem/wildcard.h"
+#include "support/tempfolder.h"
+#include "support/realfiles.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+TEST(PadNumber, WidthFollowsTheEntryCount)
+{
+    struct Case
+    {
+        const char *text;
+        qint64 n;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"1", 12, "001"},   {"12", 12, "012"},  {"123", 12, "123"},   {"1234", 12, "1234"},   {"1", 99, "001"},
+        {"1", 100, "0001"}, {"1", 150, "0001"}, {"1", 5000, "00001"}, {"1", 20000, "000001"}, {"1", 99999, "000001"},
+        {"1", 100000, "1"}, {"-5", 12, "0-5"},  {" ", 12, "00 "},     {"", 12, "000"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(PadNumber(QString::fromUtf8(c.text), c.n), QString::fromUtf8(c.expected)) << c.text << " n=" << c.n;
+}
+
+TEST(NextCounterText, CountsInTheBoxRange)
+{
+    struct Case
+    {
+        const char *counter;
+        const char *next; // nullptr: cannot count
+    };
+    const Case cases[] = {
+        {"007", "8"},
+        {"1", "2"},
+        {" 41 ", "42"},
+        {"-1", "0"},
+        {"-2147483648", "-2147483647"},
+        {"32767", "32768"},
+        {"40000", "40001"},
+        {"1.5", "3"},
+        {"2.5", "3"},
+        {"0.49", "1"},
+        {"+4", "5"},
+        {"2147483647", nullptr},
+        {"2147483648", nullptr},
+        {" ", nullptr},
+        {"", nullptr},
+        {"12a", nullptr},
+        {"1,000", nullptr},
+    };
+    for (const Case &c : cases) {
+        const std::optional<QString> next = NextCounterText(QString::fromUtf8(c.counter));
+        if (c.next)
+            EXPECT_EQ(next, std::optional<QString>(QString::fromUtf8(c.next))) << c.counter;
+        else
+            EXPECT_FALSE(next.has_value()) << c.counter;
+    }
+}
+
+TEST(ConvertToWholeNumber, BoxAcceptsThirtyTwoBits)
+{
+    EXPECT_EQ(ConvertToInt32(QStringLiteral("40000")), 40000);
+    EXPECT_EQ(ConvertToInt32(QStringLiteral("2147483647")), 2147483647LL);
+    EXPECT_FALSE(ConvertToInt32(QStringLiteral("2147483648")).has_value());
+    EXPECT_FALSE(ConvertToInt32(QStringLiteral("99999999999999999999999")).has_value());
+    EXPECT_FALSE(ConvertToInt32(QStringLiteral("12a")).has_value());
+    EXPECT_FALSE(ConvertToInt32(QStringLiteral(".")).has_value());
+    EXPECT_EQ(ConvertToInt32(QStringLiteral("-3.5")), -4);
+}
+
+TEST(SplitAtLastDot, OnlyTheLastDotCounts)
+{
+    using Parts = std::pair<QByteArray, QByteArray>;
+    EXPECT_EQ(SplitAtLastDot(QByteArray("my.holiday.jpeg")), Parts("my.holiday", ".jpeg"));
+    EXPECT_EQ(SplitAtLastDot(QByteArray(".profile")), Parts(QByteArray(), ".profile"));
+    EXPECT_EQ(SplitAtLastDot(QByteArray("README")), Parts("README", QByteArray()));
+    EXPECT_EQ(SplitAtLastDot(QByteArray("trailing.")), Parts("trailing", "."));
+}
+
+TEST(FileNameFromPath, TakesTheLastComponent)
+{
+    EXPECT_EQ(FileNameFromPath(QStringLiteral("/home/me/Photos/a.jpg")), QStringLiteral("a.jpg"));
+    EXPECT_EQ(FileNameFromPath(QStringLiteral("a.jpg")), QStringLiteral("a.jpg"));
+    EXPECT_EQ(FileNameFromPath(QStringLiteral("/home/me/")), QString());
+    EXPECT_EQ(FileNameFromPath(QStringLiteral("C:\\Photos\\a.jpg")), QStringLiteral("C:\\Photos\\a.jpg"));
+    EXPECT_EQ(FileNameFromPath(QString()), QString());
+}
+
+TEST(FileExists, FindsOnlyPlainVisibleFilesIgnoringCase)
+{
+    TempFolder folder;
+    folder.addFile("A.JPG");
+    folder.addFile(".hidden.jpg");
+    folder.addFolder("Pictures.jpg");
+    ASSERT_EQ(::mkfifo((folder.nativePath() + "/pipe.jpg").constData(), 0644), 0);
+    ASSERT_EQ(::symlink("A.JPG", (folder.nativePath() + "/link.jpg").constData()), 0);
+    ASSERT_EQ(::symlink("nowhere", (folder.nativePath() + "/dangling.jpg").constData()), 0);
+
+    const QString base = folder.path() + u'/';
+    EXPECT_TRUE(FileExists(RealFiles(), base + QStringLiteral("a.jpg")));
+    EXPECT_TRUE(FileExists(RealFiles(), base + QStringLiteral("A.JPG")));
+    EXPECT_TRUE(FileExists(RealFiles(), base + QStringLiteral("link.jpg")));
+    EXPECT_FALSE(FileExists(RealFiles(), base + QStringLiteral(".hidden.jpg")));
+    EXPECT_FALSE(FileExists(RealFiles(), base + QStringLiteral("Pictures.jpg")));
+    EXPECT_FALSE(FileExists(RealFiles(), base + QStringLiteral("pipe.jpg")));
+    EXPECT_FALSE(FileExists(RealFiles(), base + QStringLiteral("dangling.jpg")));
+    EXPECT_FALSE(FileExists(RealFiles(), base + QStringLiteral("*.jpg")));
+    EXPECT_FALSE(FileExists(RealFiles(), base + QStringLiteral("b.jpg")));
+    EXPECT_FALSE(FileExists(RealFiles(), base));
+    EXPECT_FALSE(FileExists(RealFiles(), base + QStringLiteral("no such folder/a.jpg")));
+}
+
+TEST(WildcardPattern, MatchesLikeTheFileList)
+{
+    struct Case
+    {
+        const char *pattern;
+        const char *name;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"*.*", "README", true},
+        {"*.*", "a.jpg", true},
+        {"*.jpg", "A.JPG", true},
+        {"*.jpg", "a.jpeg", false},
+        {"*.jpg", "a.jpg.txt", false},
+        {"IMG_????.jpg", "img_0042.jpg", true},
+        {"IMG_????.jpg", "IMG_42.jpg", false},
+        {"*.gif;*.jpg", "x.jpg", true},
+        {"*.Choose or Type", "a.jpg", false},
+        {"*.", "noext", false},
+        {"*a*b*c", "xxaxxbxxc", true},
+        {"*a*b*c", "xxaxxbxx", false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(WildcardPattern(QString::fromUtf8(c.pattern)).matches(QString::fromUtf8(c.name)), c.matches)
+            << c.pattern << " / " << c.name;
+}
