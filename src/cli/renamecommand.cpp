@@ -5,16 +5,16 @@
 #include "cli/runscommands.h"
 #include "cli/textoutput.h"
 #include "cli/usageerror.h"
-#include "core/planning/changestatus.h"
-#include "core/planning/datereading.h"
 #include "core/filesystem/folderlisting.h"
-#include "core/running/renamerun.h"
+#include "core/filesystem/wildcard.h"
 #include "core/naming/renamevalidation.h"
 #include "core/naming/renamingtype.h"
+#include "core/planning/changestatus.h"
+#include "core/planning/datereading.h"
 #include "core/records/runhistory.h"
-#include "core/running/runrecorder.h"
 #include "core/records/runrecovery.h"
-#include "core/filesystem/wildcard.h"
+#include "core/running/renamerun.h"
+#include "core/running/runrecorder.h"
 
 #include <QCoreApplication>
 
@@ -382,9 +382,10 @@ int RunRenameCommand(const QList<QByteArray> &arguments, const RunHistory &histo
         WriteText(err, observer.refusal + u'\n');
         // How to resolve a run that holds the folder up, from here.
         if (!InterruptedRuns(history, folder.fd()).isEmpty())
-            WriteText(err, QCoreApplication::translate("RenameCommand",
-                                                       "Finish it with \"renamer recover --finish\" or undo it with "
-                                                       "\"renamer recover --undo\".\n"));
+            WriteText(err,
+                      QCoreApplication::translate("RenameCommand",
+                                                  "Finish it with \"renamer recover --finish\" or undo it with "
+                                                  "\"renamer recover --undo\".\n"));
         return ExitCode::kRefused;
     }
     // A dry run reports what it would rename, a real run what it renamed.

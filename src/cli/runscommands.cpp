@@ -6,8 +6,8 @@
 #include "core/records/runhistory.h"
 #include "core/records/runrecovery.h"
 
-#include <algorithm>
 #include <QByteArray>
+#include <algorithm>
 
 #include <QFile>
 #include <QJsonArray>
@@ -145,10 +145,9 @@ int RunHistoryCommand(const QStringList &arguments, const RunHistory &history, F
         return ExitCode::kRefused;
     }
     // An interrupted run whose folder is gone can't be finished or undone.
-    const auto folderGone
-        = [&history](const RunRecord &run) {
-              return run.state == RunState::Interrupted && !RunFolderIsThere(history.operations(), run);
-          };
+    const auto folderGone = [&history](const RunRecord &run) {
+        return run.state == RunState::Interrupted && !RunFolderIsThere(history.operations(), run);
+    };
     if (json) {
         QJsonArray runs;
         for (const RunHistory::Entry &e : entries) {

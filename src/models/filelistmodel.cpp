@@ -53,9 +53,8 @@ void FileListModel::read()
     const auto list = [path = m_path, pattern = m_pattern, names, reading, operations = &m_operations] {
         *names = QList<QByteArray>();
         *reading = FolderReading();
-        FolderListing listing = path.isEmpty()
-            ? FolderListing()
-            : ListFolder(path, pattern, *operations, ShownNames::Dropped);
+        FolderListing listing
+            = path.isEmpty() ? FolderListing() : ListFolder(path, pattern, *operations, ShownNames::Dropped);
         *names = namesOf(listing.files);
         return listing;
     };

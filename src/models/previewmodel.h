@@ -2,9 +2,9 @@
 // current name, its new name and what happens to it, from the run's own plan.
 #pragma once
 
-#include "core/planning/changestatus.h"
 #include "core/filesystem/fileoperations.h"
 #include "core/naming/renamejob.h"
+#include "core/planning/changestatus.h"
 #include "models/filelistmodel.h"
 #include "models/previewplanner.h"
 #include "models/previewrows.h"

@@ -269,9 +269,8 @@ void PreviewPlanner::start()
     };
     m_worker.start([this, job = m_job, entries = m_entries, snapshot,
                     reading = std::exchange(m_reading, FolderReading()), generation = m_generation,
-                    diskGeneration = m_diskGeneration, operations = &m_operations, history = m_history, cache = m_dateCache,
-                    progress,
-                    stop = m_stop.get_token(), watch = m_watch]() mutable {
+                    diskGeneration = m_diskGeneration, operations = &m_operations, history = m_history,
+                    cache = m_dateCache, progress, stop = m_stop.get_token(), watch = m_watch]() mutable {
         // Watched before it is read, so no change on disk slips between the two.
         bool watched = false;
         QMetaObject::invokeMethod(

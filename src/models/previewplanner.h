@@ -6,10 +6,10 @@
 // folder changes on disk.
 #pragma once
 
-#include "core/planning/datereading.h"
 #include "core/filesystem/fileoperations.h"
-#include "core/planning/jobplan.h"
 #include "core/naming/renamejob.h"
+#include "core/planning/datereading.h"
+#include "core/planning/jobplan.h"
 #include "models/filelistmodel.h"
 #include "models/folderwatch.h"
 #include "models/previewrows.h"

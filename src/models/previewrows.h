@@ -2,10 +2,10 @@
 // thread, shown by the model.
 #pragma once
 
+#include "core/naming/renamejob.h"
 #include "core/planning/changestatus.h"
 #include "core/planning/numberorder.h"
 #include "core/planning/quickplan.h"
-#include "core/naming/renamejob.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -1,8 +1,8 @@
 #include "models/renamingoptionspanel.h"
 
 #include "core/filesystem/coretext.h"
-#include "core/planning/numberorder.h"
 #include "core/naming/numbertext.h"
+#include "core/planning/numberorder.h"
 #include "models/storedvalue.h"
 #include "settings/settingkeys.h"
 

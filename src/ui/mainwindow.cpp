@@ -2,10 +2,10 @@
 
 #include "ui/screenplacement.h"
 
-#include "core/planning/datereading.h"
-#include "core/running/renamerun.h"
 #include "core/naming/renamevalidation.h"
+#include "core/planning/datereading.h"
 #include "core/records/runrecovery.h"
+#include "core/running/renamerun.h"
 #include "settings/settingkeys.h"
 #include "ui/captions.h"
 #include "ui/folderlistwidget.h"

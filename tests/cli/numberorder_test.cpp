@@ -95,7 +95,9 @@ TEST(NumberOrder, RenumberingInPlaceByDateNeedsNoUnderscores)
          2,
          {"a10.jpg>a2.jpg", "a2.jpg>a3.jpg", "a3.jpg>a4.jpg", "a4.jpg>a5.jpg", "a5.jpg>a6.jpg", "a6.jpg>a7.jpg",
           "a7.jpg>a8.jpg", "a8.jpg>a9.jpg", "a9.jpg>a10.jpg"}},
-        {"two rings", {"a2.jpg", "a1.jpg", "a4.jpg", "a3.jpg"}, 1,
+        {"two rings",
+         {"a2.jpg", "a1.jpg", "a4.jpg", "a3.jpg"},
+         1,
          {"a2.jpg>a1.jpg", "a1.jpg>a2.jpg", "a4.jpg>a3.jpg", "a3.jpg>a4.jpg"}},
     };
     for (const Case &c : cases) {
@@ -109,8 +111,8 @@ TEST(NumberOrder, RenumberingInPlaceByDateNeedsNoUnderscores)
                 taken.push_back(QStringLiteral("2024:07:01 10:00:%1").arg(takenRank, 2, 10, QChar(u'0')).toStdString());
                 modified.push_back(
                     QStringLiteral("2020-01-01T00:00:%1").arg(n - 1 - takenRank, 2, 10, QChar(u'0')).toStdString());
-                MakePhoto(folder, {c.byDate[i].constData(), taken.back().c_str(), nullptr, nullptr,
-                                   modified.back().c_str()});
+                MakePhoto(folder,
+                          {c.byDate[i].constData(), taken.back().c_str(), nullptr, nullptr, modified.back().c_str()});
             }
             const QStringList options{QStringLiteral("--order"), order, QStringLiteral("--start"),
                                       QString::number(c.start), QStringLiteral("--no-pad")};
@@ -141,8 +143,7 @@ TEST(NumberOrder, RenumberingInPlaceByDateNeedsNoUnderscores)
             ASSERT_EQ(done.exitCode, 0) << done.err.toStdString();
             for (const QString &change : c.after) {
                 const QStringList names = change.split(u'>');
-                EXPECT_EQ(folder.content(names[1].toUtf8()), contents.value(names[0].toUtf8()))
-                    << change.toStdString();
+                EXPECT_EQ(folder.content(names[1].toUtf8()), contents.value(names[0].toUtf8())) << change.toStdString();
             }
             EXPECT_EQ(folder.names().size(), n);
         }

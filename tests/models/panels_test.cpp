@@ -2,9 +2,9 @@
 #include "models/fileselectionpanel.h"
 #include "models/renamingoptionspanel.h"
 #include "models/storedvalue.h"
+#include "support/realfiles.h"
 #include "support/recordingsettings.h"
 #include "support/tempfolder.h"
-#include "support/realfiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The preview against the real run: what the rows say is what then happens
 // on disk, row by row; refusals; folders that go away; stale results.
-#include "core/planning/changestatus.h"
 #include "core/filesystem/folderlisting.h"
-#include "core/running/renamerun.h"
 #include "core/naming/renamevalidation.h"
+#include "core/planning/changestatus.h"
+#include "core/running/renamerun.h"
 #include "models/filelistmodel.h"
 #include "models/previewmodel.h"
-#include "support/tempfolder.h"
 #include "support/realfiles.h"
+#include "support/tempfolder.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -6,11 +6,11 @@
 #include "support/modaltexts.h"
 #include "support/photos.h"
 #include "support/privateconfig.h"
+#include "support/realfiles.h"
 #include "support/tempfolder.h"
 #include "ui/mainwindow.h"
 #include "ui/programstate.h"
 #include "ui/skin/skinlabel.h"
-#include "support/realfiles.h"
 
 #include <QAction>
 #include <QApplication>

@@ -191,7 +191,6 @@ public:
     virtual int renameReplace(int folderFd, const QByteArray &from, const QByteArray &to);
 
     virtual int removeFile(int folderFd, const QByteArray &name);
-
 };
 
 // An open folder for the length of one run or listing; closing it releases its lock.

@@ -75,9 +75,9 @@ void NameComposer::setCounter(qint64 value)
 QByteArray NameComposer::build(const QByteArray &oldName, QByteArrayView counter) const
 {
     const RenamingTypeTraits &traits = TraitsOf(m_job.type);
-    const qsizetype dot = oldName.lastIndexOf('.');
-    const QByteArrayView oldBase = dot < 0 ? QByteArrayView(oldName) : QByteArrayView(oldName).first(dot);
-    const QByteArrayView oldExtension = dot < 0 ? QByteArrayView() : QByteArrayView(oldName).sliced(dot);
+    const qsizetype start = ExtensionStart(oldName);
+    const QByteArrayView oldBase = QByteArrayView(oldName).first(start);
+    const QByteArrayView oldExtension = QByteArrayView(oldName).sliced(start);
 
     QByteArrayView first, second;
     switch (traits.shape) {

@@ -1,8 +1,8 @@
 #include "core/naming/namehelpers.h"
 
 #include "core/filesystem/fileoperations.h"
-#include "core/naming/numbertext.h"
 #include "core/filesystem/wildcard.h"
+#include "core/naming/numbertext.h"
 
 #include <QFile>
 
@@ -30,10 +30,8 @@ QString PadNumber(const QString &text, qint64 n)
 
 std::pair<QByteArray, QByteArray> SplitAtLastDot(const QByteArray &name)
 {
-    const qsizetype dot = name.lastIndexOf('.');
-    if (dot < 0)
-        return {name, QByteArray()};
-    return {name.left(dot), name.mid(dot)};
+    const qsizetype start = ExtensionStart(name);
+    return {name.left(start), name.mid(start)};
 }
 
 std::optional<QString> NextCounterText(const QString &counter)
@@ -47,8 +45,7 @@ std::optional<QString> NextCounterText(const QString &counter)
 QByteArray InsertUnderscore(const QByteArray &name)
 {
     QByteArray result = name;
-    const qsizetype dot = result.lastIndexOf('.');
-    result.insert(dot < 0 ? result.size() : dot, '_');
+    result.insert(ExtensionStart(name), '_');
     return result;
 }
 

@@ -17,6 +17,14 @@ class FileOperations;
 QString PadNumber(const QString &text, qint64 n);
 int PadWidth(qint64 n); // 0 for no zero fill
 
+// Where a name's extension starts: at its last dot, or at its end when it
+// has none. Everything before is its base.
+inline qsizetype ExtensionStart(QByteArrayView name)
+{
+    const qsizetype dot = name.lastIndexOf('.');
+    return dot < 0 ? name.size() : dot;
+}
+
 // Splits a name at its last dot: (text before the dot, the dot and the rest).
 // A name without a dot is the whole base with an empty extension.
 std::pair<QByteArray, QByteArray> SplitAtLastDot(const QByteArray &name);

@@ -16,3 +16,12 @@ std::optional<qint64> ConvertToWholeNumber(const QString &text, qint64 minimum, 
 constexpr qint64 kCounterMinimum = -2147483648LL;
 constexpr qint64 kCounterMaximum = 2147483647LL;
 std::optional<qint64> ConvertToInt32(const QString &text);
+
+// The number the last of `count` files takes, counting up from `start`;
+// none when it would pass kCounterMaximum.
+inline std::optional<qint64> LastCounter(qint64 start, qint64 count)
+{
+    if (start + count - 1 > kCounterMaximum)
+        return std::nullopt;
+    return start + count - 1;
+}

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QList>
 #include <QString>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,12 @@ struct FileEntry
     QByteArray nativeBytes() const { return nativeName.isEmpty() ? name.toUtf8() : nativeName; }
     QString shownName() const { return name.isEmpty() ? QString::fromUtf8(nativeName) : name; }
 };
+
+// How many of the entries are selected.
+inline qsizetype SelectedCount(const QList<FileEntry> &entries)
+{
+    return std::count_if(entries.cbegin(), entries.cend(), [](const FileEntry &e) { return e.selected; });
+}
 
 // The order in which a run numbers its files: by name (the list's order), by
 // the date each photo was taken, or by modification time.

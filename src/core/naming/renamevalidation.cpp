@@ -68,16 +68,13 @@ std::optional<QString> checkCounter(const RenameJob &job, const RenamingTypeTrai
 {
     if (!traits.usesCounter)
         return std::nullopt;
-    qint64 selected = 0;
-    for (const FileEntry &entry : job.entries)
-        if (entry.selected)
-            ++selected;
+    const qsizetype selected = SelectedCount(job.entries);
     if (selected == 0)
         return std::nullopt;
     const std::optional<qint64> start = ConvertToInt32(job.startNumber);
     if (!start)
         return RefusalMessage::kStartingNumberNotANumber;
-    if (*start + selected - 1 > kCounterMaximum)
+    if (!LastCounter(*start, selected))
         return RefusalMessage::kStartingNumberTooLarge;
     return std::nullopt;
 }

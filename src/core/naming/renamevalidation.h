@@ -12,16 +12,24 @@
 namespace RefusalMessage {
 inline constexpr CoreMessage kFileName{QT_TRANSLATE_NOOP("CoreText", "You must enter a file name.")};
 inline constexpr CoreMessage kFileExtension{QT_TRANSLATE_NOOP("CoreText", "You must enter a file extension.")};
-inline constexpr CoreMessage kStartingNumber{QT_TRANSLATE_NOOP("CoreText", "You must choose a starting number to increment filenames.")};
+inline constexpr CoreMessage kStartingNumber{
+    QT_TRANSLATE_NOOP("CoreText", "You must choose a starting number to increment filenames.")};
 inline constexpr CoreMessage kPrefix{QT_TRANSLATE_NOOP("CoreText", "You must enter prefix.")};
 inline constexpr CoreMessage kSuffix{QT_TRANSLATE_NOOP("CoreText", "You must enter suffix.")};
-inline constexpr CoreMessage kUnsafeFileName{QT_TRANSLATE_NOOP("CoreText", "The file name must not contain a slash (/) or a null character.")};
-inline constexpr CoreMessage kUnsafeExtension{QT_TRANSLATE_NOOP("CoreText", "The file extension must not contain a slash (/) or a null character.")};
-inline constexpr CoreMessage kUnsafePrefix{QT_TRANSLATE_NOOP("CoreText", "The prefix must not contain a slash (/) or a null character.")};
-inline constexpr CoreMessage kUnsafeSuffix{QT_TRANSLATE_NOOP("CoreText", "The suffix must not contain a slash (/) or a null character.")};
-inline constexpr CoreMessage kStartingNumberNotANumber{QT_TRANSLATE_NOOP("CoreText", "The starting number must be a whole number from -2147483648 to 2147483647.")};
-inline constexpr CoreMessage kStartingNumberTooLarge{QT_TRANSLATE_NOOP("CoreText", "The starting number is too large: counting up for every selected file would pass 2147483647.")};
-inline constexpr CoreMessage kFolderChanged{QT_TRANSLATE_NOOP("CoreText", "The folder changed since it was listed; it has been read again.")};
+inline constexpr CoreMessage kUnsafeFileName{
+    QT_TRANSLATE_NOOP("CoreText", "The file name must not contain a slash (/) or a null character.")};
+inline constexpr CoreMessage kUnsafeExtension{
+    QT_TRANSLATE_NOOP("CoreText", "The file extension must not contain a slash (/) or a null character.")};
+inline constexpr CoreMessage kUnsafePrefix{
+    QT_TRANSLATE_NOOP("CoreText", "The prefix must not contain a slash (/) or a null character.")};
+inline constexpr CoreMessage kUnsafeSuffix{
+    QT_TRANSLATE_NOOP("CoreText", "The suffix must not contain a slash (/) or a null character.")};
+inline constexpr CoreMessage kStartingNumberNotANumber{
+    QT_TRANSLATE_NOOP("CoreText", "The starting number must be a whole number from -2147483648 to 2147483647.")};
+inline constexpr CoreMessage kStartingNumberTooLarge{QT_TRANSLATE_NOOP(
+    "CoreText", "The starting number is too large: counting up for every selected file would pass 2147483647.")};
+inline constexpr CoreMessage kFolderChanged{
+    QT_TRANSLATE_NOOP("CoreText", "The folder changed since it was listed; it has been read again.")};
 inline constexpr CoreMessage kAnotherRun{QT_TRANSLATE_NOOP("CoreText", "Another rename is running in this folder.")};
 // %1: the folder, %2: why, in the system's words.
 inline constexpr CoreMessage kFolderUnreadable{QT_TRANSLATE_NOOP("CoreText", "The folder %1 can't be read: %2")};

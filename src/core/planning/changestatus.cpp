@@ -1,6 +1,7 @@
 #include "core/planning/changestatus.h"
 
 #include "core/filesystem/coretext.h"
+#include "core/naming/namehelpers.h"
 
 #include <QCoreApplication>
 
@@ -104,8 +105,7 @@ QString ChangeNote(const RenameChange &change)
 QByteArray ComposedName(const RenameChange &change)
 {
     // Each "_" went in just before the last dot, or at the end without one.
-    const qsizetype dot = change.to.lastIndexOf('.');
-    const qsizetype end = dot < 0 ? change.to.size() : dot;
+    const qsizetype end = ExtensionStart(change.to);
     const qsizetype count = std::min<qsizetype>(change.underscores, end);
     QByteArray name = change.to;
     name.remove(end - count, count);

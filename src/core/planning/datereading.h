@@ -3,8 +3,8 @@
 #pragma once
 
 #include "core/filesystem/fileoperations.h"
-#include "core/planning/numberorder.h"
 #include "core/naming/renamejob.h"
+#include "core/planning/numberorder.h"
 
 #include <QHash>
 #include <functional>

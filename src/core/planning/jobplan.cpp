@@ -5,11 +5,6 @@
 
 #include <algorithm>
 
-qsizetype SelectedCount(const QList<FileEntry> &entries)
-{
-    return std::count_if(entries.cbegin(), entries.cend(), [](const FileEntry &e) { return e.selected; });
-}
-
 namespace {
 
 JobPlan refused(QString message)
@@ -53,7 +48,8 @@ JobPlan PlanJob(RenameJob &job, PlanFolder &folder, const PlanContext &context, 
         return refused(RefusalMessage::kFolderUnreadable.arg(job.folder, ErrorText(error)));
 
     JobPlan planned;
-    planned.dates = NumberByDate(context.operations, job, folder.fd(), context.dateCache, context.stop, context.datesProgress);
+    planned.dates
+        = NumberByDate(context.operations, job, folder.fd(), context.dateCache, context.stop, context.datesProgress);
     if (context.stop.stop_requested()) {
         planned.stopped = true;
         return planned;

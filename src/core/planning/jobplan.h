@@ -4,10 +4,10 @@
 #pragma once
 
 #include "core/filesystem/coretext.h"
-#include "core/planning/datereading.h"
 #include "core/filesystem/fileoperations.h"
-#include "core/planning/quickplan.h"
 #include "core/naming/renamejob.h"
+#include "core/planning/datereading.h"
+#include "core/planning/quickplan.h"
 #include "core/planning/renameplan.h"
 
 #include <functional>
@@ -76,9 +76,6 @@ struct JobPlan
 // that gives the same answer. Every refusal of a run comes from here, with
 // the same message for every caller. Touches no file.
 JobPlan PlanJob(RenameJob &job, PlanFolder &folder, const PlanContext &context, const PlanSink *sink = nullptr);
-
-// How many of the job's entries are selected.
-qsizetype SelectedCount(const QList<FileEntry> &entries);
 
 namespace RefusalMessage {
 // %1: the run's id.

@@ -1,7 +1,7 @@
 #include "core/planning/numberorder.h"
 
-#include "core/planning/datereading.h"
 #include "core/filesystem/fileoperations.h"
+#include "core/planning/datereading.h"
 
 #include <QDateTime>
 #include <QRegularExpression>

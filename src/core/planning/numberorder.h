@@ -4,8 +4,8 @@
 #include "core/naming/renamejob.h"
 
 #include <QByteArray>
-#include <array>
 #include <QString>
+#include <array>
 #include <optional>
 #include <vector>
 

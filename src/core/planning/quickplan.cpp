@@ -2,6 +2,7 @@
 
 #include "core/filesystem/casefold.h"
 #include "core/filesystem/folderindex.h"
+#include "core/naming/namehelpers.h"
 #include "core/naming/numbertext.h"
 
 #include <algorithm>
@@ -29,8 +30,7 @@ bool startsWithFolded(const QByteArray &name, const QByteArray &foldedStart)
 
 qsizetype extensionLength(QByteArrayView name)
 {
-    const qsizetype dot = name.lastIndexOf('.');
-    return dot < 0 ? 0 : name.size() - dot;
+    return name.size() - ExtensionStart(name);
 }
 
 // Read in place: a copy of each of a million names would count its
@@ -57,10 +57,11 @@ std::shared_ptr<QuickPlan> QuickPlan::For(RenameJob job, const QList<FolderEntry
         return nullptr;
     // Distinct numbers make distinct names (when the first counter reads as
     // the others do: see typedAsCounted); a counter that stops makes equal ones.
+    // A counter that reaches its maximum stops there: only the full plan follows it.
     const std::optional<qint64> start = ConvertToInt32(job.startNumber);
-    const qsizetype selected
-        = std::count_if(job.entries.cbegin(), job.entries.cend(), [](const FileEntry &e) { return e.selected; });
-    if (!start || selected == 0 || *start + selected - 1 >= kCounterMaximum)
+    const qsizetype selected = SelectedCount(job.entries);
+    const std::optional<qint64> last = start ? LastCounter(*start, selected) : std::nullopt;
+    if (selected == 0 || !last || *last == kCounterMaximum)
         return nullptr;
     // Only a name that starts like the new names, letter case ignored, can be
     // one of them. Kept to the ASCII names it is sure of.

@@ -1,5 +1,6 @@
 #include "core/planning/renameplan.h"
 
+#include "core/filesystem/entrynames.h"
 #include "core/filesystem/folderindex.h"
 #include "core/naming/namecomposer.h"
 #include "core/naming/namehelpers.h"
@@ -46,12 +47,6 @@ FolderIndex indexFolder(const RenameJob &job, const QList<FolderEntry> &entries,
         runSlots[size_t(i)] = slot;
     }
     return index;
-}
-
-// Empty, "." and ".." name no file of their own.
-bool isValidName(const QByteArray &name)
-{
-    return !name.isEmpty() && name != "." && name != "..";
 }
 
 // Replace mode may take the name of exactly one plain file that this run does
@@ -122,7 +117,7 @@ void markLeaving(const RenameJob &job, const std::vector<qsizetype> &numbered, F
         if (slot < 0 || index.holderAt(slot) != FolderIndex::Holder::RunFile)
             continue;
         const bool leaves
-            = !staying[size_t(i)] && isValidName(composed) && composed != from && composed.size() <= NAME_MAX;
+            = !staying[size_t(i)] && IsEntryName(composed) && composed != from && composed.size() <= NAME_MAX;
         index.setHolderAt(slot, leaves ? FolderIndex::Holder::Leaving : FolderIndex::Holder::RunFile);
     }
 }
@@ -166,7 +161,7 @@ RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntr
             if (slot < 0 || !index.isLive(slot)) {
                 change.status = RenameChange::Status::Failed;
                 change.setReason(FailureReason::kVanished);
-            } else if (!isValidName(composed)) {
+            } else if (!IsEntryName(composed)) {
                 change.status = RenameChange::Status::Failed;
                 change.setReason(FailureReason::kInvalidName);
             } else {

@@ -39,10 +39,15 @@ namespace FailureReason {
 inline constexpr CoreMessage kVanished{QT_TRANSLATE_NOOP("CoreText", "The file no longer exists.")};
 inline constexpr CoreMessage kInvalidName{QT_TRANSLATE_NOOP("CoreText", "The new name is not a valid file name.")};
 inline constexpr CoreMessage kTooLong{QT_TRANSLATE_NOOP("CoreText", "The new name is too long.")};
-inline constexpr CoreMessage kTargetAppeared{QT_TRANSLATE_NOOP("CoreText", "A file with the new name appeared meanwhile.")};
-inline constexpr CoreMessage kReplacedMeanwhile{QT_TRANSLATE_NOOP("CoreText", "Another file was put under this name after the run was planned; it was left as it is.")};
-inline constexpr CoreMessage kLinkToReplaced{QT_TRANSLATE_NOOP("CoreText", "The file is a link to the file it would replace, which would be lost.")};
-inline constexpr CoreMessage kSameFile{QT_TRANSLATE_NOOP("CoreText", "The new name is another link to this same file.")};
+inline constexpr CoreMessage kTargetAppeared{
+    QT_TRANSLATE_NOOP("CoreText", "A file with the new name appeared meanwhile.")};
+inline constexpr CoreMessage kReplacedMeanwhile{QT_TRANSLATE_NOOP(
+    "CoreText", "Another file was put under this name after the run was planned; it was left as it is.")};
+inline constexpr CoreMessage kLinkToReplaced{
+    QT_TRANSLATE_NOOP("CoreText", "The file is a link to the file it would replace, which would be lost.")};
+inline constexpr CoreMessage kSameFile{
+    QT_TRANSLATE_NOOP("CoreText", "The new name is another link to this same file.")};
 // %1: the file that would be replaced, %2: why no Trash takes it.
-inline constexpr CoreMessage kNoTrash{QT_TRANSLATE_NOOP("CoreText", "%1 could not be moved to the Trash, so it was not replaced: %2")};
+inline constexpr CoreMessage kNoTrash{
+    QT_TRANSLATE_NOOP("CoreText", "%1 could not be moved to the Trash, so it was not replaced: %2")};
 }

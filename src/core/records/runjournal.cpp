@@ -1,6 +1,7 @@
 #include "core/records/runjournal.h"
 
 #include "core/filesystem/coretext.h"
+#include "core/filesystem/entrynames.h"
 
 #include "core/filesystem/fileoperations.h"
 #include "core/filesystem/nametable.h"
@@ -304,11 +305,12 @@ private:
         if (replaces) {
             JournalReplacement &r = c.replacement.make();
             ok = ok && unescape(f[4 + born], r.name) && parseNumber(f[5 + born], r.inode)
-                && (!born || parseNumber(f[7], r.born)) && unescape(f[6 + 2 * born], r.trashName)
-                && isEntryName(r.name) && isEntryName(r.trashName) && !m_run.trashRoot.isEmpty();
+                && (!born || parseNumber(f[7], r.born)) && unescape(f[6 + 2 * born], r.trashName) && isEntryName(r.name)
+                && isEntryName(r.trashName) && !m_run.trashRoot.isEmpty();
         }
         if (!ok)
-            return damaged(CoreText::tr("line %1 of its list of files names no file of its folder").arg(m_changesRead + 1));
+            return damaged(
+                CoreText::tr("line %1 of its list of files names no file of its folder").arg(m_changesRead + 1));
         if (m_shared && m_keepChanges) {
             if (const qsizetype at = m_shared->find(c.to, NameAt{m_shareWith}); at >= 0)
                 c.to = (*m_shareWith)[at];
@@ -346,8 +348,7 @@ QByteArray parkingName(const QString &id, qsizetype change)
 
 bool isEntryName(const QByteArray &name)
 {
-    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\0')
-        && name.size() <= NAME_MAX;
+    return IsEntryName(name) && name.size() <= NAME_MAX;
 }
 
 QByteArray encodePlan(const RunRecord &run)

@@ -1,6 +1,7 @@
 #include "core/records/runrecovery.h"
 
 #include "core/filesystem/coretext.h"
+#include "core/filesystem/entrynames.h"
 
 #include "core/records/moveorder.h"
 #include "core/records/trash.h"
@@ -154,7 +155,7 @@ qsizetype carryOut(const JournaledFolder &folder, const RunRecord &run, const st
 
 QString takenOrError(const QByteArray &name, int error)
 {
-    if (error == EEXIST || error == ENOTEMPTY)
+    if (IsNameTaken(error))
         return CoreText::tr("%1 is taken by another file now.").arg(show(name));
     return ErrorText(error);
 }
@@ -307,7 +308,7 @@ RecoveryResult UndoRun(JournalFile &journal, const RunHistory *history)
     const qsizetype gone = result.problems.size();
     result.moved = carryOut(
         folder, run, moves, Direction::ToOldNames, result.problems, [&](const QByteArray &target, int error) {
-            if (error == EEXIST || error == ENOTEMPTY)
+            if (IsNameTaken(error))
                 return CoreText::tr("Its old name %1 is taken by another file now.").arg(show(target));
             return ErrorText(error);
         });
@@ -397,7 +398,7 @@ RecoveryResult FinishRun(JournalFile &journal)
     }
     result.moved
         = carryOut(folder, run, moves, Direction::ToNewNames, result.problems, [](const QByteArray &target, int error) {
-              if (error == EEXIST || error == ENOTEMPTY)
+              if (IsNameTaken(error))
                   return CoreText::tr("Its new name %1 is taken by another file now.").arg(show(target));
               return ErrorText(error);
           });

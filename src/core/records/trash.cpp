@@ -120,7 +120,8 @@ std::variant<Trash, QString> Trash::open(FileOperations &operations, const QByte
     if (error == 0)
         error = operations.openFolderAt(root + "/info", trash.m_info);
     if (error != 0)
-        return CoreText::tr("The Trash folder %1 could not be opened: %2").arg(QFile::decodeName(root), ErrorText(error));
+        return CoreText::tr("The Trash folder %1 could not be opened: %2")
+            .arg(QFile::decodeName(root), ErrorText(error));
     return trash;
 }
 

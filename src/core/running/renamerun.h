@@ -3,8 +3,8 @@
 
 #include "core/filesystem/coretext.h"
 #include "core/filesystem/fileoperations.h"
-#include "core/planning/jobplan.h"
 #include "core/naming/renamejob.h"
+#include "core/planning/jobplan.h"
 
 #include <optional>
 

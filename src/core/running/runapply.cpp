@@ -1,7 +1,8 @@
 #include "core/running/runapply.h"
 
-#include "core/records/moveorder.h"
+#include "core/filesystem/entrynames.h"
 #include "core/planning/renameplan.h"
+#include "core/records/moveorder.h"
 #include "core/running/runrecorder.h"
 
 #include <cerrno>
@@ -12,12 +13,11 @@ namespace {
 
 QString describeError(int error)
 {
+    if (IsNameTaken(error))
+        return FailureReason::kTargetAppeared;
     switch (error) {
     case ENOENT:
         return FailureReason::kVanished;
-    case EEXIST:
-    case ENOTEMPTY:
-        return FailureReason::kTargetAppeared;
     case ENAMETOOLONG:
         return FailureReason::kTooLong;
     default:

@@ -1,7 +1,7 @@
 // The folder as the file list shows it: plain files, pattern, name order.
 #include "core/filesystem/folderlisting.h"
-#include "support/tempfolder.h"
 #include "support/realfiles.h"
+#include "support/tempfolder.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -58,7 +58,8 @@ TEST(FolderListing, NamesThatAreNotUtf8AreListedWithTheirBytes)
 TEST(FolderListing, AFolderThatCannotBeReadGivesItsError)
 {
     TempFolder folder;
-    const FolderListing listing = ListFolder(folder.path() + QStringLiteral("/gone"), QStringLiteral("*.*"), RealFiles());
+    const FolderListing listing
+        = ListFolder(folder.path() + QStringLiteral("/gone"), QStringLiteral("*.*"), RealFiles());
     EXPECT_EQ(listing.error, ENOENT);
     EXPECT_TRUE(listing.files.isEmpty());
 }

@@ -1,9 +1,9 @@
 // Counter zero fill, counting, name splitting and the exact-name file test.
+#include "core/filesystem/wildcard.h"
 #include "core/naming/namehelpers.h"
 #include "core/naming/numbertext.h"
-#include "core/filesystem/wildcard.h"
-#include "support/tempfolder.h"
 #include "support/realfiles.h"
+#include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,10 +1,10 @@
 // Reading the dates files are numbered by, several at once, each photo read
 // once while it stays as it was.
-#include "core/planning/datereading.h"
 #include "core/filesystem/fileoperations.h"
+#include "core/planning/datereading.h"
 #include "support/photos.h"
-#include "support/tempfolder.h"
 #include "support/realfiles.h"
+#include "support/tempfolder.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -45,11 +45,11 @@ TEST(DateReading, APhotoIsReadAgainOnlyWhenItChanged)
     DateCache cache;
     qsizetype lastDone = -1;
     qsizetype lastTotal = -1;
-    const std::vector<FileDate> first
-        = ReadFileDates(RealFiles(), dir.get(), entries, NumberOrder::Taken, &cache, {}, [&](qsizetype done, qsizetype total) {
-              lastDone = done;
-              lastTotal = total;
-          });
+    const std::vector<FileDate> first = ReadFileDates(RealFiles(), dir.get(), entries, NumberOrder::Taken, &cache, {},
+                                                      [&](qsizetype done, qsizetype total) {
+                                                          lastDone = done;
+                                                          lastTotal = total;
+                                                      });
     EXPECT_EQ(taken(first), (QStringList{"2024-07-01T10:00:00.000Z", "2023-05-05T05:05:05.000Z", "-"}));
     EXPECT_EQ(first[2].source, DateSource::None); // gone: keeps its place by name
     EXPECT_EQ(lastDone, 3);

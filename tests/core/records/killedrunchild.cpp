@@ -8,8 +8,8 @@
 // NUMBER), journaled in the
 // history of the product "Renamer" under $XDG_STATE_HOME. N = -1: never killed.
 #include "core/filesystem/folderlisting.h"
-#include "core/running/renamerun.h"
 #include "core/records/runhistory.h"
+#include "core/running/renamerun.h"
 
 #include <QCoreApplication>
 #include <csignal>

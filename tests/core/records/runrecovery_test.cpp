@@ -1,14 +1,14 @@
 // The run journal on real folders: runs killed part-way and recovered both
 // ways, undo after chains, swaps and replacements, files changed since, damaged
 // journals, and the refusals that keep every file safe.
-#include "core/planning/changestatus.h"
 #include "core/filesystem/folderlisting.h"
+#include "core/planning/changestatus.h"
 #include "core/planning/renameplan.h"
-#include "core/running/renamerun.h"
 #include "core/records/runhistory.h"
 #include "core/records/runrecovery.h"
-#include "support/tempfolder.h"
+#include "core/running/renamerun.h"
 #include "support/realfiles.h"
+#include "support/tempfolder.h"
 
 #include <QProcess>
 #include <QRandomGenerator>

@@ -3,11 +3,11 @@
 // the journal tells the truth, and the run can always be brought back to its
 // old names.
 #include "core/filesystem/folderlisting.h"
-#include "core/running/renamerun.h"
 #include "core/records/runhistory.h"
 #include "core/records/runrecovery.h"
-#include "support/tempfolder.h"
+#include "core/running/renamerun.h"
 #include "support/realfiles.h"
+#include "support/tempfolder.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // The rename run on real folders: names, counters, conflicts, refusals,
 // failures and the outcome handed back to the window.
 #include "core/filesystem/folderlisting.h"
+#include "core/naming/renamevalidation.h"
 #include "core/planning/renameplan.h"
 #include "core/running/renamerun.h"
-#include "core/naming/renamevalidation.h"
-#include "support/tempfolder.h"
 #include "support/realfiles.h"
+#include "support/tempfolder.h"
 
 #include <QTemporaryDir>
 #include <cerrno>
