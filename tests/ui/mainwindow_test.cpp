@@ -944,6 +944,52 @@ TEST_F(MainWindowTest, AFolderFillingUpWhileThePreviewIsOpen)
 // The order is chosen in the File menu or in the preview; each shows the
 // other's choice and it is stored at once. The preview lists the files in
 // the order the run numbers them, and the run does as it showed.
+// A shoot named by an earlier run, renumbered by the date taken: the names
+// the run frees are found in the order the photos are numbered in, so the
+// preview and the run give each its place's name without an underscore.
+TEST_F(MainWindowTest, RenumberingPhotosByDateTakenNeedsNoUnderscores)
+{
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "UTC");
+    tzset();
+    // a10 was taken first: by date taken the series is a ring.
+    const QList<QByteArray> byTaken
+        = {"a10.jpg", "a2.jpg", "a3.jpg", "a4.jpg", "a5.jpg", "a6.jpg", "a7.jpg", "a8.jpg", "a9.jpg"};
+    std::vector<std::string> dates;
+    for (int i = 0; i < int(byTaken.size()); ++i)
+        dates.push_back(QStringLiteral("2024:07:01 10:00:0%1").arg(i).toStdString());
+    QHash<QByteArray, QByteArray> contents;
+    for (int i = 0; i < int(byTaken.size()); ++i) {
+        MakePhoto(folder, {byTaken[i].constData(), dates[size_t(i)].c_str(), nullptr, nullptr, "2020-01-01T00:00:00"});
+        contents.insert(byTaken[i], folder.content(byTaken[i]));
+    }
+    auto window = open();
+    control<QLineEdit>(*window, "Text1")->setText(QStringLiteral("a"));
+    control<QLineEdit>(*window, "Text2")->setText(QStringLiteral("2"));
+    control<QCheckBox>(*window, "Check2")->setChecked(false); // no zero fill
+    control<QComboBox>(*window, "Combo3")->setCurrentIndex(1);
+    control<QAction>(*window, "mnuFileNumberBy_taken")->trigger();
+    window->fileSelection().selectAll();
+    window->openPreview();
+    QStringList expected;
+    for (int i = 0; i < int(byTaken.size()); ++i)
+        expected.append(QString::fromUtf8(byTaken[i]) + QStringLiteral(">a%1.jpg").arg(i + 2));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return previewRows() == expected; }, 5000))
+        << previewRows().join(u' ').toStdString();
+
+    window->renameNow();
+    for (int i = 0; i < int(byTaken.size()); ++i)
+        EXPECT_EQ(folder.content(QStringLiteral("a%1.jpg").arg(i + 2).toUtf8()), contents.value(byTaken[i]))
+            << byTaken[i].constData();
+    EXPECT_EQ(folder.names().size(), byTaken.size());
+    window.reset();
+    if (zone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+    tzset();
+}
+
 TEST_F(MainWindowTest, PhotosAreNumberedByTheDateTheyWereTaken)
 {
     const QByteArray zone = qgetenv("TZ");
