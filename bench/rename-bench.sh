@@ -64,9 +64,11 @@ command -v rename >/dev/null 2>&1 && rename --version 2>/dev/null | grep -qi 'Fi
 have_mmv=no
 command -v mmv >/dev/null 2>&1 && have_mmv=yes
 
-# Each tool gives the files the same new names: Trip + number + old extension.
-# mmv can't count, so it takes the number from the old name (same width at
-# 100,000 files, one rename per file all the same).
+# Each tool gives the files Trip + a number + the old extension, one rename
+# per file. The renamer and perl rename count, zero-filled to the width the
+# number of files gives: five digits at 1,000 files (Trip00001.JPG), six at
+# 10,000 (Trip000001.JPG), none at 100,000 (Trip1.JPG). mmv can't count, so
+# it takes the number from the old name: six digits at every size.
 perl_rename() { # COUNT
     width=$(awk -v c="$1" 'BEGIN { print (c < 100 ? 3 : c < 1000 ? 4 : c < 10000 ? 5 : c < 100000 ? 6 : 0) }')
     echo "cd '$WORK/d' && find . -maxdepth 1 -type f ! -name '.*' -printf '%f\n' | sort -f | rename 'our \$i; s/^(.*?)(\.[^.]*)?\$/sprintf(\"Trip%0${width}d\", ++\$i) . (\$2 \/\/ \"\")/e'"
@@ -132,6 +134,18 @@ make_series() { # FOLDER COUNT
     rm -rf "$WORK/series-state"
     sync
 }
+# A shift leaves every file at its number plus one: 2 to COUNT + 1, none lost.
+check_shift() { # TOOL COUNT
+    numbers=$(ls "$WORK/d" | sed -n 's/^T0*\([0-9][0-9]*\)\.JPG$/\1/p' | sort -n)
+    files=$(ls "$WORK/d" | wc -l)
+    n=$(printf '%s\n' "$numbers" | grep -c .)
+    first=$(printf '%s\n' "$numbers" | head -n 1)
+    last=$(printf '%s\n' "$numbers" | tail -n 1)
+    if [ "$files" -ne "$2" ] || [ "$n" -ne "$2" ] || [ "${first:-0}" -ne 2 ] || [ "${last:-0}" -ne $(($2 + 1)) ]; then
+        echo "$1 left the series wrong: $n of $files files numbered ${first:-none} to ${last:-none}, not 2 to $(($2 + 1))" >&2
+        exit 1
+    fi
+}
 printf '\n%-8s %10s %10s %8s' files plain shift ratio
 [ "$have_perl_rename" = yes ] && printf ' %12s %8s' perl_shift ratio
 printf '   %s\n' "(seconds; ratio to our plain run)"
@@ -143,9 +157,14 @@ for count in $SHIFT_COUNTS; do
         time_once plain "'$RENAMER' rename '$WORK/d' --type name --name U"
         make_series "$WORK/d" "$count"
         time_once shift "'$RENAMER' rename '$WORK/d' --type name --name T --start 2"
+        check_shift renamer "$count"
         if [ "$have_perl_rename" = yes ]; then
             make_series "$WORK/d" "$count"
-            time_once perlshift "cd '$WORK/d' && ls | sort -r | rename 's/^T0*(\\d+)/sprintf(\"T%0*d\", length(\$&) - 1, \$1 + 1)/e'"
+            # Highest number first, by value: unpadded at 100,000 files, T99999
+            # sorts before T100000 by text, and its new name would be taken.
+            # Perl rename exits 0 even when a rename fails; the folder tells.
+            time_once perlshift "cd '$WORK/d' && ls | sort -rV | rename 's/^T0*(\\d+)/sprintf(\"T%0*d\", length(\$&) - 1, \$1 + 1)/e'"
+            check_shift "perl rename" "$count"
         fi
         i=$((i + 1))
     done
