@@ -1262,8 +1262,8 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
         </translation>
     </message>
     <message>
-        <source>No file is lost either way. &quot;Later&quot; asks again at the next start.</source>
-        <translation>In beiden Fällen geht keine Datei verloren. „Später“ fragt beim nächsten Start erneut.</translation>
+        <source>No file is lost either way. &quot;Later&quot; asks again at the next start; until then nothing more is renamed in this folder.</source>
+        <translation>In beiden Fällen geht keine Datei verloren. „Später“ fragt beim nächsten Start erneut; bis dahin wird in diesem Ordner nichts mehr umbenannt.</translation>
     </message>
 </context>
 <context>

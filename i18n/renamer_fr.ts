@@ -1261,8 +1261,8 @@ n&apos;a pas pu être enregistrée.
         </translation>
     </message>
     <message>
-        <source>No file is lost either way. &quot;Later&quot; asks again at the next start.</source>
-        <translation>Dans les deux cas, aucun fichier n&apos;est perdu. «&#xa0;Plus tard&#xa0;» repose la question au prochain démarrage.</translation>
+        <source>No file is lost either way. &quot;Later&quot; asks again at the next start; until then nothing more is renamed in this folder.</source>
+        <translation>Dans les deux cas, aucun fichier n&apos;est perdu. «&#xa0;Plus tard&#xa0;» repose la question au prochain démarrage&#xa0;; d&apos;ici là, plus rien n&apos;est renommé dans ce dossier.</translation>
     </message>
 </context>
 <context>

@@ -152,7 +152,8 @@ PromptOutcome RunPrompts::resolveInterruptedRuns()
             box.setInformativeText(
                 tr("\"Finish\" gives the other %Ln files their new names too.", nullptr, int(total - renamed)) + u' '
                 + tr("\"Undo\" gives the %Ln renamed files their old names back.", nullptr, int(renamed)) + u' '
-                + tr("No file is lost either way. \"Later\" asks again at the next start."));
+                + tr("No file is lost either way. \"Later\" asks again at the next start; until then nothing "
+                     "more is renamed in this folder."));
         }
         QPushButton *finish = folderGone ? nullptr : box.addButton(tr("Finish"), QMessageBox::AcceptRole);
         QPushButton *undo = folderGone ? nullptr : box.addButton(tr("Undo"), QMessageBox::DestructiveRole);
