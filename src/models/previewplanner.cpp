@@ -226,7 +226,6 @@ std::shared_ptr<PreviewPlanner::Result> PreviewPlanner::compute(RenameJob job, c
     JobPlan planned = PlanJob(job, folder, context, &sink);
     result->snapshot = folder.snapshot();
     if (planned.refusal) {
-        rows->clearRows();
         rows->message = *planned.refusal;
         return result;
     }

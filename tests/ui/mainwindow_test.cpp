@@ -74,6 +74,29 @@ protected:
     // The same over a.txt and b.txt.
     std::unique_ptr<MainWindow> openPreviewOfTwoFiles();
 
+    // a.txt and b.txt, and the journal of a run that was to rename them to
+    // new-a.txt and new-b.txt and stopped after the first.
+    void recordRunStoppedAfterItsFirstRename()
+    {
+        folder.addFiles({"a.txt", "b.txt"});
+        struct stat st;
+        ASSERT_EQ(::stat(folder.nativePath().constData(), &st), 0);
+        RunRecord run;
+        run.started = QDateTime::currentDateTimeUtc();
+        run.folder = folder.nativePath();
+        run.folderDevice = st.st_dev;
+        run.folderInode = st.st_ino;
+        for (const QByteArray name : {"a.txt", "b.txt"}) {
+            struct stat file;
+            ASSERT_EQ(::stat((folder.nativePath() + '/' + name).constData(), &file), 0);
+            run.changes.append({name, "new-" + name, quint64(file.st_ino), 0, {}});
+        }
+        const RunHistory history(RunHistory::folderFor(kProduct), RealFiles());
+        ASSERT_TRUE(std::holds_alternative<JournalFile>(history.record(run)));
+        ASSERT_TRUE(
+            QFile::rename(folder.path() + QStringLiteral("/a.txt"), folder.path() + QStringLiteral("/new-a.txt")));
+    }
+
     std::unique_ptr<MainWindow> open()
     {
         m_program.profile.productName = kProduct;
@@ -506,27 +529,7 @@ TEST_F(MainWindowTest, UndoOfAReplacingRunSaysTheTrashGivesBack)
 
 TEST_F(MainWindowTest, InterruptedRunAsksAtStart)
 {
-    folder.addFiles({"a.txt", "b.txt"});
-    // A run stopped after the first of its two renames.
-    struct stat st;
-    ASSERT_EQ(::stat(folder.nativePath().constData(), &st), 0);
-    RunRecord run;
-    run.started = QDateTime::currentDateTimeUtc();
-    run.folder = folder.nativePath();
-    run.folderDevice = st.st_dev;
-    run.folderInode = st.st_ino;
-    for (const QByteArray name : {"a.txt", "b.txt"}) {
-        struct stat file;
-        ASSERT_EQ(::stat((folder.nativePath() + '/' + name).constData(), &file), 0);
-        run.changes.append({name, "new-" + name, quint64(file.st_ino), 0, {}});
-    }
-    {
-        const RunHistory history(RunHistory::folderFor(kProduct), RealFiles());
-        auto recorded = history.record(run);
-        ASSERT_TRUE(std::holds_alternative<JournalFile>(recorded));
-        ASSERT_TRUE(
-            QFile::rename(folder.path() + QStringLiteral("/a.txt"), folder.path() + QStringLiteral("/new-a.txt")));
-    }
+    ASSERT_NO_FATAL_FAILURE(recordRunStoppedAfterItsFirstRename());
 
     ModalTexts answers(QStringLiteral("Undo"));
     auto window = open();
@@ -552,22 +555,8 @@ TEST_F(MainWindowTest, InterruptedRunAsksAtStart)
 // question comes again, and the run stays as it was, to be resolved.
 TEST_F(MainWindowTest, RenameNowIsRefusedWhileAnInterruptedRunWaits)
 {
-    folder.addFiles({"a.txt", "b.txt"});
-    struct stat st;
-    ASSERT_EQ(::stat(folder.nativePath().constData(), &st), 0);
-    RunRecord run;
-    run.started = QDateTime::currentDateTimeUtc();
-    run.folder = folder.nativePath();
-    run.folderDevice = st.st_dev;
-    run.folderInode = st.st_ino;
-    for (const QByteArray name : {"a.txt", "b.txt"}) {
-        struct stat file;
-        ASSERT_EQ(::stat((folder.nativePath() + '/' + name).constData(), &file), 0);
-        run.changes.append({name, "new-" + name, quint64(file.st_ino), 0, {}});
-    }
+    ASSERT_NO_FATAL_FAILURE(recordRunStoppedAfterItsFirstRename());
     const RunHistory history(RunHistory::folderFor(kProduct), RealFiles());
-    ASSERT_TRUE(std::holds_alternative<JournalFile>(history.record(run)));
-    ASSERT_TRUE(QFile::rename(folder.path() + QStringLiteral("/a.txt"), folder.path() + QStringLiteral("/new-a.txt")));
 
     ModalTexts answers(QStringLiteral("Later"));
     auto window = open();

@@ -3,8 +3,6 @@
 #include "core/naming/renamevalidation.h"
 #include "core/records/runrecovery.h"
 
-#include <algorithm>
-
 namespace {
 
 JobPlan refused(QString message)

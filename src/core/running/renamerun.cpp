@@ -4,10 +4,6 @@
 #include "core/running/runapply.h"
 #include "core/running/runrecorder.h"
 
-#include <QHash>
-#include <cstring>
-#include <vector>
-
 namespace {
 
 QString filterExtensionAfter(const RenameJob &job)

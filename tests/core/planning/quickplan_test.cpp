@@ -28,6 +28,24 @@ void PrintTo(const Case &c, std::ostream *out)
     *out << c.name;
 }
 
+// The plan a run takes from the quick plan is the full plan, change by change.
+testing::AssertionResult SamePlans(const RenamePlan &quick, const RenamePlan &full)
+{
+    if (quick.counterAfter != full.counterAfter)
+        return testing::AssertionFailure()
+            << "counter after " << quick.counterAfter.toStdString() << " / " << full.counterAfter.toStdString();
+    if (quick.changes.size() != full.changes.size())
+        return testing::AssertionFailure() << quick.changes.size() << " / " << full.changes.size() << " changes";
+    for (qsizetype row = 0; row < quick.changes.size(); ++row) {
+        const RenameChange &a = quick.changes[row], &b = full.changes[row];
+        if (std::tie(a.index, a.from, a.to, a.replaces(), a.status, a.takenBy, a.underscores)
+            != std::tie(b.index, b.from, b.to, b.replaces(), b.status, b.takenBy, b.underscores))
+            return testing::AssertionFailure() << "row " << row << ": " << a.from.constData() << " -> "
+                                               << a.to.constData() << " / " << b.to.constData();
+    }
+    return testing::AssertionSuccess();
+}
+
 class QuickPlanCases : public testing::TestWithParam<Case>
 {
 };
@@ -72,15 +90,7 @@ TEST_P(QuickPlanCases, AgreesWithTheFullPlan)
         EXPECT_EQ(quick->newName(row), change.to) << row;
     }
     // The plan a run takes from it.
-    const RenamePlan plan = quick->takePlan();
-    EXPECT_EQ(plan.counterAfter, full.counterAfter);
-    ASSERT_EQ(plan.changes.size(), full.changes.size());
-    for (qsizetype row = 0; row < plan.changes.size(); ++row) {
-        const RenameChange &a = plan.changes[row], &b = full.changes[row];
-        EXPECT_EQ(std::tie(a.index, a.from, a.to, a.replaces(), a.status, a.takenBy, a.underscores),
-                  std::tie(b.index, b.from, b.to, b.replaces(), b.status, b.takenBy, b.underscores))
-            << row;
-    }
+    EXPECT_TRUE(SamePlans(quick->takePlan(), full));
 }
 
 // In numbering order by date, row k is the k-th file numbered.
@@ -146,16 +156,7 @@ TEST(QuickPlan, AgreesWithTheFullPlanOnRandomJobs)
         if (!quick)
             continue;
         ++quickPlans;
-        const RenamePlan full = PlanRename(job, folder);
-        const RenamePlan plan = quick->takePlan();
-        EXPECT_EQ(plan.counterAfter, full.counterAfter);
-        ASSERT_EQ(plan.changes.size(), full.changes.size());
-        for (qsizetype row = 0; row < plan.changes.size(); ++row) {
-            const RenameChange &a = plan.changes[row], &b = full.changes[row];
-            ASSERT_EQ(std::tie(a.index, a.from, a.to, a.replaces(), a.status, a.takenBy, a.underscores),
-                      std::tie(b.index, b.from, b.to, b.replaces(), b.status, b.takenBy, b.underscores))
-                << a.from.constData() << " -> " << a.to.constData() << " / " << b.to.constData();
-        }
+        ASSERT_TRUE(SamePlans(quick->takePlan(), PlanRename(job, folder)));
     }
     EXPECT_GT(quickPlans, 100); // the cases reached the quick plan often enough to tell
 }
