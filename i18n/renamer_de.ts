@@ -144,7 +144,8 @@ Options of rename:
                     both: new name, counter and new extension; name: new name
                     and counter; ext: new extension; prefix, suffix: text added
                     before the name or before its extension (default none,
-                    which renames like name)
+                    which renames like name); replace: text found in each
+                    name replaced; case: each name&apos;s letter case changed
   --name TEXT       new name, prefix or suffix (default empty)
   --ext TEXT        new extension, without the dot
   --start TEXT      starting number of the counter (default 1)
@@ -160,6 +161,17 @@ Options of rename:
   --order ORDER     the order the files are numbered in: name (default),
                     taken (the date each photo was taken, from its metadata,
                     else its modification time) or modified
+  --find TEXT       replace: the text to find; letter case is ignored unless
+                    --match-case is given
+  --replace-with TEXT
+                    replace: what each match becomes (default empty)
+  --regex           replace: TEXT is a Perl-compatible regular expression;
+                    \1 to \9 in the replacement insert its groups
+  --match-case      replace: letter case must match
+  --case CASE       case: lower, upper, title (each word&apos;s first letter upper)
+                    or sentence (the first letter upper, the rest lower)
+  --apply-to PART   replace, case: name (default, the text before the last
+                    dot), ext (the text after it) or whole
   --dry-run         print what would be renamed and touch nothing
   --json            print the outcome as one JSON object
 
@@ -220,7 +232,8 @@ Optionen von rename:
                     both: neuer Name, Zähler und neue Endung; name: neuer Name
                     und Zähler; ext: neue Endung; prefix, suffix: Text vor dem
                     Namen oder vor seiner Endung (Vorgabe none, benennt wie
-                    name um)
+                    name um); replace: gefundener Text in jedem Namen ersetzt;
+                    case: Groß-/Kleinschreibung jedes Namens geändert
   --name TEXT       neuer Name, Präfix oder Suffix (Vorgabe leer)
   --ext TEXT        neue Endung, ohne Punkt
   --start TEXT      Startnummer des Zählers (Vorgabe 1)
@@ -237,6 +250,17 @@ Optionen von rename:
   --order ORDNUNG   die Reihenfolge, in der gezählt wird: name (Vorgabe),
                     taken (das Aufnahmedatum jedes Fotos aus seinen Metadaten,
                     sonst seine Änderungszeit) oder modified
+  --find TEXT       replace: der zu suchende Text; Groß-/Kleinschreibung zählt
+                    nur mit --match-case
+  --replace-with TEXT
+                    replace: wodurch jeder Treffer ersetzt wird (Vorgabe leer)
+  --regex           replace: TEXT ist ein Perl-kompatibler regulärer Ausdruck;
+                    \1 bis \9 im Ersatztext fügen seine Gruppen ein
+  --match-case      replace: Groß-/Kleinschreibung muss übereinstimmen
+  --case SCHREIBUNG case: lower, upper, title (erster Buchstabe jedes Worts
+                    groß) oder sentence (erster Buchstabe groß, der Rest klein)
+  --apply-to TEIL   replace, case: name (Vorgabe, der Text vor dem letzten
+                    Punkt), ext (der Text danach) oder whole
   --dry-run         zeigen, was umbenannt würde, und nichts anfassen
   --json            das Ergebnis als ein JSON-Objekt ausgeben
 
@@ -668,6 +692,46 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
         <source>The run could not be recorded, so nothing was renamed: %1</source>
         <translation>Der Lauf konnte nicht aufgezeichnet werden, deshalb wurde nichts umbenannt: %1</translation>
     </message>
+    <message>
+        <source>Nothing would be left of the name.</source>
+        <translation>Vom Namen bliebe nichts übrig.</translation>
+    </message>
+    <message>
+        <source>The regular expression takes too long to match this name.</source>
+        <translation>Der reguläre Ausdruck braucht für diesen Namen zu lange.</translation>
+    </message>
+    <message>
+        <source>The regular expression could not be matched against this name: %1</source>
+        <translation>Der reguläre Ausdruck ließ sich nicht auf diesen Namen anwenden: %1</translation>
+    </message>
+    <message>
+        <source>You must enter the text to find.</source>
+        <translation>Bitte geben Sie den zu suchenden Text ein.</translation>
+    </message>
+    <message>
+        <source>The replacement must not contain a slash (/) or a null character.</source>
+        <translation>Der Ersatztext darf keinen Schrägstrich (/) und kein Nullzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>The regular expression is not valid: %1 (at character %2).</source>
+        <translation>Der reguläre Ausdruck ist ungültig: %1 (bei Zeichen %2).</translation>
+    </message>
+    <message>
+        <source>The replacement inserts group \%1, but the regular expression has no group %1.</source>
+        <translation>Der Ersatztext fügt die Gruppe \%1 ein, aber der reguläre Ausdruck hat keine Gruppe %1.</translation>
+    </message>
+    <message>
+        <source>Replace Text</source>
+        <translation>Text ersetzen</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Suche&amp;n:</translation>
+    </message>
+    <message>
+        <source>Change Letter Case</source>
+        <translation>Groß-/Kleinschreibung ändern</translation>
+    </message>
 </context>
 <context>
     <name>DesktopBrowser</name>
@@ -870,6 +934,58 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
     <message>
         <source>Date &amp;Modified</source>
         <translation>Än&amp;derungsdatum</translation>
+    </message>
+    <message>
+        <source>Replace with:</source>
+        <translation>E&amp;rsetzen durch:</translation>
+    </message>
+    <message>
+        <source>What each match becomes; leave it empty to remove the text found. With a regular expression, \1 to \9 insert what its groups matched.</source>
+        <translation>Wodurch jeder Treffer ersetzt wird; leer lassen, um den gefundenen Text zu entfernen. Bei einem regulären Ausdruck fügen \1 bis \9 ein, was seine Gruppen gefunden haben.</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Ersetzen durch</translation>
+    </message>
+    <message>
+        <source>Change to:</source>
+        <translation>Ändern &amp;zu:</translation>
+    </message>
+    <message>
+        <source>Title Case puts each word&apos;s first letter in upper case and its other letters in lower case; Sentence case does so for the first letter only.</source>
+        <translation>Wortanfänge groß schreibt den ersten Buchstaben jedes Worts groß und die übrigen klein; Satzanfang groß nur den ersten Buchstaben.</translation>
+    </message>
+    <message>
+        <source>Letter case</source>
+        <translation>Groß-/Kleinschreibung</translation>
+    </message>
+    <message>
+        <source>Apply to:</source>
+        <translation>An&amp;wenden auf:</translation>
+    </message>
+    <message>
+        <source>The name is the text before the last dot, the extension the text after it.</source>
+        <translation>Der Name ist der Text vor dem letzten Punkt, die Endung der Text danach.</translation>
+    </message>
+    <message>
+        <source>Apply to</source>
+        <translation>Anwenden auf</translation>
+    </message>
+    <message>
+        <source>Regular expression</source>
+        <translation>Re&amp;gulärer Ausdruck</translation>
+    </message>
+    <message>
+        <source>The text to find is a Perl-compatible regular expression.</source>
+        <translation>Der zu suchende Text ist ein Perl-kompatibler regulärer Ausdruck.</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>Groß-/&amp;Kleinschreibung beachten</translation>
+    </message>
+    <message>
+        <source>Find the text only where its letter case matches.</source>
+        <translation>Den Text nur finden, wo seine Groß- und Kleinschreibung übereinstimmt.</translation>
     </message>
 </context>
 <context>
@@ -1138,6 +1254,14 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
         <translation>Schließen Sie ihn mit „renamer recover --finish“ ab oder machen Sie ihn mit „renamer recover --undo“ rückgängig.
 </translation>
     </message>
+    <message>
+        <source>unknown value &quot;%1&quot; of %2 (use %3 or %4)</source>
+        <translation>unbekannter Wert „%1“ von %2 (%3 oder %4 verwenden)</translation>
+    </message>
+    <message>
+        <source>%1 goes with --type %2</source>
+        <translation>%1 gehört zu --type %2</translation>
+    </message>
 </context>
 <context>
     <name>RenamingOptionsPanel</name>
@@ -1152,6 +1276,30 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
     <message>
         <source>Name</source>
         <translation>Name</translation>
+    </message>
+    <message>
+        <source>UPPER CASE</source>
+        <translation>GROSSBUCHSTABEN</translation>
+    </message>
+    <message>
+        <source>Title Case</source>
+        <translation>Wortanfänge Groß</translation>
+    </message>
+    <message>
+        <source>Sentence case</source>
+        <translation>Satzanfang groß</translation>
+    </message>
+    <message>
+        <source>lower case</source>
+        <translation>kleinbuchstaben</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Endung</translation>
+    </message>
+    <message>
+        <source>Whole Name</source>
+        <translation>Ganzer Name</translation>
     </message>
 </context>
 <context>

@@ -144,7 +144,8 @@ Options of rename:
                     both: new name, counter and new extension; name: new name
                     and counter; ext: new extension; prefix, suffix: text added
                     before the name or before its extension (default none,
-                    which renames like name)
+                    which renames like name); replace: text found in each
+                    name replaced; case: each name&apos;s letter case changed
   --name TEXT       new name, prefix or suffix (default empty)
   --ext TEXT        new extension, without the dot
   --start TEXT      starting number of the counter (default 1)
@@ -160,6 +161,17 @@ Options of rename:
   --order ORDER     the order the files are numbered in: name (default),
                     taken (the date each photo was taken, from its metadata,
                     else its modification time) or modified
+  --find TEXT       replace: the text to find; letter case is ignored unless
+                    --match-case is given
+  --replace-with TEXT
+                    replace: what each match becomes (default empty)
+  --regex           replace: TEXT is a Perl-compatible regular expression;
+                    \1 to \9 in the replacement insert its groups
+  --match-case      replace: letter case must match
+  --case CASE       case: lower, upper, title (each word&apos;s first letter upper)
+                    or sentence (the first letter upper, the rest lower)
+  --apply-to PART   replace, case: name (default, the text before the last
+                    dot), ext (the text after it) or whole
   --dry-run         print what would be renamed and touch nothing
   --json            print the outcome as one JSON object
 
@@ -220,7 +232,9 @@ Options de rename :
                     both : nouveau nom, compteur et nouvelle extension ; name :
                     nouveau nom et compteur ; ext : nouvelle extension ;
                     prefix, suffix : texte ajouté avant le nom ou avant son
-                    extension (par défaut none, qui renomme comme name)
+                    extension (par défaut none, qui renomme comme name) ;
+                    replace : texte trouvé dans chaque nom remplacé ; case :
+                    casse de chaque nom changée
   --name TEXTE      nouveau nom, préfixe ou suffixe (vide par défaut)
   --ext TEXTE       nouvelle extension, sans le point
   --start TEXTE     numéro de départ du compteur (1 par défaut)
@@ -237,6 +251,18 @@ Options de rename :
   --order ORDRE     l&apos;ordre de numérotation : name (par défaut), taken (la
                     date de prise de vue de chaque photo, lue dans ses
                     métadonnées, sinon sa date de modification) ou modified
+  --find TEXTE      replace : le texte à rechercher ; la casse est ignorée sauf
+                    avec --match-case
+  --replace-with TEXTE
+                    replace : ce que devient chaque occurrence (vide par défaut)
+  --regex           replace : TEXTE est une expression régulière compatible
+                    Perl ; \1 à \9 dans le remplacement insèrent ses groupes
+  --match-case      replace : la casse doit correspondre
+  --case CASSE      case : lower, upper, title (première lettre de chaque mot
+                    en majuscule) ou sentence (première lettre en majuscule,
+                    le reste en minuscules)
+  --apply-to PARTIE replace, case : name (par défaut, le texte avant le
+                    dernier point), ext (le texte après) ou whole
   --dry-run         afficher ce qui serait renommé sans rien toucher
   --json            écrire le résultat comme un seul objet JSON
 
@@ -667,6 +693,46 @@ n&apos;a pas pu être enregistrée.
         <source>The run could not be recorded, so nothing was renamed: %1</source>
         <translation>L’exécution n’a pas pu être enregistrée, aucun fichier n’a donc été renommé : %1</translation>
     </message>
+    <message>
+        <source>Nothing would be left of the name.</source>
+        <translation>Il ne resterait rien du nom.</translation>
+    </message>
+    <message>
+        <source>The regular expression takes too long to match this name.</source>
+        <translation>L&apos;expression régulière met trop de temps sur ce nom.</translation>
+    </message>
+    <message>
+        <source>The regular expression could not be matched against this name: %1</source>
+        <translation>L&apos;expression régulière n&apos;a pas pu être appliquée à ce nom : %1</translation>
+    </message>
+    <message>
+        <source>You must enter the text to find.</source>
+        <translation>Vous devez saisir le texte à rechercher.</translation>
+    </message>
+    <message>
+        <source>The replacement must not contain a slash (/) or a null character.</source>
+        <translation>Le remplacement ne doit contenir ni barre oblique (/) ni caractère nul.</translation>
+    </message>
+    <message>
+        <source>The regular expression is not valid: %1 (at character %2).</source>
+        <translation>L&apos;expression régulière n&apos;est pas valide : %1 (au caractère %2).</translation>
+    </message>
+    <message>
+        <source>The replacement inserts group \%1, but the regular expression has no group %1.</source>
+        <translation>Le remplacement insère le groupe \%1, mais l&apos;expression régulière n&apos;a pas de groupe %1.</translation>
+    </message>
+    <message>
+        <source>Replace Text</source>
+        <translation>Remplacer du texte</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Rec&amp;hercher :</translation>
+    </message>
+    <message>
+        <source>Change Letter Case</source>
+        <translation>Changer la casse</translation>
+    </message>
 </context>
 <context>
     <name>DesktopBrowser</name>
@@ -869,6 +935,58 @@ n&apos;a pas pu être enregistrée.
     <message>
         <source>Date &amp;Modified</source>
         <translation>Date de &amp;modification</translation>
+    </message>
+    <message>
+        <source>Replace with:</source>
+        <translation>Remplacer p&amp;ar :</translation>
+    </message>
+    <message>
+        <source>What each match becomes; leave it empty to remove the text found. With a regular expression, \1 to \9 insert what its groups matched.</source>
+        <translation>Ce que devient chaque occurrence ; laisser vide pour supprimer le texte trouvé. Avec une expression régulière, \1 à \9 insèrent ce que ses groupes ont trouvé.</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Remplacer par</translation>
+    </message>
+    <message>
+        <source>Change to:</source>
+        <translation>No&amp;uvelle casse :</translation>
+    </message>
+    <message>
+        <source>Title Case puts each word&apos;s first letter in upper case and its other letters in lower case; Sentence case does so for the first letter only.</source>
+        <translation>Majuscule À Chaque Mot met en majuscule la première lettre de chaque mot et ses autres lettres en minuscules ; Majuscule en début le fait pour la première lettre seulement.</translation>
+    </message>
+    <message>
+        <source>Letter case</source>
+        <translation>Casse</translation>
+    </message>
+    <message>
+        <source>Apply to:</source>
+        <translation>Appli&amp;quer à :</translation>
+    </message>
+    <message>
+        <source>The name is the text before the last dot, the extension the text after it.</source>
+        <translation>Le nom est le texte avant le dernier point, l&apos;extension le texte après.</translation>
+    </message>
+    <message>
+        <source>Apply to</source>
+        <translation>Appliquer à</translation>
+    </message>
+    <message>
+        <source>Regular expression</source>
+        <translation>Expression ré&amp;gulière</translation>
+    </message>
+    <message>
+        <source>The text to find is a Perl-compatible regular expression.</source>
+        <translation>Le texte à rechercher est une expression régulière compatible Perl.</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>Respec&amp;ter la casse</translation>
+    </message>
+    <message>
+        <source>Find the text only where its letter case matches.</source>
+        <translation>Ne trouver le texte que là où sa casse correspond.</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1255,14 @@ n&apos;a pas pu être enregistrée.
         <translation>Terminez-la avec « renamer recover --finish » ou annulez-la avec « renamer recover --undo ».
 </translation>
     </message>
+    <message>
+        <source>unknown value &quot;%1&quot; of %2 (use %3 or %4)</source>
+        <translation>valeur « %1 » inconnue pour %2 (utiliser %3 ou %4)</translation>
+    </message>
+    <message>
+        <source>%1 goes with --type %2</source>
+        <translation>%1 va avec --type %2</translation>
+    </message>
 </context>
 <context>
     <name>RenamingOptionsPanel</name>
@@ -1151,6 +1277,30 @@ n&apos;a pas pu être enregistrée.
     <message>
         <source>Name</source>
         <translation>Nom</translation>
+    </message>
+    <message>
+        <source>UPPER CASE</source>
+        <translation>MAJUSCULES</translation>
+    </message>
+    <message>
+        <source>Title Case</source>
+        <translation>Majuscule À Chaque Mot</translation>
+    </message>
+    <message>
+        <source>Sentence case</source>
+        <translation>Majuscule en début</translation>
+    </message>
+    <message>
+        <source>lower case</source>
+        <translation>minuscules</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Extension</translation>
+    </message>
+    <message>
+        <source>Whole Name</source>
+        <translation>Nom entier</translation>
     </message>
 </context>
 <context>

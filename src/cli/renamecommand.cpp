@@ -59,15 +59,61 @@ QString textValue(const CommandOption &option)
         QCoreApplication::translate("RenameCommand", "The value of %1 is not valid UTF-8 text.").arg(option.name));
 }
 
+// One of a fixed set of words.
+template<typename Value, size_t N>
+Value choiceValue(const std::array<ChoiceKey<Value>, N> &keys, const CommandOption &option)
+{
+    if (const std::optional<Value> value = ChoiceFromKey(keys, option.value.toStdString()))
+        return *value;
+    QStringList words;
+    for (const ChoiceKey<Value> &choice : keys)
+        words.append(QString::fromLatin1(choice.key.data(), qsizetype(choice.key.size())));
+    const QString last = words.takeLast();
+    throw UsageError(QCoreApplication::translate("RenameCommand", "unknown value \"%1\" of %2 (use %3 or %4)")
+                         .arg(DisplayName(option.value), option.name, words.join(QLatin1String(", ")), last));
+}
+
+// An option of another type than the one asked for is a mistake the user
+// wants to hear of, not an option silently ignored.
+void checkOptionsFitType(const CommandArguments &parsed, RenamingType type)
+{
+    struct Owned
+    {
+        const char *option;
+        std::initializer_list<RenamingType> types;
+    };
+    static const Owned owned[] = {
+        {"--find", {RenamingType::ReplaceText}},
+        {"--replace-with", {RenamingType::ReplaceText}},
+        {"--regex", {RenamingType::ReplaceText}},
+        {"--match-case", {RenamingType::ReplaceText}},
+        {"--case", {RenamingType::ChangeCase}},
+        {"--apply-to", {RenamingType::ReplaceText, RenamingType::ChangeCase}},
+    };
+    for (const CommandOption &option : parsed.options)
+        for (const Owned &rule : owned)
+            if (option.name == QLatin1String(rule.option)
+                && std::find(rule.types.begin(), rule.types.end(), type) == rule.types.end()) {
+                QStringList types;
+                for (const RenamingType t : rule.types)
+                    types.append(commandLineName(TraitsOf(t)));
+                throw UsageError(QCoreApplication::translate("RenameCommand", "%1 goes with --type %2")
+                                     .arg(option.name, types.join(QLatin1String(" or --type "))));
+            }
+}
+
 RenameRequest parseRenameArguments(const QList<QByteArray> &arguments)
 {
     static const QStringList switches = {
         QStringLiteral("--pad"),       QStringLiteral("--no-pad"),  QStringLiteral("--remember"),
         QStringLiteral("--overwrite"), QStringLiteral("--dry-run"), QStringLiteral("--json"),
+        QStringLiteral("--regex"),     QStringLiteral("--match-case"),
     };
     static const QStringList valued = {
         QStringLiteral("--type"),   QStringLiteral("--name"),   QStringLiteral("--ext"),   QStringLiteral("--start"),
         QStringLiteral("--filter"), QStringLiteral("--select"), QStringLiteral("--order"),
+        QStringLiteral("--find"),   QStringLiteral("--replace-with"), QStringLiteral("--case"),
+        QStringLiteral("--apply-to"),
     };
     const CommandArguments parsed = ParseCommandArguments(arguments, switches, valued);
     if (parsed.words.isEmpty())
@@ -128,6 +174,18 @@ RenameRequest parseRenameArguments(const QList<QByteArray> &arguments)
                                      .arg(DisplayName(option.value), keys.join(QLatin1String(", ")), last));
             }
             request.order = *order;
+        } else if (o == QLatin1String("--find")) {
+            job.newName = textValue(option);
+        } else if (o == QLatin1String("--replace-with")) {
+            job.edit.replacement = textValue(option);
+        } else if (o == QLatin1String("--regex")) {
+            job.edit.regularExpression = true;
+        } else if (o == QLatin1String("--match-case")) {
+            job.edit.matchCase = true;
+        } else if (o == QLatin1String("--case")) {
+            job.edit.letterCase = choiceValue(kLetterCaseKeys, option);
+        } else if (o == QLatin1String("--apply-to")) {
+            job.edit.part = choiceValue(kNamePartKeys, option);
         } else if (o == QLatin1String("--select")) {
             request.selection = QString::fromUtf8(option.value);
         } else if (o == QLatin1String("--dry-run")) {
@@ -136,6 +194,7 @@ RenameRequest parseRenameArguments(const QList<QByteArray> &arguments)
             request.json = true;
         }
     }
+    checkOptionsFitType(parsed, job.type);
     return request;
 }
 

@@ -47,6 +47,34 @@ QString RenamingOptionsPanel::numberOrderCaption(NumberOrder order)
     return tr("Name");
 }
 
+QString RenamingOptionsPanel::letterCaseCaption(LetterCase letterCase)
+{
+    switch (letterCase) {
+    case LetterCase::Upper:
+        return tr("UPPER CASE");
+    case LetterCase::Title:
+        return tr("Title Case");
+    case LetterCase::Sentence:
+        return tr("Sentence case");
+    case LetterCase::Lower:
+        break;
+    }
+    return tr("lower case");
+}
+
+QString RenamingOptionsPanel::namePartCaption(NamePart part)
+{
+    switch (part) {
+    case NamePart::Extension:
+        return tr("Extension");
+    case NamePart::Whole:
+        return tr("Whole Name");
+    case NamePart::Name:
+        break;
+    }
+    return tr("Name");
+}
+
 RenamingOptionsPanel::RenamingOptionsPanel(SettingsAccess &settings, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
@@ -152,8 +180,64 @@ void RenamingOptionsPanel::setNumberOrder(NumberOrder order)
     m_settings.setValue(SettingKeys::NumberFilesBy, NumberOrderKey(order));
 }
 
+void RenamingOptionsPanel::setReplacement(const QString &text)
+{
+    if (text == m_edit.replacement)
+        return;
+    m_edit.replacement = text;
+    emit changed();
+    m_settings.setValue(SettingKeys::ReplaceWith, text);
+}
+
+void RenamingOptionsPanel::setRegularExpression(bool on)
+{
+    if (on == m_edit.regularExpression)
+        return;
+    m_edit.regularExpression = on;
+    emit changed();
+    m_settings.setValue(SettingKeys::RegularExpression, on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void RenamingOptionsPanel::setMatchCase(bool on)
+{
+    if (on == m_edit.matchCase)
+        return;
+    m_edit.matchCase = on;
+    emit changed();
+    m_settings.setValue(SettingKeys::MatchCase, on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void RenamingOptionsPanel::setLetterCase(LetterCase letterCase)
+{
+    if (letterCase == m_edit.letterCase)
+        return;
+    m_edit.letterCase = letterCase;
+    emit changed();
+    m_settings.setValue(SettingKeys::LetterCase, KeyOfChoice(kLetterCaseKeys, letterCase));
+}
+
+void RenamingOptionsPanel::setApplyTo(NamePart part)
+{
+    if (part == m_edit.part)
+        return;
+    m_edit.part = part;
+    emit changed();
+    m_settings.setValue(SettingKeys::ApplyTo, KeyOfChoice(kNamePartKeys, part));
+}
+
+void RenamingOptionsPanel::restoreEditOptions()
+{
+    const auto key = [this](const SettingKey &setting) { return m_settings.value(setting).toStdString(); };
+    setReplacement(m_settings.value(SettingKeys::ReplaceWith));
+    setRegularExpression(m_settings.value(SettingKeys::RegularExpression) == QLatin1String("1"));
+    setMatchCase(m_settings.value(SettingKeys::MatchCase) == QLatin1String("1"));
+    setLetterCase(ChoiceFromKey(kLetterCaseKeys, key(SettingKeys::LetterCase)).value_or(LetterCase::Lower));
+    setApplyTo(ChoiceFromKey(kNamePartKeys, key(SettingKeys::ApplyTo)).value_or(NamePart::Name));
+}
+
 void RenamingOptionsPanel::fillJob(RenameJob &job) const
 {
+    job.edit = m_edit;
     job.type = m_type;
     job.newName = m_newName;
     job.newExtension = m_newExtension;

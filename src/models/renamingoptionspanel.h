@@ -16,10 +16,12 @@ public:
     static QStringList renamingTypes(); // the type list, in index order
     static QString typePlaceholder(); // what the type list shows while no type is chosen
     static QString numberOrderCaption(NumberOrder order); // "Name", "Date Taken", "Date Modified"
+    static QString letterCaseCaption(LetterCase letterCase); // "lower case", "UPPER CASE", ...
+    static QString namePartCaption(NamePart part); // "Name", "Extension", "Whole Name"
 
     explicit RenamingOptionsPanel(SettingsAccess &settings, QObject *parent = nullptr);
 
-    // Renaming type, by list index: -1 (none chosen) to 4. Choosing opens and
+    // Renaming type, by list index: -1 (none chosen) to 6. Choosing opens and
     // closes inputs, sets the name label and stores "Combo3". Returns false
     // for another index.
     RenamingType renamingType() const { return m_type; }
@@ -55,6 +57,26 @@ public:
     NumberOrder numberOrder() const { return m_numberOrder; }
     void setNumberOrder(NumberOrder order);
 
+    // The inputs of the types that edit the old name; a change stores its key at once.
+    QString replacement() const { return m_edit.replacement; }
+    void setReplacement(const QString &text);
+    bool regularExpression() const { return m_edit.regularExpression; }
+    void setRegularExpression(bool on);
+    bool matchCase() const { return m_edit.matchCase; }
+    void setMatchCase(bool on);
+    LetterCase letterCase() const { return m_edit.letterCase; }
+    void setLetterCase(LetterCase letterCase);
+    NamePart applyTo() const { return m_edit.part; }
+    void setApplyTo(NamePart part);
+    // Reads them back from the settings, as stored by the setters.
+    void restoreEditOptions();
+
+    // Whether the type edits the old name, and which of its inputs it uses:
+    // the replacement and the two switches, or the letter case.
+    bool editsName() const { return traits().shape == NameShape::Edited; }
+    bool replacesText() const { return m_type == RenamingType::ReplaceText; }
+    bool changesCase() const { return m_type == RenamingType::ChangeCase; }
+
     // Which inputs are open, and the name label's caption.
     bool newNameEnabled() const { return traits().usesName; }
     bool newExtensionEnabled() const { return traits().usesExtension; }
@@ -83,4 +105,5 @@ private:
     Qt::CheckState m_remember = Qt::Unchecked;
     Qt::CheckState m_dontOverwrite = Qt::Unchecked;
     NumberOrder m_numberOrder = NumberOrder::Name;
+    EditOptions m_edit;
 };

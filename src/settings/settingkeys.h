@@ -25,12 +25,20 @@ inline constexpr SettingKey RememberStartNumber{"Check3", "0"}; // remember the 
 inline constexpr SettingKey DontOverwrite{"Check4", "1"}; // don't overwrite check box
 inline constexpr SettingKey NewExtension{"Combo1", ""}; // the new extension, as chosen from the list
 inline constexpr SettingKey FilterExtension{"Combo2", ""}; // the filter extension
-inline constexpr SettingKey RenamingType{"Combo3", ""}; // list index of the renaming type, "0" to "4"
+inline constexpr SettingKey RenamingType{"Combo3", ""}; // list index of the renaming type, "0" to "6"
 inline constexpr SettingKey ShowPreview{"showPreview", "0"}; // the preview window opens at start-up when exactly "1"
 inline constexpr SettingKey PreviewPlace{"previewGeometry",
                                          ""}; // the preview window's size and place, as Qt saves them, base64
 inline constexpr SettingKey ShowHelp{"showHelp", "1"}; // the help viewer opens at start-up when exactly "1"
 // the order files are numbered in: "name", "taken" (date taken) or "modified"; anything else is "name"
 inline constexpr SettingKey NumberFilesBy{"numberOrder", "name"};
+// The types that edit the old name: the replacement, its two switches ("1" on),
+// the letter case ("lower", "upper", "title", "sentence") and the part of the
+// name they work on ("name", "ext", "whole"); the text to find is "Text1".
+inline constexpr SettingKey ReplaceWith{"replaceWith", ""};
+inline constexpr SettingKey RegularExpression{"regularExpression", "0"};
+inline constexpr SettingKey MatchCase{"matchCase", "0"};
+inline constexpr SettingKey LetterCase{"letterCase", "lower"};
+inline constexpr SettingKey ApplyTo{"applyTo", "name"};
 
 } // namespace SettingKeys

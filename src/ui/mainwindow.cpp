@@ -122,6 +122,15 @@ void MainWindow::connectRenamingOptions()
             [this] { m_options.setRememberState(m_rememberBox->checkState()); });
     connect(m_dontOverwriteBox, &QCheckBox::stateChanged, this,
             [this] { m_options.setDontOverwriteState(m_dontOverwriteBox->checkState()); });
+    connect(m_replaceEdit, &QLineEdit::textChanged, this,
+            [this](const QString &text) { m_options.setReplacement(text); });
+    connect(m_regexBox, &QCheckBox::toggled, this, [this](bool on) { m_options.setRegularExpression(on); });
+    connect(m_matchCaseBox, &QCheckBox::toggled, this, [this](bool on) { m_options.setMatchCase(on); });
+    connect(m_letterCaseCombo, &QComboBox::currentIndexChanged, this, [this] {
+        m_options.setLetterCase(LetterCase(m_letterCaseCombo->currentData().toInt()));
+    });
+    connect(m_applyToCombo, &QComboBox::currentIndexChanged, this,
+            [this] { m_options.setApplyTo(NamePart(m_applyToCombo->currentData().toInt())); });
     connect(&m_options, &RenamingOptionsPanel::changed, this, &MainWindow::showRenamingOptions);
 }
 
@@ -182,6 +191,7 @@ void MainWindow::showRenamingOptions()
         SetCaption(m_newNameLabel, caption);
         GrowCaptionsToFit(m_optionsFrame); // the skin's copy of the caption too
     }
+    showEditControls();
     const NumberOrder order = m_options.numberOrder();
     for (QAction *item : m_numberOrderItems->actions())
         item->setChecked(NumberOrder(item->data().toInt()) == order);

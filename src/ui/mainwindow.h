@@ -31,6 +31,7 @@ class QLineEdit;
 class QListView;
 class QProgressBar;
 class QPushButton;
+class QShortcut;
 class SkinLabel;
 
 // Design name: Form1.
@@ -103,6 +104,9 @@ private:
     // Stores the preview window's size and place while it is shown.
     void rememberPreviewPlace();
     void createControls();
+    void createEditControls();
+    void showEditControls();
+    void showEditControlsOf(bool edits, bool replaces, bool changesCase);
     void createMenus();
     void orderTabs();
     void connectFileSelection();
@@ -149,6 +153,19 @@ private:
     QGroupBox *m_selectionFrame = nullptr;
     QProgressBar *m_progressBar = nullptr;
     QLabel *m_newNameLabel = nullptr;
+    QLabel *m_dotLabel = nullptr;
+    QLabel *m_startLabel = nullptr;
+    QShortcut *m_extensionKey = nullptr;
+    // The inputs of the types that edit the old name, shown in the places of
+    // the design's inputs those types don't use.
+    QLabel *m_replaceLabel = nullptr;
+    QLineEdit *m_replaceEdit = nullptr;
+    QLabel *m_letterCaseLabel = nullptr;
+    QComboBox *m_letterCaseCombo = nullptr;
+    QLabel *m_applyToLabel = nullptr;
+    QComboBox *m_applyToCombo = nullptr;
+    QCheckBox *m_regexBox = nullptr;
+    QCheckBox *m_matchCaseBox = nullptr;
     QLineEdit *m_newNameEdit = nullptr;
     QComboBox *m_extensionCombo = nullptr;
     QLineEdit *m_startNumberEdit = nullptr;

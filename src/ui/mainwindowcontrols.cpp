@@ -26,8 +26,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -163,10 +166,13 @@ void MainWindow::createMenus()
 // file selection left to right, then the two buttons above them.
 void MainWindow::orderTabs()
 {
-    const QList<QWidget *> order{m_typeCombo,       m_newNameEdit,  m_extensionCombo,   m_startNumberEdit,
-                                 m_padBox,          m_rememberBox,  m_dontOverwriteBox, m_filterBox,
-                                 m_filterCombo,     m_driveList,    m_folderList,       m_fileList,
-                                 m_selectAllButton, m_renameButton, m_websiteButton};
+    // The inputs of the types that edit a name stand in for the design's
+    // inputs they take the place of; only one set shows at a time.
+    const QList<QWidget *> order{m_typeCombo,       m_newNameEdit,     m_letterCaseCombo,  m_extensionCombo,
+                                 m_replaceEdit,     m_startNumberEdit, m_applyToCombo,     m_padBox,
+                                 m_regexBox,        m_rememberBox,     m_matchCaseBox,     m_dontOverwriteBox,
+                                 m_filterBox,       m_filterCombo,     m_driveList,        m_folderList,
+                                 m_fileList,        m_selectAllButton, m_renameButton,     m_websiteButton};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -229,20 +235,21 @@ void MainWindow::createControls()
     m_filterBox->setText(WithAccessKey(tr("File Filter:"), u'i'));
     QLabel *typeLabel
         = label(m_optionsFrame, "Label4", WithAccessKey(tr("Renaming Type:"), u't'), TwipsRect(120, 300, 1455, 315));
-    QLabel *startLabel
+    m_startLabel
         = label(m_optionsFrame, "Label3", WithAccessKey(tr("Starting Number:"), u's'), TwipsRect(120, 1020, 1575, 255));
-    QLabel *dotLabel = label(m_optionsFrame, "Label2", QStringLiteral("."), TwipsRect(4320, 720, 75, 315));
+    m_dotLabel = label(m_optionsFrame, "Label2", QStringLiteral("."), TwipsRect(4320, 720, 75, 315));
     m_newNameLabel = label(m_optionsFrame, "Label1", tr("New Name:"), TwipsRect(120, 660, 1215, 255));
     typeLabel->setBuddy(m_typeCombo);
-    startLabel->setBuddy(m_startNumberEdit);
+    m_startLabel->setBuddy(m_startNumberEdit);
     m_newNameLabel->setBuddy(m_newNameEdit);
     // A combo box is named by its label on this desktop; those without a
     // caption of the design get one that only screen readers meet.
     spokenLabel(m_optionsFrame, tr("New extension"), m_extensionCombo);
     spokenLabel(m_optionsFrame, tr("Extension of the files listed"), m_filterCombo);
     // The dot between name and extension has no letter to carry the key.
-    auto *extensionKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_E), this);
-    connect(extensionKey, &QShortcut::activated, this, [this] { m_extensionCombo->setFocus(Qt::ShortcutFocusReason); });
+    m_extensionKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_E), this);
+    connect(m_extensionKey, &QShortcut::activated, this,
+            [this] { m_extensionCombo->setFocus(Qt::ShortcutFocusReason); });
 
     // Frame2's controls, in design order.
     m_selectionSkinPrototype
@@ -277,6 +284,8 @@ void MainWindow::createControls()
     m_fileList->setAccessibleDescription(tr("The files of the folder; the selected ones are renamed"));
     spokenLabel(m_selectionFrame, tr("Drive"), m_driveList);
 
+    createEditControls();
+
     // A bold frame caption must not make its controls bold; the weight has to
     // be set explicitly or it is inherited from the frame.
     QFont plain = font();
@@ -288,9 +297,17 @@ void MainWindow::createControls()
     setBold(fileCaption);
     // Set level once the fonts are final.
     LevelWithField(typeLabel, m_typeCombo);
-    LevelWithField(startLabel, m_startNumberEdit);
+    LevelWithField(m_startLabel, m_startNumberEdit);
     LevelWithField(m_newNameLabel, m_newNameEdit);
-    LevelWithField(dotLabel, m_extensionCombo);
+    LevelWithField(m_dotLabel, m_extensionCombo);
+    LevelWithField(m_replaceLabel, m_replaceEdit);
+    LevelWithField(m_letterCaseLabel, m_letterCaseCombo);
+    LevelWithField(m_applyToLabel, m_applyToCombo);
+    // The replacement box starts where its caption ends, in any language.
+    const int replaceLeft = m_replaceLabel->x() + CaptionWidth(m_replaceLabel) + Twips(60);
+    m_replaceEdit->setGeometry(QRect(QPoint(std::max(replaceLeft, m_replaceEdit->x()), m_replaceEdit->y()),
+                                     m_replaceEdit->geometry().bottomRight()));
+    m_replaceLabel->resize(m_replaceEdit->x() - m_replaceLabel->x() - 2, m_replaceLabel->height());
     // A translation's longer words take free space beside them.
     GrowCaptionsToFit(m_optionsFrame);
     GrowCaptionsToFit(m_selectionFrame);
@@ -303,4 +320,106 @@ void MainWindow::createControls()
 
     connect(m_renameButton, &QPushButton::clicked, this, &MainWindow::renameNow);
     connect(m_websiteButton, &QPushButton::clicked, this, &MainWindow::browserRequested);
+}
+
+void MainWindow::createEditControls()
+{
+    QWidget *frame = m_optionsFrame;
+    // Beside the text to find, where the new extension goes for the design's types.
+    m_replaceLabel = label(frame, "replaceWithLabel", WithAccessKey(tr("Replace with:"), u'w'),
+                           TwipsRect(4440, 660, 1155, 255));
+    m_replaceEdit = place<QLineEdit>(frame, "replaceWithEdit", "TextBox", TwipsRect(5640, 600, 2775, 315));
+    m_replaceLabel->setBuddy(m_replaceEdit);
+    m_replaceEdit->setToolTip(tr("What each match becomes; leave it empty to remove the text found. With a "
+                                 "regular expression, \\1 to \\9 insert what its groups matched."));
+    m_replaceEdit->setAccessibleName(tr("Replace with"));
+
+    // In the name box's place, which changing the letter case has no use for.
+    m_letterCaseLabel = label(frame, "letterCaseLabel", WithAccessKey(tr("Change to:"), u'g'),
+                              TwipsRect(120, 660, 1575, 255));
+    m_letterCaseCombo = place<QComboBox>(frame, "letterCaseCombo", "ComboBox", TwipsRect(1740, 600, 2535, 315));
+    for (const ChoiceKey<LetterCase> &choice : kLetterCaseKeys)
+        m_letterCaseCombo->addItem(RenamingOptionsPanel::letterCaseCaption(choice.value), int(choice.value));
+    m_letterCaseLabel->setBuddy(m_letterCaseCombo);
+    m_letterCaseCombo->setToolTip(tr("Title Case puts each word's first letter in upper case and its other "
+                                     "letters in lower case; Sentence case does so for the first letter only."));
+    m_letterCaseCombo->setAccessibleName(tr("Letter case"));
+
+    // In the starting number's place.
+    m_applyToLabel
+        = label(frame, "applyToLabel", WithAccessKey(tr("Apply to:"), u'y'), TwipsRect(120, 1020, 1575, 255));
+    m_applyToCombo = place<QComboBox>(frame, "applyToCombo", "ComboBox", TwipsRect(1740, 960, 2535, 315));
+    for (const ChoiceKey<NamePart> &choice : kNamePartKeys)
+        m_applyToCombo->addItem(RenamingOptionsPanel::namePartCaption(choice.value), int(choice.value));
+    m_applyToLabel->setBuddy(m_applyToCombo);
+    m_applyToCombo->setToolTip(tr("The name is the text before the last dot, the extension the text after it."));
+    m_applyToCombo->setAccessibleName(tr("Apply to"));
+
+    // In the places of the zero fill and "remember", with the same key as the one it stands in for.
+    m_regexBox = place<QCheckBox>(frame, "regularExpressionBox", "CheckBox", TwipsRect(120, 1400, 8295, 255));
+    m_regexBox->setText(WithAccessKey(tr("Regular expression"), u'x'));
+    m_regexBox->setToolTip(tr("The text to find is a Perl-compatible regular expression."));
+    m_matchCaseBox = place<QCheckBox>(frame, "matchCaseBox", "CheckBox", TwipsRect(120, 1620, 8295, 315));
+    m_matchCaseBox->setText(WithAccessKey(tr("Match case"), u'm'));
+    m_matchCaseBox->setToolTip(tr("Find the text only where its letter case matches."));
+
+    for (QWidget *control : std::initializer_list<QWidget *>{m_replaceLabel, m_replaceEdit, m_letterCaseLabel,
+                                                              m_letterCaseCombo, m_applyToLabel, m_applyToCombo,
+                                                              m_regexBox, m_matchCaseBox})
+        control->hide();
+}
+
+// The inputs of the type chosen: a type that edits the old name shows its
+// own in the places of the design's inputs it has no use for.
+void MainWindow::showEditControls()
+{
+    const bool edits = m_options.editsName();
+    const bool replaces = m_options.replacesText();
+    const bool changesCase = m_options.changesCase();
+    // Only when the type changes them: this runs on every key typed.
+    const bool shown = m_replaceEdit->isVisibleTo(m_optionsFrame) == replaces
+        && m_letterCaseCombo->isVisibleTo(m_optionsFrame) == changesCase
+        && m_applyToCombo->isVisibleTo(m_optionsFrame) == edits;
+    if (!shown)
+        showEditControlsOf(edits, replaces, changesCase);
+
+    if (m_replaceEdit->text() != m_options.replacement()) {
+        const QSignalBlocker blocker(m_replaceEdit);
+        m_replaceEdit->setText(m_options.replacement());
+    }
+    const auto showChoice = [](QComboBox *combo, int value) {
+        const QSignalBlocker blocker(combo);
+        combo->setCurrentIndex(combo->findData(value));
+    };
+    showChoice(m_letterCaseCombo, int(m_options.letterCase()));
+    showChoice(m_applyToCombo, int(m_options.applyTo()));
+    for (const auto &[box, on] : {std::pair{m_regexBox, m_options.regularExpression()},
+                                  std::pair{m_matchCaseBox, m_options.matchCase()}}) {
+        const QSignalBlocker blocker(box);
+        box->setChecked(on);
+    }
+}
+
+void MainWindow::showEditControlsOf(bool edits, bool replaces, bool changesCase)
+{
+    SetLabelShown(m_newNameLabel, !changesCase);
+    m_newNameEdit->setVisible(!changesCase);
+    SetLabelShown(m_dotLabel, !edits);
+    m_extensionCombo->setVisible(!edits);
+    m_extensionKey->setEnabled(!edits);
+    SetLabelShown(m_startLabel, !edits);
+    m_startNumberEdit->setVisible(!edits);
+    m_padBox->setVisible(!edits);
+    m_rememberBox->setVisible(!edits);
+
+    SetLabelShown(m_replaceLabel, replaces);
+    m_replaceEdit->setVisible(replaces);
+    m_regexBox->setVisible(replaces);
+    m_matchCaseBox->setVisible(replaces);
+    SetLabelShown(m_letterCaseLabel, changesCase);
+    m_letterCaseCombo->setVisible(changesCase);
+    SetLabelShown(m_applyToLabel, edits);
+    m_applyToCombo->setVisible(edits);
+
+    GrowCaptionsToFit(m_optionsFrame); // captions shown now may need the room
 }

@@ -41,6 +41,7 @@ void MainWindow::load()
         m_options.setNewExtension(extension);
     if (const QString filter = m_settings.value(SettingKeys::FilterExtension); !filter.isEmpty())
         m_selection.setFilterText(filter);
+    m_options.restoreEditOptions();
     if (const QString type = m_settings.value(SettingKeys::RenamingType); !type.isEmpty()) {
         if (const auto index = StoredListIndex(type, kRenamingTypeCount))
             m_options.setRenamingType(*index);

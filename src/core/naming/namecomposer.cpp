@@ -20,10 +20,16 @@ NameComposer::NameComposer(const RenameJob &job, qint64 entryCount)
         m_width = 0;
     m_firstCounterBytes = m_counterBytes;
     m_firstCounter = m_counter;
+    if (TraitsOf(job.type).shape == NameShape::Edited)
+        m_editor = std::make_unique<NameEditor>(job);
 }
 
 QByteArray NameComposer::next(const QByteArray &oldName)
 {
+    if (m_editor) {
+        m_failure.clear();
+        return m_editor->edit(oldName, &m_failure);
+    }
     QByteArray name = build(oldName, m_counterBytes);
     if (TraitsOf(m_job.type).advancesCounter && m_counter && *m_counter < kCounterMaximum)
         setCounter(*m_counter + 1);
@@ -96,6 +102,8 @@ QByteArray NameComposer::build(const QByteArray &oldName, QByteArrayView counter
         first = oldBase;
         second = m_newName;
         break;
+    case NameShape::Edited: // composed by next(), never by counter
+        return oldName;
     }
     const QByteArrayView last = traits.newExtension ? QByteArrayView(m_newExtension) : oldExtension;
 

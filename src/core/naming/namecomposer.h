@@ -2,17 +2,20 @@
 // with the counter counting along.
 #pragma once
 
+#include "core/naming/nameeditor.h"
 #include "core/naming/renamejob.h"
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
 #include <optional>
 
 // A new name is the renaming type's shape (new name and counter, the old base
 // with a prefix or suffix) followed by the new or the old extension; the old
 // name splits at its last dot and keeps its exact bytes. The job's texts are
 // converted once and the counter counts as a number, so a name costs one
-// allocation. The counter counts as NextCounterText does.
+// allocation. The counter counts as NextCounterText does. The types that
+// edit the old name hand it to a NameEditor instead.
 class NameComposer
 {
 public:
@@ -22,6 +25,9 @@ public:
     // The new name of the next selected file; the counter then moves on when
     // the renaming type counts. A counter that can't count on stays as it is.
     QByteArray next(const QByteArray &oldName);
+    // Why the last name next() gave is empty: the file can't be renamed by
+    // this job (nothing would be left of its name, say). Empty when it got one.
+    const QString &failure() const { return m_failure; }
 
     // The counter as it stands: the number the next selected file would get.
     QString counterText() const;
@@ -52,4 +58,6 @@ private:
     std::optional<qint64> m_counter; // none when the typed text is no number
     QByteArray m_firstCounterBytes; // the counter of the first file, as typed
     std::optional<qint64> m_firstCounter;
+    std::unique_ptr<NameEditor> m_editor; // for the types that edit the old name
+    QString m_failure;
 };

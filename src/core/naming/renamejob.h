@@ -3,6 +3,7 @@
 
 #include "core/filesystem/fileoperations.h"
 #include "core/filesystem/rareparts.h"
+#include "core/naming/editoptions.h"
 #include "core/naming/renamingtype.h"
 
 #include <QByteArray>
@@ -48,7 +49,7 @@ struct FileDate
 struct RenameJob
 {
     RenamingType type = RenamingType::None;
-    QString newName; // also the prefix or suffix
+    QString newName; // also the prefix or suffix, or the text to find
     QString newExtension;
     QString startNumber; // as typed
     bool padNumbers = true;
@@ -56,6 +57,7 @@ struct RenameJob
     bool dontOverwrite = true;
     bool filterOn = false;
     QString filterExtension;
+    EditOptions edit; // the types that edit the old name
     QString folder; // as shown
     QByteArray nativeFolder; // the path's exact bytes; empty means folder in the file name encoding
     // The folder the entries were listed from; a run in any other folder at

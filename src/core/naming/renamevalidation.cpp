@@ -1,12 +1,14 @@
 #include "core/naming/renamevalidation.h"
 
+#include "core/naming/nameeditor.h"
 #include "core/naming/numbertext.h"
 
 namespace {
 
-bool isBlankName(const QString &text)
+// A single blank counts as no name; a blank is a text to find, though.
+bool isBlankName(const QString &text, NameRole role)
 {
-    return text.isEmpty() || text == QLatin1String(" ");
+    return text.isEmpty() || (role != NameRole::Find && text == QLatin1String(" "));
 }
 
 bool isUnsafe(const QString &text)
@@ -21,6 +23,8 @@ QString missingNameMessage(NameRole role)
         return RefusalMessage::kPrefix;
     case NameRole::Suffix:
         return RefusalMessage::kSuffix;
+    case NameRole::Find:
+        return RefusalMessage::kFindText;
     case NameRole::NewName:
         break;
     }
@@ -35,6 +39,7 @@ QString unsafeNameMessage(NameRole role)
     case NameRole::Suffix:
         return RefusalMessage::kUnsafeSuffix;
     case NameRole::NewName:
+    case NameRole::Find: // never asked: a text to find goes into no name
         break;
     }
     return RefusalMessage::kUnsafeFileName;
@@ -43,7 +48,7 @@ QString unsafeNameMessage(NameRole role)
 // Missing inputs, in the order the user is asked for them.
 std::optional<QString> checkMissingInputs(const RenameJob &job, const RenamingTypeTraits &traits)
 {
-    if (traits.usesName && isBlankName(job.newName))
+    if (traits.usesName && isBlankName(job.newName, traits.nameRole))
         return missingNameMessage(traits.nameRole);
     if (traits.usesExtension && job.newExtension == kNewExtensionPlaceholder)
         return RefusalMessage::kFileExtension;
@@ -55,7 +60,7 @@ std::optional<QString> checkMissingInputs(const RenameJob &job, const RenamingTy
 // A "/" would move the file out of its folder; a NUL would cut the name short.
 std::optional<QString> checkUnsafeCharacters(const RenameJob &job, const RenamingTypeTraits &traits)
 {
-    if (traits.usesName && isUnsafe(job.newName))
+    if (traits.usesName && traits.nameRole != NameRole::Find && isUnsafe(job.newName))
         return unsafeNameMessage(traits.nameRole);
     if (traits.usesExtension && isUnsafe(job.newExtension))
         return RefusalMessage::kUnsafeExtension;
@@ -87,6 +92,8 @@ std::optional<QString> ValidateRenameJob(const RenameJob &job)
     if (auto message = checkMissingInputs(job, traits))
         return message;
     if (auto message = checkUnsafeCharacters(job, traits))
+        return message;
+    if (auto message = NameEditor::problem(job))
         return message;
     return checkCounter(job, traits);
 }

@@ -38,5 +38,6 @@ inline constexpr CoreMessage kFolderUnreadable{QT_TRANSLATE_NOOP("CoreText", "Th
 // The first failed check of the job's renaming type, or none when it may run.
 // Besides the missing inputs it refuses a new name, prefix, suffix or
 // extension that could leave the folder ("/") or cut a name short (NUL), and
-// a counter that is part of the names but cannot count up for every selected file.
+// a counter that is part of the names but cannot count up for every selected
+// file, and an edit that can't run (see NameEditor::problem).
 std::optional<QString> ValidateRenameJob(const RenameJob &job);

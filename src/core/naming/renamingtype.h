@@ -1,5 +1,6 @@
-// The five renaming types and what each one means, in one table that the
-// validation, the plan, the run, the options panel and the command line read.
+// The renaming types and what each one means, in one table that the
+// validation, the plan, the run, the options panel and the command line read:
+// the five of the design, then those that edit the old name.
 #pragma once
 
 #include <QtGlobal> // QT_TRANSLATE_NOOP: the captions are translated where shown
@@ -17,11 +18,13 @@ enum class RenamingType : int {
     ExtensionOnly = 2,
     Prefix = 3,
     Suffix = 4,
+    ReplaceText = 5,
+    ChangeCase = 6,
 };
 
 // What the text in the name box stands for; it picks the label and the
 // messages the user sees about it.
-enum class NameRole { NewName, Prefix, Suffix };
+enum class NameRole { NewName, Prefix, Suffix, Find };
 
 // How a new name is put together from the old one.
 enum class NameShape {
@@ -29,6 +32,7 @@ enum class NameShape {
     OldBase, // the old name before its last dot
     PrefixOldBase, // new name + old base
     OldBaseSuffix, // old base + new name
+    Edited, // the old name edited in place (see NameEditor); no extension is added
 };
 
 struct RenamingTypeTraits
@@ -47,7 +51,7 @@ struct RenamingTypeTraits
     std::string_view nameLabel; // caption of the name box's label
 };
 
-inline constexpr std::array<RenamingTypeTraits, 6> kRenamingTypes = {{
+inline constexpr std::array<RenamingTypeTraits, 8> kRenamingTypes = {{
     {RenamingType::None, "none", QT_TRANSLATE_NOOP("CoreText", "Change only the file name"), NameRole::NewName, true,
      false, true, true, true, NameShape::NewNameCounter, false, QT_TRANSLATE_NOOP("CoreText", "New Name:")},
     {RenamingType::NameAndExtension, "both", QT_TRANSLATE_NOOP("CoreText", "Change both file name and extension"),
@@ -61,10 +65,16 @@ inline constexpr std::array<RenamingTypeTraits, 6> kRenamingTypes = {{
      false, false, false, NameShape::PrefixOldBase, false, QT_TRANSLATE_NOOP("CoreText", "New Prefix:")},
     {RenamingType::Suffix, "suffix", QT_TRANSLATE_NOOP("CoreText", "Add A Suffix"), NameRole::Suffix, true, false,
      false, false, false, NameShape::OldBaseSuffix, false, QT_TRANSLATE_NOOP("CoreText", "New Suffix:")},
+    {RenamingType::ReplaceText, "replace", QT_TRANSLATE_NOOP("CoreText", "Replace Text"), NameRole::Find, true, false,
+     false, false, false, NameShape::Edited, false, QT_TRANSLATE_NOOP("CoreText", "Find:")},
+    {RenamingType::ChangeCase, "case", QT_TRANSLATE_NOOP("CoreText", "Change Letter Case"), NameRole::NewName, false,
+     false, false, false, false, NameShape::Edited, false, QT_TRANSLATE_NOOP("CoreText", "New Name:")},
 }};
 
 // The types a user can choose from the list, in list order.
-inline constexpr int kRenamingTypeCount = 5;
+inline constexpr int kRenamingTypeCount = 7;
+// The list's first types, those of the design; the ones after them edit the old name.
+inline constexpr int kDesignedTypeCount = 5;
 
 constexpr const RenamingTypeTraits &TraitsOf(RenamingType type)
 {

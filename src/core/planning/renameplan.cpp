@@ -161,6 +161,9 @@ RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntr
             if (slot < 0 || !index.isLive(slot)) {
                 change.status = RenameChange::Status::Failed;
                 change.setReason(FailureReason::kVanished);
+            } else if (!composer.failure().isEmpty()) {
+                change.status = RenameChange::Status::Failed;
+                change.setReason(composer.failure());
             } else if (!IsEntryName(composed)) {
                 change.status = RenameChange::Status::Failed;
                 change.setReason(FailureReason::kInvalidName);

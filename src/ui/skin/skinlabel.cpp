@@ -72,3 +72,14 @@ void SetCaption(QLabel *label, const QString &text)
         if (copy->source() == label)
             copy->setText(text);
 }
+
+void SetLabelShown(QLabel *label, bool shown)
+{
+    for (SkinLabel *copy : label->window()->findChildren<SkinLabel *>()) {
+        if (copy->source() == label) {
+            copy->setVisible(shown);
+            return;
+        }
+    }
+    label->setVisible(shown);
+}

@@ -39,3 +39,7 @@ void SubstituteSkinLabels(QWidget *window, const QList<SkinLabel *> &prototypes,
 
 // Sets a label's caption, and its skin copy's when it has one.
 void SetCaption(QLabel *label, const QString &text);
+
+// Shows or hides a label: its skin copy when it has one, the label itself
+// staying hidden behind it.
+void SetLabelShown(QLabel *label, bool shown);

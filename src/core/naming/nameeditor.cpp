@@ -1,0 +1,259 @@
+#include "core/naming/nameeditor.h"
+
+#include "core/naming/lettercase.h"
+#include "core/naming/namehelpers.h"
+
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <pcre2.h>
+
+#include <vector>
+
+namespace {
+
+// Enough for any sensible expression on a name of at most 255 bytes, and
+// reached in well under a second by one that backtracks without end.
+constexpr uint32_t kMatchLimit = 1'000'000;
+
+QString pcreMessage(int code)
+{
+    PCRE2_UCHAR buffer[256];
+    const int length = pcre2_get_error_message(code, buffer, sizeof buffer);
+    return length < 0 ? QString::number(code) : QString::fromUtf8(reinterpret_cast<const char *>(buffer), length);
+}
+
+// How many bytes the character at `at` takes: a UTF-8 sequence's length, or
+// one for a byte that starts none.
+qsizetype characterLength(QByteArrayView text, qsizetype at)
+{
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const qsizetype length = lead < 0x80 ? 1 : lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 1;
+    if (at + length > text.size())
+        return 1;
+    for (qsizetype i = 1; i < length; ++i)
+        if ((static_cast<unsigned char>(text[at + i]) & 0xc0) != 0x80)
+            return 1;
+    return length;
+}
+
+// The replacement as pieces: text to copy, or a group to insert. "\1" to
+// "\9" insert groups, "\\" is one backslash; any other backslash is kept.
+struct Piece
+{
+    QByteArray text;
+    int group = -1;
+};
+
+std::vector<Piece> parseReplacement(const QByteArray &replacement, bool expression)
+{
+    std::vector<Piece> pieces(1);
+    if (!expression) {
+        pieces.front().text = replacement;
+        return pieces;
+    }
+    for (qsizetype i = 0; i < replacement.size(); ++i) {
+        const char c = replacement[i];
+        const char after = i + 1 < replacement.size() ? replacement[i + 1] : '\0';
+        if (c == '\\' && after >= '1' && after <= '9') {
+            pieces.push_back(Piece{QByteArray(), after - '0'});
+            pieces.emplace_back();
+            ++i;
+        } else if (c == '\\' && after == '\\') {
+            pieces.back().text += '\\';
+            ++i;
+        } else {
+            pieces.back().text += c;
+        }
+    }
+    return pieces;
+}
+
+uint32_t compileOptions(const EditOptions &options)
+{
+    // Names that are not UTF-8 are matched too: their stray bytes match nothing.
+    uint32_t flags = PCRE2_UTF | PCRE2_MATCH_INVALID_UTF;
+    if (options.regularExpression)
+        flags |= PCRE2_UCP; // \w, \d and \b know letters beyond ASCII
+    else
+        flags |= PCRE2_LITERAL;
+    if (!options.matchCase)
+        flags |= PCRE2_CASELESS;
+    return flags;
+}
+
+struct Compiled
+{
+    pcre2_code *code = nullptr;
+    int error = 0;
+    PCRE2_SIZE offset = 0;
+};
+
+Compiled compile(const RenameJob &job)
+{
+    const QByteArray pattern = job.newName.toUtf8();
+    Compiled compiled;
+    compiled.code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.constData()), PCRE2_SIZE(pattern.size()),
+                                  compileOptions(job.edit), &compiled.error, &compiled.offset, nullptr);
+    return compiled;
+}
+
+bool isUnsafe(const QString &text)
+{
+    return text.contains(u'/') || text.contains(QChar(u'\0'));
+}
+
+} // namespace
+
+class NameEditor::Replacer
+{
+public:
+    explicit Replacer(const RenameJob &job)
+        : m_code(compile(job).code)
+        , m_pieces(parseReplacement(job.edit.replacement.toUtf8(), job.edit.regularExpression))
+        , m_context(pcre2_match_context_create(nullptr))
+    {
+        pcre2_set_match_limit(m_context, kMatchLimit);
+        m_match = pcre2_match_data_create_from_pattern(m_code, nullptr);
+    }
+
+    ~Replacer()
+    {
+        pcre2_match_data_free(m_match);
+        pcre2_match_context_free(m_context);
+        pcre2_code_free(m_code);
+    }
+
+    // Every match, left to right, replaced; an empty match moves on by a character.
+    QByteArray replace(QByteArrayView text, QString *failure) const
+    {
+        const auto subject = reinterpret_cast<PCRE2_SPTR>(text.data());
+        const auto length = PCRE2_SIZE(text.size());
+        QByteArray replaced;
+        PCRE2_SIZE copied = 0; // text before this is in `replaced`
+        PCRE2_SIZE from = 0;
+        while (from <= length) {
+            const int result = pcre2_match(m_code, subject, length, from, 0, m_match, m_context);
+            if (result == PCRE2_ERROR_NOMATCH)
+                break;
+            if (result < 0) {
+                const bool tooLong = result == PCRE2_ERROR_MATCHLIMIT || result == PCRE2_ERROR_DEPTHLIMIT
+                                  || result == PCRE2_ERROR_HEAPLIMIT;
+                *failure = tooLong ? FailureReason::kExpressionTooComplex.text()
+                                   : FailureReason::kExpressionFailed.arg(pcreMessage(result));
+                return QByteArray();
+            }
+            const PCRE2_SIZE *groups = pcre2_get_ovector_pointer(m_match);
+            const PCRE2_SIZE start = groups[0], end = std::max(groups[0], groups[1]);
+            replaced.append(text.sliced(qsizetype(copied), qsizetype(start - copied)));
+            appendReplacement(replaced, text, groups, uint32_t(result));
+            copied = end;
+            from = end;
+            if (start == end) {
+                if (end >= length)
+                    break;
+                const qsizetype step = characterLength(text, qsizetype(end));
+                replaced.append(text.sliced(qsizetype(end), step));
+                copied = from = end + PCRE2_SIZE(step);
+            }
+        }
+        replaced.append(text.sliced(qsizetype(copied)));
+        return replaced;
+    }
+
+private:
+    void appendReplacement(QByteArray &out, QByteArrayView text, const PCRE2_SIZE *groups, uint32_t count) const
+    {
+        for (const Piece &piece : m_pieces) {
+            out.append(piece.text);
+            if (piece.group < 0 || uint32_t(piece.group) >= count)
+                continue; // a group that took no part in the match inserts nothing
+            const PCRE2_SIZE start = groups[2 * piece.group], end = groups[2 * piece.group + 1];
+            if (start != PCRE2_UNSET && end >= start)
+                out.append(text.sliced(qsizetype(start), qsizetype(end - start)));
+        }
+    }
+
+    pcre2_code *m_code;
+    std::vector<Piece> m_pieces;
+    pcre2_match_context *m_context;
+    pcre2_match_data *m_match = nullptr;
+};
+
+std::optional<QString> NameEditor::problem(const RenameJob &job)
+{
+    if (job.type != RenamingType::ReplaceText)
+        return std::nullopt;
+    if (isUnsafe(job.edit.replacement))
+        return RefusalMessage::kUnsafeReplacement.text();
+    const Compiled compiled = compile(job);
+    if (!compiled.code) {
+        const QByteArray pattern = job.newName.toUtf8();
+        const qsizetype at = QString::fromUtf8(pattern.first(qsizetype(std::min<PCRE2_SIZE>(
+                                                   compiled.offset, PCRE2_SIZE(pattern.size())))))
+                                 .size();
+        return RefusalMessage::kInvalidExpression.arg(pcreMessage(compiled.error), QString::number(at + 1));
+    }
+    uint32_t groups = 0;
+    pcre2_pattern_info(compiled.code, PCRE2_INFO_CAPTURECOUNT, &groups);
+    pcre2_code_free(compiled.code);
+    for (const Piece &piece : parseReplacement(job.edit.replacement.toUtf8(), job.edit.regularExpression))
+        if (piece.group > int(groups))
+            return RefusalMessage::kMissingGroup.arg(QString::number(piece.group));
+    return std::nullopt;
+}
+
+NameEditor::NameEditor(const RenameJob &job)
+    : m_type(job.type)
+    , m_part(job.edit.part)
+    , m_letterCase(job.edit.letterCase)
+{
+    if (m_type == RenamingType::ReplaceText)
+        m_replacer = std::make_unique<Replacer>(job);
+}
+
+NameEditor::~NameEditor() = default;
+
+QByteArray NameEditor::editPart(QByteArrayView part, QString *failure) const
+{
+    if (m_replacer)
+        return m_replacer->replace(part, failure);
+    return ChangeLetterCase(part, m_letterCase);
+}
+
+QByteArray NameEditor::edit(const QByteArray &oldName, QString *failure) const
+{
+    const qsizetype dot = ExtensionStart(oldName);
+    const QByteArrayView base = QByteArrayView(oldName).first(dot);
+    QByteArray edited;
+    switch (m_part) {
+    case NamePart::Name:
+        edited = editPart(base, failure);
+        if (!failure->isEmpty())
+            return QByteArray();
+        if (edited.isEmpty() && !base.isEmpty()) {
+            *failure = FailureReason::kNothingLeft;
+            return QByteArray();
+        }
+        edited.append(QByteArrayView(oldName).sliced(dot));
+        return edited;
+    case NamePart::Extension: {
+        if (dot == oldName.size())
+            return oldName; // no extension to edit
+        edited = editPart(QByteArrayView(oldName).sliced(dot + 1), failure);
+        if (!failure->isEmpty())
+            return QByteArray();
+        // An extension edited away takes its dot along: "list.txt.bak" becomes "list.txt".
+        return edited.isEmpty() ? base.toByteArray() : base.toByteArray().append('.').append(edited);
+    }
+    case NamePart::Whole:
+        edited = editPart(oldName, failure);
+        if (!failure->isEmpty())
+            return QByteArray();
+        // Nothing but a dot and an extension would be a hidden file, not a name.
+        if (ExtensionStart(edited) == 0 && !base.isEmpty()) {
+            *failure = FailureReason::kNothingLeft;
+            return QByteArray();
+        }
+        return edited;
+    }
+    return oldName;
+}

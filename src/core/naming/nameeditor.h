@@ -1,0 +1,62 @@
+// Edits an old name in place for the types that do so: text replaced, letter
+// case changed, on the part of the name the user chose.
+#pragma once
+
+#include "core/filesystem/coretext.h"
+#include "core/naming/renamejob.h"
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace FailureReason {
+inline constexpr CoreMessage kNothingLeft{QT_TRANSLATE_NOOP("CoreText", "Nothing would be left of the name.")};
+inline constexpr CoreMessage kExpressionTooComplex{
+    QT_TRANSLATE_NOOP("CoreText", "The regular expression takes too long to match this name.")};
+// %1: the matcher's own words.
+inline constexpr CoreMessage kExpressionFailed{
+    QT_TRANSLATE_NOOP("CoreText", "The regular expression could not be matched against this name: %1")};
+}
+
+namespace RefusalMessage {
+inline constexpr CoreMessage kFindText{QT_TRANSLATE_NOOP("CoreText", "You must enter the text to find.")};
+inline constexpr CoreMessage kUnsafeReplacement{
+    QT_TRANSLATE_NOOP("CoreText", "The replacement must not contain a slash (/) or a null character.")};
+// %1: what is wrong, in the matcher's own words; %2: the character it was found at, from 1.
+inline constexpr CoreMessage kInvalidExpression{
+    QT_TRANSLATE_NOOP("CoreText", "The regular expression is not valid: %1 (at character %2).")};
+// %1: the group's number.
+inline constexpr CoreMessage kMissingGroup{QT_TRANSLATE_NOOP(
+    "CoreText", "The replacement inserts group \\%1, but the regular expression has no group %1.")};
+}
+
+// Built once for a run and used for every file in turn, from one thread at a
+// time: the expression is compiled once.
+class NameEditor
+{
+public:
+    // Why the job's edit can't run (an invalid expression, a replacement
+    // that could leave the folder); none when it can.
+    static std::optional<QString> problem(const RenameJob &job);
+
+    // For a job that passed problem().
+    explicit NameEditor(const RenameJob &job);
+    ~NameEditor();
+    NameEditor(const NameEditor &) = delete;
+    NameEditor &operator=(const NameEditor &) = delete;
+
+    // The old name edited; the same name when nothing changes it. When the
+    // file can't get a new name it gives an empty name and the reason.
+    QByteArray edit(const QByteArray &oldName, QString *failure) const;
+
+private:
+    class Replacer;
+
+    QByteArray editPart(QByteArrayView part, QString *failure) const;
+
+    RenamingType m_type;
+    NamePart m_part;
+    LetterCase m_letterCase;
+    std::unique_ptr<Replacer> m_replacer; // for ReplaceText
+};
