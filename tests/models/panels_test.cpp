@@ -132,6 +132,7 @@ TEST(RenamingOptionsPanel, TypeOpensItsInputsAndStoresItsIndex)
         {0, true, true, true, true, true, "New Name:"},       {1, true, false, true, true, true, "New Name:"},
         {2, false, true, false, false, false, "New Name:"},   {3, true, false, false, false, false, "New Prefix:"},
         {4, true, false, false, false, false, "New Suffix:"}, {-1, true, false, true, true, true, "New Name:"},
+        {5, true, false, false, false, false, "Find:"},       {6, false, false, false, false, false, "New Name:"},
     };
     RecordingSettings settings;
     RenamingOptionsPanel panel(settings);
@@ -147,7 +148,7 @@ TEST(RenamingOptionsPanel, TypeOpensItsInputsAndStoresItsIndex)
         EXPECT_EQ(panel.nameLabel(), QString::fromUtf8(c.label));
         EXPECT_EQ(settings.values.value(QStringLiteral("Combo3")), QString::number(c.type));
     }
-    EXPECT_FALSE(panel.setRenamingType(5));
+    EXPECT_FALSE(panel.setRenamingType(7));
 }
 
 TEST(RenamingOptionsPanel, StartingNumberCheckedOnKeyRelease)

@@ -1124,31 +1124,39 @@ TEST_F(MainWindowTest, PreviewShowsCutCellsWhole)
     EXPECT_EQ(unwrapped(tooltipAt(0, PreviewModel::StatusColumn)), unwrapped(status));
 }
 
-// Each caption's access key reaches its field, no two controls share a key
-// (the menus' included), and each label stands level with its field.
+// Each caption's access key reaches its field, no two controls the user
+// can reach share a key (the menus' included) whatever the renaming type,
+// and each label stands level with its field.
 TEST_F(MainWindowTest, AccessKeysReachTheirFieldsAndLabelsStandLevel)
 {
     folder.addFiles({"a.txt"});
     auto window = open();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    control<QComboBox>(*window, "Combo3")->setCurrentIndex(0); // every input open
-
-    QStringList keys;
-    for (QMenu *menu : window->menuBar()->findChildren<QMenu *>(Qt::FindDirectChildrenOnly))
-        keys.append(QKeySequence::mnemonic(menu->title()).toString());
-    for (QWidget *control : window->centralWidget()->findChildren<QWidget *>()) {
-        QString text;
-        if (auto *label = qobject_cast<QLabel *>(control); label && !qobject_cast<SkinLabel *>(label))
-            text = label->text();
-        else if (auto *button = qobject_cast<QAbstractButton *>(control))
-            text = button->text();
-        if (!QKeySequence::mnemonic(text).isEmpty())
-            keys.append(QKeySequence::mnemonic(text).toString());
+    auto *types = control<QComboBox>(*window, "Combo3");
+    for (int type = types->count() - 1; type >= 0; --type) {
+        types->setCurrentIndex(type); // ends with 0: every input of the design open
+        QStringList keys;
+        for (QMenu *menu : window->menuBar()->findChildren<QMenu *>(Qt::FindDirectChildrenOnly))
+            keys.append(QKeySequence::mnemonic(menu->title()).toString());
+        for (QWidget *control : window->centralWidget()->findChildren<QWidget *>()) {
+            // A hidden label's key is still its buddy's while the buddy shows.
+            auto *label = qobject_cast<QLabel *>(control);
+            QWidget *reached = label ? label->buddy() : control;
+            if (!reached || !reached->isVisibleTo(window.get()))
+                continue;
+            QString text;
+            if (label && !qobject_cast<SkinLabel *>(label))
+                text = label->text();
+            else if (auto *button = qobject_cast<QAbstractButton *>(control))
+                text = button->text();
+            if (!QKeySequence::mnemonic(text).isEmpty())
+                keys.append(QKeySequence::mnemonic(text).toString());
+        }
+        QStringList unique = keys;
+        unique.removeDuplicates();
+        EXPECT_EQ(keys.size(), unique.size()) << "type " << type << ": " << keys.join(u' ').toStdString();
     }
-    QStringList unique = keys;
-    unique.removeDuplicates();
-    EXPECT_EQ(keys.size(), unique.size()) << keys.join(u' ').toStdString();
 
     const struct
     {
@@ -1164,8 +1172,28 @@ TEST_F(MainWindowTest, AccessKeysReachTheirFieldsAndLabelsStandLevel)
         EXPECT_EQ(focus ? focus->objectName() : QString(), QLatin1String(field)) << field;
     }
 
+    // The inputs of the types that edit a name, in the places of those they stand in for.
+    const struct
+    {
+        int type;
+        Qt::Key key;
+        const char *field;
+    } editFields[] = {{5, Qt::Key_N, "Text1"},           {5, Qt::Key_W, "replaceWithEdit"},
+                      {5, Qt::Key_Y, "applyToCombo"},    {5, Qt::Key_X, "regularExpressionBox"},
+                      {5, Qt::Key_M, "matchCaseBox"},    {6, Qt::Key_G, "letterCaseCombo"},
+                      {6, Qt::Key_Y, "applyToCombo"}};
+    for (const auto &[type, key, field] : editFields) {
+        types->setCurrentIndex(type);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), key, Qt::AltModifier);
+        QWidget *focus = QApplication::focusWidget();
+        EXPECT_EQ(focus ? focus->objectName() : QString(), QLatin1String(field)) << field;
+    }
+    types->setCurrentIndex(0);
+
     const QList<QPair<const char *, const char *>> pairs{
-        {"Label4", "Combo3"}, {"Label1", "Text1"}, {"Label3", "Text2"}, {"Label2", "Combo1"}};
+        {"Label4", "Combo3"}, {"Label1", "Text1"}, {"Label3", "Text2"}, {"Label2", "Combo1"},
+        {"replaceWithLabel", "replaceWithEdit"}, {"applyToLabel", "applyToCombo"},
+        {"letterCaseLabel", "letterCaseCombo"}};
     for (const auto &[labelName, fieldName] : pairs) {
         auto *label = control<QLabel>(*window, labelName);
         auto *field = control<QWidget>(*window, fieldName);
@@ -1173,4 +1201,100 @@ TEST_F(MainWindowTest, AccessKeysReachTheirFieldsAndLabelsStandLevel)
         EXPECT_NEAR(textMiddle, field->geometry().center().y(), 1) << labelName;
         EXPECT_TRUE(field->geometry().contains(field->x() + 1, textMiddle)) << labelName;
     }
+}
+
+// The two types that edit the old name, through their own controls: they
+// show in the places of the inputs they don't use, the preview follows every
+// key, Rename Now does what the preview showed, and the inputs come back at
+// the next start.
+TEST_F(MainWindowTest, ReplaceTextAndChangeLetterCase)
+{
+    folder.addFiles({"20240701_beach.jpg", "IMG_0001.JPG", "the lord of the_rings.MKV"});
+    {
+        auto window = open();
+        MainWindow &w = *window;
+        control<QComboBox>(w, "Combo3")->setCurrentIndex(5);
+        w.fileSelection().selectAll();
+        w.openPreview();
+        EXPECT_EQ(control<QLabel>(w, "Label1")->text(), QStringLiteral("Fi&nd:"));
+        for (const char *hidden : {"Combo1", "Text2", "Check2", "Check3", "letterCaseCombo"})
+            EXPECT_FALSE(control<QWidget>(w, hidden)->isVisible()) << hidden;
+        for (const char *shown : {"Text1", "replaceWithEdit", "applyToCombo", "regularExpressionBox", "matchCaseBox"})
+            EXPECT_TRUE(control<QWidget>(w, shown)->isVisible()) << shown;
+        const PreviewShown nothingToFind{QStringLiteral("You must enter the text to find."), QString()};
+        EXPECT_EQ(previewShows(nothingToFind), nothingToFind);
+
+        QTest::keyClicks(control<QLineEdit>(w, "Text1"), QStringLiteral("img_"));
+        QTest::keyClicks(control<QLineEdit>(w, "replaceWithEdit"), QStringLiteral("Trip "));
+        const PreviewShown replaced{QStringLiteral("3 selected: 1 renamed, 2 unchanged"),
+                                    QStringLiteral("20240701_beach.jpg")};
+        EXPECT_EQ(previewShows(replaced), replaced);
+        EXPECT_EQ(previewRows()[1], QStringLiteral("IMG_0001.JPG>Trip 0001.JPG"));
+
+        // An expression: a typo is refused by the preview and by Rename Now alike.
+        control<QCheckBox>(w, "regularExpressionBox")->click();
+        control<QLineEdit>(w, "Text1")->setText(QStringLiteral("^(\\d{4})(\\d{2})(\\d{2}_"));
+        const QString typo = QStringLiteral(
+            "The regular expression is not valid: missing closing parenthesis (at character 23).");
+        EXPECT_EQ(previewShows({typo, QString()}), PreviewShown({typo, QString()}));
+        {
+            ModalTexts messages;
+            QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
+            EXPECT_EQ(messages.texts, QStringList{typo});
+        }
+        control<QLineEdit>(w, "Text1")->setText(QStringLiteral("^(\\d{4})(\\d{2})(\\d{2})_"));
+        control<QLineEdit>(w, "replaceWithEdit")->setText(QStringLiteral("\\1-\\2-\\3 "));
+        const PreviewShown dated{QStringLiteral("3 selected: 1 renamed, 2 unchanged"),
+                                 QStringLiteral("2024-07-01 beach.jpg")};
+        EXPECT_EQ(previewShows(dated), dated);
+
+        // Letter case: its choice in the name box's place.
+        control<QComboBox>(w, "Combo3")->setCurrentIndex(6);
+        EXPECT_FALSE(control<QLineEdit>(w, "Text1")->isVisible());
+        EXPECT_FALSE(control<QLineEdit>(w, "replaceWithEdit")->isVisible());
+        EXPECT_TRUE(control<QComboBox>(w, "letterCaseCombo")->isVisible());
+        control<QComboBox>(w, "letterCaseCombo")->setCurrentIndex(2);
+        const PreviewShown titled{QStringLiteral("3 selected: 3 renamed"),
+                                  QStringLiteral("20240701_Beach.jpg")};
+        EXPECT_EQ(previewShows(titled), titled);
+        control<QComboBox>(w, "applyToCombo")->setCurrentIndex(1);
+        control<QComboBox>(w, "letterCaseCombo")->setCurrentIndex(0);
+        const PreviewShown lowered{QStringLiteral("3 selected: 2 renamed, 1 unchanged"),
+                                   QStringLiteral("20240701_beach.jpg")};
+        EXPECT_EQ(previewShows(lowered), lowered);
+        const QStringList rows = previewRows();
+
+        ModalTexts messages;
+        QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
+        EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
+        QList<QByteArray> planned;
+        for (const QString &row : rows)
+            planned.append(row.section(u'>', 1).toUtf8());
+        std::sort(planned.begin(), planned.end());
+        EXPECT_EQ(folder.names(), planned);
+        EXPECT_EQ(folder.names(), (QList<QByteArray>{"20240701_beach.jpg", "IMG_0001.jpg", "the lord of the_rings.mkv"}));
+
+        EXPECT_EQ(stored(QStringLiteral("Combo3")), QStringLiteral("6"));
+        EXPECT_EQ(stored(QStringLiteral("Text1")), QStringLiteral("^(\\d{4})(\\d{2})(\\d{2})_"));
+        EXPECT_EQ(stored(QStringLiteral("replaceWith")), QStringLiteral("\\1-\\2-\\3 "));
+        EXPECT_EQ(stored(QStringLiteral("regularExpression")), QStringLiteral("1"));
+        EXPECT_EQ(stored(QStringLiteral("matchCase")), QStringLiteral("<unset>"));
+        EXPECT_EQ(stored(QStringLiteral("letterCase")), QStringLiteral("lower"));
+        EXPECT_EQ(stored(QStringLiteral("applyTo")), QStringLiteral("ext"));
+        previewWindow()->close();
+    }
+    // The next start shows every input as it was left.
+    auto window = open();
+    EXPECT_EQ(control<QComboBox>(*window, "Combo3")->currentIndex(), 6);
+    EXPECT_EQ(control<QComboBox>(*window, "applyToCombo")->currentText(), QStringLiteral("Extension"));
+    EXPECT_EQ(control<QComboBox>(*window, "letterCaseCombo")->currentText(), QStringLiteral("lower case"));
+    EXPECT_EQ(control<QLineEdit>(*window, "replaceWithEdit")->text(), QStringLiteral("\\1-\\2-\\3 "));
+    EXPECT_TRUE(control<QCheckBox>(*window, "regularExpressionBox")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(*window, "matchCaseBox")->isChecked());
+    EXPECT_TRUE(control<QComboBox>(*window, "letterCaseCombo")->isVisible());
+    control<QComboBox>(*window, "Combo3")->setCurrentIndex(1); // back to a type of the design: its inputs as they were
+    for (const char *shown : {"Text1", "Combo1", "Text2", "Check2", "Check3"})
+        EXPECT_TRUE(control<QWidget>(*window, shown)->isVisible()) << shown;
+    for (const char *hidden : {"replaceWithEdit", "applyToCombo", "regularExpressionBox", "letterCaseCombo"})
+        EXPECT_FALSE(control<QWidget>(*window, hidden)->isVisible()) << hidden;
 }

@@ -122,12 +122,14 @@ TEST(Skin, MainWindowLabelsGetCopiesThatFollowTheirCaption)
     // A label outside both frames, and a hidden one inside Frame2.
     auto *outside = new QLabel(QStringLiteral("outside"), window.centralWidget());
     SetControlKind(outside, "Label");
-    QLabel *label6 = window.findChild<QLabel *>(QStringLiteral("Label6"));
-    label6->hide();
+    window.findChild<QLabel *>(QStringLiteral("Label6"))->hide();
     window.load();
 
     EXPECT_EQ(copiesOf(window, QStringLiteral("SkinLabel1")),
-              (QStringList{"1:Renaming &Type:", "2:&Starting Number:", "3:.", "4:&New Name:"}));
+              (QStringList{"1:Renaming &Type:", "2:&Starting Number:", "3:.", "4:&New Name:", "5:Replace &with:",
+                           "6:Chan&ge to:", "7:Appl&y to:"}));
+    // The labels of the types that edit a name wait hidden until such a type is chosen.
+    const QStringList hidden{"Label6", "replaceWithLabel", "letterCaseLabel", "applyToLabel"};
     EXPECT_EQ(copiesOf(window, QStringLiteral("SkinLabel2")),
               (QStringList{"1:Choose a &directory:", "2:Se&lect the files you want to rename:"}));
     for (const SkinLabel *copy : window.findChildren<SkinLabel *>()) {
@@ -138,7 +140,7 @@ TEST(Skin, MainWindowLabelsGetCopiesThatFollowTheirCaption)
         SCOPED_TRACE(copy->text().toStdString());
         EXPECT_EQ(copy->geometry(), copy->source()->geometry());
         EXPECT_EQ(copy->font(), copy->source()->font());
-        EXPECT_EQ(copy->isHidden(), copy->source() == label6); // a hidden label's copy stays hidden
+        EXPECT_EQ(copy->isHidden(), hidden.contains(copy->source()->objectName())); // a hidden label's copy stays hidden
         EXPECT_TRUE(copy->source()->isHidden()); // behind its copy, read once
         EXPECT_EQ(copy->buddy(), copy->source()->buddy());
         EXPECT_NE(copy->source(), outside);
@@ -147,6 +149,18 @@ TEST(Skin, MainWindowLabelsGetCopiesThatFollowTheirCaption)
 
     window.findChild<QComboBox *>(QStringLiteral("Combo3"))->setCurrentIndex(3); // "Add A Prefix"
     EXPECT_TRUE(copiesOf(window, QStringLiteral("SkinLabel1")).contains(QStringLiteral("4:&New Prefix:")));
+
+    // Choosing one shows and hides the copies, the labels staying behind them.
+    window.findChild<QComboBox *>(QStringLiteral("Combo3"))->setCurrentIndex(6); // "Change Letter Case"
+    for (const SkinLabel *copy : window.findChildren<SkinLabel *>(QStringLiteral("SkinLabel1"))) {
+        if (copy->index() == 0)
+            continue;
+        const QString source = copy->source()->objectName();
+        SCOPED_TRACE(source.toStdString());
+        const QStringList shown{"Label4", "letterCaseLabel", "applyToLabel"};
+        EXPECT_EQ(copy->isHidden(), !shown.contains(source));
+        EXPECT_TRUE(copy->source()->isHidden());
+    }
 }
 
 // The preview's controls take the skin's colours by kind, as the main window's do.

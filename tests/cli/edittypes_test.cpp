@@ -1,0 +1,124 @@
+// "renamer rename --type replace" and "--type case" on real folders: the
+// names they give, the dry run that shows them, collisions, undo, and the
+// input they refuse.
+#include "support/runprocess.h"
+#include "support/tempfolder.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+ProcessOutput renamer(const QStringList &arguments)
+{
+    return RunProcessBytes(QStringLiteral(RENAMER_EXECUTABLE), arguments);
+}
+
+} // namespace
+
+TEST(EditTypes, RenameAsTheirDryRunSaid)
+{
+    struct Case
+    {
+        const char *label;
+        QList<QByteArray> files; // in byte order, as the folder lists them
+        QStringList arguments; // after "rename FOLDER"
+        QList<QByteArray> after; // the folder's names after the run, sorted
+        int exitCode = 0;
+    };
+    const Case cases[] = {
+        {"replace", {"IMG_0001.JPG", "IMG_0002.JPG", "notes.txt"},
+         {"--type", "replace", "--find", "img_", "--replace-with", "Trip "},
+         {"Trip 0001.JPG", "Trip 0002.JPG", "notes.txt"}},
+        {"regular expression", {"20240701_beach.jpg", "20240702_town.jpg"},
+         {"--type", "replace", "--regex", "--find", R"(^(\d{4})(\d{2})(\d{2})_)", "--replace-with", R"(\1-\2-\3 )"},
+         {"2024-07-01 beach.jpg", "2024-07-02 town.jpg"}},
+        {"match case", {"IMG_img.jpg"}, {"--type", "replace", "--find", "img", "--replace-with", "x", "--match-case"},
+         {"IMG_x.jpg"}},
+        {"title case", {"the lord of the_rings.MKV"}, {"--type", "case", "--case", "title"},
+         {"The Lord Of The_Rings.MKV"}},
+        {"lower-case extensions", {"a.MKV", "b.Jpg"}, {"--type", "case", "--case", "lower", "--apply-to", "ext"},
+         {"a.mkv", "b.jpg"}},
+        {"the whole name", {"src.tar.gz"},
+         {"--type", "replace", "--find", ".tar.gz", "--replace-with", ".tgz", "--apply-to", "whole"}, {"src.tgz"}},
+        // The other file keeps "a.jpg", so the one becoming it gets underscores.
+        {"a taken name", {"a.JPG", "a.jpg"}, {"--type", "case", "--apply-to", "ext"}, {"a.jpg", "a_.jpg"}},
+        // The file's own name, in other letters, is no name taken.
+        {"a change of case alone", {"b.txt"}, {"--type", "case", "--case", "upper"}, {"B.txt"}},
+        {"nothing left of a name", {"copy of x.txt", "copy.txt"},
+         {"--type", "replace", "--find", "copy", "--replace-with", ""}, {" of x.txt", "copy.txt"}, 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        TempFolder folder;
+        folder.addFiles(c.files);
+        const QStringList arguments = QStringList{"rename", folder.path()} + c.arguments;
+        const ProcessOutput dry = renamer(arguments + QStringList{"--dry-run"});
+        EXPECT_EQ(dry.exitCode, c.exitCode) << dry.err.constData();
+        EXPECT_EQ(folder.names(), c.files);
+        const ProcessOutput run = renamer(arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err.constData();
+        EXPECT_EQ(run.out, dry.out);
+        EXPECT_EQ(run.err, dry.err);
+        EXPECT_EQ(folder.names(), c.after);
+        // Every file kept its content (each was made holding its first name),
+        // and undo gives every name back.
+        QList<QByteArray> contents;
+        for (const QByteArray &name : c.after)
+            contents.append(folder.content(name));
+        std::sort(contents.begin(), contents.end());
+        EXPECT_EQ(contents, c.files);
+        const ProcessOutput undo = renamer({"undo"});
+        EXPECT_EQ(undo.exitCode, 0) << undo.err.constData();
+        EXPECT_EQ(folder.names(), c.files);
+        for (const QByteArray &name : c.files)
+            EXPECT_EQ(folder.content(name), name);
+    }
+}
+
+TEST(EditTypes, FailuresAndRefusalsAreReported)
+{
+    TempFolder folder;
+    folder.addFiles({"copy.txt", "IMG_1.jpg", QByteArray(60, 'a') + "_b.txt"});
+
+    // A name that would be left empty, and one the expression takes too long on: those files stay.
+    const ProcessOutput r = renamer(
+        {"rename", folder.path(), "--type", "replace", "--regex", "--find", "^copy$|(a*)*b|IMG", "--json"});
+    EXPECT_EQ(r.exitCode, 3) << r.err.constData();
+    const QJsonObject outcome = QJsonDocument::fromJson(r.out).object();
+    EXPECT_EQ(outcome[QStringLiteral("renamed")][0][QStringLiteral("to")].toString(), QStringLiteral("_1.jpg"));
+    const QJsonArray failed = outcome[QStringLiteral("failed")].toArray();
+    ASSERT_EQ(failed.size(), 2);
+    EXPECT_EQ(failed[0][QStringLiteral("reason")].toString(),
+              QStringLiteral("The regular expression takes too long to match this name."));
+    EXPECT_EQ(failed[1][QStringLiteral("name")].toString(), QStringLiteral("copy.txt"));
+    EXPECT_EQ(failed[1][QStringLiteral("reason")].toString(), QStringLiteral("Nothing would be left of the name."));
+
+    struct Refused
+    {
+        QStringList arguments;
+        int exitCode;
+        const char *message;
+    };
+    const Refused refused[] = {
+        {{"--type", "replace"}, 1, "You must enter the text to find.\n"},
+        {{"--type", "replace", "--find", "(a", "--regex"}, 1,
+         "The regular expression is not valid: missing closing parenthesis (at character 3).\n"},
+        {{"--type", "replace", "--find", "a", "--replace-with", "../b"}, 1,
+         "The replacement must not contain a slash (/) or a null character.\n"},
+        {{"--type", "case", "--case", "shouting"}, 2, "unknown value \"shouting\" of --case (use lower, upper, title or sentence)"},
+        {{"--type", "case", "--apply-to", "base"}, 2, "unknown value \"base\" of --apply-to"},
+        {{"--type", "name", "--name", "x", "--find", "a"}, 2, "--find goes with --type replace"},
+        {{"--type", "replace", "--find", "a", "--case", "upper"}, 2, "--case goes with --type case"},
+    };
+    const QList<QByteArray> before = folder.names();
+    for (const Refused &c : refused) {
+        const ProcessOutput out = renamer(QStringList{"rename", folder.path()} + c.arguments);
+        EXPECT_EQ(out.exitCode, c.exitCode) << c.message;
+        EXPECT_TRUE(out.err.startsWith(c.message) || out.err.contains(c.message)) << out.err.constData();
+        EXPECT_EQ(folder.names(), before);
+    }
+}
