@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
+
 namespace {
 
 enum class Change { Upper, Lower, Keep };
@@ -91,11 +93,13 @@ bool isAsciiLetter(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-QByteArray changeAscii(QByteArrayView text, LetterCase letterCase)
+void appendAscii(QByteArray &out, QByteArrayView text, LetterCase letterCase)
 {
     CaseWalk walk(letterCase);
-    QByteArray changed(text.data(), text.size());
-    for (char &c : changed) {
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char *changed = out.data() + start;
+    for (char c : text) {
         const bool letter = isAsciiLetter(c);
         switch (walk.next(letter, c >= '0' && c <= '9', c == '\'')) {
         case Change::Upper:
@@ -109,18 +113,29 @@ QByteArray changeAscii(QByteArrayView text, LetterCase letterCase)
         case Change::Keep:
             break;
         }
+        *changed++ = c;
     }
-    return changed;
 }
 
 } // namespace
 
-QByteArray ChangeLetterCase(QByteArrayView text, LetterCase letterCase)
+void AppendLetterCase(QByteArray &out, QByteArrayView text, LetterCase letterCase)
 {
+    // Most names are ASCII, whose letters Unicode maps as ASCII does.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return appendAscii(out, text, letterCase);
     const QString decoded = QString::fromUtf8(text);
     // Bytes that are not UTF-8 decode to replacement characters, which
     // encode differently: such a name keeps them as they are.
     if (decoded.toUtf8() != text)
-        return changeAscii(text, letterCase);
-    return changeUnicode(decoded, letterCase);
+        return appendAscii(out, text, letterCase);
+    out.append(changeUnicode(decoded, letterCase));
+}
+
+QByteArray ChangeLetterCase(QByteArrayView text, LetterCase letterCase)
+{
+    QByteArray changed;
+    changed.reserve(text.size());
+    AppendLetterCase(changed, text, letterCase);
+    return changed;
 }

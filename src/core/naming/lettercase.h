@@ -14,3 +14,5 @@
 // beginning at a letter or digit that follows neither a letter, a digit nor
 // an apostrophe; sentence case does so for the text's first letter alone.
 QByteArray ChangeLetterCase(QByteArrayView text, LetterCase letterCase);
+// The same, appended to `out`.
+void AppendLetterCase(QByteArray &out, QByteArrayView text, LetterCase letterCase);

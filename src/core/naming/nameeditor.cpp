@@ -6,6 +6,7 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -101,6 +102,29 @@ bool isUnsafe(const QString &text)
     return text.contains(u'/') || text.contains(QChar(u'\0'));
 }
 
+bool isAscii(QByteArrayView text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+char lowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c | 0x20) : c;
+}
+
+// Where `needle` (in lower case) next occurs in `text` from `from`, ASCII letter case ignored; -1 if nowhere.
+qsizetype indexOfIgnoringAsciiCase(QByteArrayView text, QByteArrayView needle, qsizetype from)
+{
+    for (qsizetype at = from; at + needle.size() <= text.size(); ++at) {
+        qsizetype i = 0;
+        while (i < needle.size() && lowerAscii(text[at + i]) == needle[i])
+            ++i;
+        if (i == needle.size())
+            return at;
+    }
+    return -1;
+}
+
 } // namespace
 
 class NameEditor::Replacer
@@ -112,7 +136,22 @@ public:
         , m_context(pcre2_match_context_create(nullptr))
     {
         pcre2_set_match_limit(m_context, kMatchLimit);
+        // Compiled to machine code where the library can (the match limit
+        // holds there too); the interpreter matches otherwise.
+        pcre2_jit_compile(m_code, PCRE2_JIT_COMPLETE);
         m_match = pcre2_match_data_create_from_pattern(m_code, nullptr);
+        // Plain text is found without the matcher where that gives the same
+        // matches: byte for byte when case must match; ignoring ASCII case
+        // when both texts are ASCII (a name with other letters may hold one
+        // that folds into ASCII, as the Kelvin sign does into k).
+        if (!job.edit.regularExpression) {
+            m_literal = job.newName.toUtf8();
+            m_literalMode = job.edit.matchCase ? Literal::Exact
+                : isAscii(m_literal)           ? Literal::AsciiCaseless
+                                               : Literal::None;
+            if (m_literalMode == Literal::AsciiCaseless)
+                m_literal = m_literal.toLower();
+        }
     }
 
     ~Replacer()
@@ -122,12 +161,16 @@ public:
         pcre2_code_free(m_code);
     }
 
-    // Every match, left to right, replaced; an empty match moves on by a character.
-    QByteArray replace(QByteArrayView text, QString *failure) const
+    // Every match, left to right, replaced, appended to `replaced`; an empty
+    // match moves on by a character. False when matching fails, with the reason.
+    bool replace(QByteArray &replaced, QByteArrayView text, QString *failure) const
     {
+        if (m_literalMode == Literal::Exact || (m_literalMode == Literal::AsciiCaseless && isAscii(text))) {
+            replaceLiteral(replaced, text);
+            return true;
+        }
         const auto subject = reinterpret_cast<PCRE2_SPTR>(text.data());
         const auto length = PCRE2_SIZE(text.size());
-        QByteArray replaced;
         PCRE2_SIZE copied = 0; // text before this is in `replaced`
         PCRE2_SIZE from = 0;
         while (from <= length) {
@@ -139,7 +182,7 @@ public:
                                   || result == PCRE2_ERROR_HEAPLIMIT;
                 *failure = tooLong ? FailureReason::kExpressionTooComplex.text()
                                    : FailureReason::kExpressionFailed.arg(pcreMessage(result));
-                return QByteArray();
+                return false;
             }
             const PCRE2_SIZE *groups = pcre2_get_ovector_pointer(m_match);
             const PCRE2_SIZE start = groups[0], end = std::max(groups[0], groups[1]);
@@ -156,10 +199,28 @@ public:
             }
         }
         replaced.append(text.sliced(qsizetype(copied)));
-        return replaced;
+        return true;
     }
 
 private:
+    enum class Literal { None, Exact, AsciiCaseless };
+
+    void replaceLiteral(QByteArray &replaced, QByteArrayView text) const
+    {
+        const QByteArray &plain = m_pieces.front().text; // plain text has no groups
+        qsizetype copied = 0;
+        for (;;) {
+            const qsizetype at = m_literalMode == Literal::Exact
+                ? text.indexOf(m_literal, copied)
+                : indexOfIgnoringAsciiCase(text, m_literal, copied);
+            if (at < 0)
+                break;
+            replaced.append(text.sliced(copied, at - copied)).append(plain);
+            copied = at + m_literal.size();
+        }
+        replaced.append(text.sliced(copied));
+    }
+
     void appendReplacement(QByteArray &out, QByteArrayView text, const PCRE2_SIZE *groups, uint32_t count) const
     {
         for (const Piece &piece : m_pieces) {
@@ -176,6 +237,8 @@ private:
     std::vector<Piece> m_pieces;
     pcre2_match_context *m_context;
     pcre2_match_data *m_match = nullptr;
+    Literal m_literalMode = Literal::None;
+    QByteArray m_literal; // the plain text to find, in lower case when ASCII case is ignored
 };
 
 std::optional<QString> NameEditor::problem(const RenameJob &job)
@@ -212,11 +275,12 @@ NameEditor::NameEditor(const RenameJob &job)
 
 NameEditor::~NameEditor() = default;
 
-QByteArray NameEditor::editPart(QByteArrayView part, QString *failure) const
+bool NameEditor::appendEdited(QByteArray &out, QByteArrayView part, QString *failure) const
 {
     if (m_replacer)
-        return m_replacer->replace(part, failure);
-    return ChangeLetterCase(part, m_letterCase);
+        return m_replacer->replace(out, part, failure);
+    AppendLetterCase(out, part, m_letterCase);
+    return true;
 }
 
 QByteArray NameEditor::edit(const QByteArray &oldName, QString *failure) const
@@ -224,10 +288,10 @@ QByteArray NameEditor::edit(const QByteArray &oldName, QString *failure) const
     const qsizetype dot = ExtensionStart(oldName);
     const QByteArrayView base = QByteArrayView(oldName).first(dot);
     QByteArray edited;
+    edited.reserve(oldName.size() + 32); // one allocation for most names
     switch (m_part) {
     case NamePart::Name:
-        edited = editPart(base, failure);
-        if (!failure->isEmpty())
+        if (!appendEdited(edited, base, failure))
             return QByteArray();
         if (edited.isEmpty() && !base.isEmpty()) {
             *failure = FailureReason::kNothingLeft;
@@ -235,18 +299,18 @@ QByteArray NameEditor::edit(const QByteArray &oldName, QString *failure) const
         }
         edited.append(QByteArrayView(oldName).sliced(dot));
         return edited;
-    case NamePart::Extension: {
+    case NamePart::Extension:
         if (dot == oldName.size())
             return oldName; // no extension to edit
-        edited = editPart(QByteArrayView(oldName).sliced(dot + 1), failure);
-        if (!failure->isEmpty())
+        edited.append(base).append('.');
+        if (!appendEdited(edited, QByteArrayView(oldName).sliced(dot + 1), failure))
             return QByteArray();
         // An extension edited away takes its dot along: "list.txt.bak" becomes "list.txt".
-        return edited.isEmpty() ? base.toByteArray() : base.toByteArray().append('.').append(edited);
-    }
+        if (edited.size() == dot + 1)
+            edited.chop(1);
+        return edited;
     case NamePart::Whole:
-        edited = editPart(oldName, failure);
-        if (!failure->isEmpty())
+        if (!appendEdited(edited, oldName, failure))
             return QByteArray();
         // Nothing but a dot and an extension would be a hidden file, not a name.
         if (ExtensionStart(edited) == 0 && !base.isEmpty()) {

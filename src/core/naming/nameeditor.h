@@ -53,7 +53,8 @@ public:
 private:
     class Replacer;
 
-    QByteArray editPart(QByteArrayView part, QString *failure) const;
+    // Appends `part` edited to `out`; false when it can't be, with the reason.
+    bool appendEdited(QByteArray &out, QByteArrayView part, QString *failure) const;
 
     RenamingType m_type;
     NamePart m_part;

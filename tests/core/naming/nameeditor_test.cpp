@@ -68,6 +68,7 @@ TEST(NameEditor, EditsEachNameAsTheUserAsked)
         {"nothing left of the name", replaceJob(".*", "", true), "a.txt", "", "Nothing would be left of the name."},
         {"only an extension left of the whole name", replaceJob("photo", "", false, false, NamePart::Whole),
          "photo.jpg", "", "Nothing would be left of the name."},
+        {"a letter that folds into ASCII", replaceJob("k", "x"), "\u212A2.txt", "x2.txt"},
         {"stray bytes are kept and match nothing", replaceJob("img", "P"), "x\xff\xfeIMG.JPG", "x\xff\xfeP.JPG"},
         {"backtracking without end stops", replaceJob("(a*)*b", "", true), QByteArray(60, 'a') + "_b.txt", "",
          "The regular expression takes too long to match this name."},

@@ -1,0 +1,110 @@
+// Times planning the types that edit a name against planning "Change only the
+// file name" over the same folder, in one process, taking turns; prints each
+// plan's median and its ratio to the name type's.
+//
+//   bench_edit_plan FOLDER [REPEATS]     (default 7)
+#include "core/filesystem/folderlisting.h"
+#include "core/naming/renamevalidation.h"
+#include "core/planning/renameplan.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+struct Contender
+{
+    const char *label;
+    RenameJob job;
+    std::vector<double> times;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s FOLDER [REPEATS]\n", argv[0]);
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const int repeats = argc > 2 ? std::max(1, atoi(argv[2])) : 7;
+
+    FileOperations operations;
+    const FolderListing listing = ListFolder(folder, QStringLiteral("*.*"), operations);
+    QList<FolderEntry> snapshot;
+    const OpenFolder opened(operations, QFile::encodeName(folder));
+    if (listing.error != 0 || opened.error() != 0 || operations.readFolder(opened.fd(), snapshot) != 0) {
+        std::fprintf(stderr, "cannot read %s\n", argv[1]);
+        return 1;
+    }
+    RenameJob base;
+    base.startNumber = QStringLiteral("1");
+    base.folder = folder;
+    for (const ListedFile &file : listing.files)
+        base.entries.append(FileEntry{file.displayName, true, file.nativeName});
+
+    const auto job = [&](RenamingType type, const char *text, auto &&set) {
+        RenameJob made = base;
+        made.type = type;
+        made.newName = QString::fromUtf8(text);
+        set(made.edit);
+        return made;
+    };
+    std::vector<Contender> contenders = {
+        {"Change only the file name (Trip)", job(RenamingType::NameOnly, "Trip", [](EditOptions &) {}), {}},
+        {"Replace Text, plain (img_ -> Trip)", job(RenamingType::ReplaceText, "img_",
+                                                  [](EditOptions &e) { e.replacement = QStringLiteral("Trip "); }),
+         {}},
+        {"Replace Text, expression (^IMG_(\\d+) -> Photo \\1)",
+         job(RenamingType::ReplaceText, "^IMG_(\\d+)",
+             [](EditOptions &e) {
+                 e.regularExpression = true;
+                 e.replacement = QStringLiteral("Photo \\1");
+             }),
+         {}},
+        {"Change Letter Case, title", job(RenamingType::ChangeCase, "",
+                                          [](EditOptions &e) { e.letterCase = LetterCase::Title; }),
+         {}},
+        {"Change Letter Case, lower extension", job(RenamingType::ChangeCase, "",
+                                                   [](EditOptions &e) {
+                                                       e.letterCase = LetterCase::Lower;
+                                                       e.part = NamePart::Extension;
+                                                   }),
+         {}},
+    };
+    for (int r = 0; r < repeats; ++r) {
+        for (Contender &c : contenders) {
+            QElapsedTimer clock;
+            clock.start();
+            // As the run plans: the job is checked (the expression compiled) first.
+            if (ValidateRenameJob(c.job)) {
+                std::fprintf(stderr, "%s: refused\n", c.label);
+                return 1;
+            }
+            const RenamePlan plan = PlanRename(c.job, snapshot);
+            c.times.push_back(double(clock.nsecsElapsed()) / 1e6);
+            if (plan.changes.size() != c.job.entries.size())
+                return 1;
+        }
+    }
+    const double reference = median(contenders.front().times);
+    std::printf("%lld files, medians of %d, taking turns:\n", static_cast<long long>(base.entries.size()), repeats);
+    for (const Contender &c : contenders) {
+        const double m = median(c.times);
+        std::printf("  %-52s %8.1f ms  ratio %.2f%s\n", c.label, m, m / reference,
+                    &c == &contenders.front() ? "" : " (target at most 1.5)");
+    }
+    return 0;
+}
