@@ -3,13 +3,12 @@
 // plan's median and its ratio to the name type's.
 //
 //   bench_edit_plan FOLDER [REPEATS]     (default 7)
-#include "core/filesystem/folderlisting.h"
+#include "benchfolder.h"
 #include "core/naming/renamevalidation.h"
 #include "core/planning/renameplan.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -38,22 +37,15 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s FOLDER [REPEATS]\n", argv[0]);
         return 2;
     }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
     const int repeats = argc > 2 ? std::max(1, atoi(argv[2])) : 7;
-
-    FileOperations operations;
-    const FolderListing listing = ListFolder(folder, QStringLiteral("*.*"), operations);
-    QList<FolderEntry> snapshot;
-    const OpenFolder opened(operations, QFile::encodeName(folder));
-    if (listing.error != 0 || opened.error() != 0 || operations.readFolder(opened.fd(), snapshot) != 0) {
+    const std::optional<BenchFolder> folder = ReadBenchFolder(argv[1]);
+    if (!folder) {
         std::fprintf(stderr, "cannot read %s\n", argv[1]);
         return 1;
     }
-    RenameJob base;
+    RenameJob base = folder->job;
     base.startNumber = QStringLiteral("1");
-    base.folder = folder;
-    for (const ListedFile &file : listing.files)
-        base.entries.append(FileEntry{file.displayName, true, file.nativeName});
+    const QList<FolderEntry> &snapshot = folder->snapshot;
 
     const auto job = [&](RenamingType type, const char *text, auto &&set) {
         RenameJob made = base;

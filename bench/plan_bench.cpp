@@ -3,12 +3,11 @@
 // side. Prints the medians in milliseconds and their ratio.
 //
 //   bench_plan FOLDER [REPEATS]     (default 5)
-#include "core/filesystem/folderlisting.h"
+#include "benchfolder.h"
 #include "core/planning/renameplan.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -64,24 +63,17 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s FOLDER [REPEATS]\n", argv[0]);
         return 2;
     }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
     const int repeats = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
-
-    FileOperations operations;
-    const FolderListing listing = ListFolder(folder, QStringLiteral("*.*"), operations);
-    QList<FolderEntry> snapshot;
-    const OpenFolder opened(operations, QFile::encodeName(folder));
-    if (listing.error != 0 || opened.error() != 0 || operations.readFolder(opened.fd(), snapshot) != 0) {
+    const std::optional<BenchFolder> folder = ReadBenchFolder(argv[1]);
+    if (!folder) {
         std::fprintf(stderr, "cannot read %s\n", argv[1]);
         return 1;
     }
-    RenameJob job;
+    RenameJob job = folder->job;
     job.type = RenamingType::NameOnly;
     job.newName = QStringLiteral("Trip");
     job.startNumber = QStringLiteral("1");
-    job.folder = folder;
-    for (const ListedFile &file : listing.files)
-        job.entries.append(FileEntry{file.displayName, true, file.nativeName});
+    const QList<FolderEntry> &snapshot = folder->snapshot;
 
     std::vector<double> planning, renaming, planningCpu, renamingCpu;
     std::vector<QByteArray> from, to;
