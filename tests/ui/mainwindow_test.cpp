@@ -1257,6 +1257,7 @@ TEST_F(MainWindowTest, ReplaceTextAndChangeLetterCase)
         const PreviewShown titled{QStringLiteral("3 selected: 3 renamed"),
                                   QStringLiteral("20240701_Beach.jpg")};
         EXPECT_EQ(previewShows(titled), titled);
+        EXPECT_EQ(previewRows()[2], QStringLiteral("the lord of the_rings.MKV>The Lord Of The_Rings.MKV"));
         control<QComboBox>(w, "applyToCombo")->setCurrentIndex(1);
         control<QComboBox>(w, "letterCaseCombo")->setCurrentIndex(0);
         const PreviewShown lowered{QStringLiteral("3 selected: 2 renamed, 1 unchanged"),

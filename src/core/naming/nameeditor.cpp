@@ -179,13 +179,14 @@ public:
                 break;
             if (result < 0) {
                 const bool tooLong = result == PCRE2_ERROR_MATCHLIMIT || result == PCRE2_ERROR_DEPTHLIMIT
-                                  || result == PCRE2_ERROR_HEAPLIMIT;
+                                  || result == PCRE2_ERROR_HEAPLIMIT || result == PCRE2_ERROR_JIT_STACKLIMIT;
                 *failure = tooLong ? FailureReason::kExpressionTooComplex.text()
                                    : FailureReason::kExpressionFailed.arg(pcreMessage(result));
                 return false;
             }
             const PCRE2_SIZE *groups = pcre2_get_ovector_pointer(m_match);
-            const PCRE2_SIZE start = groups[0], end = std::max(groups[0], groups[1]);
+            // A match never starts before where the search did; held to it all the same.
+            const PCRE2_SIZE start = std::max(groups[0], copied), end = std::max(start, groups[1]);
             replaced.append(text.sliced(qsizetype(copied), qsizetype(start - copied)));
             appendReplacement(replaced, text, groups, uint32_t(result));
             copied = end;
