@@ -35,6 +35,21 @@ QTextCharFormat formatOf(const QTextDocument &document, const QString &text)
     return cursor.charFormat();
 }
 
+// The document's text outside its pieces set in Courier New, the help's
+// font for what is typed (expressions and command lines, where backslashes
+// and braces belong).
+QString proseOf(const QTextDocument &document)
+{
+    QString prose;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+            if (!fragment.fragment().charFormat().fontFamilies().toStringList().contains(u"Courier New"_qs))
+                prose += fragment.fragment().text();
+        prose += u'\n';
+    }
+    return prose;
+}
+
 QTextBlockFormat blockFormatOf(const QTextDocument &document, const QString &text)
 {
     return document.find(text).block().blockFormat();
@@ -489,7 +504,9 @@ TEST(HelpFile, ReadsCompletelyAndShowsItsKeyTexts)
           u"renamer rename"_qs, u"renamer relabel"_qs, u"\u201CPad numbers"_qs})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
     // Every control word was understood or skipped: none shows as text.
-    EXPECT_FALSE(text.contains(u'\\') || text.contains(u'{') || text.contains(u'}'));
+    const QString prose = proseOf(document);
+    EXPECT_FALSE(prose.contains(u'\\') || prose.contains(u'{') || prose.contains(u'}'));
+    EXPECT_TRUE(text.contains(u"^(\\d{4})(\\d{2})(\\d{2})_"_qs)); // typed text keeps its backslashes and braces
 
     EXPECT_EQ(formatOf(document, u"The five renaming types"_qs).fontWeight(), QFont::Bold);
     QTextCursor link = document.find(u"package metadata convention"_qs);
@@ -520,8 +537,9 @@ TEST(HelpFile, TranslationsReadWithTheirAccentedLetters)
         const QString text = document.toPlainText();
         for (const QString &expected : c.expected)
             EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
-        EXPECT_FALSE(text.contains(u'\\') || text.contains(u'{') || text.contains(u'}') || text.contains(u'?')
-                     || text.contains(QChar::ReplacementCharacter));
+        const QString prose = proseOf(document);
+        EXPECT_FALSE(prose.contains(u'\\') || prose.contains(u'{') || prose.contains(u'}') || prose.contains(u'?')
+                     || prose.contains(QChar::ReplacementCharacter));
         EXPECT_GT(text.size(), 8000);
     }
 }
