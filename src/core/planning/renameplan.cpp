@@ -170,7 +170,9 @@ RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntr
             } else {
                 change.inode = folderEntries[slot].inode;
                 QByteArray target = composed;
-                if (index.isTaken(target, change.from)) {
+                // Its own name, to the letter, is never taken: another entry
+                // that differs only in letter case holds a name of its own.
+                if (target != change.from && index.isTaken(target, change.from)) {
                     const QList<FolderIndex::Entry> holders = index.holders(target, change.from);
                     change.setReplaces(job.dontOverwrite ? QByteArray() : replaceableHolder(holders));
                     if (change.replaces().isEmpty()) {

@@ -308,6 +308,16 @@ TEST(RenameRun, LetterCaseAloneIsAPlainRename)
     EXPECT_EQ(folder.names(), (QList<QByteArray>{"Trip001.jpg"}));
 }
 
+// a.txt beside A.txt: each keeps its own name, neither is in the other's way.
+TEST(RenameRun, ANameThatStaysIsNeverUnderscored)
+{
+    TempFolder folder;
+    folder.addFiles({"A.txt", "a.txt"});
+    for (const RenameChange &change : run(jobFor(folder, 2, QString(), QStringLiteral("txt"))).changes)
+        EXPECT_EQ(change.status, RenameChange::Status::Unchanged) << change.from.constData();
+    EXPECT_EQ(folder.names(), (QList<QByteArray>{"A.txt", "a.txt"}));
+}
+
 TEST(RenameRun, NamesWithoutADotAndOddNames)
 {
     struct Case
