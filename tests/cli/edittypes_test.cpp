@@ -1,6 +1,7 @@
 // "renamer rename --type replace" and "--type case" on real folders: the
 // names they give, the dry run that shows them, collisions, undo, and the
 // input they refuse.
+#include "support/mountedvolume.h"
 #include "support/runprocess.h"
 #include "support/tempfolder.h"
 
@@ -8,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <dirent.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,6 +17,20 @@ namespace {
 ProcessOutput renamer(const QStringList &arguments)
 {
     return RunProcessBytes(QStringLiteral(RENAMER_EXECUTABLE), arguments);
+}
+
+// Every entry's exact name, hidden ones included, sorted by bytes.
+QList<QByteArray> namesIn(const QByteArray &folder)
+{
+    QList<QByteArray> names;
+    if (DIR *dir = opendir(folder.constData())) {
+        while (dirent *d = readdir(dir))
+            if (qstrcmp(d->d_name, ".") != 0 && qstrcmp(d->d_name, "..") != 0)
+                names.append(d->d_name);
+        closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 } // namespace
@@ -121,4 +137,41 @@ TEST(EditTypes, FailuresAndRefusalsAreReported)
         EXPECT_TRUE(out.err.startsWith(c.message) || out.err.contains(c.message)) << out.err.constData();
         EXPECT_EQ(folder.names(), before);
     }
+}
+
+// On a camera's card (exFAT, which ignores letter case) a change of letter
+// case alone finds its new name held by the file itself: each file goes
+// round a hidden name the journal knows, and undo comes back the same way.
+TEST(EditTypes, LetterCaseOnAVolumeThatIgnoresIt)
+{
+    MountedVolume card(MountedVolume::Kind::ExFat);
+    if (!card.mounted())
+        GTEST_SKIP() << card.reason().toStdString();
+    const QList<QByteArray> before{"IMG_0001.JPG", "IMG_0002.JPG", "Notes.TXT"};
+    for (const QByteArray &name : before) {
+        QFile file(QFile::decodeName(card.nativePath() + '/' + name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(name);
+    }
+    const QStringList lower{"rename", card.path(), "--type", "case", "--apply-to", "ext"};
+    const ProcessOutput dry = renamer(lower + QStringList{"--dry-run"});
+    const ProcessOutput run = renamer(lower);
+    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_EQ(run.out, dry.out);
+    const QList<QByteArray> after{"IMG_0001.jpg", "IMG_0002.jpg", "Notes.txt"};
+    EXPECT_EQ(namesIn(card.nativePath()), after);
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        QFile file(QFile::decodeName(card.nativePath() + '/' + after[i]));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before[i]);
+    }
+
+    const ProcessOutput undo = renamer({"undo"});
+    EXPECT_EQ(undo.exitCode, 0) << undo.err.constData();
+    EXPECT_EQ(namesIn(card.nativePath()), before);
+
+    // Renaming in other letters and renumbering at once, on the same card.
+    const ProcessOutput title = renamer({"rename", card.path(), "--type", "case", "--case", "title"});
+    EXPECT_EQ(title.exitCode, 0) << title.err.constData();
+    EXPECT_EQ(namesIn(card.nativePath()), (QList<QByteArray>{"Img_0001.JPG", "Img_0002.JPG", "Notes.TXT"}));
 }

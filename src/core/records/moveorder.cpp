@@ -43,12 +43,27 @@ bool anyWaits(qsizetype n, const MoveOrder::Name &current, const MoveOrder::Name
 } // namespace
 
 void MoveOrder::carryOut(qsizetype n, const Name &current, const Name &target, const Name &parkingName,
-                         const Step &step, const Done &done)
+                         const Step &step, const Done &done, bool ignoresCase)
 {
+    // A move to its target; a change of letter case alone, where the file
+    // system ignores case, goes round through the parking name and back
+    // where it was if the target can't be taken.
+    const auto moveTo = [&](qsizetype i, const QByteArray &from, const QByteArray &to) {
+        if (!ignoresCase || from == to || !FolderIndex::sameFolded(from, to))
+            return step(i, from, to, false);
+        const QByteArray parking = parkingName(i);
+        if (const int error = step(i, from, parking, true))
+            return error;
+        const int error = step(i, parking, to, false);
+        if (error != 0)
+            step(i, parking, from, true);
+        return error;
+    };
+
     if (!anyWaits(n, current, target)) {
         for (qsizetype i = 0; i < n; ++i) {
             const QByteArray from = current(i), to = target(i);
-            const int error = step(i, from, to, false);
+            const int error = moveTo(i, from, to);
             done(i, error, error == 0 ? to : from);
         }
         return;
@@ -106,7 +121,7 @@ void MoveOrder::carryOut(qsizetype n, const Name &current, const Name &target, c
             ready.pop_back();
             QByteArray from = at(i);
             const QByteArray to = target(i);
-            const int error = step(i, from, to, false);
+            const int error = moveTo(i, from, to);
             // A parked file that can't take its target goes back where it
             // was when it can: no temporary name outlives the moves.
             if (error != 0 && parkedAt.contains(i) && step(i, from, current(i), true) == 0)

@@ -28,6 +28,9 @@ public:
     // waiters to try (and meet the name still held). When no target is
     // anybody else's current name, the moves go in their own order with
     // nothing kept per move. Cost: linear in the number of moves.
+    // `ignoresCase`: the folder's file system ignores letter case, so a move
+    // that changes only the case of its name goes through its parking name
+    // (its target is held by its own file there).
     static void carryOut(qsizetype count, const Name &current, const Name &target, const Name &parkingName,
-                         const Step &step, const Done &done);
+                         const Step &step, const Done &done, bool ignoresCase = false);
 };

@@ -2,6 +2,8 @@
 
 #include "core/filesystem/coretext.h"
 #include "core/filesystem/entrynames.h"
+#include "core/filesystem/folderindex.h"
+#include "core/filesystem/lettercasefolder.h"
 
 #include "core/records/moveorder.h"
 #include "core/records/trash.h"
@@ -132,6 +134,16 @@ qsizetype carryOut(const JournaledFolder &folder, const RunRecord &run, const st
         const JournalChange &c = run.changes[moves[size_t(i)].change];
         return back ? c.from : c.to;
     };
+    // A change of letter case alone goes round its parking name where the
+    // file system ignores case; the folder is asked with the first one.
+    bool ignoresCase = false;
+    for (const Move &m : moves) {
+        const JournalChange &c = run.changes[m.change];
+        if (!m.parked && c.from != c.to && FolderIndex::sameFolded(c.from, c.to)) {
+            ignoresCase = FolderIgnoresLetterCase(folder.operations(), folder.fd(), back ? c.from : c.to);
+            break;
+        }
+    }
     qsizetype moved = 0;
     MoveOrder::carryOut(
         qsizetype(moves.size()),
@@ -149,7 +161,8 @@ qsizetype carryOut(const JournaledFolder &folder, const RunRecord &run, const st
                 ++moved;
             else
                 problems.append({at, describe(target(i), error)});
-        });
+        },
+        ignoresCase);
     return moved;
 }
 

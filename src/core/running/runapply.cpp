@@ -1,6 +1,8 @@
 #include "core/running/runapply.h"
 
 #include "core/filesystem/entrynames.h"
+#include "core/filesystem/folderindex.h"
+#include "core/filesystem/lettercasefolder.h"
 #include "core/planning/renameplan.h"
 #include "core/records/moveorder.h"
 #include "core/running/runrecorder.h"
@@ -83,6 +85,19 @@ std::pair<RenameChange::Status, QString> applyChange(FileOperations &operations,
     return {Status::Failed, describeError(error)};
 }
 
+// Whether a change of letter case alone must go round its parking name: the
+// folder is asked once, with the first such change.
+bool caseChangesGoRound(FileOperations &operations, int folderFd, const RenamePlan &plan,
+                        const std::vector<qsizetype> &changeOf)
+{
+    for (const qsizetype i : changeOf) {
+        const RenameChange &change = plan.changes[i];
+        if (change.replaces().isEmpty() && change.from != change.to && FolderIndex::sameFolded(change.from, change.to))
+            return FolderIgnoresLetterCase(operations, folderFd, change.to);
+    }
+    return false;
+}
+
 } // namespace
 
 void ApplyRenamePlan(qsizetype entryCount, RenamePlan &plan, FileOperations &operations, int folderFd,
@@ -126,6 +141,7 @@ void ApplyRenamePlan(qsizetype entryCount, RenamePlan &plan, FileOperations &ope
             }
             ++done;
             reportUpTo(done * entryCount / moves);
-        });
+        },
+        caseChangesGoRound(operations, folderFd, plan, changeOf));
     reportUpTo(entryCount);
 }
