@@ -1574,5 +1574,15 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
         <source>FOLDER</source>
         <translation>ORDNER</translation>
     </message>
+    <message>
+        <source>nothing renamed</source>
+        <translation>nichts umbenannt</translation>
+    </message>
+    <message>
+        <source>Run %1 renamed no file: there is nothing to undo.
+</source>
+        <translation>Lauf %1 hat keine Datei umbenannt: Es gibt nichts rückgängig zu machen.
+</translation>
+    </message>
 </context>
 </TS>

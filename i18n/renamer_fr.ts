@@ -703,7 +703,7 @@ n&apos;a pas pu être enregistrée.
     </message>
     <message>
         <source>The regular expression could not be matched against this name: %1</source>
-        <translation>L&apos;expression régulière n&apos;a pas pu être appliquée à ce nom : %1</translation>
+        <translation>L&apos;expression régulière n&apos;a pas pu être appliquée à ce nom&#xa0;: %1</translation>
     </message>
     <message>
         <source>You must enter the text to find.</source>
@@ -715,7 +715,7 @@ n&apos;a pas pu être enregistrée.
     </message>
     <message>
         <source>The regular expression is not valid: %1 (at character %2).</source>
-        <translation>L&apos;expression régulière n&apos;est pas valide : %1 (au caractère %2).</translation>
+        <translation>L&apos;expression régulière n&apos;est pas valide&#xa0;: %1 (au caractère %2).</translation>
     </message>
     <message>
         <source>The replacement inserts group \%1, but the regular expression has no group %1.</source>
@@ -727,7 +727,7 @@ n&apos;a pas pu être enregistrée.
     </message>
     <message>
         <source>Find:</source>
-        <translation>Rec&amp;hercher :</translation>
+        <translation>Rec&amp;hercher&#xa0;:</translation>
     </message>
     <message>
         <source>Change Letter Case</source>
@@ -938,11 +938,11 @@ n&apos;a pas pu être enregistrée.
     </message>
     <message>
         <source>Replace with:</source>
-        <translation>Remplacer p&amp;ar :</translation>
+        <translation>Remplacer p&amp;ar&#xa0;:</translation>
     </message>
     <message>
         <source>What each match becomes; leave it empty to remove the text found. With a regular expression, \1 to \9 insert what its groups matched.</source>
-        <translation>Ce que devient chaque occurrence ; laisser vide pour supprimer le texte trouvé. Avec une expression régulière, \1 à \9 insèrent ce que ses groupes ont trouvé.</translation>
+        <translation>Ce que devient chaque occurrence&#xa0;; laisser vide pour supprimer le texte trouvé. Avec une expression régulière, \1 à \9 insèrent ce que ses groupes ont trouvé.</translation>
     </message>
     <message>
         <source>Replace with</source>
@@ -950,11 +950,11 @@ n&apos;a pas pu être enregistrée.
     </message>
     <message>
         <source>Change to:</source>
-        <translation>No&amp;uvelle casse :</translation>
+        <translation>No&amp;uvelle casse&#xa0;:</translation>
     </message>
     <message>
         <source>Title Case puts each word&apos;s first letter in upper case and its other letters in lower case; Sentence case does so for the first letter only.</source>
-        <translation>Majuscule À Chaque Mot met en majuscule la première lettre de chaque mot et ses autres lettres en minuscules ; Majuscule en début le fait pour la première lettre seulement.</translation>
+        <translation>Majuscule À Chaque Mot met en majuscule la première lettre de chaque mot et ses autres lettres en minuscules&#xa0;; Majuscule en début le fait pour la première lettre seulement.</translation>
     </message>
     <message>
         <source>Letter case</source>
@@ -962,7 +962,7 @@ n&apos;a pas pu être enregistrée.
     </message>
     <message>
         <source>Apply to:</source>
-        <translation>Appli&amp;quer à :</translation>
+        <translation>Appli&amp;quer à&#xa0;:</translation>
     </message>
     <message>
         <source>The name is the text before the last dot, the extension the text after it.</source>
@@ -1257,7 +1257,7 @@ n&apos;a pas pu être enregistrée.
     </message>
     <message>
         <source>unknown value &quot;%1&quot; of %2 (use %3 or %4)</source>
-        <translation>valeur « %1 » inconnue pour %2 (utiliser %3 ou %4)</translation>
+        <translation>valeur «&#xa0;%1&#xa0;» inconnue pour %2 (utiliser %3 ou %4)</translation>
     </message>
     <message>
         <source>%1 goes with --type %2</source>
@@ -1574,6 +1574,16 @@ n&apos;a pas pu être enregistrée.
     <message>
         <source>FOLDER</source>
         <translation>DOSSIER</translation>
+    </message>
+    <message>
+        <source>nothing renamed</source>
+        <translation>rien renommé</translation>
+    </message>
+    <message>
+        <source>Run %1 renamed no file: there is nothing to undo.
+</source>
+        <translation>La passe %1 n&apos;a renommé aucun fichier : il n&apos;y a rien à annuler.
+</translation>
     </message>
 </context>
 </TS>

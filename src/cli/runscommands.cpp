@@ -24,7 +24,7 @@ constexpr const char *kStateNames[] = {
     QT_TRANSLATE_NOOP("RunsCommands", "running"),       QT_TRANSLATE_NOOP("RunsCommands", "interrupted"),
     QT_TRANSLATE_NOOP("RunsCommands", "finished"),      QT_TRANSLATE_NOOP("RunsCommands", "undone"),
     QT_TRANSLATE_NOOP("RunsCommands", "partly undone"), QT_TRANSLATE_NOOP("RunsCommands", "forgotten"),
-    QT_TRANSLATE_NOOP("RunsCommands", "damaged"),
+    QT_TRANSLATE_NOOP("RunsCommands", "damaged"),       QT_TRANSLATE_NOOP("RunsCommands", "nothing renamed"),
 };
 
 const char *stateWord(const RunRecord &run)
@@ -42,6 +42,8 @@ const char *stateWord(const RunRecord &run)
         return kStateNames[4];
     case RunState::Forgotten:
         return kStateNames[5];
+    case RunState::NothingRenamed:
+        return kStateNames[7];
     case RunState::Damaged:
         break;
     }
@@ -242,6 +244,11 @@ int RunUndoCommand(const QStringList &arguments, const RunHistory &history, FILE
     JournalFile &journal = std::get<JournalFile>(opened);
     if (journal.run().state == RunState::Undone) {
         WriteText(err, QCoreApplication::translate("RunsCommands", "Run %1 was undone already.\n").arg(id));
+        return ExitCode::kRefused;
+    }
+    if (journal.run().state == RunState::NothingRenamed) {
+        WriteText(err, QCoreApplication::translate("RunsCommands", "Run %1 renamed no file: there is nothing to undo.\n")
+                           .arg(id));
         return ExitCode::kRefused;
     }
     return resolve(journal, Resolution::Undo, history, out, err);

@@ -14,6 +14,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -446,4 +447,29 @@ TEST_F(RunsCommandTest, InterruptedRunInAFolderThatIsGoneIsForgotten)
     EXPECT_EQ(historyJson()[1][QStringLiteral("state")].toString(), QStringLiteral("forgotten"));
     EXPECT_EQ(renamer({"recover"}).exitCode, 1);
     EXPECT_TRUE(QFile::exists(path + QStringLiteral("/y-b.txt")));
+}
+
+// On a volume that refuses every rename (read-only here), the run is
+// recorded as one that renamed nothing: undo never picks it.
+TEST_F(RunsCommandTest, ARunThatRenamedNothingIsNeverUndone)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting needs root";
+    TempFolder folder;
+    ASSERT_EQ(RunProcess(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=1m", "tmpfs", folder.path()}).exitCode, 0);
+    folder.addFiles({"a.txt", "b.txt"});
+    ASSERT_EQ(RunProcess(QStringLiteral("mount"), {"-o", "remount,ro", folder.path()}).exitCode, 0);
+    const ProcessOutput run = renamer({"rename", folder.path(), "--type", "suffix", "--name", "x"});
+    ASSERT_EQ(RunProcess(QStringLiteral("umount"), {folder.path()}).exitCode, 0);
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_TRUE(run.err.contains("a.txt: ")) << run.err.constData();
+
+    const QJsonArray runs = historyJson();
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_EQ(runs[0][QStringLiteral("state")].toString(), QStringLiteral("nothing renamed"));
+    const ProcessOutput undo = renamer({"undo"});
+    EXPECT_EQ(undo.exitCode, 1);
+    EXPECT_EQ(undo.err, "Nothing to undo.\n");
+    const QString id = runs[0][QStringLiteral("id")].toString();
+    EXPECT_EQ(renamer({"undo", id}).err, "Run " + id.toUtf8() + " renamed no file: there is nothing to undo.\n");
 }

@@ -130,6 +130,12 @@ std::optional<QString> JournalFile::markFinished()
     return mark(RunJournalFormat::finishedMarker(now), false, RunState::Finished, now);
 }
 
+std::optional<QString> JournalFile::markNothingRenamed()
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    return mark(RunJournalFormat::nothingRenamedMarker(now), false, RunState::NothingRenamed, now);
+}
+
 std::optional<QString> JournalFile::markUndone(qsizetype left)
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
@@ -372,7 +378,8 @@ void RunHistory::prune() const
         if (++kept <= kKeptRuns)
             continue;
         if (entry.run.state != RunState::Finished && entry.run.state != RunState::Undone
-            && entry.run.state != RunState::PartlyUndone && entry.run.state != RunState::Forgotten)
+            && entry.run.state != RunState::PartlyUndone && entry.run.state != RunState::Forgotten
+            && entry.run.state != RunState::NothingRenamed)
             continue;
         // Only a journal no program holds: an undo may be reading it.
         const QByteArray name = QFile::encodeName(entry.fileName);

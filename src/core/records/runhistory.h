@@ -31,6 +31,9 @@ public:
     // either, and should both be lost to a crash, the run shows as interrupted
     // and recovery finds each file by its inode.
     std::optional<QString> markFinished();
+    // Instead of markFinished when every file failed: the run did nothing, and
+    // is never what an undo picks.
+    std::optional<QString> markNothingRenamed();
     // `left`: the files not restored; with some left the run stays partly undone.
     std::optional<QString> markUndone(qsizetype left);
     std::optional<QString> markForgotten();

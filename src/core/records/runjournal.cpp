@@ -239,6 +239,11 @@ public:
             run.leftAfterUndo = parseNumber(f[2], left) ? qsizetype(left) : 0;
             run.state = run.leftAfterUndo > 0 ? RunState::PartlyUndone : RunState::Undone;
             run.ended = when;
+        } else if (f[0] == "nothing" && f.size() == 2 && parseTime(f[1], when)) {
+            if (run.state == RunState::Interrupted) {
+                run.state = RunState::NothingRenamed;
+                run.ended = when;
+            }
         } else if (f[0] == "forgotten" && f.size() == 2 && parseTime(f[1], when)) {
             if (run.state == RunState::Interrupted) {
                 run.state = RunState::Forgotten;
@@ -444,6 +449,11 @@ QByteArray finishedMarker(const QDateTime &when)
 QByteArray undoneMarker(const QDateTime &when, qsizetype left)
 {
     return "undone " + timeText(when) + ' ' + QByteArray::number(left) + '\n';
+}
+
+QByteArray nothingRenamedMarker(const QDateTime &when)
+{
+    return "nothing " + timeText(when) + '\n';
 }
 
 QByteArray forgottenMarker(const QDateTime &when)

@@ -50,6 +50,7 @@ enum class RunState {
     Undone,
     PartlyUndone, // undone but for some files, which can still be undone
     Forgotten, // interrupted in a folder that is gone, and let go on the user's word
+    NothingRenamed, // ended without renaming any file (every one failed): nothing to undo
     Damaged, // not a journal this program can read; left in place
 };
 
@@ -117,6 +118,7 @@ QByteArray finishedMarker(const QDateTime &when);
 // `left`: the files this undo could not restore (the run stays partly undone).
 QByteArray undoneMarker(const QDateTime &when, qsizetype left);
 QByteArray forgottenMarker(const QDateTime &when);
+QByteArray nothingRenamedMarker(const QDateTime &when);
 
 // The whole journal, checked: every line well formed, the checksum right,
 // every name a single entry of the folder. The reason when it isn't.

@@ -4,6 +4,8 @@
 #include "core/running/runapply.h"
 #include "core/running/runrecorder.h"
 
+#include <algorithm>
+
 namespace {
 
 QString filterExtensionAfter(const RenameJob &job)
@@ -51,7 +53,9 @@ std::optional<RenameOutcome> runInFolder(RenameJob &job, RenameObserver &observe
         const double n = double(entryCount);
         ApplyRenamePlan(entryCount, plan, operations, folder.fd(), recorder,
                         [&](qsizetype i) { observer.progressChanged(float((double(i) + 1.0) / n * 100.0)); });
-        recordProblem = recorder.finish();
+        recordProblem = recorder.finish(
+            std::any_of(plan.changes.cbegin(), plan.changes.cend(),
+                        [](const RenameChange &c) { return c.status == RenameChange::Status::Renamed; }));
     }
 
     RenameOutcome outcome;

@@ -130,11 +130,11 @@ void RunRecorder::bringReplacedBack(int folderFd, const RenameChange &change) co
         m_trash->moveOut(replaced->trashName, folderFd, change.replaces());
 }
 
-std::optional<QString> RunRecorder::finish()
+std::optional<QString> RunRecorder::finish(bool renamedAny)
 {
     std::optional<QString> problem;
     if (m_journal)
-        problem = m_journal->markFinished();
+        problem = renamedAny ? m_journal->markFinished() : m_journal->markNothingRenamed();
     m_journal.reset();
     return problem;
 }

@@ -36,10 +36,11 @@ public:
     // Puts it back when the change failed after all.
     void bringReplacedBack(int folderFd, const RenameChange &change) const;
 
-    // After the last rename: the journal is marked finished. The reason when
-    // the mark could not be written (the run then looks interrupted, and
-    // recovery finds its files renamed).
-    std::optional<QString> finish();
+    // After the last rename: the journal is marked finished, or as a run that
+    // renamed nothing when no file was renamed. The reason when the mark could
+    // not be written (the run then looks interrupted, and recovery finds its
+    // files where they are).
+    std::optional<QString> finish(bool renamedAny);
 
 private:
     FileOperations &m_operations;
