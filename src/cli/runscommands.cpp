@@ -275,6 +275,12 @@ int RunRecoverCommand(const QStringList &arguments, const RunHistory &history, F
     }
     if (!parsed.id.isEmpty())
         runs.removeIf([&](const RunHistory::Entry &e) { return e.run.id != parsed.id; });
+    // A run that can still be undone is let go by its id: its files are gone for good.
+    if (runs.isEmpty() && how == Resolution::Forget && act && !parsed.id.isEmpty()) {
+        auto opened = history.open(parsed.id);
+        if (JournalFile *journal = std::get_if<JournalFile>(&opened); journal && canBeUndone(journal->run().state))
+            return resolve(*journal, Resolution::Forget, history, out, err);
+    }
     if (runs.isEmpty()) {
         WriteText(
             err,

@@ -473,3 +473,38 @@ TEST_F(RunsCommandTest, ARunThatRenamedNothingIsNeverUndone)
     const QString id = runs[0][QStringLiteral("id")].toString();
     EXPECT_EQ(renamer({"undo", id}).err, "Run " + id.toUtf8() + " renamed no file: there is nothing to undo.\n");
 }
+
+// Files away for a moment (a card taken out, a folder's files moved aside):
+// an undo that finds none of them changes nothing, and undoes the run once
+// they are back; one whose files are gone for good is let go by its id.
+TEST_F(RunsCommandTest, FilesAwayForAMomentKeepTheRunUndoable)
+{
+    TempFolder folder, aside;
+    folder.addFiles({"a.txt", "b.txt"});
+    ASSERT_EQ(renamer({"rename", folder.path(), "--type", "suffix", "--name", "X"}).exitCode, 0);
+    const auto moveAll = [](const TempFolder &from, const TempFolder &to) {
+        for (const QByteArray &name : from.names())
+            ASSERT_TRUE(QFile::rename(QFile::decodeName(from.nativePath() + '/' + name),
+                                      QFile::decodeName(to.nativePath() + '/' + name)));
+    };
+    moveAll(folder, aside);
+    const ProcessOutput away = renamer({"undo"});
+    EXPECT_EQ(away.exitCode, 3);
+    EXPECT_TRUE(away.out.contains("was not undone: 0 files restored")) << away.out.constData();
+    EXPECT_EQ(historyJson()[0][QStringLiteral("state")].toString(), QStringLiteral("finished"));
+
+    moveAll(aside, folder);
+    EXPECT_EQ(renamer({"undo"}).exitCode, 0);
+    EXPECT_EQ(folder.names(), (Names{"a.txt", "b.txt"}));
+
+    ASSERT_EQ(renamer({"rename", folder.path(), "--type", "suffix", "--name", "Y"}).exitCode, 0);
+    ASSERT_TRUE(QFile::remove(folder.path() + QStringLiteral("/aY.txt")));
+    EXPECT_EQ(renamer({"undo"}).exitCode, 3);
+    EXPECT_EQ(folder.names(), Names{"b.txt"});
+    const QString id = historyJson()[0][QStringLiteral("id")].toString();
+    EXPECT_EQ(historyJson()[0][QStringLiteral("state")].toString(), QStringLiteral("partly undone"));
+    const ProcessOutput forget = renamer({"recover", id, "--forget"});
+    EXPECT_EQ(forget.exitCode, 0) << forget.err.constData();
+    EXPECT_EQ(historyJson()[0][QStringLiteral("state")].toString(), QStringLiteral("forgotten"));
+    EXPECT_EQ(renamer({"undo"}).err, "Nothing to undo.\n");
+}

@@ -245,7 +245,7 @@ public:
                 run.ended = when;
             }
         } else if (f[0] == "forgotten" && f.size() == 2 && parseTime(f[1], when)) {
-            if (run.state == RunState::Interrupted) {
+            if (run.state == RunState::Interrupted || canBeUndone(run.state)) {
                 run.state = RunState::Forgotten;
                 run.ended = when;
             }

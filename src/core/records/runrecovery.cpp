@@ -305,18 +305,18 @@ RecoveryResult UndoRun(JournalFile &journal, const RunHistory *history)
     }
     const QHash<qsizetype, QString> renamedSince
         = history ? laterRunsOf(run, missing, *history) : QHash<qsizetype, QString>();
-    // A file that a later run renamed, or that is still here but can't move
-    // just now, is left to a later undo; a file that is gone is gone for good.
+    // A file not found is left to a later undo, as one a later run renamed or
+    // one that can't move just now: a card taken out, a file moved aside for
+    // a moment, come back.
     for (const qsizetype i : std::as_const(missing)) {
         const JournalChange &c = run.changes[i];
         const auto later = renamedSince.constFind(i);
-        if (later != renamedSince.cend()) {
+        if (later != renamedSince.cend())
             result.problems.append(
                 {c.to, CoreText::tr("Undo run %1 first: it renamed these files since.").arg(*later)});
-            ++result.left;
-        } else {
+        else
             result.problems.append({c.to, missingReason(folder, c.to)});
-        }
+        ++result.left;
     }
     const qsizetype gone = result.problems.size();
     result.moved = carryOut(
@@ -425,7 +425,9 @@ RecoveryResult FinishRun(JournalFile &journal)
 RecoveryResult ForgetRun(JournalFile &journal)
 {
     RecoveryResult result;
-    if (RunFolderIsThere(journal.operations(), journal.run())) {
+    // A run that can be undone is let go on the user's word: its files are
+    // gone for good. An interrupted one only when its folder is gone.
+    if (!canBeUndone(journal.run().state) && RunFolderIsThere(journal.operations(), journal.run())) {
         result.refusal = CoreText::tr("The folder %1 of run %2 is still there: finish the run or undo it instead.")
                              .arg(QFile::decodeName(journal.run().folder), journal.run().id);
         return result;

@@ -53,12 +53,14 @@ bool RunFolderIsThere(FileOperations &operations, const RunRecord &run);
 // Gives every file of the run that is still as the run left it its old name,
 // and brings replaced files back from the Trash. The journal is marked undone
 // as far as files were restored: partly undone while some are left that a
-// later undo can restore, and not at all when none could be restored yet. With `history`, a file that a later run renamed
-// since is named with that run, to be undone first.
+// later undo can restore (a file not found too: a card taken out may come
+// back), and not at all when none could be restored yet. With `history`, a
+// file that a later run renamed since is named with that run, to be undone first.
 RecoveryResult UndoRun(JournalFile &journal, const RunHistory *history = nullptr);
 
-// Lets go of an interrupted run whose folder is gone, so that it is no
-// longer offered to be resolved. Refused while the folder is there.
+// Lets go of a run, so that it is no longer offered to be resolved or
+// undone: an interrupted run whose folder is gone (refused while the folder
+// is there), or a finished or partly undone one whose files are gone for good.
 RecoveryResult ForgetRun(JournalFile &journal);
 
 // Carries out what an interrupted run had still to do; marks it finished.

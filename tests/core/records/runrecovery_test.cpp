@@ -644,17 +644,20 @@ TEST_F(RunJournalTest, RunStaysUndoableUntilItsFilesAreBack)
     EXPECT_EQ(folder.names(), (Names{"a.jpg", "b.jpg"}));
     EXPECT_EQ(folder.content("a.jpg"), "a.jpg");
 
-    // A file deleted since can never come back: it doesn't keep the run
-    // waiting (plain undo would pick it for ever and never reach the older runs).
+    // A file not found may come back (a card taken out): it keeps the run
+    // partly undone, until the user lets the run go.
     ASSERT_TRUE(renameAll(folder));
     ASSERT_TRUE(QFile::remove(folder.path() + QStringLiteral("/Trip1.jpg")));
     {
         JournalFile journal = openRun(newestId());
         const RecoveryResult result = UndoRun(journal);
         EXPECT_EQ(result.problems.size(), 1);
-        EXPECT_EQ(result.left, 0);
-        EXPECT_EQ(journal.run().state, RunState::Undone);
+        EXPECT_EQ(result.left, 1);
+        EXPECT_EQ(journal.run().state, RunState::PartlyUndone);
+        EXPECT_TRUE(ForgetRun(journal).refusal.isEmpty());
     }
+    EXPECT_EQ(history().list().first().run.state, RunState::Forgotten);
+    EXPECT_NE(history().newestUndoable(), newestId());
     folder.addFile("a.jpg");
 
     // Run A, then run B over the same files: A waits for B.
