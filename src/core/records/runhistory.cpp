@@ -136,6 +136,14 @@ std::optional<QString> JournalFile::markNothingRenamed()
     return mark(RunJournalFormat::nothingRenamedMarker(now), false, RunState::NothingRenamed, now);
 }
 
+std::optional<QString> JournalFile::markNothingReplaced(qsizetype change)
+{
+    if (std::optional<QString> problem = append(RunJournalFormat::nothingReplacedMarker(change), false))
+        return problem;
+    m_run.nothingReplaced.insert(change);
+    return std::nullopt;
+}
+
 std::optional<QString> JournalFile::markUndone(qsizetype left)
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();

@@ -34,6 +34,8 @@ public:
     // Instead of markFinished when every file failed: the run did nothing, and
     // is never what an undo picks.
     std::optional<QString> markNothingRenamed();
+    // Change `change` (its journal index) replaced nothing after all.
+    std::optional<QString> markNothingReplaced(qsizetype change);
     // `left`: the files not restored; with some left the run stays partly undone.
     std::optional<QString> markUndone(qsizetype left);
     std::optional<QString> markForgotten();

@@ -239,6 +239,10 @@ public:
             run.leftAfterUndo = parseNumber(f[2], left) ? qsizetype(left) : 0;
             run.state = run.leftAfterUndo > 0 ? RunState::PartlyUndone : RunState::Undone;
             run.ended = when;
+        } else if (f[0] == "unreplaced" && f.size() == 2) {
+            quint64 change = 0;
+            if (parseNumber(f[1], change) && change < quint64(run.fileCount))
+                run.nothingReplaced.insert(qsizetype(change));
         } else if (f[0] == "nothing" && f.size() == 2 && parseTime(f[1], when)) {
             if (run.state == RunState::Interrupted) {
                 run.state = RunState::NothingRenamed;
@@ -449,6 +453,11 @@ QByteArray finishedMarker(const QDateTime &when)
 QByteArray undoneMarker(const QDateTime &when, qsizetype left)
 {
     return "undone " + timeText(when) + ' ' + QByteArray::number(left) + '\n';
+}
+
+QByteArray nothingReplacedMarker(qsizetype change)
+{
+    return "unreplaced " + QByteArray::number(change) + '\n';
 }
 
 QByteArray nothingRenamedMarker(const QDateTime &when)

@@ -10,6 +10,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <variant>
@@ -70,6 +71,9 @@ struct RunRecord
     RunState state = RunState::Interrupted;
     QDateTime ended; // when it was finished or undone
     qsizetype leftAfterUndo = 0; // files an undo could not restore
+    // Changes, by journal index, whose file to replace was gone when the run
+    // came to it: nothing went to the Trash for them.
+    QSet<qsizetype> nothingReplaced;
 };
 
 // Whether an undo may still give files of the run their old names.
@@ -119,6 +123,8 @@ QByteArray finishedMarker(const QDateTime &when);
 QByteArray undoneMarker(const QDateTime &when, qsizetype left);
 QByteArray forgottenMarker(const QDateTime &when);
 QByteArray nothingRenamedMarker(const QDateTime &when);
+// Change `change` (its journal index) replaced nothing: its file in the way was gone.
+QByteArray nothingReplacedMarker(qsizetype change);
 
 // The whole journal, checked: every line well formed, the checksum right,
 // every name a single entry of the folder. The reason when it isn't.

@@ -300,7 +300,8 @@ RecoveryResult UndoRun(JournalFile &journal, const RunHistory *history)
         } else {
             missing.append(i);
         }
-        if (!c.replaced().isEmpty() && !folder.holds(c.replaced(), c.replacedInode(), c.replacedBorn()))
+        if (!c.replaced().isEmpty() && !run.nothingReplaced.contains(i)
+            && !folder.holds(c.replaced(), c.replacedInode(), c.replacedBorn()))
             fromTrash.append(i);
     }
     const QHash<qsizetype, QString> renamedSince

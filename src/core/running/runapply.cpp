@@ -55,10 +55,11 @@ int checkIdentity(FileOperations &operations, int folder, const RenameChange &ch
     return quint64(now.inode) == change.inode ? 0 : ESTALE;
 }
 
-// Carries out one planned change in the open folder, its file now at
-// `current`: its new status and reason.
-std::pair<RenameChange::Status, QString> applyChange(FileOperations &operations, int folder,
-                                                     const RunRecorder &recorder, const RenameChange &change,
+// Carries out one planned change (the journal's `journalIndex`) in the open
+// folder, its file now at `current`: its new status and reason. A change
+// whose file in the way was gone by then replaced nothing, and says so.
+std::pair<RenameChange::Status, QString> applyChange(FileOperations &operations, int folder, RunRecorder &recorder,
+                                                     qsizetype journalIndex, RenameChange &change,
                                                      const QByteArray &current)
 {
     using Status = RenameChange::Status;
@@ -70,7 +71,7 @@ std::pair<RenameChange::Status, QString> applyChange(FileOperations &operations,
     if (!change.replaces().isEmpty()) {
         if (std::optional<QString> reason = checkReplacesItself(operations, folder, change))
             return {Status::Failed, *reason};
-        const int error = recorder.moveReplacedToTrash(folder, change, trashed);
+        const int error = recorder.moveReplacedToTrash(folder, journalIndex, change, trashed);
         if (error != 0)
             return {Status::Failed,
                     FailureReason::kNoTrash.arg(RenameChange::displayName(change.replaces()), ErrorText(error))};
@@ -78,8 +79,11 @@ std::pair<RenameChange::Status, QString> applyChange(FileOperations &operations,
     // 3. Take the new name only if nothing holds it. A change that fails
     //    brings the file it would have replaced back.
     const int error = operations.renameNoReplace(folder, current, change.to);
-    if (error == 0)
+    if (error == 0) {
+        if (!trashed)
+            change.setReplaces(QByteArray());
         return {Status::Renamed, QString()};
+    }
     if (trashed)
         recorder.bringReplacedBack(folder, change);
     return {Status::Failed, describeError(error)};
@@ -101,7 +105,7 @@ bool caseChangesGoRound(FileOperations &operations, int folderFd, const RenamePl
 } // namespace
 
 void ApplyRenamePlan(qsizetype entryCount, RenamePlan &plan, FileOperations &operations, int folderFd,
-                     const RunRecorder &recorder, const std::function<void(qsizetype entryIndex)> &progress)
+                     RunRecorder &recorder, const std::function<void(qsizetype entryIndex)> &progress)
 {
     // The planned changes, in the journal's order; a ring of them parks one
     // file under the name the journal gives it for that.
@@ -128,7 +132,7 @@ void ApplyRenamePlan(qsizetype entryCount, RenamePlan &plan, FileOperations &ope
                 const int error = checkIdentity(operations, folderFd, change, from);
                 return error != 0 ? error : operations.renameNoReplace(folderFd, from, to);
             }
-            auto [status, reason] = applyChange(operations, folderFd, recorder, change, from);
+            auto [status, reason] = applyChange(operations, folderFd, recorder, move, change, from);
             change.status = status;
             change.setReason(reason);
             return change.status == RenameChange::Status::Renamed ? 0 : EIO;

@@ -17,4 +17,4 @@ class RunRecorder;
 // rest go on. `progress` gets every entry index of the list (`entryCount` of
 // them), in order, as the files are done.
 void ApplyRenamePlan(qsizetype entryCount, RenamePlan &plan, FileOperations &operations, int folderFd,
-                     const RunRecorder &recorder, const std::function<void(qsizetype entryIndex)> &progress);
+                     RunRecorder &recorder, const std::function<void(qsizetype entryIndex)> &progress);

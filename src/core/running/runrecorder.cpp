@@ -103,15 +103,20 @@ std::optional<QString> RunRecorder::begin(int folderFd, const QByteArray &folder
     return std::nullopt;
 }
 
-int RunRecorder::moveReplacedToTrash(int folderFd, const RenameChange &change, bool &moved) const
+int RunRecorder::moveReplacedToTrash(int folderFd, qsizetype journalIndex, const RenameChange &change, bool &moved)
 {
     moved = false;
     const auto replaced = m_replaced.constFind(change.replaces());
     if (replaced == m_replaced.cend() || !m_trash)
         return 0;
     const int error = m_trash->moveIn(folderFd, change.replaces(), replaced->trashName);
-    if (error == ENOENT)
+    if (error == ENOENT) {
+        // Undo then looks for nothing in the Trash. Should this note be lost
+        // to a crash, undo says the file is no longer in the Trash.
+        if (m_journal)
+            m_journal->markNothingReplaced(journalIndex);
         return 0;
+    }
     moved = error == 0;
     return error;
 }

@@ -27,7 +27,9 @@ public:
     // Moves the file `change` replaces to the Trash, under the name the
     // journal holds for it. 0 or an errno value; `moved` tells whether it was
     // there to move (a file gone meanwhile leaves its name simply free).
-    int moveReplacedToTrash(int folderFd, const RenameChange &change, bool &moved) const;
+    // When the file in the way is gone meanwhile, nothing is moved and the
+    // journal notes that change `journalIndex` replaced nothing.
+    int moveReplacedToTrash(int folderFd, qsizetype journalIndex, const RenameChange &change, bool &moved);
 
     // Where the change at `journalIndex` (counted among the journaled
     // changes) parks its file while a ring of renames goes round.

@@ -104,6 +104,19 @@ private:
     bool m_renamed = false;
 };
 
+// Another program deletes the file in the way just as the run moves it to
+// the Trash.
+class DeletesTheFileInTheWay : public FileOperations
+{
+public:
+    int renameBetween(int fromDirFd, const QByteArray &from, int toDirFd, const QByteArray &to) override
+    {
+        if (fromDirFd != toDirFd && from == "Trip2.jpg")
+            FileOperations::removeAt(fromDirFd, from);
+        return FileOperations::renameBetween(fromDirFd, from, toDirFd, to);
+    }
+};
+
 class SilentObserver : public RenameObserver
 {
 public:
@@ -275,4 +288,29 @@ TEST_F(FailureInjectionTest, EveryCallOfARecoveryFails)
         };
         EXPECT_GT(failEachCall(interrupt, resolve), 10);
     }
+}
+
+// The file in the way is gone when the run comes to it: the file is renamed,
+// nothing is reported as moved to the Trash, and undo looks for nothing there.
+TEST_F(FailureInjectionTest, AFileInTheWayThatVanishedIsNotReportedAsReplaced)
+{
+    fresh();
+    DeletesTheFileInTheWay deleting;
+    m_operations = &deleting;
+    const std::optional<RenameOutcome> outcome = run();
+    m_operations = &RealFiles();
+    ASSERT_TRUE(outcome);
+    for (const RenameChange &change : outcome->changes) {
+        EXPECT_EQ(change.status, RenameChange::Status::Renamed) << change.from.constData();
+        EXPECT_TRUE(change.replaces().isEmpty()) << change.from.constData();
+    }
+    EXPECT_EQ(m_folder->names(), (Names{"Trip1.jpg", "Trip2.jpg", "Trip3.jpg"}));
+
+    const RunHistory runs = history();
+    auto opened = runs.open(runs.list().first().run.id);
+    ASSERT_TRUE(std::holds_alternative<JournalFile>(opened));
+    const RecoveryResult undone = UndoRun(std::get<JournalFile>(opened), &runs);
+    EXPECT_TRUE(undone.problems.isEmpty()) << undone.problems.value(0).reason.toStdString();
+    EXPECT_EQ(std::get<JournalFile>(opened).run().state, RunState::Undone);
+    EXPECT_EQ(m_folder->names(), (Names{"a.jpg", "b.jpg", "c.jpg"}));
 }
