@@ -180,10 +180,11 @@ int FileOperations::stampAt(int dirFd, const QByteArray &name, EntryStamp &stamp
 {
     struct statx st;
     const int flags = AT_SYMLINK_NOFOLLOW | (name.isEmpty() ? AT_EMPTY_PATH : 0);
-    if (statx(dirFd, name.constData(), flags, STATX_INO | STATX_BTIME, &st) != 0)
+    if (statx(dirFd, name.constData(), flags, STATX_INO | STATX_BTIME | STATX_NLINK, &st) != 0)
         return errno;
     stamp.device = quint64(makedev(st.stx_dev_major, st.stx_dev_minor));
     stamp.inode = st.stx_ino;
+    stamp.links = (st.stx_mask & STATX_NLINK) ? st.stx_nlink : 0;
     stamp.born = (st.stx_mask & STATX_BTIME) && st.stx_btime.tv_sec >= 0
         ? quint64(st.stx_btime.tv_sec) * 1000000000u + st.stx_btime.tv_nsec
         : 0;

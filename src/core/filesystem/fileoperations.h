@@ -84,6 +84,7 @@ struct EntryStamp
     quint64 device = 0;
     quint64 inode = 0;
     quint64 born = 0;
+    quint64 links = 0; // how many names the file has, 0 where not known
 };
 
 // What a file's content is known by while it stays as it was: device,

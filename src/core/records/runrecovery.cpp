@@ -103,6 +103,31 @@ public:
 
     int lookupError() const { return m_lookupError; }
 
+    // A rename by link and unlink (where the file system refuses to rename
+    // without replacing) stopped between the two leaves the file under two
+    // of its names, one file with two links. One stays, `preferred` when it
+    // is one of them, and the others go: exactly one name is left, and no
+    // content is lost. Only names the folder lists as they are, and only a
+    // file with two links or more: a file system that ignores letter case
+    // finds one entry under two spellings.
+    void dropSecondName(qsizetype change, const QByteArray &preferred) const
+    {
+        const JournalChange &c = m_run.changes[change];
+        QList<QByteArray> held;
+        for (const QByteArray &name : {preferred, c.from, c.to, parkingName(change)})
+            if (!held.contains(name) && holds(name, c.inode, c.born))
+                held.append(name);
+        EntryStamp kept;
+        if (held.size() < 2 || m_operations.stampAt(m_fd.get(), held.first(), kept) != 0 || kept.links < 2)
+            return;
+        QList<QByteArray> listed;
+        if (m_operations.listNames(m_fd.get(), listed) != 0 || !listed.contains(held.first()))
+            return;
+        for (const QByteArray &name : held.sliced(1))
+            if (listed.contains(name))
+                m_operations.removeAt(m_fd.get(), name);
+    }
+
 private:
     FileOperations &m_operations;
     const RunRecord &m_run;
@@ -290,6 +315,7 @@ RecoveryResult UndoRun(JournalFile &journal, const RunHistory *history)
     QList<qsizetype> fromTrash, missing;
     for (qsizetype i = 0; i < run.changes.size(); ++i) {
         const JournalChange &c = run.changes[i];
+        folder.dropSecondName(i, c.from);
         if (const std::optional<QByteArray> at = folder.locate(i)) {
             if (*at != c.from)
                 moves.push_back({i, *at != c.to});
@@ -386,6 +412,7 @@ RecoveryResult FinishRun(JournalFile &journal)
     moves.reserve(size_t(run.changes.size()));
     for (qsizetype i = 0; i < run.changes.size(); ++i) {
         const JournalChange &c = run.changes[i];
+        folder.dropSecondName(i, c.to);
         const std::optional<QByteArray> at = folder.locate(i);
         if (!at) {
             result.problems.append({c.from, missingReason(folder, c.from)});

@@ -1127,3 +1127,72 @@ TEST_F(RunJournalTest, ShiftKilledAtRandomPointsIsRecoveredExactly)
         EXPECT_EQ(folder.names(), expected);
     }
 }
+
+namespace {
+
+// Renames by link and unlink, as on a file system that refuses to rename
+// without replacing (NTFS through ntfs-3g, sshfs), and is killed between the
+// two at rename number `killedAt`: that file is left under two names.
+class KilledBetweenLinkAndUnlink : public FileOperations
+{
+public:
+    struct Killed
+    {
+    };
+    explicit KilledBetweenLinkAndUnlink(int killedAt)
+        : m_left(killedAt)
+    { }
+    int renameNoReplace(int folderFd, const QByteArray &from, const QByteArray &to) override
+    {
+        if (::linkat(folderFd, from.constData(), folderFd, to.constData(), 0) != 0)
+            return errno;
+        if (m_left-- == 0)
+            throw Killed();
+        return ::unlinkat(folderFd, from.constData(), 0) == 0 ? 0 : errno;
+    }
+
+private:
+    int m_left;
+};
+
+} // namespace
+
+// Finishing or undoing such a run ends with every file under exactly one
+// name, the new one or the old one, and nothing lost.
+TEST_F(RunJournalTest, AFileLeftUnderTwoNamesEndsWithOne)
+{
+    const Names before{"a.jpg", "b.jpg", "c.jpg"};
+    for (int killedAt = 0; killedAt < 3; ++killedAt) {
+        for (const bool finish : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "killed in rename " << killedAt + 1 << (finish ? ", finished" : ", undone"));
+            useFreshState();
+            TempFolder folder;
+            folder.addFiles(before);
+            RenameJob job;
+            job.type = RenamingType::NameOnly;
+            job.newName = QStringLiteral("Trip");
+            job.startNumber = QStringLiteral("1");
+            job.padNumbers = false;
+            job.folder = folder.path();
+            for (ListedFile &file : ListFolder(folder.path(), QStringLiteral("*.*"), RealFiles()).files)
+                job.entries.append(FileEntry{file.displayName, true, file.nativeName});
+            KilledBetweenLinkAndUnlink killing(killedAt);
+            RecordingObserver observer;
+            const RunHistory runs = history();
+            EXPECT_THROW(RenameNow(job, observer, killing, RunSettings{RunMode::Apply, kRunLockWaitMs, &runs}),
+                         KilledBetweenLinkAndUnlink::Killed);
+            ASSERT_EQ(folder.names().size(), 4); // one file under two names
+
+            const QList<RunHistory::Entry> interrupted = InterruptedRuns(runs);
+            ASSERT_EQ(interrupted.size(), 1);
+            JournalFile journal = openRun(interrupted.first().run.id);
+            const RecoveryResult result = finish ? FinishRun(journal) : UndoRun(journal);
+            EXPECT_TRUE(result.problems.isEmpty()) << result.problems.value(0).reason.toStdString();
+            const Names after = finish ? Names{"Trip1.jpg", "Trip2.jpg", "Trip3.jpg"} : before;
+            EXPECT_EQ(folder.names(), after);
+            for (qsizetype i = 0; i < after.size(); ++i)
+                EXPECT_EQ(folder.content(after[i]), before[i]);
+            EXPECT_EQ(history().list().first().run.state, finish ? RunState::Finished : RunState::Undone);
+        }
+    }
+}
