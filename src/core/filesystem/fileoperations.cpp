@@ -215,26 +215,60 @@ int FileOperations::lockFile(int fd, int operation)
     return 0;
 }
 
+quint8 FileOperations::refusals(int dirFd)
+{
+    const QMutexLocker locker(&m_refusalsLock);
+    const auto found = m_refusals.constFind(dirFd);
+    if (found == m_refusals.cend())
+        return 0;
+    struct stat st;
+    if (fstat(dirFd, &st) != 0 || quint64(st.st_dev) != found->device || quint64(st.st_ino) != found->inode) {
+        m_refusals.erase(found);
+        return 0;
+    }
+    return found->refusals;
+}
+
+void FileOperations::noteRefusal(int dirFd, Refusal refusal)
+{
+    struct stat st;
+    if (fstat(dirFd, &st) != 0)
+        return;
+    const QMutexLocker locker(&m_refusalsLock);
+    Refused &refused = m_refusals[dirFd];
+    if (refused.device != quint64(st.st_dev) || refused.inode != quint64(st.st_ino))
+        refused = Refused{0, quint64(st.st_dev), quint64(st.st_ino)};
+    refused.refusals |= refusal;
+}
+
 int FileOperations::renameBetween(int fromDirFd, const QByteArray &from, int toDirFd, const QByteArray &to)
 {
     const char *source = from.constData();
     const char *target = to.constData();
+    // Tried every time, though a file system that refuses it answers at
+    // once: its look-up of the target also refreshes what a FUSE mount's
+    // kernel cache believes of that name (a name in other letters looked up
+    // before, on a card that ignores case, may linger there as taken).
     if (renameat2(fromDirFd, source, toDirFd, target, RENAME_NOREPLACE) == 0)
         return 0;
     if (errno != EINVAL && errno != ENOSYS)
         return errno;
 
     // The file system can't refuse to replace by itself: a hard link fails when
-    // the target exists, so link then unlink keeps the no-replace promise.
-    if (linkat(fromDirFd, source, toDirFd, target, 0) == 0) {
-        if (unlinkat(fromDirFd, source, 0) == 0)
-            return 0;
-        const int error = errno;
-        unlinkat(toDirFd, target, 0);
-        return error;
+    // the target exists, so link then unlink keeps the no-replace promise
+    // (recovery ends one stopped between the two with a single name).
+    if (!(refusals(toDirFd) & HardLinks)) {
+        if (linkat(fromDirFd, source, toDirFd, target, 0) == 0) {
+            if (unlinkat(fromDirFd, source, 0) == 0)
+                return 0;
+            const int error = errno;
+            unlinkat(toDirFd, target, 0);
+            return error;
+        }
+        if (errno == EEXIST || errno == ENOENT || errno == ENAMETOOLONG)
+            return errno;
+        noteRefusal(toDirFd, HardLinks);
     }
-    if (errno == EEXIST || errno == ENOENT || errno == ENAMETOOLONG)
-        return errno;
 
     // No hard links either (FAT and the like): check, then rename.
     struct stat st;
@@ -310,6 +344,10 @@ int FileOperations::openFolder(const QByteArray &folder, int &folderFd)
 
 void FileOperations::closeFolder(int folderFd)
 {
+    {
+        const QMutexLocker locker(&m_refusalsLock);
+        m_refusals.remove(folderFd);
+    }
     close(folderFd);
 }
 

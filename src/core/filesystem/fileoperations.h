@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
+#include <QMutex>
 #include <QHashFunctions>
 #include <QList>
 #include <QString>
@@ -192,6 +194,25 @@ public:
     virtual int renameReplace(int folderFd, const QByteArray &from, const QByteArray &to);
 
     virtual int removeFile(int folderFd, const QByteArray &name);
+
+private:
+    // What a folder's file system was found to refuse, by the folder's open
+    // descriptor and the folder it is open on (a descriptor number closed and
+    // given to another folder is not taken for the first): asked once per
+    // folder, not per file. Nothing is kept, or looked up, for file systems
+    // that refuse nothing.
+    enum Refusal : quint8 { HardLinks = 1 };
+    struct Refused
+    {
+        quint8 refusals = 0;
+        quint64 device = 0;
+        quint64 inode = 0;
+    };
+    quint8 refusals(int dirFd);
+    void noteRefusal(int dirFd, Refusal refusal);
+
+    QMutex m_refusalsLock; // a run and a preview may share the operations
+    QHash<int, Refused> m_refusals;
 };
 
 // An open folder for the length of one run or listing; closing it releases its lock.
