@@ -31,35 +31,49 @@ void quietExiv2()
     });
 }
 
-// "2024:07:01 14:03:22" (Exif) or "2024-07-01T14:03:22" (XMP), with sub-seconds
-// and an offset from UTC when known.
-std::optional<qint64> parseDate(std::string text, const std::string &subSeconds, const std::string &offset)
+// An Exif date, "2024:07:01 14:03:22", its sub-seconds and offset from UTC
+// given apart; or an XMP date, "2024-07-01T14:03:22.5+05:00" or any of its
+// shorter forms (without seconds, without a time, without an offset). A date
+// without an offset is local time; one in the hour skipped when summer time
+// starts takes the offset in force just before.
+std::optional<qint64> parseDate(const std::string &text, const std::string &subSeconds, const std::string &offset)
 {
-    if (text.size() < 19)
+    static const QRegularExpression form(QStringLiteral(
+        "^(\\d{4})[-:](\\d\\d)[-:](\\d\\d)(?:[T ](\\d\\d):(\\d\\d)(?::(\\d\\d)(?:\\.(\\d+))?)?)?\\s*(Z|[+-]\\d\\d:\\d\\d)?$"));
+    const QRegularExpressionMatch m = form.match(QString::fromLatin1(text.c_str()).trimmed());
+    if (!m.hasMatch())
         return std::nullopt;
-    text[4] = text[7] = '-';
-    text[10] = 'T';
-    const QDate date = QDate::fromString(QString::fromLatin1(text.substr(0, 10)), Qt::ISODate);
-    const QTime time = QTime::fromString(QString::fromLatin1(text.substr(11, 8)), Qt::ISODate);
+    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
     // Nanoseconds since 1970 reach some 290 years either side; no photo is older.
     if (!date.isValid() || !time.isValid() || date.year() < 1800 || date.year() > 2200)
         return std::nullopt;
-    QDateTime when(date, time, Qt::LocalTime);
-    QString zone = QString::fromLatin1(offset).trimmed();
-    if (zone.isEmpty() && text.size() > 19) // XMP keeps the offset in the date
-        zone = QString::fromLatin1(text.substr(19)).section(u'.', -1).trimmed();
+
+    QString zone = QString::fromLatin1(offset.c_str()).trimmed();
+    if (zone.isEmpty())
+        zone = m.captured(8);
     static const QRegularExpression offsetForm(QStringLiteral("^([+-])(\\d\\d):(\\d\\d)$"));
-    if (const QRegularExpressionMatch m = offsetForm.match(zone); m.hasMatch()) {
-        const int seconds = (m.captured(2).toInt() * 60 + m.captured(3).toInt()) * 60;
-        when = QDateTime(date, time, QTimeZone(m.captured(1) == u'-' ? -seconds : seconds));
+    QDateTime when;
+    if (const QRegularExpressionMatch o = offsetForm.match(zone); o.hasMatch()) {
+        const int seconds = (o.captured(2).toInt() * 60 + o.captured(3).toInt()) * 60;
+        when = QDateTime(date, time, QTimeZone(o.captured(1) == u'-' ? -seconds : seconds));
     } else if (zone == QLatin1String("Z")) {
         when = QDateTime(date, time, Qt::UTC);
+    } else {
+        when = QDateTime(date, time, Qt::LocalTime);
+        if (!when.isValid() || when.time() != time) {
+            // Skipped by the clocks going forward: the offset of six hours
+            // before, well clear of the change, is the one in force.
+            const qint64 naive = QDateTime(date, time, Qt::UTC).toSecsSinceEpoch();
+            const int before = QDateTime::fromSecsSinceEpoch(naive - 6 * 3600, Qt::LocalTime).offsetFromUtc();
+            when = QDateTime(date, time, QTimeZone(before));
+        }
     }
     if (!when.isValid())
         return std::nullopt;
     qint64 fraction = 0; // nanoseconds
     std::string digits;
-    for (const char c : subSeconds)
+    for (const char c : subSeconds.empty() ? m.captured(7).toStdString() : subSeconds)
         if (c >= '0' && c <= '9' && digits.size() < 9)
             digits += c;
     if (!digits.empty()) {
@@ -109,7 +123,12 @@ std::optional<qint64> DateTakenIn(const QByteArray &bytes)
             = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte *>(bytes.constData()), long(bytes.size()));
         if (image.get() == nullptr)
             return std::nullopt;
-        image->readMetadata();
+        try {
+            image->readMetadata();
+        } catch (...) {
+            // A file cut short (an interrupted copy) may end after its
+            // metadata: what was read before the end still counts.
+        }
         const Exiv2::ExifData &exif = image->exifData();
         if (auto taken
             = parseDate(exifText(exif, "Exif.Photo.DateTimeOriginal"), exifText(exif, "Exif.Photo.SubSecTimeOriginal"),

@@ -2,11 +2,14 @@
 // once while it stays as it was.
 #include "core/filesystem/fileoperations.h"
 #include "core/planning/datereading.h"
+#include "core/planning/numberorder.h"
 #include "support/photos.h"
 #include "support/realfiles.h"
 #include "support/tempfolder.h"
 
+#include <exiv2/exiv2.hpp>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -104,4 +107,73 @@ TEST(DateReading, EverySelectedFileOnceAndAStopEndsIt)
     job.numberBy = NumberOrder::Modified;
     NumberByDate(RealFiles(), job, dir.get(), nullptr, stop.get_token());
     EXPECT_TRUE(job.numberingOrder.empty()); // a stopped reading orders nothing
+}
+
+namespace {
+
+// The tiny JPEG with metadata set by exiv2, as a camera or a program writes it.
+QByteArray photoWith(const std::function<void(Exiv2::Image &)> &set)
+{
+    Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(
+        reinterpret_cast<const Exiv2::byte *>(kTinyJpeg.constData()), long(kTinyJpeg.size()));
+    image->readMetadata();
+    set(*image);
+    image->writeMetadata();
+    Exiv2::BasicIo &io = image->io();
+    QByteArray bytes(qsizetype(io.size()), Qt::Uninitialized);
+    io.seek(0, Exiv2::BasicIo::beg);
+    io.read(reinterpret_cast<Exiv2::byte *>(bytes.data()), long(bytes.size()));
+    return bytes;
+}
+
+QByteArray xmpDate(const char *key, const char *date)
+{
+    return photoWith([&](Exiv2::Image &image) { image.xmpData()[key] = std::string(date); });
+}
+
+QByteArray exifDate(const char *date)
+{
+    return photoWith([&](Exiv2::Image &image) { image.exifData()["Exif.Photo.DateTimeOriginal"] = std::string(date); });
+}
+
+} // namespace
+
+// The dates other tools read: every form XMP allows, an hour the clocks
+// skip, and a copy cut short after its metadata. Local time is Berlin's.
+TEST(DateReading, DatesTakenInEveryFormTheyAreWritten)
+{
+    const QByteArray oldZone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    QByteArray cutShort = exifDate("2024:07:01 10:00:00");
+    cutShort.truncate(cutShort.indexOf(QByteArray::fromHex("ffdb"))); // ends right after the metadata
+    const struct
+    {
+        const char *label;
+        QByteArray photo;
+        const char *taken; // UTC; null: none
+    } cases[] = {
+        {"XMP with sub-seconds and an offset", xmpDate("Xmp.exif.DateTimeOriginal", "2020-05-01T09:45:00.5+05:00"),
+         "2020-05-01T04:45:00.500Z"},
+        {"XMP without seconds", xmpDate("Xmp.xmp.CreateDate", "2020-05-01T09:45+05:00"), "2020-05-01T04:45:00.000Z"},
+        {"XMP in UTC", xmpDate("Xmp.xmp.CreateDate", "2020-05-01T09:45:07Z"), "2020-05-01T09:45:07.000Z"},
+        {"XMP date alone, local midnight", xmpDate("Xmp.photoshop.DateCreated", "2020-05-01"),
+         "2020-04-30T22:00:00.000Z"},
+        {"Exif in local summer time", exifDate("2024:07:01 10:00:00"), "2024-07-01T08:00:00.000Z"},
+        {"Exif in the hour skipped", exifDate("2021:03:28 02:30:00"), "2021-03-28T01:30:00.000Z"},
+        {"a copy cut short after its metadata", cutShort, "2024-07-01T08:00:00.000Z"},
+        {"no date", kTinyJpeg, nullptr},
+        {"not a date", exifDate("2024:13:45 99:00:00"), nullptr},
+    };
+    for (const auto &c : cases) {
+        const std::optional<qint64> taken = DateTakenIn(c.photo);
+        EXPECT_EQ(taken ? DateText(FileDate{*taken, DateSource::Taken}) : QString(),
+                  c.taken ? QString::fromLatin1(c.taken) : QString())
+            << c.label;
+    }
+    if (oldZone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", oldZone);
+    tzset();
 }
