@@ -1,8 +1,9 @@
 #include "models/drivelist.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSet>
-#include <QStorageInfo>
 #include <algorithm>
 
 namespace {
@@ -19,6 +20,73 @@ bool isVirtualFileSystem(const QByteArray &type)
     return virtualTypes.contains(type);
 }
 
+// Where the system keeps what is no user's drive.
+bool isSystemPlace(const QString &mountPoint)
+{
+    for (const char *place : {"/dev", "/proc", "/sys", "/var/run", "/var/lock"})
+        if (mountPoint == QLatin1String(place) || mountPoint.startsWith(QLatin1String(place) + u'/'))
+            return true;
+    return false;
+}
+
+// The mount table's escapes ("\040" for a blank) undone.
+QByteArray unescapeMountField(const QByteArray &field)
+{
+    QByteArray text;
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size()) {
+            bool ok = false;
+            const int code = field.mid(i + 1, 3).toInt(&ok, 8);
+            if (ok) {
+                text += char(code);
+                i += 3;
+                continue;
+            }
+        }
+        text += field[i];
+    }
+    return text;
+}
+
+struct MountEntry
+{
+    QString mountPoint;
+    QByteArray type;
+    QByteArray device;
+};
+
+// This process's mounts, in the order they were made, from /proc/self/mountinfo.
+QList<MountEntry> mountTable()
+{
+    QList<MountEntry> mounts;
+    QFile file(QStringLiteral("/proc/self/mountinfo"));
+    if (!file.open(QIODevice::ReadOnly))
+        return mounts;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        const qsizetype separator = fields.indexOf("-");
+        if (fields.size() < 5 || separator < 0 || separator + 2 >= fields.size())
+            continue;
+        mounts.append({QFile::decodeName(unescapeMountField(fields[4])), fields[separator + 1],
+                       unescapeMountField(fields[separator + 2])});
+    }
+    return mounts;
+}
+
+// The disks' labels by their device, as the system names them in /dev/disk/by-label.
+QHash<QByteArray, QString> labelsByDevice()
+{
+    QHash<QByteArray, QString> labels;
+    const QDir byLabel(QStringLiteral("/dev/disk/by-label"));
+    for (const QFileInfo &link : byLabel.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
+        const QByteArray device = QFile::encodeName(link.canonicalFilePath());
+        if (!device.isEmpty())
+            labels.insert(device, QString::fromUtf8(unescapeMountField(QFile::encodeName(link.fileName())
+                                                                           .replace("\\x20", "\\040"))));
+    }
+    return labels;
+}
+
 bool holdsPath(const QString &mountPoint, const QString &path)
 {
     if (mountPoint == QLatin1String("/"))
@@ -30,13 +98,19 @@ bool holdsPath(const QString &mountPoint, const QString &path)
 
 DriveList DriveList::fromSystem(const QString &startFolder)
 {
+    // The mount table and the disks' labels only: asking a volume for its
+    // size or state would wait for as long as a stopped FUSE daemon or a
+    // sleeping network share keeps it from answering.
+    const QHash<QByteArray, QString> labels = labelsByDevice();
     QList<DriveInfo> drives;
-    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
-        if (!volume.isValid())
-            continue;
+    for (const MountEntry &mount : mountTable()) {
         // The root always counts, whatever it is mounted from (containers use overlays).
-        if (volume.isRoot() || !isVirtualFileSystem(volume.fileSystemType()))
-            drives.append(DriveInfo{volume.rootPath(), volume.name()});
+        if (mount.mountPoint != QLatin1String("/") && (isVirtualFileSystem(mount.type) || isSystemPlace(mount.mountPoint)))
+            continue;
+        if (std::any_of(drives.cbegin(), drives.cend(),
+                        [&](const DriveInfo &drive) { return drive.mountPoint == mount.mountPoint; }))
+            continue; // mounted over: one drive
+        drives.append(DriveInfo{mount.mountPoint, labels.value(mount.device)});
     }
     if (drives.isEmpty())
         drives.append(DriveInfo{QStringLiteral("/"), QString()});
