@@ -139,12 +139,16 @@ TEST(EditTypes, FailuresAndRefusalsAreReported)
     }
 }
 
-// On a camera's card (exFAT, which ignores letter case) a change of letter
-// case alone finds its new name held by the file itself: each file goes
-// round a hidden name the journal knows, and undo comes back the same way.
-TEST(EditTypes, LetterCaseOnAVolumeThatIgnoresIt)
+// On a camera's card (exFAT or FAT32, which ignore letter case) a change of
+// letter case alone finds its new name held by the file itself: each file
+// goes round a hidden name the journal knows, and undo comes back the same way.
+class LetterCaseOnACard : public testing::TestWithParam<MountedVolume::Kind>
 {
-    MountedVolume card(MountedVolume::Kind::ExFat);
+};
+
+TEST_P(LetterCaseOnACard, RenamesAndUndoes)
+{
+    MountedVolume card(GetParam());
     if (!card.mounted())
         GTEST_SKIP() << card.reason().toStdString();
     const QList<QByteArray> before{"IMG_0001.JPG", "IMG_0002.JPG", "Notes.TXT"};
@@ -175,3 +179,9 @@ TEST(EditTypes, LetterCaseOnAVolumeThatIgnoresIt)
     EXPECT_EQ(title.exitCode, 0) << title.err.constData();
     EXPECT_EQ(namesIn(card.nativePath()), (QList<QByteArray>{"Img_0001.JPG", "Img_0002.JPG", "Notes.TXT"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(FileSystems, LetterCaseOnACard,
+                         testing::Values(MountedVolume::Kind::ExFat, MountedVolume::Kind::Fat32),
+                         [](const testing::TestParamInfo<MountedVolume::Kind> &info) {
+                             return info.param == MountedVolume::Kind::ExFat ? "exFAT" : "FAT32";
+                         });

@@ -1,7 +1,8 @@
 // A file system of its own for a test, really mounted: an image in a
-// temporary folder, formatted, attached to a loop device and mounted through
-// its FUSE driver, as a camera's card is. Needs root and /dev/fuse; where a
-// step can't be done, reason() says which and the test skips.
+// temporary folder, formatted and mounted through its FUSE driver, as a
+// camera's card is (exFAT from a loop device, FAT32 from the image). Needs
+// root and /dev/fuse; where a step can't be done, reason() says which and
+// the test skips.
 #pragma once
 
 #include "support/runprocess.h"
@@ -14,7 +15,7 @@
 class MountedVolume
 {
 public:
-    enum class Kind { ExFat };
+    enum class Kind { ExFat, Fat32 };
 
     explicit MountedVolume(Kind kind)
     {
@@ -29,11 +30,18 @@ public:
             return;
         }
         file.close();
+        m_path = m_dir.filePath(QStringLiteral("mounted"));
+        QDir().mkpath(m_path);
         switch (kind) {
         case Kind::ExFat:
             if (!run(QStringLiteral("mkfs.exfat"), {image}))
                 return;
             break;
+        case Kind::Fat32:
+            if (run(QStringLiteral("mkfs.vfat"), {"-F", "32", image})
+                && run(QStringLiteral("fusefat"), {"-o", "rw+", image, m_path}))
+                m_mounted = true;
+            return;
         }
         const ProcessResult loop = RunProcess(QStringLiteral("losetup"), {"-f", "--show", image});
         if (loop.exitCode != 0) {
@@ -41,8 +49,6 @@ public:
             return;
         }
         m_loop = loop.out.trimmed();
-        m_path = m_dir.filePath(QStringLiteral("mounted"));
-        QDir().mkpath(m_path);
         if (run(QStringLiteral("mount.exfat-fuse"), {m_loop, m_path}))
             m_mounted = true;
     }
