@@ -33,18 +33,11 @@ struct Contender
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s FOLDER [REPEATS]\n", argv[0]);
+    const std::optional<BenchFolder> folder = BenchFolderFromArguments(argc, argv, 7);
+    if (!folder)
         return 2;
-    }
-    const int repeats = argc > 2 ? std::max(1, atoi(argv[2])) : 7;
-    const std::optional<BenchFolder> folder = ReadBenchFolder(argv[1]);
-    if (!folder) {
-        std::fprintf(stderr, "cannot read %s\n", argv[1]);
-        return 1;
-    }
-    RenameJob base = folder->job;
-    base.startNumber = QStringLiteral("1");
+    const int repeats = folder->repeats;
+    const RenameJob &base = folder->job;
     const QList<FolderEntry> &snapshot = folder->snapshot;
 
     const auto job = [&](RenamingType type, const char *text, auto &&set) {

@@ -59,20 +59,13 @@ std::pair<double, double> renameLoop(int folder, const std::vector<QByteArray> &
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s FOLDER [REPEATS]\n", argv[0]);
+    const std::optional<BenchFolder> folder = BenchFolderFromArguments(argc, argv, 5);
+    if (!folder)
         return 2;
-    }
-    const int repeats = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
-    const std::optional<BenchFolder> folder = ReadBenchFolder(argv[1]);
-    if (!folder) {
-        std::fprintf(stderr, "cannot read %s\n", argv[1]);
-        return 1;
-    }
+    const int repeats = folder->repeats;
     RenameJob job = folder->job;
     job.type = RenamingType::NameOnly;
     job.newName = QStringLiteral("Trip");
-    job.startNumber = QStringLiteral("1");
     const QList<FolderEntry> &snapshot = folder->snapshot;
 
     std::vector<double> planning, renaming, planningCpu, renamingCpu;

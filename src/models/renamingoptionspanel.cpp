@@ -180,49 +180,41 @@ void RenamingOptionsPanel::setNumberOrder(NumberOrder order)
     m_settings.setValue(SettingKeys::NumberFilesBy, NumberOrderKey(order));
 }
 
+// An input of the types that edit a name: a change is shown and stored at once.
+template<typename Value>
+void RenamingOptionsPanel::setEditOption(Value &field, Value value, const SettingKey &key, const QString &stored)
+{
+    if (value == field)
+        return;
+    field = value;
+    emit changed();
+    m_settings.setValue(key, stored);
+}
+
 void RenamingOptionsPanel::setReplacement(const QString &text)
 {
-    if (text == m_edit.replacement)
-        return;
-    m_edit.replacement = text;
-    emit changed();
-    m_settings.setValue(SettingKeys::ReplaceWith, text);
+    setEditOption(m_edit.replacement, text, SettingKeys::ReplaceWith, text);
 }
 
 void RenamingOptionsPanel::setRegularExpression(bool on)
 {
-    if (on == m_edit.regularExpression)
-        return;
-    m_edit.regularExpression = on;
-    emit changed();
-    m_settings.setValue(SettingKeys::RegularExpression, on ? QStringLiteral("1") : QStringLiteral("0"));
+    setEditOption(m_edit.regularExpression, on, SettingKeys::RegularExpression,
+                  on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void RenamingOptionsPanel::setMatchCase(bool on)
 {
-    if (on == m_edit.matchCase)
-        return;
-    m_edit.matchCase = on;
-    emit changed();
-    m_settings.setValue(SettingKeys::MatchCase, on ? QStringLiteral("1") : QStringLiteral("0"));
+    setEditOption(m_edit.matchCase, on, SettingKeys::MatchCase, on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void RenamingOptionsPanel::setLetterCase(LetterCase letterCase)
 {
-    if (letterCase == m_edit.letterCase)
-        return;
-    m_edit.letterCase = letterCase;
-    emit changed();
-    m_settings.setValue(SettingKeys::LetterCase, KeyOfChoice(kLetterCaseKeys, letterCase));
+    setEditOption(m_edit.letterCase, letterCase, SettingKeys::LetterCase, KeyOfChoice(kLetterCaseKeys, letterCase));
 }
 
 void RenamingOptionsPanel::setApplyTo(NamePart part)
 {
-    if (part == m_edit.part)
-        return;
-    m_edit.part = part;
-    emit changed();
-    m_settings.setValue(SettingKeys::ApplyTo, KeyOfChoice(kNamePartKeys, part));
+    setEditOption(m_edit.part, part, SettingKeys::ApplyTo, KeyOfChoice(kNamePartKeys, part));
 }
 
 void RenamingOptionsPanel::restoreEditOptions()

@@ -95,6 +95,8 @@ signals:
 private:
     const RenamingTypeTraits &traits() const { return TraitsOf(m_type); }
     bool setSwitch(Qt::CheckState &field, Qt::CheckState state, const SettingKey &key);
+    template<typename Value>
+    void setEditOption(Value &field, Value value, const SettingKey &key, const QString &stored);
 
     SettingsAccess &m_settings;
     RenamingType m_type = RenamingType::None;

@@ -134,7 +134,7 @@ TEST(EditTypes, FailuresAndRefusalsAreReported)
     for (const Refused &c : refused) {
         const ProcessOutput out = renamer(QStringList{"rename", folder.path()} + c.arguments);
         EXPECT_EQ(out.exitCode, c.exitCode) << c.message;
-        EXPECT_TRUE(out.err.startsWith(c.message) || out.err.contains(c.message)) << out.err.constData();
+        EXPECT_TRUE(out.err.contains(c.message)) << out.err.constData();
         EXPECT_EQ(folder.names(), before);
     }
 }
@@ -174,7 +174,7 @@ TEST_P(LetterCaseOnACard, RenamesAndUndoes)
     EXPECT_EQ(undo.exitCode, 0) << undo.err.constData();
     EXPECT_EQ(namesIn(card.nativePath()), before);
 
-    // Renaming in other letters and renumbering at once, on the same card.
+    // Title case: IMG_0001 becomes Img_0001, while Notes.TXT keeps its name.
     const ProcessOutput title = renamer({"rename", card.path(), "--type", "case", "--case", "title"});
     EXPECT_EQ(title.exitCode, 0) << title.err.constData();
     EXPECT_EQ(namesIn(card.nativePath()), (QList<QByteArray>{"Img_0001.JPG", "Img_0002.JPG", "Notes.TXT"}));

@@ -71,6 +71,7 @@ public:
         }
         if (stamp.inode != inode || stamp.device != m_run.folderDevice)
             return false;
+        m_heldLinks = stamp.links;
         if (born != 0 && stamp.born != 0)
             return stamp.born == born;
         if (m_run.version >= 2 || !m_birthTimesComparable || stamp.born == 0)
@@ -103,6 +104,18 @@ public:
 
     int lookupError() const { return m_lookupError; }
 
+    // As locate(); a file found with a second name of the run's (see
+    // dropSecondName) first loses every name but one, `preferred` if it has it.
+    std::optional<QByteArray> locateUnderOneName(qsizetype change, const QByteArray &preferred) const
+    {
+        std::optional<QByteArray> at = locate(change);
+        if (at && m_heldLinks >= 2) {
+            dropSecondName(change, preferred);
+            at = locate(change);
+        }
+        return at;
+    }
+
     // A rename by link and unlink (where the file system refuses to rename
     // without replacing) stopped between the two leaves the file under two
     // of its names, one file with two links. One stays, `preferred` when it
@@ -134,6 +147,7 @@ private:
     UniqueFd m_fd;
     bool m_birthTimesComparable = false;
     mutable int m_lookupError = 0;
+    mutable quint64 m_heldLinks = 0; // the links of the file holds() last found
 };
 
 // A file of the run to move: its change, and whether it is parked; else it is
@@ -315,8 +329,7 @@ RecoveryResult UndoRun(JournalFile &journal, const RunHistory *history)
     QList<qsizetype> fromTrash, missing;
     for (qsizetype i = 0; i < run.changes.size(); ++i) {
         const JournalChange &c = run.changes[i];
-        folder.dropSecondName(i, c.from);
-        if (const std::optional<QByteArray> at = folder.locate(i)) {
+        if (const std::optional<QByteArray> at = folder.locateUnderOneName(i, c.from)) {
             if (*at != c.from)
                 moves.push_back({i, *at != c.to});
         } else if (const int error = folder.lookupError()) {
@@ -412,8 +425,7 @@ RecoveryResult FinishRun(JournalFile &journal)
     moves.reserve(size_t(run.changes.size()));
     for (qsizetype i = 0; i < run.changes.size(); ++i) {
         const JournalChange &c = run.changes[i];
-        folder.dropSecondName(i, c.to);
-        const std::optional<QByteArray> at = folder.locate(i);
+        const std::optional<QByteArray> at = folder.locateUnderOneName(i, c.to);
         if (!at) {
             result.problems.append({c.from, missingReason(folder, c.from)});
             continue;

@@ -63,9 +63,8 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
 
-    // Renames every file but `keep` to Trip + counter, in this process.
-    std::optional<RenameOutcome> renameAll(const TempFolder &folder, bool overwrite = false,
-                                           const QString &keep = QString(), QStringList *refusals = nullptr)
+    // The job that renames every file of the folder but `keep` to Trip + counter.
+    static RenameJob tripJob(const TempFolder &folder, bool overwrite = false, const QString &keep = QString())
     {
         RenameJob job;
         job.type = RenamingType::NameOnly;
@@ -76,6 +75,14 @@ protected:
         job.folder = folder.path();
         for (ListedFile &file : ListFolder(folder.path(), QStringLiteral("*.*"), RealFiles()).files)
             job.entries.append(FileEntry{file.displayName, file.displayName != keep, file.nativeName});
+        return job;
+    }
+
+    // Renames every file but `keep` to Trip + counter, in this process.
+    std::optional<RenameOutcome> renameAll(const TempFolder &folder, bool overwrite = false,
+                                           const QString &keep = QString(), QStringList *refusals = nullptr)
+    {
+        const RenameJob job = tripJob(folder, overwrite, keep);
         RecordingObserver observer;
         const RunHistory runs = history();
         std::optional<RenameOutcome> outcome
@@ -822,14 +829,7 @@ TEST_F(RunJournalTest, RunTellsWhatItCouldNotRecordOrTrust)
     std::signal(SIGXFSZ, SIG_IGN);
     TempFolder folder;
     folder.addFiles({"a.jpg", "b.jpg"});
-    RenameJob job;
-    job.type = RenamingType::NameOnly;
-    job.newName = QStringLiteral("Trip");
-    job.startNumber = QStringLiteral("1");
-    job.padNumbers = false;
-    job.folder = folder.path();
-    for (ListedFile &file : ListFolder(folder.path(), QStringLiteral("*.*"), RealFiles()).files)
-        job.entries.append(FileEntry{file.displayName, true, file.nativeName});
+    RenameJob job = tripJob(folder);
     const RunHistory runs = history();
     RecordingObserver observer;
     std::optional<RenameOutcome> outcome;
@@ -1168,14 +1168,7 @@ TEST_F(RunJournalTest, AFileLeftUnderTwoNamesEndsWithOne)
             useFreshState();
             TempFolder folder;
             folder.addFiles(before);
-            RenameJob job;
-            job.type = RenamingType::NameOnly;
-            job.newName = QStringLiteral("Trip");
-            job.startNumber = QStringLiteral("1");
-            job.padNumbers = false;
-            job.folder = folder.path();
-            for (ListedFile &file : ListFolder(folder.path(), QStringLiteral("*.*"), RealFiles()).files)
-                job.entries.append(FileEntry{file.displayName, true, file.nativeName});
+            const RenameJob job = tripJob(folder);
             KilledBetweenLinkAndUnlink killing(killedAt);
             RecordingObserver observer;
             const RunHistory runs = history();
