@@ -145,7 +145,9 @@ Options of rename:
                     and counter; ext: new extension; prefix, suffix: text added
                     before the name or before its extension (default none,
                     which renames like name); replace: text found in each
-                    name replaced; case: each name&apos;s letter case changed
+                    name replaced; case: each name&apos;s letter case changed;
+                    insert: text put in at a position; remove: characters
+                    taken out at a position
   --name TEXT       new name, prefix or suffix (default empty)
   --ext TEXT        new extension, without the dot
   --start TEXT      starting number of the counter (default 1)
@@ -170,8 +172,14 @@ Options of rename:
   --match-case      replace: letter case must match
   --case CASE       case: lower, upper, title (each word&apos;s first letter upper)
                     or sentence (the first letter upper, the rest lower)
-  --apply-to PART   replace, case: name (default, the text before the last
-                    dot), ext (the text after it) or whole
+  --apply-to PART   replace, case, insert, remove: name (default, the text
+                    before the last dot), ext (the text after it) or whole
+  --text TEXT       insert: the text to put in
+  --at N            insert, remove: the position, in characters from the
+                    start (default 0, before the first)
+  --from-end        insert, remove: count the position from the end (0 is
+                    after the last character)
+  --count N         remove: how many characters go (default 1)
   --dry-run         print what would be renamed and touch nothing
   --json            print the outcome as one JSON object
 
@@ -233,7 +241,9 @@ Optionen von rename:
                     und Zähler; ext: neue Endung; prefix, suffix: Text vor dem
                     Namen oder vor seiner Endung (Vorgabe none, benennt wie
                     name um); replace: gefundener Text in jedem Namen ersetzt;
-                    case: Groß-/Kleinschreibung jedes Namens geändert
+                    case: Groß-/Kleinschreibung jedes Namens geändert;
+                    insert: Text an einer Position eingefügt; remove: Zeichen
+                    an einer Position entfernt
   --name TEXT       neuer Name, Präfix oder Suffix (Vorgabe leer)
   --ext TEXT        neue Endung, ohne Punkt
   --start TEXT      Startnummer des Zählers (Vorgabe 1)
@@ -259,8 +269,14 @@ Optionen von rename:
   --match-case      replace: Groß-/Kleinschreibung muss übereinstimmen
   --case SCHREIBUNG case: lower, upper, title (erster Buchstabe jedes Worts
                     groß) oder sentence (erster Buchstabe groß, der Rest klein)
-  --apply-to TEIL   replace, case: name (Vorgabe, der Text vor dem letzten
-                    Punkt), ext (der Text danach) oder whole
+  --apply-to TEIL   replace, case, insert, remove: name (Vorgabe, der Text
+                    vor dem letzten Punkt), ext (der Text danach) oder whole
+  --text TEXT       insert: der einzufügende Text
+  --at N            insert, remove: die Position in Zeichen vom Anfang
+                    (Vorgabe 0, vor dem ersten)
+  --from-end        insert, remove: die Position vom Ende an zählen (0 ist
+                    nach dem letzten Zeichen)
+  --count N         remove: wie viele Zeichen wegfallen (Vorgabe 1)
   --dry-run         zeigen, was umbenannt würde, und nichts anfassen
   --json            das Ergebnis als ein JSON-Objekt ausgeben
 
@@ -732,6 +748,34 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
         <source>Change Letter Case</source>
         <translation>Groß-/Kleinschreibung ändern</translation>
     </message>
+    <message>
+        <source>You must enter the text to insert.</source>
+        <translation>Sie müssen den einzufügenden Text eingeben.</translation>
+    </message>
+    <message>
+        <source>The text to insert must not contain a slash (/) or a null character.</source>
+        <translation>Der einzufügende Text darf keinen Schrägstrich (/) und kein Nullzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>The position must be a whole number, 0 or more.</source>
+        <translation>Die Position muss eine ganze Zahl ab 0 sein.</translation>
+    </message>
+    <message>
+        <source>The number of characters to remove must be a whole number, 0 or more.</source>
+        <translation>Die Anzahl der zu entfernenden Zeichen muss eine ganze Zahl ab 0 sein.</translation>
+    </message>
+    <message>
+        <source>Insert Text</source>
+        <translation>Text einfügen</translation>
+    </message>
+    <message>
+        <source>Insert:</source>
+        <translation>Einfügen:</translation>
+    </message>
+    <message>
+        <source>Remove Characters</source>
+        <translation>Zeichen entfernen</translation>
+    </message>
 </context>
 <context>
     <name>DesktopBrowser</name>
@@ -986,6 +1030,42 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
     <message>
         <source>Find the text only where its letter case matches.</source>
         <translation>Den Text nur finden, wo seine Groß- und Kleinschreibung übereinstimmt.</translation>
+    </message>
+    <message>
+        <source>The drive of %1 doesn&apos;t answer: it may have been disconnected, or its network share may be asleep. Choose it again once it answers.</source>
+        <translation>Das Laufwerk von %1 antwortet nicht: Es wurde vielleicht getrennt, oder seine Netzwerkfreigabe schläft. Wählen Sie es erneut, sobald es antwortet.</translation>
+    </message>
+    <message>
+        <source>At position:</source>
+        <translation>An Position:</translation>
+    </message>
+    <message>
+        <source>Counted in characters: 0 is before the first one, or after the last one when counting from the end.</source>
+        <translation>In Zeichen gezählt: 0 ist vor dem ersten, beim Zählen vom Ende nach dem letzten.</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>How many characters go, from the position on.</source>
+        <translation>Wie viele Zeichen ab der Position wegfallen.</translation>
+    </message>
+    <message>
+        <source>Characters to remove</source>
+        <translation>Zu entfernende Zeichen</translation>
+    </message>
+    <message>
+        <source>Count the position from the end</source>
+        <translation>Position vom Ende an zählen</translation>
+    </message>
+    <message>
+        <source>Count the position from the last character back instead of from the first.</source>
+        <translation>Die Position vom letzten Zeichen rückwärts statt vom ersten an zählen.</translation>
+    </message>
+    <message>
+        <source>Remove:</source>
+        <translation>Entfernen:</translation>
     </message>
 </context>
 <context>
@@ -1261,6 +1341,10 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
     <message>
         <source>%1 goes with --type %2</source>
         <translation>%1 gehört zu --type %2</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number, not &quot;%2&quot;</source>
+        <translation>%1 braucht eine ganze Zahl, nicht „%2“</translation>
     </message>
 </context>
 <context>

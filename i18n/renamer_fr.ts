@@ -145,7 +145,9 @@ Options of rename:
                     and counter; ext: new extension; prefix, suffix: text added
                     before the name or before its extension (default none,
                     which renames like name); replace: text found in each
-                    name replaced; case: each name&apos;s letter case changed
+                    name replaced; case: each name&apos;s letter case changed;
+                    insert: text put in at a position; remove: characters
+                    taken out at a position
   --name TEXT       new name, prefix or suffix (default empty)
   --ext TEXT        new extension, without the dot
   --start TEXT      starting number of the counter (default 1)
@@ -170,8 +172,14 @@ Options of rename:
   --match-case      replace: letter case must match
   --case CASE       case: lower, upper, title (each word&apos;s first letter upper)
                     or sentence (the first letter upper, the rest lower)
-  --apply-to PART   replace, case: name (default, the text before the last
-                    dot), ext (the text after it) or whole
+  --apply-to PART   replace, case, insert, remove: name (default, the text
+                    before the last dot), ext (the text after it) or whole
+  --text TEXT       insert: the text to put in
+  --at N            insert, remove: the position, in characters from the
+                    start (default 0, before the first)
+  --from-end        insert, remove: count the position from the end (0 is
+                    after the last character)
+  --count N         remove: how many characters go (default 1)
   --dry-run         print what would be renamed and touch nothing
   --json            print the outcome as one JSON object
 
@@ -234,7 +242,8 @@ Options de rename :
                     prefix, suffix : texte ajouté avant le nom ou avant son
                     extension (par défaut none, qui renomme comme name) ;
                     replace : texte trouvé dans chaque nom remplacé ; case :
-                    casse de chaque nom changée
+                    casse de chaque nom changée ; insert : texte inséré à une
+                    position ; remove : caractères supprimés à une position
   --name TEXTE      nouveau nom, préfixe ou suffixe (vide par défaut)
   --ext TEXTE       nouvelle extension, sans le point
   --start TEXTE     numéro de départ du compteur (1 par défaut)
@@ -261,8 +270,15 @@ Options de rename :
   --case CASSE      case : lower, upper, title (première lettre de chaque mot
                     en majuscule) ou sentence (première lettre en majuscule,
                     le reste en minuscules)
-  --apply-to PARTIE replace, case : name (par défaut, le texte avant le
-                    dernier point), ext (le texte après) ou whole
+  --apply-to PARTIE replace, case, insert, remove : name (par défaut, le
+                    texte avant le dernier point), ext (le texte après) ou
+                    whole
+  --text TEXTE      insert : le texte à insérer
+  --at N            insert, remove : la position, en caractères depuis le
+                    début (0 par défaut, avant le premier)
+  --from-end        insert, remove : compter la position depuis la fin (0 est
+                    après le dernier caractère)
+  --count N         remove : combien de caractères disparaissent (1 par défaut)
   --dry-run         afficher ce qui serait renommé sans rien toucher
   --json            écrire le résultat comme un seul objet JSON
 
@@ -733,6 +749,34 @@ n&apos;a pas pu être enregistrée.
         <source>Change Letter Case</source>
         <translation>Changer la casse</translation>
     </message>
+    <message>
+        <source>You must enter the text to insert.</source>
+        <translation>Vous devez saisir le texte à insérer.</translation>
+    </message>
+    <message>
+        <source>The text to insert must not contain a slash (/) or a null character.</source>
+        <translation>Le texte à insérer ne doit contenir ni barre oblique (/) ni caractère nul.</translation>
+    </message>
+    <message>
+        <source>The position must be a whole number, 0 or more.</source>
+        <translation>La position doit être un nombre entier, 0 ou plus.</translation>
+    </message>
+    <message>
+        <source>The number of characters to remove must be a whole number, 0 or more.</source>
+        <translation>Le nombre de caractères à supprimer doit être un nombre entier, 0 ou plus.</translation>
+    </message>
+    <message>
+        <source>Insert Text</source>
+        <translation>Insérer du texte</translation>
+    </message>
+    <message>
+        <source>Insert:</source>
+        <translation>Insérer :</translation>
+    </message>
+    <message>
+        <source>Remove Characters</source>
+        <translation>Supprimer des caractères</translation>
+    </message>
 </context>
 <context>
     <name>DesktopBrowser</name>
@@ -987,6 +1031,42 @@ n&apos;a pas pu être enregistrée.
     <message>
         <source>Find the text only where its letter case matches.</source>
         <translation>Ne trouver le texte que là où sa casse correspond.</translation>
+    </message>
+    <message>
+        <source>The drive of %1 doesn&apos;t answer: it may have been disconnected, or its network share may be asleep. Choose it again once it answers.</source>
+        <translation>Le lecteur de %1 ne répond pas : il a peut-être été déconnecté, ou son partage réseau est en veille. Choisissez-le de nouveau dès qu&apos;il répond.</translation>
+    </message>
+    <message>
+        <source>At position:</source>
+        <translation>À la position :</translation>
+    </message>
+    <message>
+        <source>Counted in characters: 0 is before the first one, or after the last one when counting from the end.</source>
+        <translation>Comptée en caractères : 0 est avant le premier, ou après le dernier en comptant depuis la fin.</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>How many characters go, from the position on.</source>
+        <translation>Combien de caractères disparaissent, à partir de la position.</translation>
+    </message>
+    <message>
+        <source>Characters to remove</source>
+        <translation>Caractères à supprimer</translation>
+    </message>
+    <message>
+        <source>Count the position from the end</source>
+        <translation>Compter la position depuis la fin</translation>
+    </message>
+    <message>
+        <source>Count the position from the last character back instead of from the first.</source>
+        <translation>Compter la position à rebours depuis le dernier caractère plutôt que depuis le premier.</translation>
+    </message>
+    <message>
+        <source>Remove:</source>
+        <translation>Supprimer :</translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1342,10 @@ n&apos;a pas pu être enregistrée.
     <message>
         <source>%1 goes with --type %2</source>
         <translation>%1 va avec --type %2</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number, not &quot;%2&quot;</source>
+        <translation>%1 attend un nombre entier, pas « %2 »</translation>
     </message>
 </context>
 <context>

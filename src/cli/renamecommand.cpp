@@ -73,6 +73,18 @@ Value choiceValue(const std::array<ChoiceKey<Value>, N> &keys, const CommandOpti
                          .arg(DisplayName(option.value), option.name, words.join(QLatin1String(", ")), last));
 }
 
+// A whole number, negative ones too: those are refused with the window's
+// message once the job is checked.
+int wholeNumberValue(const CommandOption &option)
+{
+    bool ok = false;
+    const int value = QString::fromUtf8(option.value).toInt(&ok);
+    if (!ok)
+        throw UsageError(QCoreApplication::translate("RenameCommand", "%1 needs a whole number, not \"%2\"")
+                             .arg(option.name, DisplayName(option.value)));
+    return value;
+}
+
 // An option of another type than the one asked for is a mistake the user
 // wants to hear of, not an option silently ignored.
 void checkOptionsFitType(const CommandArguments &parsed, RenamingType type)
@@ -88,7 +100,13 @@ void checkOptionsFitType(const CommandArguments &parsed, RenamingType type)
         {"--regex", {RenamingType::ReplaceText}},
         {"--match-case", {RenamingType::ReplaceText}},
         {"--case", {RenamingType::ChangeCase}},
-        {"--apply-to", {RenamingType::ReplaceText, RenamingType::ChangeCase}},
+        {"--apply-to",
+         {RenamingType::ReplaceText, RenamingType::ChangeCase, RenamingType::InsertText,
+          RenamingType::RemoveCharacters}},
+        {"--text", {RenamingType::InsertText}},
+        {"--at", {RenamingType::InsertText, RenamingType::RemoveCharacters}},
+        {"--from-end", {RenamingType::InsertText, RenamingType::RemoveCharacters}},
+        {"--count", {RenamingType::RemoveCharacters}},
     };
     for (const CommandOption &option : parsed.options)
         for (const Owned &rule : owned)
@@ -107,13 +125,13 @@ RenameRequest parseRenameArguments(const QList<QByteArray> &arguments)
     static const QStringList switches = {
         QStringLiteral("--pad"),       QStringLiteral("--no-pad"),  QStringLiteral("--remember"),
         QStringLiteral("--overwrite"), QStringLiteral("--dry-run"), QStringLiteral("--json"),
-        QStringLiteral("--regex"),     QStringLiteral("--match-case"),
+        QStringLiteral("--regex"),     QStringLiteral("--match-case"), QStringLiteral("--from-end"),
     };
     static const QStringList valued = {
         QStringLiteral("--type"),   QStringLiteral("--name"),   QStringLiteral("--ext"),   QStringLiteral("--start"),
         QStringLiteral("--filter"), QStringLiteral("--select"), QStringLiteral("--order"),
         QStringLiteral("--find"),   QStringLiteral("--replace-with"), QStringLiteral("--case"),
-        QStringLiteral("--apply-to"),
+        QStringLiteral("--apply-to"), QStringLiteral("--text"), QStringLiteral("--at"), QStringLiteral("--count"),
     };
     const CommandArguments parsed = ParseCommandArguments(arguments, switches, valued);
     if (parsed.words.isEmpty())
@@ -186,6 +204,14 @@ RenameRequest parseRenameArguments(const QList<QByteArray> &arguments)
             job.edit.letterCase = choiceValue(kLetterCaseKeys, option);
         } else if (o == QLatin1String("--apply-to")) {
             job.edit.part = choiceValue(kNamePartKeys, option);
+        } else if (o == QLatin1String("--text")) {
+            job.newName = textValue(option);
+        } else if (o == QLatin1String("--at")) {
+            job.edit.position = wholeNumberValue(option);
+        } else if (o == QLatin1String("--from-end")) {
+            job.edit.fromEnd = true;
+        } else if (o == QLatin1String("--count")) {
+            job.edit.count = wholeNumberValue(option);
         } else if (o == QLatin1String("--select")) {
             request.selection = QString::fromUtf8(option.value);
         } else if (o == QLatin1String("--dry-run")) {

@@ -1,10 +1,19 @@
 #include "models/fileselectionpanel.h"
 
+#include "core/filesystem/answeringfolder.h"
 #include "core/filesystem/wildcard.h"
 #include "models/storedvalue.h"
 #include "settings/settingkeys.h"
 
 #include <QDir>
+#include <QFile>
+
+namespace {
+
+// How long a drive gets to answer before the window gives up on it.
+constexpr std::chrono::milliseconds kAnswerLimit{1500};
+
+} // namespace
 
 FileSelectionPanel::FileSelectionPanel(SettingsAccess &settings, DriveList drives, const QString &startFolder,
                                        QObject *parent)
@@ -14,7 +23,7 @@ FileSelectionPanel::FileSelectionPanel(SettingsAccess &settings, DriveList drive
 {
     const QString start = QDir::cleanPath(QDir(startFolder).absolutePath());
     m_drive = m_drives.indexOfPath(start);
-    if (m_files.setPath(start))
+    if (AskFolder(QFile::encodeName(start), kAnswerLimit) == FolderAnswer::Readable && m_files.setPath(start))
         m_dirPath = start;
 }
 
@@ -33,6 +42,11 @@ bool FileSelectionPanel::setDrive(const QString &text)
 
     // A drive whose current folder has gone falls back to its root; a drive
     // that can't be read at all is refused, and the lists stay where they were.
+    const QString mountPoint = m_drives.drives()[drive].mountPoint;
+    if (AskFolder(QFile::encodeName(mountPoint), kAnswerLimit) == FolderAnswer::Silent) {
+        emit folderDoesNotAnswer(mountPoint);
+        return false;
+    }
     const int previous = m_drive;
     m_drive = drive;
     if (!setDirPath(m_drives.currentFolder(drive)) && !setDirPath(m_drives.drives()[drive].mountPoint)) {
@@ -51,13 +65,22 @@ bool FileSelectionPanel::setDirPath(const QString &path)
     const QString folder = QDir::cleanPath(QDir(path).absolutePath());
     if (folder == m_dirPath)
         return true;
-    if (!m_files.setPath(folder))
+    if (!answers(folder) || !m_files.setPath(folder))
         return false;
     m_dirPath = folder;
     m_drives.rememberFolder(folder);
     emit dirPathChanged(folder);
     m_settings.setValue(SettingKeys::Folder, folder);
     return true;
+}
+
+bool FileSelectionPanel::answers(const QString &folder)
+{
+    const FolderAnswer answer = AskFolder(QFile::encodeName(folder), kAnswerLimit);
+    // A folder that can't be read is refused as before, without a word.
+    if (answer == FolderAnswer::Silent)
+        emit folderDoesNotAnswer(folder);
+    return answer == FolderAnswer::Readable;
 }
 
 bool FileSelectionPanel::setFilterState(Qt::CheckState state)

@@ -64,8 +64,13 @@ signals:
     void dirPathChanged(const QString &path);
     void filterStateChanged(Qt::CheckState state);
     void filterTextChanged(const QString &text);
+    // The drive of `folder` didn't answer in time (a stopped FUSE drive, a
+    // sleeping share): it was not opened, and the lists stay where they were.
+    void folderDoesNotAnswer(const QString &folder);
 
 private:
+    bool answers(const QString &folder);
+
     void followFilter();
 
     SettingsAccess &m_settings;

@@ -217,6 +217,21 @@ void RenamingOptionsPanel::setApplyTo(NamePart part)
     setEditOption(m_edit.part, part, SettingKeys::ApplyTo, KeyOfChoice(kNamePartKeys, part));
 }
 
+void RenamingOptionsPanel::setPosition(int position)
+{
+    setEditOption(m_edit.position, position, SettingKeys::Position, QString::number(position));
+}
+
+void RenamingOptionsPanel::setFromEnd(bool on)
+{
+    setEditOption(m_edit.fromEnd, on, SettingKeys::FromEnd, on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void RenamingOptionsPanel::setRemoveCount(int count)
+{
+    setEditOption(m_edit.count, count, SettingKeys::RemoveCount, QString::number(count));
+}
+
 void RenamingOptionsPanel::restoreEditOptions()
 {
     const auto key = [this](const SettingKey &setting) { return m_settings.value(setting).toStdString(); };
@@ -225,6 +240,15 @@ void RenamingOptionsPanel::restoreEditOptions()
     setMatchCase(m_settings.value(SettingKeys::MatchCase) == QLatin1String("1"));
     setLetterCase(ChoiceFromKey(kLetterCaseKeys, key(SettingKeys::LetterCase)).value_or(LetterCase::Lower));
     setApplyTo(ChoiceFromKey(kNamePartKeys, key(SettingKeys::ApplyTo)).value_or(NamePart::Name));
+    // A stored number that is none, or negative, falls back to the default.
+    const auto number = [this](const SettingKey &setting, int fallback) {
+        bool ok = false;
+        const int value = m_settings.value(setting).toInt(&ok);
+        return ok && value >= 0 ? value : fallback;
+    };
+    setPosition(number(SettingKeys::Position, 0));
+    setFromEnd(m_settings.value(SettingKeys::FromEnd) == QLatin1String("1"));
+    setRemoveCount(number(SettingKeys::RemoveCount, 1));
 }
 
 void RenamingOptionsPanel::fillJob(RenameJob &job) const

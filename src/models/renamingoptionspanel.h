@@ -21,7 +21,7 @@ public:
 
     explicit RenamingOptionsPanel(SettingsAccess &settings, QObject *parent = nullptr);
 
-    // Renaming type, by list index: -1 (none chosen) to 6. Choosing opens and
+    // Renaming type, by list index: -1 (none chosen) to 8. Choosing opens and
     // closes inputs, sets the name label and stores "Combo3". Returns false
     // for another index.
     RenamingType renamingType() const { return m_type; }
@@ -68,6 +68,12 @@ public:
     void setLetterCase(LetterCase letterCase);
     NamePart applyTo() const { return m_edit.part; }
     void setApplyTo(NamePart part);
+    int position() const { return m_edit.position; }
+    void setPosition(int position);
+    bool fromEnd() const { return m_edit.fromEnd; }
+    void setFromEnd(bool on);
+    int removeCount() const { return m_edit.count; }
+    void setRemoveCount(int count);
     // Reads them back from the settings, as stored by the setters.
     void restoreEditOptions();
 
@@ -76,6 +82,10 @@ public:
     bool editsName() const { return traits().shape == NameShape::Edited; }
     bool replacesText() const { return m_type == RenamingType::ReplaceText; }
     bool changesCase() const { return m_type == RenamingType::ChangeCase; }
+    bool insertsText() const { return m_type == RenamingType::InsertText; }
+    bool removesCharacters() const { return m_type == RenamingType::RemoveCharacters; }
+    // Insert Text and Remove Characters work at a position.
+    bool worksAtPosition() const { return insertsText() || removesCharacters(); }
 
     // Which inputs are open, and the name label's caption.
     bool newNameEnabled() const { return traits().usesName; }

@@ -40,5 +40,8 @@ inline constexpr SettingKey RegularExpression{"regularExpression", "0"};
 inline constexpr SettingKey MatchCase{"matchCase", "0"};
 inline constexpr SettingKey LetterCase{"letterCase", "lower"};
 inline constexpr SettingKey ApplyTo{"applyTo", "name"};
+inline constexpr SettingKey Position{"position", "0"};
+inline constexpr SettingKey FromEnd{"fromEnd", "0"};
+inline constexpr SettingKey RemoveCount{"removeCount", "1"};
 
 } // namespace SettingKeys

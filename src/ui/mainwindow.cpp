@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QProgressBar>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -86,6 +87,16 @@ void MainWindow::connectFileSelection()
     });
     connect(m_folderList, &FolderListWidget::folderOpened, this,
             [this](const QString &path) { m_selection.setDirPath(path); });
+    // Queued: a folder asked for while the window starts is told of once it shows.
+    connect(
+        &m_selection, &FileSelectionPanel::folderDoesNotAnswer, this,
+        [this](const QString &folder) {
+            ShowMessage(this, windowTitle(),
+                        tr("The drive of %1 doesn't answer: it may have been disconnected, or its network share "
+                           "may be asleep. Choose it again once it answers.")
+                            .arg(QDir::toNativeSeparators(folder)));
+        },
+        Qt::QueuedConnection);
     connect(m_filterBox, &QCheckBox::stateChanged, this, [this] {
         if (!m_selection.setFilterState(m_filterBox->checkState()))
             showFileSelection();
@@ -131,6 +142,9 @@ void MainWindow::connectRenamingOptions()
     });
     connect(m_applyToCombo, &QComboBox::currentIndexChanged, this,
             [this] { m_options.setApplyTo(NamePart(m_applyToCombo->currentData().toInt())); });
+    connect(m_positionSpin, &QSpinBox::valueChanged, this, [this](int value) { m_options.setPosition(value); });
+    connect(m_countSpin, &QSpinBox::valueChanged, this, [this](int value) { m_options.setRemoveCount(value); });
+    connect(m_fromEndBox, &QCheckBox::toggled, this, [this](bool on) { m_options.setFromEnd(on); });
     connect(&m_options, &RenamingOptionsPanel::changed, this, &MainWindow::showRenamingOptions);
 }
 

@@ -32,6 +32,7 @@ class QListView;
 class QProgressBar;
 class QPushButton;
 class QShortcut;
+class QSpinBox;
 class SkinLabel;
 
 // Design name: Form1.
@@ -106,7 +107,7 @@ private:
     void createControls();
     void createEditControls();
     void showEditControls();
-    void showEditControlsOf(bool edits, bool replaces, bool changesCase);
+    void showEditControlsOfType();
     void createMenus();
     void orderTabs();
     void connectFileSelection();
@@ -166,6 +167,11 @@ private:
     QComboBox *m_applyToCombo = nullptr;
     QCheckBox *m_regexBox = nullptr;
     QCheckBox *m_matchCaseBox = nullptr;
+    QLabel *m_positionLabel = nullptr;
+    QSpinBox *m_positionSpin = nullptr;
+    QLabel *m_countLabel = nullptr;
+    QSpinBox *m_countSpin = nullptr;
+    QCheckBox *m_fromEndBox = nullptr;
     QLineEdit *m_newNameEdit = nullptr;
     QComboBox *m_extensionCombo = nullptr;
     QLineEdit *m_startNumberEdit = nullptr;

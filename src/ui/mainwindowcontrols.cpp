@@ -26,6 +26,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSpinBox>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
@@ -168,9 +169,10 @@ void MainWindow::orderTabs()
 {
     // The inputs of the types that edit a name stand in for the design's
     // inputs they take the place of; only one set shows at a time.
-    const QList<QWidget *> order{m_typeCombo,       m_newNameEdit,     m_letterCaseCombo,  m_extensionCombo,
-                                 m_replaceEdit,     m_startNumberEdit, m_applyToCombo,     m_padBox,
-                                 m_regexBox,        m_rememberBox,     m_matchCaseBox,     m_dontOverwriteBox,
+    const QList<QWidget *> order{m_typeCombo,       m_newNameEdit,     m_letterCaseCombo,  m_countSpin,
+                                 m_extensionCombo,  m_replaceEdit,     m_positionSpin,     m_startNumberEdit,
+                                 m_applyToCombo,    m_padBox,          m_regexBox,         m_fromEndBox,
+                                 m_rememberBox,     m_matchCaseBox,    m_dontOverwriteBox,
                                  m_filterBox,       m_filterCombo,     m_driveList,        m_folderList,
                                  m_fileList,        m_selectAllButton, m_renameButton,     m_websiteButton};
     for (qsizetype i = 1; i < order.size(); ++i)
@@ -303,11 +305,15 @@ void MainWindow::createControls()
     LevelWithField(m_replaceLabel, m_replaceEdit);
     LevelWithField(m_letterCaseLabel, m_letterCaseCombo);
     LevelWithField(m_applyToLabel, m_applyToCombo);
-    // The replacement box starts where its caption ends, in any language.
-    const int replaceLeft = m_replaceLabel->x() + CaptionWidth(m_replaceLabel) + Twips(60);
-    m_replaceEdit->setGeometry(QRect(QPoint(std::max(replaceLeft, m_replaceEdit->x()), m_replaceEdit->y()),
-                                     m_replaceEdit->geometry().bottomRight()));
-    m_replaceLabel->resize(m_replaceEdit->x() - m_replaceLabel->x() - 2, m_replaceLabel->height());
+    LevelWithField(m_positionLabel, m_positionSpin);
+    LevelWithField(m_countLabel, m_countSpin);
+    // The boxes beside the name box start where their captions end, in any language.
+    for (const auto &[caption, box] : {std::pair<QLabel *, QWidget *>{m_replaceLabel, m_replaceEdit},
+                                       std::pair<QLabel *, QWidget *>{m_positionLabel, m_positionSpin}}) {
+        const int left = caption->x() + CaptionWidth(caption) + Twips(60);
+        box->setGeometry(QRect(QPoint(std::max(left, box->x()), box->y()), box->geometry().bottomRight()));
+        caption->resize(box->x() - caption->x() - 2, caption->height());
+    }
     // A translation's longer words take free space beside them.
     GrowCaptionsToFit(m_optionsFrame);
     GrowCaptionsToFit(m_selectionFrame);
@@ -363,9 +369,30 @@ void MainWindow::createEditControls()
     m_matchCaseBox->setText(WithAccessKey(tr("Match case"), u'm'));
     m_matchCaseBox->setToolTip(tr("Find the text only where its letter case matches."));
 
-    for (QWidget *control : std::initializer_list<QWidget *>{m_replaceLabel, m_replaceEdit, m_letterCaseLabel,
-                                                              m_letterCaseCombo, m_applyToLabel, m_applyToCombo,
-                                                              m_regexBox, m_matchCaseBox})
+    // Insert Text and Remove Characters: where, beside the name box; how
+    // many, in the name box's place; and from which end, in the zero fill's.
+    m_positionLabel = label(frame, "positionLabel", WithAccessKey(tr("At position:"), u'p'),
+                            TwipsRect(4440, 660, 1155, 255));
+    m_positionSpin = place<QSpinBox>(frame, "positionSpin", "TextBox", TwipsRect(5640, 600, 1215, 315));
+    m_positionSpin->setRange(0, 255);
+    m_positionLabel->setBuddy(m_positionSpin);
+    m_positionSpin->setToolTip(tr("Counted in characters: 0 is before the first one, or after the last one "
+                                  "when counting from the end."));
+    m_positionSpin->setAccessibleName(tr("Position"));
+    m_countLabel = label(frame, "removeCountLabel", WithAccessKey(tr("Remove:"), u'e'),
+                         TwipsRect(120, 660, 1575, 255));
+    m_countSpin = place<QSpinBox>(frame, "removeCountSpin", "TextBox", TwipsRect(1740, 600, 1215, 315));
+    m_countSpin->setRange(0, 255);
+    m_countLabel->setBuddy(m_countSpin);
+    m_countSpin->setToolTip(tr("How many characters go, from the position on."));
+    m_countSpin->setAccessibleName(tr("Characters to remove"));
+    m_fromEndBox = place<QCheckBox>(frame, "fromEndBox", "CheckBox", TwipsRect(120, 1400, 8295, 255));
+    m_fromEndBox->setText(WithAccessKey(tr("Count the position from the end"), u's'));
+    m_fromEndBox->setToolTip(tr("Count the position from the last character back instead of from the first."));
+
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             m_replaceLabel, m_replaceEdit, m_letterCaseLabel, m_letterCaseCombo, m_applyToLabel, m_applyToCombo,
+             m_regexBox, m_matchCaseBox, m_positionLabel, m_positionSpin, m_countLabel, m_countSpin, m_fromEndBox})
         control->hide();
 }
 
@@ -373,15 +400,14 @@ void MainWindow::createEditControls()
 // own in the places of the design's inputs it has no use for.
 void MainWindow::showEditControls()
 {
-    const bool edits = m_options.editsName();
-    const bool replaces = m_options.replacesText();
-    const bool changesCase = m_options.changesCase();
     // Only when the type changes them: this runs on every key typed.
-    const bool shown = m_replaceEdit->isVisibleTo(m_optionsFrame) == replaces
-        && m_letterCaseCombo->isVisibleTo(m_optionsFrame) == changesCase
-        && m_applyToCombo->isVisibleTo(m_optionsFrame) == edits;
+    const bool shown = m_replaceEdit->isVisibleTo(m_optionsFrame) == m_options.replacesText()
+        && m_letterCaseCombo->isVisibleTo(m_optionsFrame) == m_options.changesCase()
+        && m_applyToCombo->isVisibleTo(m_optionsFrame) == m_options.editsName()
+        && m_positionSpin->isVisibleTo(m_optionsFrame) == m_options.worksAtPosition()
+        && m_countSpin->isVisibleTo(m_optionsFrame) == m_options.removesCharacters();
     if (!shown)
-        showEditControlsOf(edits, replaces, changesCase);
+        showEditControlsOfType();
 
     if (m_replaceEdit->text() != m_options.replacement()) {
         const QSignalBlocker blocker(m_replaceEdit);
@@ -394,16 +420,26 @@ void MainWindow::showEditControls()
     showChoice(m_letterCaseCombo, int(m_options.letterCase()));
     showChoice(m_applyToCombo, int(m_options.applyTo()));
     for (const auto &[box, on] : {std::pair{m_regexBox, m_options.regularExpression()},
-                                  std::pair{m_matchCaseBox, m_options.matchCase()}}) {
+                                  std::pair{m_matchCaseBox, m_options.matchCase()},
+                                  std::pair{m_fromEndBox, m_options.fromEnd()}}) {
         const QSignalBlocker blocker(box);
         box->setChecked(on);
     }
+    for (const auto &[spin, value] :
+         {std::pair{m_positionSpin, m_options.position()}, std::pair{m_countSpin, m_options.removeCount()}}) {
+        const QSignalBlocker blocker(spin);
+        spin->setValue(value);
+    }
 }
 
-void MainWindow::showEditControlsOf(bool edits, bool replaces, bool changesCase)
+void MainWindow::showEditControlsOfType()
 {
-    SetLabelShown(m_newNameLabel, !changesCase);
-    m_newNameEdit->setVisible(!changesCase);
+    const bool edits = m_options.editsName();
+    const bool replaces = m_options.replacesText();
+    const bool atPosition = m_options.worksAtPosition();
+    const bool noNameBox = m_options.changesCase() || m_options.removesCharacters();
+    SetLabelShown(m_newNameLabel, !noNameBox);
+    m_newNameEdit->setVisible(!noNameBox);
     SetLabelShown(m_dotLabel, !edits);
     m_extensionCombo->setVisible(!edits);
     m_extensionKey->setEnabled(!edits);
@@ -416,10 +452,15 @@ void MainWindow::showEditControlsOf(bool edits, bool replaces, bool changesCase)
     m_replaceEdit->setVisible(replaces);
     m_regexBox->setVisible(replaces);
     m_matchCaseBox->setVisible(replaces);
-    SetLabelShown(m_letterCaseLabel, changesCase);
-    m_letterCaseCombo->setVisible(changesCase);
+    SetLabelShown(m_letterCaseLabel, m_options.changesCase());
+    m_letterCaseCombo->setVisible(m_options.changesCase());
     SetLabelShown(m_applyToLabel, edits);
     m_applyToCombo->setVisible(edits);
+    SetLabelShown(m_positionLabel, atPosition);
+    m_positionSpin->setVisible(atPosition);
+    m_fromEndBox->setVisible(atPosition);
+    SetLabelShown(m_countLabel, m_options.removesCharacters());
+    m_countSpin->setVisible(m_options.removesCharacters());
 
     GrowCaptionsToFit(m_optionsFrame); // captions shown now may need the room
 }

@@ -66,6 +66,13 @@ TEST(EditTypes, RenameAsTheirDryRunSaid)
         {"a change of case alone", {"b.txt"}, {"--type", "case", "--case", "upper"}, {"B.txt"}},
         {"nothing left of a name", {"copy of x.txt", "copy.txt"},
          {"--type", "replace", "--find", "copy", "--replace-with", ""}, {" of x.txt", "copy.txt"}, 3},
+        {"insert", {"0001.jpg", "0002.jpg"}, {"--type", "insert", "--text", "Trip "}, {"Trip 0001.jpg", "Trip 0002.jpg"}},
+        {"insert from the end of the extension", {"a.jpg", "b.tif"},
+         {"--type", "insert", "--text", "f", "--at", "0", "--from-end", "--apply-to", "ext"}, {"a.jpgf", "b.tiff"}},
+        {"remove", {"IMG_0001.JPG", "IMG_0002.JPG"}, {"--type", "remove", "--count", "4"}, {"0001.JPG", "0002.JPG"}},
+        // Both would become "x.txt": the second gets an underscore.
+        {"remove from the end, a name taken", {"x1.txt", "x2.txt"},
+         {"--type", "remove", "--count", "1", "--from-end"}, {"x.txt", "x_.txt"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
@@ -129,6 +136,14 @@ TEST(EditTypes, FailuresAndRefusalsAreReported)
         {{"--type", "case", "--apply-to", "base"}, 2, "unknown value \"base\" of --apply-to"},
         {{"--type", "name", "--name", "x", "--find", "a"}, 2, "--find goes with --type replace"},
         {{"--type", "replace", "--find", "a", "--case", "upper"}, 2, "--case goes with --type case"},
+        {{"--type", "insert"}, 1, "You must enter the text to insert.\n"},
+        {{"--type", "insert", "--text", "a/b"}, 1,
+         "The text to insert must not contain a slash (/) or a null character.\n"},
+        {{"--type", "remove", "--at", "-1"}, 1, "The position must be a whole number, 0 or more.\n"},
+        {{"--type", "remove", "--count", "-3"}, 1,
+         "The number of characters to remove must be a whole number, 0 or more.\n"},
+        {{"--type", "remove", "--count", "two"}, 2, "--count needs a whole number, not \"two\""},
+        {{"--type", "insert", "--text", "a", "--count", "1"}, 2, "--count goes with --type remove"},
     };
     const QList<QByteArray> before = folder.names();
     for (const Refused &c : refused) {
@@ -183,5 +198,5 @@ TEST_P(LetterCaseOnACard, RenamesAndUndoes)
 INSTANTIATE_TEST_SUITE_P(FileSystems, LetterCaseOnACard,
                          testing::Values(MountedVolume::Kind::ExFat, MountedVolume::Kind::Fat32),
                          [](const testing::TestParamInfo<MountedVolume::Kind> &info) {
-                             return info.param == MountedVolume::Kind::ExFat ? "exFAT" : "FAT32";
+                             return MountedVolume::name(info.param);
                          });

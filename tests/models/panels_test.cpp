@@ -133,6 +133,7 @@ TEST(RenamingOptionsPanel, TypeOpensItsInputsAndStoresItsIndex)
         {2, false, true, false, false, false, "New Name:"},   {3, true, false, false, false, false, "New Prefix:"},
         {4, true, false, false, false, false, "New Suffix:"}, {-1, true, false, true, true, true, "New Name:"},
         {5, true, false, false, false, false, "Find:"},       {6, false, false, false, false, false, "New Name:"},
+        {7, true, false, false, false, false, "Insert:"},     {8, false, false, false, false, false, "New Name:"},
     };
     RecordingSettings settings;
     RenamingOptionsPanel panel(settings);
@@ -148,7 +149,7 @@ TEST(RenamingOptionsPanel, TypeOpensItsInputsAndStoresItsIndex)
         EXPECT_EQ(panel.nameLabel(), QString::fromUtf8(c.label));
         EXPECT_EQ(settings.values.value(QStringLiteral("Combo3")), QString::number(c.type));
     }
-    EXPECT_FALSE(panel.setRenamingType(7));
+    EXPECT_FALSE(panel.setRenamingType(9));
 }
 
 TEST(RenamingOptionsPanel, StartingNumberCheckedOnKeyRelease)

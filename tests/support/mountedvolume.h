@@ -1,30 +1,32 @@
 // A file system of its own for a test, really mounted: an image in a
 // temporary folder, formatted and mounted through its FUSE driver, as a
-// camera's card is (exFAT from a loop device, FAT32 from the image). Needs
-// root and /dev/fuse; where a step can't be done, reason() says which and
-// the test skips.
+// camera's card or a disk shared with Windows is (exFAT from a loop device,
+// FAT32 from the image, NTFS through ntfs-3g). Needs root and /dev/fuse;
+// where a step can't be done, reason() says which and the test skips.
 #pragma once
 
 #include "support/runprocess.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <unistd.h>
 
 class MountedVolume
 {
 public:
-    enum class Kind { ExFat, Fat32 };
+    enum class Kind { ExFat, Fat32, Ntfs };
 
     explicit MountedVolume(Kind kind)
+        : m_kind(kind)
     {
         if (::geteuid() != 0 || !QFile::exists(QStringLiteral("/dev/fuse"))) {
             m_reason = QStringLiteral("mounting needs root and /dev/fuse");
             return;
         }
-        const QString image = m_dir.filePath(QStringLiteral("volume.img"));
-        QFile file(image);
+        m_image = m_dir.filePath(QStringLiteral("volume.img"));
+        QFile file(m_image);
         if (!file.open(QIODevice::WriteOnly) || !file.resize(64 << 20)) {
             m_reason = QStringLiteral("no room for the volume's image");
             return;
@@ -32,44 +34,71 @@ public:
         file.close();
         m_path = m_dir.filePath(QStringLiteral("mounted"));
         QDir().mkpath(m_path);
-        switch (kind) {
-        case Kind::ExFat:
-            if (!run(QStringLiteral("mkfs.exfat"), {image}))
-                return;
-            break;
-        case Kind::Fat32:
-            if (run(QStringLiteral("mkfs.vfat"), {"-F", "32", image})
-                && run(QStringLiteral("fusefat"), {"-o", "rw+", image, m_path}))
-                m_mounted = true;
-            return;
-        }
-        const ProcessResult loop = RunProcess(QStringLiteral("losetup"), {"-f", "--show", image});
-        if (loop.exitCode != 0) {
-            m_reason = QStringLiteral("losetup: ") + loop.err;
-            return;
-        }
-        m_loop = loop.out.trimmed();
-        if (run(QStringLiteral("mount.exfat-fuse"), {m_loop, m_path}))
-            m_mounted = true;
+        const bool formatted = kind == Kind::ExFat ? run(QStringLiteral("mkfs.exfat"), {m_image})
+            : kind == Kind::Fat32                  ? run(QStringLiteral("mkfs.vfat"), {"-F", "32", m_image})
+                                                   : run(QStringLiteral("mkntfs"), {"-F", "-Q", m_image});
+        if (formatted)
+            mount();
     }
 
-    ~MountedVolume()
-    {
-        if (m_mounted)
-            RunProcess(QStringLiteral("umount"), {m_path});
-        if (!m_loop.isEmpty())
-            RunProcess(QStringLiteral("losetup"), {"-d", m_loop});
-    }
+    ~MountedVolume() { unmount(); }
 
     MountedVolume(const MountedVolume &) = delete;
     MountedVolume &operator=(const MountedVolume &) = delete;
+
+    static const char *name(Kind kind)
+    {
+        return kind == Kind::ExFat ? "exFAT" : kind == Kind::Fat32 ? "FAT32" : "NTFS";
+    }
 
     bool mounted() const { return m_mounted; }
     QString reason() const { return m_reason; }
     QString path() const { return m_path; }
     QByteArray nativePath() const { return QFile::encodeName(m_path); }
 
+    // Takes the volume out and puts it back, as a card taken out of its
+    // reader: the drive gets a new device number, and a FUSE driver numbers
+    // the files anew as they are looked up (here in reverse order of names,
+    // as a file manager listing them might).
+    bool remount()
+    {
+        unmount();
+        if (!mount())
+            return false;
+        QStringList names = QDir(m_path).entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::Reversed);
+        for (const QString &name : names)
+            QFileInfo(QDir(m_path).filePath(name)).size();
+        return true;
+    }
+
 private:
+    bool mount()
+    {
+        if (m_kind == Kind::Fat32) {
+            m_mounted = run(QStringLiteral("fusefat"), {"-o", "rw+", m_image, m_path});
+            return m_mounted;
+        }
+        const ProcessResult loop = RunProcess(QStringLiteral("losetup"), {"-f", "--show", m_image});
+        if (loop.exitCode != 0) {
+            m_reason = QStringLiteral("losetup: ") + loop.err;
+            return false;
+        }
+        m_loop = loop.out.trimmed();
+        m_mounted = m_kind == Kind::ExFat ? run(QStringLiteral("mount.exfat-fuse"), {m_loop, m_path})
+                                          : run(QStringLiteral("ntfs-3g"), {m_loop, m_path});
+        return m_mounted;
+    }
+
+    void unmount()
+    {
+        if (m_mounted)
+            RunProcess(QStringLiteral("umount"), {m_path});
+        m_mounted = false;
+        if (!m_loop.isEmpty())
+            RunProcess(QStringLiteral("losetup"), {"-d", m_loop});
+        m_loop.clear();
+    }
+
     bool run(const QString &program, const QStringList &arguments)
     {
         const ProcessResult result = RunProcess(program, arguments);
@@ -79,7 +108,9 @@ private:
         return false;
     }
 
+    Kind m_kind;
     QTemporaryDir m_dir;
+    QString m_image;
     QString m_loop;
     QString m_path;
     QString m_reason;

@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTableView>
@@ -126,6 +127,20 @@ protected:
         for (int i = 0; i < model->count(); ++i)
             names.append(model->file(i).displayName);
         return names;
+    }
+
+    // Presses Rename Now after the preview showed `rows`: no message, and
+    // the folder holds the preview's new names.
+    void expectRenameNowAsPreviewed(MainWindow &window, const QStringList &rows)
+    {
+        ModalTexts messages;
+        QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton);
+        EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
+        QList<QByteArray> planned;
+        for (const QString &row : rows)
+            planned.append(row.section(u'>', 1).toUtf8());
+        std::sort(planned.begin(), planned.end());
+        EXPECT_EQ(folder.names(), planned);
     }
 
     TempFolder folder;
@@ -1181,7 +1196,9 @@ TEST_F(MainWindowTest, AccessKeysReachTheirFieldsAndLabelsStandLevel)
     } editFields[] = {{5, Qt::Key_N, "Text1"},           {5, Qt::Key_W, "replaceWithEdit"},
                       {5, Qt::Key_Y, "applyToCombo"},    {5, Qt::Key_X, "regularExpressionBox"},
                       {5, Qt::Key_M, "matchCaseBox"},    {6, Qt::Key_G, "letterCaseCombo"},
-                      {6, Qt::Key_Y, "applyToCombo"}};
+                      {6, Qt::Key_Y, "applyToCombo"},    {7, Qt::Key_N, "Text1"},
+                      {7, Qt::Key_P, "positionSpin"},    {7, Qt::Key_S, "fromEndBox"},
+                      {8, Qt::Key_E, "removeCountSpin"}, {8, Qt::Key_P, "positionSpin"}};
     for (const auto &[type, key, field] : editFields) {
         types->setCurrentIndex(type);
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), key, Qt::AltModifier);
@@ -1193,7 +1210,8 @@ TEST_F(MainWindowTest, AccessKeysReachTheirFieldsAndLabelsStandLevel)
     const QList<QPair<const char *, const char *>> pairs{
         {"Label4", "Combo3"}, {"Label1", "Text1"}, {"Label3", "Text2"}, {"Label2", "Combo1"},
         {"replaceWithLabel", "replaceWithEdit"}, {"applyToLabel", "applyToCombo"},
-        {"letterCaseLabel", "letterCaseCombo"}};
+        {"letterCaseLabel", "letterCaseCombo"}, {"positionLabel", "positionSpin"},
+        {"removeCountLabel", "removeCountSpin"}};
     for (const auto &[labelName, fieldName] : pairs) {
         auto *label = control<QLabel>(*window, labelName);
         auto *field = control<QWidget>(*window, fieldName);
@@ -1263,16 +1281,7 @@ TEST_F(MainWindowTest, ReplaceTextAndChangeLetterCase)
         const PreviewShown lowered{QStringLiteral("3 selected: 2 renamed, 1 unchanged"),
                                    QStringLiteral("20240701_beach.jpg")};
         EXPECT_EQ(previewShows(lowered), lowered);
-        const QStringList rows = previewRows();
-
-        ModalTexts messages;
-        QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
-        EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
-        QList<QByteArray> planned;
-        for (const QString &row : rows)
-            planned.append(row.section(u'>', 1).toUtf8());
-        std::sort(planned.begin(), planned.end());
-        EXPECT_EQ(folder.names(), planned);
+        expectRenameNowAsPreviewed(w, previewRows());
         EXPECT_EQ(folder.names(), (QList<QByteArray>{"20240701_beach.jpg", "IMG_0001.jpg", "the lord of the_rings.mkv"}));
 
         EXPECT_EQ(stored(QStringLiteral("Combo3")), QStringLiteral("6"));
@@ -1298,4 +1307,53 @@ TEST_F(MainWindowTest, ReplaceTextAndChangeLetterCase)
         EXPECT_TRUE(control<QWidget>(*window, shown)->isVisible()) << shown;
     for (const char *hidden : {"replaceWithEdit", "applyToCombo", "regularExpressionBox", "letterCaseCombo"})
         EXPECT_FALSE(control<QWidget>(*window, hidden)->isVisible()) << hidden;
+}
+
+// Inserting text and removing characters at a position: their inputs in the
+// places of those they don't use, the preview as the run, and the inputs
+// back at the next start.
+TEST_F(MainWindowTest, InsertTextAndRemoveCharacters)
+{
+    folder.addFiles({"IMG_0001.JPG", "IMG_0002.JPG"});
+    {
+        auto window = open();
+        MainWindow &w = *window;
+        control<QComboBox>(w, "Combo3")->setCurrentIndex(7);
+        w.fileSelection().selectAll();
+        w.openPreview();
+        EXPECT_EQ(control<QLabel>(w, "Label1")->text(), QStringLiteral("I&nsert:"));
+        for (const char *shown : {"Text1", "positionSpin", "fromEndBox", "applyToCombo"})
+            EXPECT_TRUE(control<QWidget>(w, shown)->isVisible()) << shown;
+        for (const char *hidden : {"Combo1", "Text2", "Check2", "removeCountSpin", "replaceWithEdit"})
+            EXPECT_FALSE(control<QWidget>(w, hidden)->isVisible()) << hidden;
+        const PreviewShown nothingToInsert{QStringLiteral("You must enter the text to insert."), QString()};
+        EXPECT_EQ(previewShows(nothingToInsert), nothingToInsert);
+        QTest::keyClicks(control<QLineEdit>(w, "Text1"), QStringLiteral("Trip_"));
+        control<QSpinBox>(w, "positionSpin")->setValue(4);
+        const PreviewShown inserted{QStringLiteral("2 selected: 2 renamed"), QStringLiteral("IMG_Trip_0001.JPG")};
+        EXPECT_EQ(previewShows(inserted), inserted);
+        control<QCheckBox>(w, "fromEndBox")->click();
+        const PreviewShown fromEnd{QStringLiteral("2 selected: 2 renamed"), QStringLiteral("IMG_Trip_0001.JPG")};
+        EXPECT_EQ(previewShows(fromEnd), fromEnd); // four from either end of "IMG_0001"
+
+        control<QComboBox>(w, "Combo3")->setCurrentIndex(8);
+        EXPECT_FALSE(control<QLineEdit>(w, "Text1")->isVisible());
+        EXPECT_TRUE(control<QSpinBox>(w, "removeCountSpin")->isVisible());
+        control<QCheckBox>(w, "fromEndBox")->click();
+        control<QSpinBox>(w, "positionSpin")->setValue(0);
+        control<QSpinBox>(w, "removeCountSpin")->setValue(4);
+        const PreviewShown removed{QStringLiteral("2 selected: 2 renamed"), QStringLiteral("0001.JPG")};
+        EXPECT_EQ(previewShows(removed), removed);
+        expectRenameNowAsPreviewed(w, previewRows());
+        EXPECT_EQ(folder.names(), (QList<QByteArray>{"0001.JPG", "0002.JPG"}));
+        EXPECT_EQ(stored(QStringLiteral("Combo3")), QStringLiteral("8"));
+        EXPECT_EQ(stored(QStringLiteral("position")), QStringLiteral("0"));
+        EXPECT_EQ(stored(QStringLiteral("removeCount")), QStringLiteral("4"));
+        EXPECT_EQ(stored(QStringLiteral("fromEnd")), QStringLiteral("0"));
+        previewWindow()->close();
+    }
+    auto window = open();
+    EXPECT_EQ(control<QComboBox>(*window, "Combo3")->currentIndex(), 8);
+    EXPECT_EQ(control<QSpinBox>(*window, "removeCountSpin")->value(), 4);
+    EXPECT_TRUE(control<QSpinBox>(*window, "positionSpin")->isVisible());
 }

@@ -127,9 +127,10 @@ TEST(Skin, MainWindowLabelsGetCopiesThatFollowTheirCaption)
 
     EXPECT_EQ(copiesOf(window, QStringLiteral("SkinLabel1")),
               (QStringList{"1:Renaming &Type:", "2:&Starting Number:", "3:.", "4:&New Name:", "5:Replace &with:",
-                           "6:Chan&ge to:", "7:Appl&y to:"}));
+                           "6:Chan&ge to:", "7:Appl&y to:", "8:At &position:", "9:R&emove:"}));
     // The labels of the types that edit a name wait hidden until such a type is chosen.
-    const QStringList hidden{"Label6", "replaceWithLabel", "letterCaseLabel", "applyToLabel"};
+    const QStringList hidden{"Label6",       "replaceWithLabel", "letterCaseLabel",
+                             "applyToLabel", "positionLabel",    "removeCountLabel"};
     EXPECT_EQ(copiesOf(window, QStringLiteral("SkinLabel2")),
               (QStringList{"1:Choose a &directory:", "2:Se&lect the files you want to rename:"}));
     for (const SkinLabel *copy : window.findChildren<SkinLabel *>()) {

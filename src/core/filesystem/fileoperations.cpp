@@ -131,6 +131,31 @@ bool StampsFromThisClock(int folderFd)
     }
 }
 
+IdentityRule IdentityRuleOf(int folderFd)
+{
+    struct statfs fs;
+    if (fstatfs(folderFd, &fs) != 0)
+        return IdentityRule::Inode;
+    switch (quint64(fs.f_type)) {
+    case MSDOS_SUPER_MAGIC:
+    case EXFAT_SUPER_MAGIC:
+    case FUSE_SUPER_MAGIC: // exfat-fuse, fusefat, sshfs, bindfs, ntfs-3g: whether one keeps numbers, it doesn't say
+    case NFS_SUPER_MAGIC:
+    case SMB_SUPER_MAGIC:
+    case SMB2_SUPER_MAGIC:
+    case CIFS_SUPER_MAGIC:
+    case V9FS_MAGIC:
+    case CEPH_SUPER_MAGIC:
+    case AFS_SUPER_MAGIC:
+    case AFS_FS_MAGIC:
+    case CODA_SUPER_MAGIC:
+    case NCP_SUPER_MAGIC:
+        return IdentityRule::SizeAndTime;
+    default:
+        return IdentityRule::Inode;
+    }
+}
+
 QByteArray RealPathOf(int folderFd)
 {
     char path[PATH_MAX + 1];
@@ -180,8 +205,11 @@ int FileOperations::stampAt(int dirFd, const QByteArray &name, EntryStamp &stamp
 {
     struct statx st;
     const int flags = AT_SYMLINK_NOFOLLOW | (name.isEmpty() ? AT_EMPTY_PATH : 0);
-    if (statx(dirFd, name.constData(), flags, STATX_INO | STATX_BTIME | STATX_NLINK, &st) != 0)
+    if (statx(dirFd, name.constData(), flags, STATX_INO | STATX_BTIME | STATX_NLINK | STATX_SIZE | STATX_MTIME, &st)
+        != 0)
         return errno;
+    stamp.size = st.stx_size;
+    stamp.modified = st.stx_mtime.tv_sec >= 0 ? quint64(st.stx_mtime.tv_sec) * 1000000000u + st.stx_mtime.tv_nsec : 0;
     stamp.device = quint64(makedev(st.stx_dev_major, st.stx_dev_minor));
     stamp.inode = st.stx_ino;
     stamp.links = (st.stx_mask & STATX_NLINK) ? st.stx_nlink : 0;
@@ -246,8 +274,8 @@ int FileOperations::renameBetween(int fromDirFd, const QByteArray &from, int toD
     const char *source = from.constData();
     const char *target = to.constData();
     // Tried every time, though a file system that refuses it answers at
-    // once: its look-up of the target also refreshes what a FUSE mount's
-    // kernel cache believes of that name (a name in other letters looked up
+    // once: a FUSE drive looks a rename's target up afresh, where a plain
+    // look-up may trust its kernel cache (a name in other letters looked up
     // before, on a card that ignores case, may linger there as taken).
     if (renameat2(fromDirFd, source, toDirFd, target, RENAME_NOREPLACE) == 0)
         return 0;

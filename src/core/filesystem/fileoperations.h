@@ -87,7 +87,33 @@ struct EntryStamp
     quint64 inode = 0;
     quint64 born = 0;
     quint64 links = 0; // how many names the file has, 0 where not known
+    quint64 size = 0;
+    quint64 modified = 0; // nanoseconds since 1970
 };
+
+// How a run knows its files again later, after the drive was taken out and
+// put back or the program was killed. By inode and birth time where the file
+// system keeps inode numbers; by size and modification time (and the name
+// where the run left the file) where it doesn't: FAT-family drives and FUSE
+// drives number inodes as files are looked up, and a network share may give
+// a file another number once it is renamed.
+enum class IdentityRule : quint8 { Inode, SizeAndTime };
+
+// The two numbers `rule` knows an entry by.
+struct JournaledIdentity
+{
+    quint64 first = 0; // inode, or size
+    quint64 second = 0; // birth time, or modification time
+};
+inline JournaledIdentity IdentityOf(const EntryStamp &stamp, IdentityRule rule)
+{
+    if (rule == IdentityRule::SizeAndTime)
+        return {stamp.size, stamp.modified};
+    return {stamp.inode, stamp.born};
+}
+
+// The rule for the files of an open folder, from its file system's type.
+IdentityRule IdentityRuleOf(int folderFd);
 
 // What a file's content is known by while it stays as it was: device,
 // inode, size and modification time. Any write or replacement changes it.

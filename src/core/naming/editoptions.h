@@ -22,6 +22,11 @@ struct EditOptions
     bool matchCase = false; // letter case must match; ignored otherwise
     LetterCase letterCase = LetterCase::Lower;
     NamePart part = NamePart::Name;
+    // Insert Text and Remove Characters: where, in characters (code points;
+    // bytes in a name that is not UTF-8) from the start, or from the end.
+    int position = 0;
+    bool fromEnd = false;
+    int count = 1; // how many characters Remove Characters removes
 };
 
 template<typename Value>

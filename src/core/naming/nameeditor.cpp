@@ -125,6 +125,17 @@ qsizetype indexOfIgnoringAsciiCase(QByteArrayView text, QByteArrayView needle, q
     return -1;
 }
 
+// Where each character of `text` starts, in bytes, then where it ends:
+// characters are code points where the text is UTF-8, else bytes.
+void findCharacterStarts(QByteArrayView text, std::vector<qsizetype> &starts)
+{
+    starts.clear();
+    const bool utf8 = !isAscii(text) && QUtf8StringView(text).isValidUtf8();
+    for (qsizetype at = 0; at < text.size(); at += utf8 ? characterLength(text, at) : 1)
+        starts.push_back(at);
+    starts.push_back(text.size());
+}
+
 } // namespace
 
 class NameEditor::Replacer
@@ -244,6 +255,12 @@ private:
 
 std::optional<QString> NameEditor::problem(const RenameJob &job)
 {
+    if (job.type == RenamingType::InsertText || job.type == RenamingType::RemoveCharacters) {
+        if (job.edit.position < 0)
+            return RefusalMessage::kNegativePosition.text();
+        if (job.type == RenamingType::RemoveCharacters && job.edit.count < 0)
+            return RefusalMessage::kNegativeCount.text();
+    }
     if (job.type != RenamingType::ReplaceText)
         return std::nullopt;
     if (isUnsafe(job.edit.replacement))
@@ -269,6 +286,10 @@ NameEditor::NameEditor(const RenameJob &job)
     : m_type(job.type)
     , m_part(job.edit.part)
     , m_letterCase(job.edit.letterCase)
+    , m_inserted(job.type == RenamingType::InsertText ? job.newName.toUtf8() : QByteArray())
+    , m_position(std::max(0, job.edit.position))
+    , m_fromEnd(job.edit.fromEnd)
+    , m_count(std::max(0, job.edit.count))
 {
     if (m_type == RenamingType::ReplaceText)
         m_replacer = std::make_unique<Replacer>(job);
@@ -280,7 +301,25 @@ bool NameEditor::appendEdited(QByteArray &out, QByteArrayView part, QString *fai
 {
     if (m_replacer)
         return m_replacer->replace(out, part, failure);
-    AppendLetterCase(out, part, m_letterCase);
+    if (m_type == RenamingType::ChangeCase) {
+        AppendLetterCase(out, part, m_letterCase);
+        return true;
+    }
+    // A position past either end stops at it.
+    thread_local std::vector<qsizetype> starts;
+    findCharacterStarts(part, starts);
+    const qsizetype characters = qsizetype(starts.size()) - 1;
+    const qsizetype position = std::min<qsizetype>(m_position, characters);
+    if (m_type == RenamingType::InsertText) {
+        const qsizetype at = starts[size_t(m_fromEnd ? characters - position : position)];
+        out.append(part.first(at)).append(m_inserted).append(part.sliced(at));
+        return true;
+    }
+    // The characters removed run from `first` up to `last`; counted from the
+    // end, they are those that end `position` before the last.
+    const qsizetype last = m_fromEnd ? characters - position : std::min<qsizetype>(position + m_count, characters);
+    const qsizetype first = m_fromEnd ? std::max<qsizetype>(0, last - m_count) : position;
+    out.append(part.first(starts[size_t(first)])).append(part.sliced(starts[size_t(last)]));
     return true;
 }
 

@@ -1,5 +1,6 @@
 // Edits an old name in place for the types that do so: text replaced, letter
-// case changed, on the part of the name the user chose.
+// case changed, text inserted or characters removed, on the part of the name
+// the user chose.
 #pragma once
 
 #include "core/filesystem/coretext.h"
@@ -21,6 +22,9 @@ inline constexpr CoreMessage kExpressionFailed{
 
 namespace RefusalMessage {
 inline constexpr CoreMessage kFindText{QT_TRANSLATE_NOOP("CoreText", "You must enter the text to find.")};
+inline constexpr CoreMessage kInsertText{QT_TRANSLATE_NOOP("CoreText", "You must enter the text to insert.")};
+inline constexpr CoreMessage kUnsafeInsertText{
+    QT_TRANSLATE_NOOP("CoreText", "The text to insert must not contain a slash (/) or a null character.")};
 inline constexpr CoreMessage kUnsafeReplacement{
     QT_TRANSLATE_NOOP("CoreText", "The replacement must not contain a slash (/) or a null character.")};
 // %1: what is wrong, in the matcher's own words; %2: the character it was found at, from 1.
@@ -29,6 +33,10 @@ inline constexpr CoreMessage kInvalidExpression{
 // %1: the group's number.
 inline constexpr CoreMessage kMissingGroup{QT_TRANSLATE_NOOP(
     "CoreText", "The replacement inserts group \\%1, but the regular expression has no group %1.")};
+inline constexpr CoreMessage kNegativePosition{
+    QT_TRANSLATE_NOOP("CoreText", "The position must be a whole number, 0 or more.")};
+inline constexpr CoreMessage kNegativeCount{
+    QT_TRANSLATE_NOOP("CoreText", "The number of characters to remove must be a whole number, 0 or more.")};
 }
 
 // Built once for a run and used for every file in turn, from one thread at a
@@ -59,5 +67,9 @@ private:
     RenamingType m_type;
     NamePart m_part;
     LetterCase m_letterCase;
+    QByteArray m_inserted; // for InsertText
+    int m_position;
+    bool m_fromEnd;
+    int m_count;
     std::unique_ptr<Replacer> m_replacer; // for ReplaceText
 };

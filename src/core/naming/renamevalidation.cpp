@@ -8,7 +8,7 @@ namespace {
 // A single blank counts as no name; a blank is a text to find, though.
 bool isBlankName(const QString &text, NameRole role)
 {
-    return text.isEmpty() || (role != NameRole::Find && text == QLatin1String(" "));
+    return text.isEmpty() || (role != NameRole::Find && role != NameRole::Insert && text == QLatin1String(" "));
 }
 
 bool isUnsafe(const QString &text)
@@ -25,6 +25,8 @@ QString missingNameMessage(NameRole role)
         return RefusalMessage::kSuffix;
     case NameRole::Find:
         return RefusalMessage::kFindText;
+    case NameRole::Insert:
+        return RefusalMessage::kInsertText;
     case NameRole::NewName:
         break;
     }
@@ -38,6 +40,8 @@ QString unsafeNameMessage(NameRole role)
         return RefusalMessage::kUnsafePrefix;
     case NameRole::Suffix:
         return RefusalMessage::kUnsafeSuffix;
+    case NameRole::Insert:
+        return RefusalMessage::kUnsafeInsertText;
     case NameRole::NewName:
     case NameRole::Find: // never asked: a text to find goes into no name
         break;

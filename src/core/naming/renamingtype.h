@@ -20,11 +20,13 @@ enum class RenamingType : int {
     Suffix = 4,
     ReplaceText = 5,
     ChangeCase = 6,
+    InsertText = 7,
+    RemoveCharacters = 8,
 };
 
 // What the text in the name box stands for; it picks the label and the
 // messages the user sees about it.
-enum class NameRole { NewName, Prefix, Suffix, Find };
+enum class NameRole { NewName, Prefix, Suffix, Find, Insert };
 
 // How a new name is put together from the old one.
 enum class NameShape {
@@ -51,7 +53,7 @@ struct RenamingTypeTraits
     std::string_view nameLabel; // caption of the name box's label
 };
 
-inline constexpr std::array<RenamingTypeTraits, 8> kRenamingTypes = {{
+inline constexpr std::array<RenamingTypeTraits, 10> kRenamingTypes = {{
     {RenamingType::None, "none", QT_TRANSLATE_NOOP("CoreText", "Change only the file name"), NameRole::NewName, true,
      false, true, true, true, NameShape::NewNameCounter, false, QT_TRANSLATE_NOOP("CoreText", "New Name:")},
     {RenamingType::NameAndExtension, "both", QT_TRANSLATE_NOOP("CoreText", "Change both file name and extension"),
@@ -69,10 +71,14 @@ inline constexpr std::array<RenamingTypeTraits, 8> kRenamingTypes = {{
      false, false, false, NameShape::Edited, false, QT_TRANSLATE_NOOP("CoreText", "Find:")},
     {RenamingType::ChangeCase, "case", QT_TRANSLATE_NOOP("CoreText", "Change Letter Case"), NameRole::NewName, false,
      false, false, false, false, NameShape::Edited, false, QT_TRANSLATE_NOOP("CoreText", "New Name:")},
+    {RenamingType::InsertText, "insert", QT_TRANSLATE_NOOP("CoreText", "Insert Text"), NameRole::Insert, true, false,
+     false, false, false, NameShape::Edited, false, QT_TRANSLATE_NOOP("CoreText", "Insert:")},
+    {RenamingType::RemoveCharacters, "remove", QT_TRANSLATE_NOOP("CoreText", "Remove Characters"), NameRole::NewName,
+     false, false, false, false, false, NameShape::Edited, false, QT_TRANSLATE_NOOP("CoreText", "New Name:")},
 }};
 
 // The types a user can choose from the list, in list order.
-inline constexpr int kRenamingTypeCount = 7;
+inline constexpr int kRenamingTypeCount = 9;
 // The list's first types, those of the design; the ones after them edit the old name.
 inline constexpr int kDesignedTypeCount = 5;
 

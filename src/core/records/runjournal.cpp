@@ -279,6 +279,8 @@ private:
         } else if (f[0] == "folder-born" && f.size() == 2 && m_version >= 2) {
             if (!parseNumber(f[1], m_run.folderBorn))
                 return damaged(CoreText::tr("its folder's identity can't be read"));
+        } else if (f[0] == "identity" && f.size() == 2 && f[1] == "size-time") {
+            m_run.identity = IdentityRule::SizeAndTime;
         } else if (f[0] == "trash" && f.size() == 2) {
             if (!unescape(f[1], m_run.trashRoot) || !m_run.trashRoot.startsWith('/') || m_run.trashRoot.contains('\0'))
                 return damaged(CoreText::tr("its Trash folder can't be read"));
@@ -386,6 +388,8 @@ PlanWriter::PlanWriter(const RunRecord &run, qsizetype count, Sink write)
     m_buffer
         += "\nfolder-id " + QByteArray::number(run.folderDevice) + ' ' + QByteArray::number(run.folderInode) + '\n';
     m_buffer += "folder-born " + QByteArray::number(run.folderBorn) + '\n';
+    if (run.identity == IdentityRule::SizeAndTime)
+        m_buffer += "identity size-time\n";
     if (!run.trashRoot.isEmpty()) {
         m_buffer += "trash ";
         appendEscaped(m_buffer, run.trashRoot);

@@ -15,8 +15,8 @@
 #include <functional>
 #include <variant>
 
-// The file a change replaces: its name, its inode and birth time, and the
-// name it takes in the Trash's files folder.
+// The file a change replaces: its name, its identity (see JournalChange),
+// and the name it takes in the Trash's files folder.
 struct JournalReplacement
 {
     QByteArray name;
@@ -30,9 +30,12 @@ struct JournalChange
 {
     QByteArray from;
     QByteArray to;
-    quint64 inode = 0; // the renamed entry's own inode (a link is not followed)
-    // Birth times as the run read them, in nanoseconds since 1970; 0 where
-    // the file system keeps none (and in journals written before they were kept).
+    // The file's identity by the run's rule (IdentityOf). By inode: the
+    // entry's own inode (a link is not followed) and its birth time in
+    // nanoseconds since 1970, 0 where the file system keeps none (and in
+    // journals written before they were kept). By size and time: its size
+    // and modification time.
+    quint64 inode = 0;
     quint64 born = 0;
     // Set when the change replaces a file; few do, and a journal of a million
     // changes is read whole for an undo.
@@ -64,6 +67,9 @@ struct RunRecord
     quint64 folderDevice = 0;
     quint64 folderInode = 0;
     quint64 folderBorn = 0; // nanoseconds since 1970, 0 when not known
+    // How the files are known again. By size and time, the folder is known
+    // by its path alone: its device and inode numbers change as the drive's do.
+    IdentityRule identity = IdentityRule::Inode;
     QByteArray trashRoot; // the Trash that took replaced files, if any
     QList<JournalChange> changes;
     qsizetype fileCount = 0; // changes.size(), also known from the header alone

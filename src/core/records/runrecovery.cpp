@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -51,16 +52,23 @@ public:
         if (lock && m_operations.lockFile(m_fd.get(), LOCK_EX | LOCK_NB) != 0)
             return CoreText::tr("Another program is renaming in the folder %1 just now.").arg(folder);
         m_birthTimesComparable = StampsFromThisClock(m_fd.get());
+        // By size and time the drive may have been put back under another device number.
+        EntryStamp stamp;
+        m_device = m_run.identity == IdentityRule::Inode || m_operations.stampAt(m_fd.get(), QByteArray(), stamp) != 0
+            ? m_run.folderDevice
+            : stamp.device;
+        if (m_run.identity == IdentityRule::SizeAndTime)
+            settleNames();
         return std::nullopt;
     }
 
     int fd() const { return m_fd.get(); }
 
-    // Whether `name` is the run's file with that inode and birth time. A file
-    // made since is another one, though it may have been given the same inode
-    // number once the run's file was deleted. Journals that kept no birth
-    // times set the file's birth against the run's start, where the file
-    // system's clock can be compared with it.
+    // Whether `name` is the run's file with that identity. By inode: a file
+    // made since is another one, though it may have been given the same
+    // inode number once the run's file was deleted. Journals that kept no
+    // birth times set the file's birth against the run's start, where the
+    // file system's clock can be compared with it.
     bool holds(const QByteArray &name, quint64 inode, quint64 born) const
     {
         EntryStamp stamp;
@@ -69,9 +77,13 @@ public:
                 m_lookupError = error;
             return false;
         }
-        if (stamp.inode != inode || stamp.device != m_run.folderDevice)
+        if (stamp.device != m_device)
             return false;
         m_heldLinks = stamp.links;
+        if (m_run.identity == IdentityRule::SizeAndTime)
+            return stamp.size == inode && sameModificationTime(born, stamp.modified);
+        if (stamp.inode != inode)
+            return false;
         if (born != 0 && stamp.born != 0)
             return stamp.born == born;
         if (m_run.version >= 2 || !m_birthTimesComparable || stamp.born == 0)
@@ -96,7 +108,7 @@ public:
     {
         m_lookupError = 0;
         const JournalChange &c = m_run.changes[change];
-        for (const QByteArray &name : {c.from, c.to, parkingName(change)})
+        for (const QByteArray &name : namesOf(change))
             if (holds(name, c.inode, c.born))
                 return name;
         return std::nullopt;
@@ -127,7 +139,10 @@ public:
     {
         const JournalChange &c = m_run.changes[change];
         QList<QByteArray> held;
-        for (const QByteArray &name : {preferred, c.from, c.to, parkingName(change)})
+        QList<QByteArray> names = namesOf(change);
+        if (names.removeOne(preferred))
+            names.prepend(preferred);
+        for (const QByteArray &name : std::as_const(names))
             if (!held.contains(name) && holds(name, c.inode, c.born))
                 held.append(name);
         EntryStamp kept;
@@ -142,10 +157,105 @@ public:
     }
 
 private:
+    // Whether a modification time read now is the one the run recorded. A
+    // FAT drive keeps local time, which the system reads in its time zone
+    // of the day: summer time, or another zone, shifts every time by whole
+    // quarter hours. Some drivers stamp a renamed file with the time of its
+    // rename, which falls within the run (FAT's times go by two seconds).
+    bool sameModificationTime(quint64 recorded, quint64 now) const
+    {
+        constexpr qint64 kSecond = 1000000000;
+        constexpr qint64 kQuarterHour = 15 * 60 * kSecond;
+        const qint64 shift = qint64(now - recorded);
+        if (shift % kQuarterHour == 0 && std::abs(shift) <= 14 * 4 * kQuarterHour)
+            return true;
+        const qint64 started = m_run.started.toMSecsSinceEpoch() * 1000000;
+        const qint64 ended = (m_run.ended.isValid() ? m_run.ended : QDateTime::currentDateTimeUtc()).toMSecsSinceEpoch()
+            * 1000000;
+        return qint64(now) >= started - 2 * kSecond && qint64(now) <= ended + 2 * kSecond;
+    }
+
+    // The names the file of `change` may be under, in the order they are tried.
+    QList<QByteArray> namesOf(qsizetype change) const
+    {
+        if (!m_settled.empty())
+            return m_settled[size_t(change)];
+        const JournalChange &c = m_run.changes[change];
+        return {c.from, c.to, parkingName(change)};
+    }
+
+    // By size and time two files of a run may look alike, and renumbering
+    // in place gives one file's old name to another. Each name goes to the
+    // one change whose file it can be: a change found under a single name
+    // owns it, which may leave another change a single name in turn; where
+    // two alike files could each be under either name, the state the run is
+    // in decides (new names after it finished, old ones before). A name
+    // that differs only in letter case from one the folder lists is not a
+    // name of its own where the file system ignores case.
+    void settleNames()
+    {
+        const bool newFirst = canBeUndone(m_run.state);
+        const qsizetype count = m_run.changes.size();
+        m_settled.assign(size_t(count), {});
+        QHash<QByteArray, QList<qsizetype>> claims;
+        std::optional<QSet<QByteArray>> listed;
+        for (qsizetype i = 0; i < count; ++i) {
+            const JournalChange &c = m_run.changes[i];
+            QList<QByteArray> &names = m_settled[size_t(i)];
+            for (const QByteArray &name : {c.from, c.to, parkingName(i)})
+                if (!names.contains(name) && holds(name, c.inode, c.born))
+                    names.append(name);
+            if (names.size() > 1) {
+                if (!listed) {
+                    QList<QByteArray> all;
+                    m_operations.listNames(m_fd.get(), all);
+                    listed.emplace(all.cbegin(), all.cend());
+                }
+                names.removeIf([&](const QByteArray &name) { return !listed->contains(name); });
+                if (newFirst)
+                    std::reverse(names.begin(), names.end());
+            }
+            for (const QByteArray &name : std::as_const(names))
+                claims[name].append(i);
+        }
+        // Gives `name` to change `owner` alone, and so on for each change
+        // that is left a single name.
+        std::vector<std::pair<QByteArray, qsizetype>> owned;
+        const auto giveAway = [&](const QByteArray &name, qsizetype owner) {
+            for (owned.emplace_back(name, owner); !owned.empty();) {
+                const auto [ownedName, ownedBy] = owned.back();
+                owned.pop_back();
+                QList<qsizetype> &claimants = claims[ownedName];
+                for (const qsizetype other : std::as_const(claimants)) {
+                    QList<QByteArray> &names = m_settled[size_t(other)];
+                    if (other == ownedBy || !names.removeOne(ownedName))
+                        continue;
+                    if (names.size() == 1)
+                        owned.emplace_back(names.first(), other);
+                }
+                claimants = {ownedBy};
+            }
+        };
+        for (qsizetype i = 0; i < count; ++i)
+            if (m_settled[size_t(i)].size() == 1 && claims[m_settled[size_t(i)].first()].size() > 1)
+                giveAway(m_settled[size_t(i)].first(), i);
+        for (qsizetype i = 0; i < count; ++i) {
+            QList<QByteArray> &names = m_settled[size_t(i)];
+            if (names.size() > 1
+                && std::any_of(names.cbegin(), names.cend(), [&](const QByteArray &n) { return claims[n].size() > 1; })) {
+                names = {names.first()};
+                giveAway(names.first(), i);
+            }
+        }
+    }
+
     FileOperations &m_operations;
     const RunRecord &m_run;
     UniqueFd m_fd;
     bool m_birthTimesComparable = false;
+    quint64 m_device = 0; // the device the run's files are on
+    // By size and time: for each change, the names its file may be under (see settleNames).
+    std::vector<QList<QByteArray>> m_settled;
     mutable int m_lookupError = 0;
     mutable quint64 m_heldLinks = 0; // the links of the file holds() last found
 };
@@ -224,6 +334,13 @@ QString missingReason(const JournaledFolder &folder, const QByteArray &name)
 
 bool IsRunFolder(FileOperations &operations, const RunRecord &run, int folderFd)
 {
+    // By size and time the folder's numbers change with the drive's: the
+    // folder at the run's path on such a drive is the run's, and its files
+    // are each known by their own identity.
+    if (run.identity == IdentityRule::SizeAndTime) {
+        const QByteArray real = RealPathOf(folderFd);
+        return (real.isEmpty() || real == run.folder) && IdentityRuleOf(folderFd) == IdentityRule::SizeAndTime;
+    }
     EntryStamp stamp;
     if (operations.stampAt(folderFd, QByteArray(), stamp) != 0 || stamp.device != run.folderDevice
         || stamp.inode != run.folderInode)
@@ -273,7 +390,7 @@ std::variant<RunExamination, QString> ExamineRun(FileOperations &operations, con
         else
             ++examination.missing;
         if (!c.replaced().isEmpty() && trash
-            && trash->holds(c.trashName(), c.replaced(), c.replacedInode(), c.replacedBorn()))
+            && trash->holds(c.trashName(), c.replaced(), run.identity, {c.replacedInode(), c.replacedBorn()}))
             ++examination.trashed;
     }
     return examination;
@@ -289,20 +406,26 @@ QHash<qsizetype, QString> laterRunsOf(const RunRecord &run, const QList<qsizetyp
     QList<RunHistory::Entry> later = history.list();
     std::reverse(later.begin(), later.end());
     for (const RunHistory::Entry &entry : std::as_const(later)) {
-        if (entry.run.id == run.id || entry.run.started < run.started || entry.run.folderDevice != run.folderDevice
-            || entry.run.folderInode != run.folderInode || entry.run.state == RunState::Damaged
-            || entry.run.state == RunState::Undone)
+        const bool sameFolder = run.identity == IdentityRule::SizeAndTime
+            ? entry.run.identity == run.identity && entry.run.folder == run.folder
+            : entry.run.folderDevice == run.folderDevice && entry.run.folderInode == run.folderInode;
+        if (entry.run.id == run.id || entry.run.started < run.started || !sameFolder
+            || entry.run.state == RunState::Damaged || entry.run.state == RunState::Undone)
             continue;
         auto read = history.read(entry.run.id);
         const RunRecord *other = std::get_if<RunRecord>(&read);
         if (!other)
             continue;
-        QHash<quint64, const JournalChange *> byInode;
+        // By size and time, many files share a size: the time goes with it.
+        const auto key = [&](const JournalChange &c) {
+            return std::pair(c.inode, run.identity == IdentityRule::SizeAndTime ? c.born : 0);
+        };
+        QHash<std::pair<quint64, quint64>, const JournalChange *> byIdentity;
         for (const JournalChange &c : other->changes)
-            byInode.insert(c.inode, &c);
+            byIdentity.insert(key(c), &c);
         for (const qsizetype i : missing) {
             const JournalChange &c = run.changes[i];
-            const JournalChange *next = byInode.value(c.inode);
+            const JournalChange *next = byIdentity.value(key(c));
             if (next && next->from == c.to && !result.contains(i))
                 result.insert(i, entry.run.id);
         }
@@ -329,7 +452,8 @@ RecoveryResult UndoRun(JournalFile &journal, const RunHistory *history)
     QList<qsizetype> fromTrash, missing;
     for (qsizetype i = 0; i < run.changes.size(); ++i) {
         const JournalChange &c = run.changes[i];
-        if (const std::optional<QByteArray> at = folder.locateUnderOneName(i, c.from)) {
+        const std::optional<QByteArray> at = folder.locateUnderOneName(i, c.from);
+        if (at) {
             if (*at != c.from)
                 moves.push_back({i, *at != c.to});
         } else if (const int error = folder.lookupError()) {
@@ -339,8 +463,9 @@ RecoveryResult UndoRun(JournalFile &journal, const RunHistory *history)
         } else {
             missing.append(i);
         }
+        // By size and time the run's file may look like the one it replaced.
         if (!c.replaced().isEmpty() && !run.nothingReplaced.contains(i)
-            && !folder.holds(c.replaced(), c.replacedInode(), c.replacedBorn()))
+            && (at == c.replaced() || !folder.holds(c.replaced(), c.replacedInode(), c.replacedBorn())))
             fromTrash.append(i);
     }
     const QHash<qsizetype, QString> renamedSince
@@ -379,7 +504,7 @@ RecoveryResult UndoRun(JournalFile &journal, const RunHistory *history)
                 continue;
             }
             int lookupError = 0;
-            if (!trash->holds(c.trashName(), c.replaced(), c.replacedInode(), c.replacedBorn(), &lookupError)) {
+            if (!trash->holds(c.trashName(), c.replaced(), run.identity, {c.replacedInode(), c.replacedBorn()}, &lookupError)) {
                 result.problems.append({c.replaced(),
                                         lookupError ? ErrorText(lookupError)
                                                     : CoreText::tr("The replaced file is no longer in the Trash.")});
@@ -443,7 +568,7 @@ RecoveryResult FinishRun(JournalFile &journal)
                         {*at, CoreText::tr("%1 could not be moved to the Trash: %2").arg(show(c.replaced()), why)});
                     continue;
                 }
-            } else if (t && t->holdsFile(c.trashName(), c.replacedInode(), c.replacedBorn())) {
+            } else if (t && t->holdsFile(c.trashName(), run.identity, {c.replacedInode(), c.replacedBorn()})) {
                 t->ensureInfo(c.trashName(), c.replaced());
             }
         }

@@ -223,9 +223,16 @@ int Trash::writeInfo(const QByteArray &trashName, const QByteArray &name, bool e
 
 int Trash::moveIn(int folderFd, const QByteArray &name, const QByteArray &trashName) const
 {
-    if (const int error = writeInfo(trashName, name, true))
+    int error = writeInfo(trashName, name, true);
+    // A run stopped between writing the .trashinfo and moving its file
+    // leaves the one without the other: with no file under that name in
+    // files/, the .trashinfo is that run's, and is written again.
+    EntryStamp stamp;
+    if (error == EEXIST && m_operations->stampAt(m_files.get(), trashName, stamp) == ENOENT)
+        error = writeInfo(trashName, name, false);
+    if (error != 0)
         return error;
-    const int error = m_operations->renameBetween(folderFd, name, m_files.get(), trashName);
+    error = m_operations->renameBetween(folderFd, name, m_files.get(), trashName);
     if (error != 0)
         m_operations->removeAt(m_info.get(), trashName + kInfoSuffix);
     return error;
@@ -239,7 +246,8 @@ int Trash::moveOut(const QByteArray &trashName, int folderFd, const QByteArray &
     return error;
 }
 
-bool Trash::holdsFile(const QByteArray &trashName, quint64 inode, quint64 born, int *lookupError) const
+bool Trash::holdsFile(const QByteArray &trashName, IdentityRule rule, JournaledIdentity identity,
+                      int *lookupError) const
 {
     EntryStamp stamp;
     if (const int error = m_operations->stampAt(m_files.get(), trashName, stamp)) {
@@ -247,15 +255,20 @@ bool Trash::holdsFile(const QByteArray &trashName, quint64 inode, quint64 born, 
             *lookupError = error;
         return false;
     }
-    if (stamp.inode != inode)
+    const JournaledIdentity now = IdentityOf(stamp, rule);
+    if (now.first != identity.first)
         return false;
-    return born == 0 || stamp.born == 0 || stamp.born == born;
+    // By size and time, the size alone: the name is the run's own choice, and
+    // some drivers stamp a file moved in with the time of the move.
+    if (rule == IdentityRule::SizeAndTime)
+        return true;
+    return identity.second == 0 || now.second == 0 || now.second == identity.second;
 }
 
-bool Trash::holds(const QByteArray &trashName, const QByteArray &name, quint64 inode, quint64 born,
+bool Trash::holds(const QByteArray &trashName, const QByteArray &name, IdentityRule rule, JournaledIdentity identity,
                   int *lookupError) const
 {
-    if (!holdsFile(trashName, inode, born, lookupError))
+    if (!holdsFile(trashName, rule, identity, lookupError))
         return false;
     UniqueFd info;
     struct stat st;

@@ -51,15 +51,16 @@ public:
     int moveOut(const QByteArray &trashName, int folderFd, const QByteArray &name) const;
 
     // Whether files/`trashName` is the file `name` of the folder that a run
-    // put there: the inode and birth time the run recorded (a birth time of
+    // put there: the identity the run recorded by its rule (a birth time of
     // 0 is not compared), and a .trashinfo that names it. An emptied Trash
     // may give a later file the same name and inode number.
     // `lookupError` gets an error other than "no such file" that kept it from
     // telling (so the file may be there after all).
-    bool holds(const QByteArray &trashName, const QByteArray &name, quint64 inode, quint64 born,
+    bool holds(const QByteArray &trashName, const QByteArray &name, IdentityRule rule, JournaledIdentity identity,
                int *lookupError = nullptr) const;
     // The same without the .trashinfo: whether files/`trashName` is that file.
-    bool holdsFile(const QByteArray &trashName, quint64 inode, quint64 born, int *lookupError = nullptr) const;
+    bool holdsFile(const QByteArray &trashName, IdentityRule rule, JournaledIdentity identity,
+                   int *lookupError = nullptr) const;
 
     // Writes the .trashinfo of a file already in files/ when it is missing
     // (a run stopped between the two steps of moveIn leaves none).

@@ -29,15 +29,20 @@ std::optional<QString> RunRecorder::begin(int folderFd, const QByteArray &folder
     run.folderDevice = stamp.device;
     run.folderInode = stamp.inode;
     run.folderBorn = stamp.born;
+    run.identity = IdentityRuleOf(folderFd);
+    const bool byInode = run.identity == IdentityRule::Inode;
 
-    // 1. Settle what each change records: its file's inode and birth time,
-    //    and where the file it replaces goes. The journal is then written
-    //    straight from the plan, so a run of 100,000 files never holds its
-    //    record twice.
+    // 1. Settle what each change records: its file's identity, and where the
+    //    file it replaces goes. The journal is then written straight from
+    //    the plan, so a run of 100,000 files never holds its record twice.
+    //    The change keeps its inode for the check right before its rename;
+    //    by size and time the sizes are kept beside it.
     std::optional<QString> noTrash;
     QSet<QByteArray> trashNames;
-    std::vector<quint64> births;
+    std::vector<quint64> births, sizes;
     births.reserve(size_t(changes.size()));
+    if (!byInode)
+        sizes.reserve(size_t(changes.size()));
     for (RenameChange &change : changes) {
         if (change.status != RenameChange::Status::Planned)
             continue;
@@ -47,7 +52,10 @@ std::optional<QString> RunRecorder::begin(int folderFd, const QByteArray &folder
             continue;
         }
         change.inode = stamp.inode;
-        births.push_back(stamp.born);
+        const JournaledIdentity identity = IdentityOf(stamp, run.identity);
+        births.push_back(identity.second);
+        if (!byInode)
+            sizes.push_back(identity.first);
 
         if (!change.replaces().isEmpty()) {
             if (!m_trash && !noTrash) {
@@ -63,12 +71,15 @@ std::optional<QString> RunRecorder::begin(int folderFd, const QByteArray &folder
                 change.status = RenameChange::Status::Failed;
                 change.setReason(FailureReason::kNoTrash.arg(RenameChange::displayName(change.replaces()), *noTrash));
                 births.pop_back();
+                if (!byInode)
+                    sizes.pop_back();
                 continue;
             }
             if (present) {
-                m_replaced.insert(
-                    change.replaces(),
-                    Replaced{m_trash->chooseName(change.replaces(), trashNames), replaced.inode, replaced.born});
+                const JournaledIdentity replacedIdentity = IdentityOf(replaced, run.identity);
+                m_replaced.insert(change.replaces(),
+                                  Replaced{m_trash->chooseName(change.replaces(), trashNames), replacedIdentity.first,
+                                           replacedIdentity.second});
                 run.trashRoot = m_trash->root();
             }
         }
@@ -86,7 +97,7 @@ std::optional<QString> RunRecorder::begin(int folderFd, const QByteArray &folder
                 continue;
             entry.from = change.from;
             entry.to = change.to;
-            entry.inode = change.inode;
+            entry.inode = byInode ? change.inode : sizes[planned];
             entry.born = births[planned++];
             const auto replaced = m_replaced.constFind(change.replaces());
             const bool replaces = !change.replaces().isEmpty() && replaced != m_replaced.cend();

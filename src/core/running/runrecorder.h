@@ -52,6 +52,7 @@ private:
     struct Replaced
     {
         QByteArray trashName; // its name in the Trash
+        // Its identity by the run's rule, as the journal keeps it.
         quint64 inode = 0;
         quint64 born = 0;
     };

@@ -1,5 +1,6 @@
-// Replacing text and changing letter case: every rule on a table of names,
-// and the jobs refused before any file is touched.
+// Replacing text, changing letter case, inserting text and removing
+// characters: every rule on a table of names, and the jobs refused before
+// any file is touched.
 #include "core/naming/nameeditor.h"
 #include "core/naming/renamevalidation.h"
 
@@ -26,6 +27,30 @@ RenameJob caseJob(LetterCase letterCase, NamePart part = NamePart::Name)
     RenameJob job;
     job.type = RenamingType::ChangeCase;
     job.edit.letterCase = letterCase;
+    job.edit.part = part;
+    job.entries = {FileEntry{QStringLiteral("x"), true, {}}};
+    return job;
+}
+
+RenameJob insertJob(const char *text, int at, bool fromEnd = false, NamePart part = NamePart::Name)
+{
+    RenameJob job;
+    job.type = RenamingType::InsertText;
+    job.newName = QString::fromUtf8(text);
+    job.edit.position = at;
+    job.edit.fromEnd = fromEnd;
+    job.edit.part = part;
+    job.entries = {FileEntry{QStringLiteral("x"), true, {}}};
+    return job;
+}
+
+RenameJob removeJob(int count, int at, bool fromEnd = false, NamePart part = NamePart::Name)
+{
+    RenameJob job;
+    job.type = RenamingType::RemoveCharacters;
+    job.edit.count = count;
+    job.edit.position = at;
+    job.edit.fromEnd = fromEnd;
     job.edit.part = part;
     job.entries = {FileEntry{QStringLiteral("x"), true, {}}};
     return job;
@@ -86,6 +111,33 @@ TEST(NameEditor, EditsEachNameAsTheUserAsked)
         {"not UTF-8: ASCII letters only", caseJob(LetterCase::Upper), "ab\xe9\xff.txt", "AB\xe9\xff.txt"},
         {"not UTF-8: title case by ASCII words", caseJob(LetterCase::Title), "ab\xe9" "cd ef.txt",
          "Ab\xe9" "Cd Ef.txt"},
+
+        {"insert at the start", insertJob("2024 ", 0), "Trip.jpg", "2024 Trip.jpg"},
+        {"insert inside", insertJob("-", 4), "IMG_0001.JPG", "IMG_-0001.JPG"},
+        {"insert past the end: at the end", insertJob("!", 99), "ab.txt", "ab!.txt"},
+        {"insert from the end, 0: after the last", insertJob("_x", 0, true), "ab.txt", "ab_x.txt"},
+        {"insert from the end", insertJob("-", 2, true), "abcd.txt", "ab-cd.txt"},
+        {"insert from the end past the start: at the start", insertJob("-", 99, true), "ab.txt", "-ab.txt"},
+        {"insert counts characters", insertJob("-", 2), "éét.txt", "éé-t.txt"},
+        {"insert into a name that is not UTF-8 counts bytes", insertJob("-", 2), "\xe9\xe9t.txt",
+         "\xe9\xe9-t.txt"},
+        {"insert into the extension", insertJob("e", 2, false, NamePart::Extension), "a.jpg", "a.jpeg"},
+        {"insert a blank", insertJob(" ", 1), "ab.txt", "a b.txt"},
+        {"insert into a name without extension", insertJob("_", 1), "README", "R_EADME"},
+        {"insert into the whole name", insertJob("x", 0, true, NamePart::Whole), "a.txt", "a.txtx"},
+
+        {"remove from the start", removeJob(4, 0), "IMG_0001.JPG", "0001.JPG"},
+        {"remove inside", removeJob(2, 1), "abcdef.txt", "adef.txt"},
+        {"remove past the end: what there is", removeJob(10, 3), "abcdef.txt", "abc.txt"},
+        {"remove starting past the end: nothing", removeJob(2, 10), "abc.txt", "abc.txt"},
+        {"remove from the end", removeJob(2, 0, true), "photo_01.jpg", "photo_.jpg"},
+        {"remove from the end, ending before the last", removeJob(2, 1, true), "abcdef.txt", "abcf.txt"},
+        {"remove from the end, past the start", removeJob(10, 2, true), "abcdef.txt", "ef.txt"},
+        {"remove counts characters", removeJob(1, 1), "aéb.txt", "ab.txt"},
+        {"remove in a name that is not UTF-8 counts bytes", removeJob(1, 1), "a\xe9\xff" "b.txt", "a\xff" "b.txt"},
+        {"remove nothing", removeJob(0, 1), "abc.txt", "abc.txt"},
+        {"remove the whole extension takes its dot", removeJob(3, 0, false, NamePart::Extension), "a.txt", "a"},
+        {"nothing left of the name", removeJob(3, 0), "abc.txt", "", "Nothing would be left of the name."},
     };
     for (const Case &c : cases) {
         ASSERT_EQ(ValidateRenameJob(c.job), std::nullopt) << c.label;
@@ -114,6 +166,13 @@ TEST(NameEditor, RefusesAJobThatCantRun)
          "The regular expression is not valid: missing terminating ] for character class (at character 4)."},
         {"a group the expression lacks", replaceJob("(a)", "\\2", true),
          "The replacement inserts group \\2, but the regular expression has no group 2."},
+        {"no text to insert", insertJob("", 0), "You must enter the text to insert."},
+        {"a slash in the text to insert", insertJob("a/b", 0),
+         "The text to insert must not contain a slash (/) or a null character."},
+        {"a negative position", insertJob("a", -1), "The position must be a whole number, 0 or more."},
+        {"a negative position to remove at", removeJob(1, -2), "The position must be a whole number, 0 or more."},
+        {"a negative count", removeJob(-1, 0),
+         "The number of characters to remove must be a whole number, 0 or more."},
     };
     for (const Refused &c : cases)
         EXPECT_EQ(ValidateRenameJob(c.job), QString::fromUtf8(c.message)) << c.label;

@@ -1,0 +1,234 @@
+// Runs, undo and recovery on the drives people rename on besides their own
+// disk: a camera's card (exFAT, FAT32) and a disk shared with Windows (NTFS),
+// each really mounted, and taken out and put back between a run and its undo
+// or its recovery. Every job ends with exactly the old or exactly the new
+// names, and every file's content under its name.
+#include "support/mountedvolume.h"
+#include "support/runprocess.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
+#include <algorithm>
+#include <dirent.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <tuple>
+
+namespace {
+
+using Names = QList<QByteArray>;
+
+ProcessOutput renamer(const QStringList &arguments)
+{
+    return RunProcessBytes(QStringLiteral(RENAMER_EXECUTABLE), arguments);
+}
+
+QJsonObject newestRun()
+{
+    const QJsonArray runs = QJsonDocument::fromJson(renamer({"history", "--json"}).out).array();
+    return runs.isEmpty() ? QJsonObject() : runs[0].toObject();
+}
+
+// Every entry's exact name, hidden ones included (a parking name left over
+// would be a file under two names), sorted by bytes; the drive's Trash aside.
+Names namesIn(const QByteArray &folder)
+{
+    Names names;
+    if (DIR *dir = opendir(folder.constData())) {
+        while (dirent *d = readdir(dir))
+            if (qstrcmp(d->d_name, ".") != 0 && qstrcmp(d->d_name, "..") != 0
+                && !QByteArray(d->d_name).startsWith(".Trash-"))
+                names.append(d->d_name);
+        closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+QByteArray contentOf(const QByteArray &path)
+{
+    QFile file(QFile::decodeName(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+// A job, and the folder it starts from: each file's content is its name.
+struct Job
+{
+    const char *label;
+    Names files;
+    QStringList options; // after "rename FOLDER"
+};
+
+Names numbered(const QByteArray &stem, int count, const QByteArray &suffix)
+{
+    Names names;
+    for (int i = 1; i <= count; ++i)
+        names.append(stem + QByteArray::number(i) + suffix);
+    return names;
+}
+
+// Enough files that a kill lands inside the run; FAT32 through FUSE is slow.
+int fileCount(MountedVolume::Kind kind)
+{
+    return kind == MountedVolume::Kind::Fat32 ? 150 : 600;
+}
+
+Job makeJob(int job, MountedVolume::Kind kind)
+{
+    const int count = fileCount(kind);
+    switch (job) {
+    case 0: // each file takes the name of the next: one long chain
+        return {"RenumberInPlace",
+                numbered("Trip", count, ".jpg"),
+                {"--type", "name", "--name", "Trip", "--no-pad", "--start", "2"}};
+    case 1: // numbered by time, newest first (see writeFiles): pairs of files swap their names
+        return {"Ring", numbered("Trip", count, ".jpg"), {"--type", "name", "--name", "Trip", "--no-pad", "--order", "modified"}};
+    case 2: // the usual card clean-up
+        return {"LetterCaseOnly", numbered("IMG_", count, ".JPG"), {"--type", "case", "--apply-to", "ext"}};
+    default: { // each .txt replaces the .dat of its name, which goes to the Trash
+        Names files = numbered("note", count / 2, ".txt");
+        files += numbered("note", count / 2, ".dat");
+        return {"Replace", files, {"--type", "ext", "--ext", "dat", "--filter", "txt", "--overwrite"}};
+    }
+    }
+}
+
+enum class Ending { Undo, UndoAfterRemount, KilledThenFinished, KilledThenUndone };
+
+const char *endingName(Ending ending)
+{
+    switch (ending) {
+    case Ending::Undo:
+        return "Undo";
+    case Ending::UndoAfterRemount:
+        return "UndoAfterRemount";
+    case Ending::KilledThenFinished:
+        return "KilledThenFinished";
+    case Ending::KilledThenUndone:
+        return "KilledThenUndone";
+    }
+    return "";
+}
+
+class RealDrive : public testing::TestWithParam<std::tuple<MountedVolume::Kind, int, Ending>>
+{
+};
+
+TEST_P(RealDrive, EndsWithExactlyTheOldOrTheNewNames)
+{
+    const auto [kind, jobNumber, ending] = GetParam();
+    MountedVolume drive(kind);
+    if (!drive.mounted())
+        GTEST_SKIP() << drive.reason().toStdString();
+    const Job job = makeJob(jobNumber, kind);
+    const QByteArray root = drive.nativePath();
+    // Each file's content is its name; the later a file in the list, the
+    // older it is, by a minute and two seconds (FAT keeps times to two
+    // seconds; whole quarter hours apart would look like a time zone's shift).
+    const QDateTime newest = QDateTime::currentDateTimeUtc();
+    for (qsizetype i = 0; i < job.files.size(); ++i) {
+        const QByteArray path = root + '/' + job.files[i];
+        QFile file(QFile::decodeName(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(job.files[i]);
+        file.close();
+        const timespec when{time_t(newest.toSecsSinceEpoch() - 62 * i), 0};
+        const timespec times[2] = {when, when}; // exfat-fuse sets neither when one is left out
+        ASSERT_EQ(utimensat(AT_FDCWD, path.constData(), times, 0), 0);
+    }
+    const Names before = namesIn(root);
+
+    // What the run is to do, from its dry run: new name to old.
+    const QStringList run = QStringList{"rename", drive.path()} + job.options;
+    const ProcessOutput dry = renamer(run + QStringList{"--dry-run"});
+    ASSERT_EQ(dry.exitCode, 0) << dry.err.constData();
+    QHash<QByteArray, QByteArray> oldNameOf;
+    for (const QByteArray &line : dry.out.split('\n'))
+        if (const qsizetype arrow = line.indexOf(" -> "); arrow > 0)
+            oldNameOf.insert(line.mid(arrow + 4).split(',').first(), line.left(arrow));
+    ASSERT_FALSE(oldNameOf.isEmpty());
+    Names after = namesIn(root);
+    for (auto it = oldNameOf.cbegin(); it != oldNameOf.cend(); ++it)
+        after.removeOne(it.value());
+    for (auto it = oldNameOf.cbegin(); it != oldNameOf.cend(); ++it)
+        if (!after.contains(it.key()))
+            after.append(it.key());
+    std::sort(after.begin(), after.end());
+
+    bool undo = ending != Ending::KilledThenFinished;
+    if (ending == Ending::Undo || ending == Ending::UndoAfterRemount) {
+        const ProcessOutput done = renamer(run);
+        ASSERT_EQ(done.exitCode, 0) << done.err.constData();
+        EXPECT_EQ(namesIn(root), after);
+        if (ending == Ending::UndoAfterRemount) {
+            ASSERT_TRUE(drive.remount()) << drive.reason().toStdString();
+        }
+        const ProcessOutput undone = renamer({"undo"});
+        EXPECT_EQ(undone.exitCode, 0) << undone.out.constData() << undone.err.constData();
+    } else {
+        const quint32 seed = QRandomGenerator::global()->generate();
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        QProcess killed;
+        killed.start(QStringLiteral(RENAMER_EXECUTABLE), run);
+        ASSERT_TRUE(killed.waitForStarted());
+        QThread::msleep(QRandomGenerator(seed).bounded(20, 600));
+        killed.kill();
+        killed.waitForFinished();
+        ASSERT_TRUE(drive.remount()) << drive.reason().toStdString();
+
+        // A run killed before its journal was written leaves none.
+        const QJsonObject newest = newestRun();
+        const QString state = newest.value(QStringLiteral("folder")).toString() == drive.path()
+            ? newest.value(QStringLiteral("state")).toString()
+            : QString();
+        SCOPED_TRACE(testing::Message() << "state " << state.toStdString());
+        if (state == QLatin1String("interrupted")) {
+            const ProcessOutput told = renamer({"recover"});
+            SCOPED_TRACE(testing::Message() << "recover: " << told.out.constData() << told.err.constData());
+            // Killed after its last rename, before its end was recorded.
+            if (told.err != "No run was interrupted.\n") {
+                EXPECT_EQ(told.exitCode, 0) << told.err.constData();
+                const ProcessOutput resolved = renamer({"recover", undo ? "--undo" : "--finish"});
+                EXPECT_EQ(resolved.exitCode, 0) << resolved.out.constData() << resolved.err.constData();
+            } else if (undo) {
+                const ProcessOutput undone = renamer({"undo"});
+                EXPECT_EQ(undone.exitCode, 0) << undone.out.constData() << undone.err.constData();
+            }
+        } else if (state == QLatin1String("finished")) {
+            if (undo) {
+                const ProcessOutput undone = renamer({"undo"});
+                EXPECT_EQ(undone.exitCode, 0) << undone.out.constData() << undone.err.constData();
+            }
+        } else {
+            undo = true; // killed before its journal: nothing was renamed
+        }
+    }
+
+    // Exactly one side's names, each file's content under its name, and no
+    // name a second time, hidden or not.
+    const Names now = namesIn(root);
+    ASSERT_EQ(now, undo ? before : after);
+    for (const QByteArray &name : now) {
+        const QByteArray expected = undo ? name : oldNameOf.value(name, name);
+        ASSERT_EQ(contentOf(root + '/' + name), expected) << name.constData();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FileSystems, RealDrive,
+                         testing::Combine(testing::Values(MountedVolume::Kind::ExFat, MountedVolume::Kind::Fat32,
+                                                          MountedVolume::Kind::Ntfs),
+                                          testing::Values(0, 1, 2, 3),
+                                          testing::Values(Ending::Undo, Ending::UndoAfterRemount,
+                                                          Ending::KilledThenFinished, Ending::KilledThenUndone)),
+                         [](const auto &info) {
+                             return std::string(MountedVolume::name(std::get<0>(info.param))) + "_"
+                                 + makeJob(std::get<1>(info.param), MountedVolume::Kind::ExFat).label + "_"
+                                 + endingName(std::get<2>(info.param));
+                         });
+
+} // namespace
