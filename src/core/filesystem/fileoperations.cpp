@@ -249,8 +249,11 @@ quint8 FileOperations::refusals(int dirFd)
     const auto found = m_refusals.constFind(dirFd);
     if (found == m_refusals.cend())
         return 0;
-    struct stat st;
-    if (fstat(dirFd, &st) != 0 || quint64(st.st_dev) != found->device || quint64(st.st_ino) != found->inode) {
+    // What the kernel knows: a FUSE drive asked for a folder's details after
+    // each rename in it would answer once more per file.
+    struct statx st;
+    if (statx(dirFd, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_INO, &st) != 0
+        || quint64(makedev(st.stx_dev_major, st.stx_dev_minor)) != found->device || st.stx_ino != found->inode) {
         m_refusals.erase(found);
         return 0;
     }
@@ -279,8 +282,9 @@ int FileOperations::renameBetween(int fromDirFd, const QByteArray &from, int toD
     // before, on a card that ignores case, may linger there as taken).
     if (renameat2(fromDirFd, source, toDirFd, target, RENAME_NOREPLACE) == 0)
         return 0;
-    if (errno != EINVAL && errno != ENOSYS)
-        return errno;
+    const int refusal = errno;
+    if (refusal != EINVAL && refusal != ENOSYS)
+        return refusal;
 
     // The file system can't refuse to replace by itself: a hard link fails when
     // the target exists, so link then unlink keeps the no-replace promise
@@ -298,9 +302,11 @@ int FileOperations::renameBetween(int fromDirFd, const QByteArray &from, int toD
         noteRefusal(toDirFd, HardLinks);
     }
 
-    // No hard links either (FAT and the like): check, then rename.
+    // No hard links either (FAT and the like): check, then rename. A file
+    // system that refuses the flag with EINVAL was asked after the kernel
+    // found the target free (it answers EEXIST first), which is that check.
     struct stat st;
-    if (fstatat(toDirFd, target, &st, AT_SYMLINK_NOFOLLOW) == 0)
+    if (refusal != EINVAL && fstatat(toDirFd, target, &st, AT_SYMLINK_NOFOLLOW) == 0)
         return EEXIST;
     return renameat(fromDirFd, source, toDirFd, target) == 0 ? 0 : errno;
 }
@@ -422,10 +428,13 @@ int FileOperations::readFolder(int folderFd, QList<FolderEntry> &entries)
 
 int FileOperations::fileIdentity(int folderFd, const QByteArray &name, bool followLinks, FileIdentity &identity)
 {
-    struct stat st;
-    if (fstatat(folderFd, name.constData(), &st, followLinks ? 0 : AT_SYMLINK_NOFOLLOW) != 0)
+    // The name is looked up as ever; its inode number never changes, so a
+    // FUSE or network drive needn't be asked for the file's other details.
+    struct statx st;
+    const int flags = AT_STATX_DONT_SYNC | (followLinks ? 0 : AT_SYMLINK_NOFOLLOW);
+    if (statx(folderFd, name.constData(), flags, STATX_INO, &st) != 0)
         return errno;
-    identity = FileIdentity{st.st_dev, st.st_ino};
+    identity = FileIdentity{dev_t(makedev(st.stx_dev_major, st.stx_dev_minor)), ino_t(st.stx_ino)};
     return 0;
 }
 
