@@ -147,7 +147,8 @@ Options of rename:
                     which renames like name); replace: text found in each
                     name replaced; case: each name&apos;s letter case changed;
                     insert: text put in at a position; remove: characters
-                    taken out at a position
+                    taken out at a position; pattern: the whole name from
+                    a pattern with fields
   --name TEXT       new name, prefix or suffix (default empty)
   --ext TEXT        new extension, without the dot
   --start TEXT      starting number of the counter (default 1)
@@ -180,6 +181,15 @@ Options of rename:
   --from-end        insert, remove: count the position from the end (0 is
                     after the last character)
   --count N         remove: how many characters go (default 1)
+  --pattern TEXT    pattern: the new name, with the fields {name} (the old
+                    name without its extension), {ext} (its extension; a
+                    dot before it goes when there is none), {n} (the
+                    counter, zero-filled as --pad says), {n:W} (the counter
+                    zero-filled to width W, 1 to 9), {taken} and
+                    {modified} (the date taken, else modified, and the date
+                    modified; {taken:FORMAT} in Qt&apos;s date format, default
+                    yyyy-MM-dd), {camera} (the camera&apos;s model), {folder}
+                    (the folder&apos;s name); {{ and }} are braces
   --dry-run         print what would be renamed and touch nothing
   --json            print the outcome as one JSON object
 
@@ -243,7 +253,8 @@ Optionen von rename:
                     name um); replace: gefundener Text in jedem Namen ersetzt;
                     case: Groß-/Kleinschreibung jedes Namens geändert;
                     insert: Text an einer Position eingefügt; remove: Zeichen
-                    an einer Position entfernt
+                    an einer Position entfernt; pattern: der ganze Name aus
+                    einem Muster mit Feldern
   --name TEXT       neuer Name, Präfix oder Suffix (Vorgabe leer)
   --ext TEXT        neue Endung, ohne Punkt
   --start TEXT      Startnummer des Zählers (Vorgabe 1)
@@ -277,6 +288,15 @@ Optionen von rename:
   --from-end        insert, remove: die Position vom Ende an zählen (0 ist
                     nach dem letzten Zeichen)
   --count N         remove: wie viele Zeichen wegfallen (Vorgabe 1)
+  --pattern TEXT    pattern: der neue Name, mit den Feldern {name} (der alte
+                    Name ohne Endung), {ext} (seine Endung; ein Punkt davor
+                    entfällt, wenn es keine gibt), {n} (der Zähler, mit
+                    Nullen aufgefüllt, wie --pad sagt), {n:W} (der Zähler auf
+                    die Breite W aufgefüllt, 1 bis 9), {taken} und {modified}
+                    (Aufnahmedatum, sonst Änderungsdatum, und Änderungsdatum;
+                    {taken:FORMAT} im Datumsformat von Qt, Vorgabe
+                    yyyy-MM-dd), {camera} (das Kameramodell), {folder} (der
+                    Name des Ordners); {{ und }} sind Klammern
   --dry-run         zeigen, was umbenannt würde, und nichts anfassen
   --json            das Ergebnis als ein JSON-Objekt ausgeben
 
@@ -776,6 +796,42 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
         <source>Remove Characters</source>
         <translation>Zeichen entfernen</translation>
     </message>
+    <message>
+        <source>You must enter a pattern.</source>
+        <translation>Sie müssen ein Muster eingeben.</translation>
+    </message>
+    <message>
+        <source>The pattern must not contain a slash (/) or a null character.</source>
+        <translation>Das Muster darf keinen Schrägstrich (/) und kein Nullzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>The pattern holds an unknown field: %1.</source>
+        <translation>Das Muster enthält ein unbekanntes Feld: %1.</translation>
+    </message>
+    <message>
+        <source>A field of the pattern is not closed: %1</source>
+        <translation>Ein Feld des Musters ist nicht geschlossen: %1</translation>
+    </message>
+    <message>
+        <source>The pattern holds a } that closes no field; write }} for a brace in the name.</source>
+        <translation>Das Muster enthält ein }, das kein Feld schließt; schreiben Sie }} für eine Klammer im Namen.</translation>
+    </message>
+    <message>
+        <source>The counter&apos;s width in %1 must be 1 to 9.</source>
+        <translation>Die Breite des Zählers in %1 muss 1 bis 9 sein.</translation>
+    </message>
+    <message>
+        <source>The date format in %1 gives nothing.</source>
+        <translation>Das Datumsformat in %1 ergibt nichts.</translation>
+    </message>
+    <message>
+        <source>Name From a Pattern</source>
+        <translation>Name aus einem Muster</translation>
+    </message>
+    <message>
+        <source>Pattern:</source>
+        <translation>Muster:</translation>
+    </message>
 </context>
 <context>
     <name>DesktopBrowser</name>
@@ -1066,6 +1122,50 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
     <message>
         <source>Remove:</source>
         <translation>Entfernen:</translation>
+    </message>
+    <message>
+        <source>Insert Field</source>
+        <translation>Feld einfügen</translation>
+    </message>
+    <message>
+        <source>Puts a field into the pattern where the cursor is.</source>
+        <translation>Fügt ein Feld an der Cursorposition in das Muster ein.</translation>
+    </message>
+    <message>
+        <source>the old name without its extension</source>
+        <translation>der alte Name ohne Endung</translation>
+    </message>
+    <message>
+        <source>the old extension, without its dot</source>
+        <translation>die alte Endung, ohne Punkt</translation>
+    </message>
+    <message>
+        <source>the counter, zero-filled as the box below says</source>
+        <translation>der Zähler, mit Nullen aufgefüllt, wie das Feld darunter sagt</translation>
+    </message>
+    <message>
+        <source>the counter with three digits (any width from 1 to 9)</source>
+        <translation>der Zähler mit drei Ziffern (jede Breite von 1 bis 9)</translation>
+    </message>
+    <message>
+        <source>the date the photo was taken, else its modification date</source>
+        <translation>das Aufnahmedatum des Fotos, sonst sein Änderungsdatum</translation>
+    </message>
+    <message>
+        <source>the same with its time (any date and time format)</source>
+        <translation>dasselbe mit Uhrzeit (jedes Datums- und Zeitformat)</translation>
+    </message>
+    <message>
+        <source>the date the file was last modified</source>
+        <translation>das Datum der letzten Änderung der Datei</translation>
+    </message>
+    <message>
+        <source>the camera&apos;s model, from the photo</source>
+        <translation>das Kameramodell, aus dem Foto</translation>
+    </message>
+    <message>
+        <source>the folder&apos;s name</source>
+        <translation>der Name des Ordners</translation>
     </message>
 </context>
 <context>

@@ -147,7 +147,8 @@ Options of rename:
                     which renames like name); replace: text found in each
                     name replaced; case: each name&apos;s letter case changed;
                     insert: text put in at a position; remove: characters
-                    taken out at a position
+                    taken out at a position; pattern: the whole name from
+                    a pattern with fields
   --name TEXT       new name, prefix or suffix (default empty)
   --ext TEXT        new extension, without the dot
   --start TEXT      starting number of the counter (default 1)
@@ -180,6 +181,15 @@ Options of rename:
   --from-end        insert, remove: count the position from the end (0 is
                     after the last character)
   --count N         remove: how many characters go (default 1)
+  --pattern TEXT    pattern: the new name, with the fields {name} (the old
+                    name without its extension), {ext} (its extension; a
+                    dot before it goes when there is none), {n} (the
+                    counter, zero-filled as --pad says), {n:W} (the counter
+                    zero-filled to width W, 1 to 9), {taken} and
+                    {modified} (the date taken, else modified, and the date
+                    modified; {taken:FORMAT} in Qt&apos;s date format, default
+                    yyyy-MM-dd), {camera} (the camera&apos;s model), {folder}
+                    (the folder&apos;s name); {{ and }} are braces
   --dry-run         print what would be renamed and touch nothing
   --json            print the outcome as one JSON object
 
@@ -243,7 +253,8 @@ Options de rename :
                     extension (par défaut none, qui renomme comme name) ;
                     replace : texte trouvé dans chaque nom remplacé ; case :
                     casse de chaque nom changée ; insert : texte inséré à une
-                    position ; remove : caractères supprimés à une position
+                    position ; remove : caractères supprimés à une position ;
+                    pattern : le nom entier d&apos;après un modèle à champs
   --name TEXTE      nouveau nom, préfixe ou suffixe (vide par défaut)
   --ext TEXTE       nouvelle extension, sans le point
   --start TEXTE     numéro de départ du compteur (1 par défaut)
@@ -279,6 +290,16 @@ Options de rename :
   --from-end        insert, remove : compter la position depuis la fin (0 est
                     après le dernier caractère)
   --count N         remove : combien de caractères disparaissent (1 par défaut)
+  --pattern TEXTE   pattern : le nouveau nom, avec les champs {name} (l&apos;ancien
+                    nom sans son extension), {ext} (son extension ; un point
+                    juste avant disparaît s&apos;il n&apos;y en a pas), {n} (le compteur,
+                    complété par des zéros comme le dit --pad), {n:L} (le
+                    compteur complété jusqu&apos;à la largeur L, de 1 à 9), {taken}
+                    et {modified} (la date de prise de vue, sinon de
+                    modification, et la date de modification ; {taken:FORMAT}
+                    au format de date de Qt, yyyy-MM-dd par défaut), {camera}
+                    (le modèle de l&apos;appareil), {folder} (le nom du dossier) ;
+                    {{ et }} sont des accolades
   --dry-run         afficher ce qui serait renommé sans rien toucher
   --json            écrire le résultat comme un seul objet JSON
 
@@ -777,6 +798,42 @@ n&apos;a pas pu être enregistrée.
         <source>Remove Characters</source>
         <translation>Supprimer des caractères</translation>
     </message>
+    <message>
+        <source>You must enter a pattern.</source>
+        <translation>Vous devez saisir un modèle.</translation>
+    </message>
+    <message>
+        <source>The pattern must not contain a slash (/) or a null character.</source>
+        <translation>Le modèle ne doit contenir ni barre oblique (/) ni caractère nul.</translation>
+    </message>
+    <message>
+        <source>The pattern holds an unknown field: %1.</source>
+        <translation>Le modèle contient un champ inconnu : %1.</translation>
+    </message>
+    <message>
+        <source>A field of the pattern is not closed: %1</source>
+        <translation>Un champ du modèle n'est pas fermé : %1</translation>
+    </message>
+    <message>
+        <source>The pattern holds a } that closes no field; write }} for a brace in the name.</source>
+        <translation>Le modèle contient une } qui ne ferme aucun champ ; écrivez }} pour une accolade dans le nom.</translation>
+    </message>
+    <message>
+        <source>The counter&apos;s width in %1 must be 1 to 9.</source>
+        <translation>La largeur du compteur dans %1 doit être de 1 à 9.</translation>
+    </message>
+    <message>
+        <source>The date format in %1 gives nothing.</source>
+        <translation>Le format de date dans %1 ne donne rien.</translation>
+    </message>
+    <message>
+        <source>Name From a Pattern</source>
+        <translation>Nom d'après un modèle</translation>
+    </message>
+    <message>
+        <source>Pattern:</source>
+        <translation>Modèle :</translation>
+    </message>
 </context>
 <context>
     <name>DesktopBrowser</name>
@@ -1067,6 +1124,50 @@ n&apos;a pas pu être enregistrée.
     <message>
         <source>Remove:</source>
         <translation>Supprimer :</translation>
+    </message>
+    <message>
+        <source>Insert Field</source>
+        <translation>Insérer un champ</translation>
+    </message>
+    <message>
+        <source>Puts a field into the pattern where the cursor is.</source>
+        <translation>Insère un champ dans le modèle à l'emplacement du curseur.</translation>
+    </message>
+    <message>
+        <source>the old name without its extension</source>
+        <translation>l'ancien nom sans son extension</translation>
+    </message>
+    <message>
+        <source>the old extension, without its dot</source>
+        <translation>l'ancienne extension, sans son point</translation>
+    </message>
+    <message>
+        <source>the counter, zero-filled as the box below says</source>
+        <translation>le compteur, complété par des zéros comme l'indique la case ci-dessous</translation>
+    </message>
+    <message>
+        <source>the counter with three digits (any width from 1 to 9)</source>
+        <translation>le compteur sur trois chiffres (toute largeur de 1 à 9)</translation>
+    </message>
+    <message>
+        <source>the date the photo was taken, else its modification date</source>
+        <translation>la date de prise de vue, sinon la date de modification</translation>
+    </message>
+    <message>
+        <source>the same with its time (any date and time format)</source>
+        <translation>la même avec l'heure (tout format de date et d'heure)</translation>
+    </message>
+    <message>
+        <source>the date the file was last modified</source>
+        <translation>la date de dernière modification du fichier</translation>
+    </message>
+    <message>
+        <source>the camera&apos;s model, from the photo</source>
+        <translation>le modèle de l'appareil, d'après la photo</translation>
+    </message>
+    <message>
+        <source>the folder&apos;s name</source>
+        <translation>le nom du dossier</translation>
     </message>
 </context>
 <context>

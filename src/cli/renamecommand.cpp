@@ -107,6 +107,7 @@ void checkOptionsFitType(const CommandArguments &parsed, RenamingType type)
         {"--at", {RenamingType::InsertText, RenamingType::RemoveCharacters}},
         {"--from-end", {RenamingType::InsertText, RenamingType::RemoveCharacters}},
         {"--count", {RenamingType::RemoveCharacters}},
+        {"--pattern", {RenamingType::NameFromPattern}},
     };
     for (const CommandOption &option : parsed.options)
         for (const Owned &rule : owned)
@@ -132,6 +133,7 @@ RenameRequest parseRenameArguments(const QList<QByteArray> &arguments)
         QStringLiteral("--filter"), QStringLiteral("--select"), QStringLiteral("--order"),
         QStringLiteral("--find"),   QStringLiteral("--replace-with"), QStringLiteral("--case"),
         QStringLiteral("--apply-to"), QStringLiteral("--text"), QStringLiteral("--at"), QStringLiteral("--count"),
+        QStringLiteral("--pattern"),
     };
     const CommandArguments parsed = ParseCommandArguments(arguments, switches, valued);
     if (parsed.words.isEmpty())
@@ -204,7 +206,7 @@ RenameRequest parseRenameArguments(const QList<QByteArray> &arguments)
             job.edit.letterCase = choiceValue(kLetterCaseKeys, option);
         } else if (o == QLatin1String("--apply-to")) {
             job.edit.part = choiceValue(kNamePartKeys, option);
-        } else if (o == QLatin1String("--text")) {
+        } else if (o == QLatin1String("--text") || o == QLatin1String("--pattern")) {
             job.newName = textValue(option);
         } else if (o == QLatin1String("--at")) {
             job.edit.position = wholeNumberValue(option);

@@ -21,7 +21,7 @@ public:
 
     explicit RenamingOptionsPanel(SettingsAccess &settings, QObject *parent = nullptr);
 
-    // Renaming type, by list index: -1 (none chosen) to 8. Choosing opens and
+    // Renaming type, by list index: -1 (none chosen) to 9. Choosing opens and
     // closes inputs, sets the name label and stores "Combo3". Returns false
     // for another index.
     RenamingType renamingType() const { return m_type; }
@@ -84,6 +84,7 @@ public:
     bool changesCase() const { return m_type == RenamingType::ChangeCase; }
     bool insertsText() const { return m_type == RenamingType::InsertText; }
     bool removesCharacters() const { return m_type == RenamingType::RemoveCharacters; }
+    bool namesFromPattern() const { return m_type == RenamingType::NameFromPattern; }
     // Insert Text and Remove Characters work at a position.
     bool worksAtPosition() const { return insertsText() || removesCharacters(); }
 

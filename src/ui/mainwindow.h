@@ -108,6 +108,7 @@ private:
     void createEditControls();
     void showEditControls();
     void showEditControlsOfType();
+    void createFieldsButton();
     void createMenus();
     void orderTabs();
     void connectFileSelection();
@@ -172,6 +173,7 @@ private:
     QLabel *m_countLabel = nullptr;
     QSpinBox *m_countSpin = nullptr;
     QCheckBox *m_fromEndBox = nullptr;
+    QPushButton *m_fieldsButton = nullptr; // Name From a Pattern: inserts a field into the pattern
     QLineEdit *m_newNameEdit = nullptr;
     QComboBox *m_extensionCombo = nullptr;
     QLineEdit *m_startNumberEdit = nullptr;

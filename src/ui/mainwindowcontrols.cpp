@@ -21,6 +21,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QListView>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -170,7 +171,8 @@ void MainWindow::orderTabs()
     // The inputs of the types that edit a name stand in for the design's
     // inputs they take the place of; only one set shows at a time.
     const QList<QWidget *> order{m_typeCombo,       m_newNameEdit,     m_letterCaseCombo,  m_countSpin,
-                                 m_extensionCombo,  m_replaceEdit,     m_positionSpin,     m_startNumberEdit,
+                                 m_extensionCombo,  m_fieldsButton,    m_replaceEdit,      m_positionSpin,
+                                 m_startNumberEdit,
                                  m_applyToCombo,    m_padBox,          m_regexBox,         m_fromEndBox,
                                  m_rememberBox,     m_matchCaseBox,    m_dontOverwriteBox,
                                  m_filterBox,       m_filterCombo,     m_driveList,        m_folderList,
@@ -390,10 +392,47 @@ void MainWindow::createEditControls()
     m_fromEndBox->setText(WithAccessKey(tr("Count the position from the end"), u's'));
     m_fromEndBox->setToolTip(tr("Count the position from the last character back instead of from the first."));
 
+    createFieldsButton();
+
     for (QWidget *control : std::initializer_list<QWidget *>{
              m_replaceLabel, m_replaceEdit, m_letterCaseLabel, m_letterCaseCombo, m_applyToLabel, m_applyToCombo,
-             m_regexBox, m_matchCaseBox, m_positionLabel, m_positionSpin, m_countLabel, m_countSpin, m_fromEndBox})
+             m_regexBox, m_matchCaseBox, m_positionLabel, m_positionSpin, m_countLabel, m_countSpin, m_fromEndBox,
+             m_fieldsButton})
         control->hide();
+}
+
+// Name From a Pattern: a menu of the fields, each saying what it gives, in
+// the new extension's place; choosing one puts it in at the pattern's cursor.
+void MainWindow::createFieldsButton()
+{
+    m_fieldsButton = place<QPushButton>(m_optionsFrame, "fieldsButton", "CommandButton", TwipsRect(4440, 585, 2295, 345));
+    m_fieldsButton->setText(WithAccessKey(tr("Insert Field"), u'e'));
+    m_fieldsButton->setToolTip(tr("Puts a field into the pattern where the cursor is."));
+    auto *menu = new QMenu(m_fieldsButton);
+    const struct
+    {
+        const char *field;
+        const char *says;
+    } fields[] = {
+        {"{name}", QT_TR_NOOP("the old name without its extension")},
+        {"{ext}", QT_TR_NOOP("the old extension, without its dot")},
+        {"{n}", QT_TR_NOOP("the counter, zero-filled as the box below says")},
+        {"{n:3}", QT_TR_NOOP("the counter with three digits (any width from 1 to 9)")},
+        {"{taken}", QT_TR_NOOP("the date the photo was taken, else its modification date")},
+        {"{taken:yyyy-MM-dd HH.mm}", QT_TR_NOOP("the same with its time (any date and time format)")},
+        {"{modified}", QT_TR_NOOP("the date the file was last modified")},
+        {"{camera}", QT_TR_NOOP("the camera's model, from the photo")},
+        {"{folder}", QT_TR_NOOP("the folder's name")},
+    };
+    for (const auto &[field, says] : fields) {
+        const QString text = QString::fromLatin1(field);
+        QAction *action = menu->addAction(text + QStringLiteral("\t") + tr(says));
+        connect(action, &QAction::triggered, this, [this, text] {
+            m_newNameEdit->insert(text);
+            m_newNameEdit->setFocus();
+        });
+    }
+    m_fieldsButton->setMenu(menu);
 }
 
 // The inputs of the type chosen: a type that edits the old name shows its
@@ -405,7 +444,8 @@ void MainWindow::showEditControls()
         && m_letterCaseCombo->isVisibleTo(m_optionsFrame) == m_options.changesCase()
         && m_applyToCombo->isVisibleTo(m_optionsFrame) == m_options.editsName()
         && m_positionSpin->isVisibleTo(m_optionsFrame) == m_options.worksAtPosition()
-        && m_countSpin->isVisibleTo(m_optionsFrame) == m_options.removesCharacters();
+        && m_countSpin->isVisibleTo(m_optionsFrame) == m_options.removesCharacters()
+        && m_fieldsButton->isVisibleTo(m_optionsFrame) == m_options.namesFromPattern();
     if (!shown)
         showEditControlsOfType();
 
@@ -438,11 +478,13 @@ void MainWindow::showEditControlsOfType()
     const bool replaces = m_options.replacesText();
     const bool atPosition = m_options.worksAtPosition();
     const bool noNameBox = m_options.changesCase() || m_options.removesCharacters();
+    const bool pattern = m_options.namesFromPattern();
     SetLabelShown(m_newNameLabel, !noNameBox);
     m_newNameEdit->setVisible(!noNameBox);
-    SetLabelShown(m_dotLabel, !edits);
-    m_extensionCombo->setVisible(!edits);
-    m_extensionKey->setEnabled(!edits);
+    SetLabelShown(m_dotLabel, !edits && !pattern);
+    m_extensionCombo->setVisible(!edits && !pattern);
+    m_extensionKey->setEnabled(!edits && !pattern);
+    m_fieldsButton->setVisible(pattern);
     SetLabelShown(m_startLabel, !edits);
     m_startNumberEdit->setVisible(!edits);
     m_padBox->setVisible(!edits);

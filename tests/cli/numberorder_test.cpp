@@ -149,3 +149,39 @@ TEST(NumberOrder, RenumberingInPlaceByDateNeedsNoUnderscores)
         }
     }
 }
+
+// Names from a pattern with the date taken and the camera, numbered in the
+// order the photos were taken: a photo without a date gives its modification
+// time, one without a camera an empty model; undo gives every name back.
+TEST(NumberOrder, PatternNamesPhotosByDateAndCamera)
+{
+    TempFolder folder;
+    std::vector<Photo> shoot = MixedShoot();
+    shoot[0].camera = "Canon EOS R5";
+    shoot[2].camera = "Pixel/8"; // a slash in metadata becomes an underscore
+    for (const Photo &photo : shoot)
+        MakePhoto(folder, photo);
+    const QStringList pattern{QStringLiteral("--type"), QStringLiteral("pattern"), QStringLiteral("--pattern"),
+                              QStringLiteral("{taken:yyyy-MM-dd HHmm} {camera} {n:3}.{ext}"), QStringLiteral("--order"),
+                              QStringLiteral("taken")};
+    const ProcessResult dry = rename(folder, pattern + QStringList{QStringLiteral("--dry-run")});
+    ASSERT_EQ(dry.exitCode, 0) << dry.err.toStdString();
+    EXPECT_EQ(dry.out,
+              QStringLiteral("c.jpg -> 2024-07-01 0730 Pixel_8 001.jpg\n"
+                             "d.jpg -> 2024-07-01 0800  002.jpg\n"
+                             "f.txt -> 2024-07-01 0900  003.txt\n"
+                             "b.jpg -> 2024-07-01 1000  004.jpg\n"
+                             "a.jpg -> 2024-07-01 1000 Canon EOS R5 005.jpg\n"
+                             "e.jpg -> 2030-01-01 0000  006.jpg\n"));
+    const ProcessResult run = rename(folder, pattern);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, dry.out);
+    EXPECT_EQ(folder.content("2024-07-01 0900  003.txt"), "not a picture");
+    EXPECT_EQ(RunProcess(QStringLiteral(RENAMER_EXECUTABLE), {QStringLiteral("undo")}).exitCode, 0);
+    EXPECT_EQ(folder.names(), (QList<QByteArray>{"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg", "f.txt"}));
+
+    const ProcessResult refused = rename(folder, {QStringLiteral("--type"), QStringLiteral("pattern"),
+                                                  QStringLiteral("--pattern"), QStringLiteral("{nmae}")});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.err, QStringLiteral("The pattern holds an unknown field: {nmae}.\n"));
+}

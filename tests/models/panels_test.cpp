@@ -134,6 +134,7 @@ TEST(RenamingOptionsPanel, TypeOpensItsInputsAndStoresItsIndex)
         {4, true, false, false, false, false, "New Suffix:"}, {-1, true, false, true, true, true, "New Name:"},
         {5, true, false, false, false, false, "Find:"},       {6, false, false, false, false, false, "New Name:"},
         {7, true, false, false, false, false, "Insert:"},     {8, false, false, false, false, false, "New Name:"},
+        {9, true, false, true, true, true, "Pattern:"},
     };
     RecordingSettings settings;
     RenamingOptionsPanel panel(settings);
@@ -149,7 +150,7 @@ TEST(RenamingOptionsPanel, TypeOpensItsInputsAndStoresItsIndex)
         EXPECT_EQ(panel.nameLabel(), QString::fromUtf8(c.label));
         EXPECT_EQ(settings.values.value(QStringLiteral("Combo3")), QString::number(c.type));
     }
-    EXPECT_FALSE(panel.setRenamingType(9));
+    EXPECT_FALSE(panel.setRenamingType(10));
 }
 
 TEST(RenamingOptionsPanel, StartingNumberCheckedOnKeyRelease)

@@ -26,17 +26,21 @@ struct Photo
     const char *offset;
     const char *modified; // ISO 8601 UTC: the file's modification time
     QByteArray content = kTinyJpeg;
+    const char *camera = nullptr; // Exif's model, or null
 };
 
 inline void MakePhoto(const TempFolder &folder, const Photo &photo)
 {
     folder.addFile(photo.name, photo.content);
     const std::string path = (folder.nativePath() + '/' + photo.name).toStdString();
-    if (photo.taken) {
+    if (photo.taken || photo.camera) {
         Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(path);
         image->readMetadata();
         Exiv2::ExifData &exif = image->exifData();
-        exif["Exif.Photo.DateTimeOriginal"] = std::string(photo.taken);
+        if (photo.camera)
+            exif["Exif.Image.Model"] = std::string(photo.camera);
+        if (photo.taken)
+            exif["Exif.Photo.DateTimeOriginal"] = std::string(photo.taken);
         if (photo.subSeconds)
             exif["Exif.Photo.SubSecTimeOriginal"] = std::string(photo.subSeconds);
         if (photo.offset)

@@ -1357,3 +1357,45 @@ TEST_F(MainWindowTest, InsertTextAndRemoveCharacters)
     EXPECT_EQ(control<QSpinBox>(*window, "removeCountSpin")->value(), 4);
     EXPECT_TRUE(control<QSpinBox>(*window, "positionSpin")->isVisible());
 }
+
+// A name from a pattern: the field menu puts fields in at the cursor, the
+// counter's inputs are open, and Rename Now does what the preview showed.
+TEST_F(MainWindowTest, NameFromAPattern)
+{
+    folder.addFiles({"a.txt", "b.jpg", "README"});
+    auto window = open();
+    MainWindow &w = *window;
+    control<QComboBox>(w, "Combo3")->setCurrentIndex(9);
+    w.fileSelection().selectAll();
+    w.openPreview();
+    EXPECT_EQ(control<QLabel>(w, "Label1")->text(), QStringLiteral("Patter&n:"));
+    for (const char *shown : {"Text1", "fieldsButton", "Text2", "Check2", "Check3"})
+        EXPECT_TRUE(control<QWidget>(w, shown)->isVisible()) << shown;
+    for (const char *hidden : {"Combo1", "applyToCombo", "positionSpin"})
+        EXPECT_FALSE(control<QWidget>(w, hidden)->isVisible()) << hidden;
+    const PreviewShown nothing{QStringLiteral("You must enter a pattern."), QString()};
+    EXPECT_EQ(previewShows(nothing), nothing);
+
+    auto *pattern = control<QLineEdit>(w, "Text1");
+    QTest::keyClicks(pattern, QStringLiteral("x_."));
+    pattern->setCursorPosition(2);
+    const QList<QAction *> fields = control<QPushButton>(w, "fieldsButton")->menu()->actions();
+    const auto field = [&](const char *text) {
+        for (QAction *action : fields)
+            if (action->text().startsWith(QLatin1String(text) + u'\t'))
+                return action;
+        return static_cast<QAction *>(nullptr);
+    };
+    ASSERT_NE(field("{n:3}"), nullptr);
+    field("{n:3}")->trigger();
+    pattern->end(false);
+    field("{ext}")->trigger();
+    EXPECT_EQ(pattern->text(), QStringLiteral("x_{n:3}.{ext}"));
+    const PreviewShown numbered{QStringLiteral("3 selected: 3 renamed"), QStringLiteral("x_001.txt")};
+    EXPECT_EQ(previewShows(numbered), numbered);
+    // A file without an extension loses the dot before {ext}.
+    EXPECT_EQ(previewRows(), (QStringList{"a.txt>x_001.txt", "b.jpg>x_002.jpg", "README>x_003"}));
+    expectRenameNowAsPreviewed(w, previewRows());
+    EXPECT_EQ(stored(QStringLiteral("Text1")), QStringLiteral("x_{n:3}.{ext}"));
+    previewWindow()->close();
+}

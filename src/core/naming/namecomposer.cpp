@@ -22,15 +22,27 @@ NameComposer::NameComposer(const RenameJob &job, qint64 entryCount)
     m_firstCounter = m_counter;
     if (TraitsOf(job.type).shape == NameShape::Edited)
         m_editor = std::make_unique<NameEditor>(job);
+    if (TraitsOf(job.type).shape == NameShape::Pattern)
+        m_pattern = std::make_unique<NamePattern>(job.newName);
 }
 
-QByteArray NameComposer::next(const QByteArray &oldName)
+QByteArray NameComposer::next(const QByteArray &oldName, qsizetype entry)
 {
     if (m_editor) {
         m_failure.clear();
         return m_editor->edit(oldName, &m_failure);
     }
-    QByteArray name = build(oldName, m_counterBytes);
+    QByteArray name;
+    if (m_pattern) {
+        static const FileFacts none;
+        const std::vector<FileFacts> *facts = m_job.facts.get();
+        const bool known = facts && entry >= 0 && size_t(entry) < facts->size();
+        name = m_pattern->compose(oldName, m_counter.value_or(0), m_counterBytes,
+                                  known ? (*facts)[size_t(entry)] : none, m_job.folderName);
+        m_failure = name.isEmpty() ? FailureReason::kNothingLeft.text() : QString();
+    } else {
+        name = build(oldName, m_counterBytes);
+    }
     if (TraitsOf(m_job.type).advancesCounter && m_counter && *m_counter < kCounterMaximum)
         setCounter(*m_counter + 1);
     return name;
@@ -103,6 +115,7 @@ QByteArray NameComposer::build(const QByteArray &oldName, QByteArrayView counter
         second = m_newName;
         break;
     case NameShape::Edited: // composed by next(), never by counter
+    case NameShape::Pattern:
         return oldName;
     }
     const QByteArrayView last = traits.newExtension ? QByteArrayView(m_newExtension) : oldExtension;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/naming/nameeditor.h"
+#include "core/naming/namepattern.h"
 #include "core/naming/renamejob.h"
 
 #include <QByteArray>
@@ -24,7 +25,8 @@ public:
 
     // The new name of the next selected file; the counter then moves on when
     // the renaming type counts. A counter that can't count on stays as it is.
-    QByteArray next(const QByteArray &oldName);
+    // `entry` is the file's index in the job's entries, for a pattern's facts.
+    QByteArray next(const QByteArray &oldName, qsizetype entry = -1);
     // Why the last name next() gave is empty: the file can't be renamed by
     // this job (nothing would be left of its name, say). Empty when it got one.
     const QString &failure() const { return m_failure; }
@@ -59,5 +61,6 @@ private:
     QByteArray m_firstCounterBytes; // the counter of the first file, as typed
     std::optional<qint64> m_firstCounter;
     std::unique_ptr<NameEditor> m_editor; // for the types that edit the old name
+    std::unique_ptr<NamePattern> m_pattern; // for Name From a Pattern
     QString m_failure;
 };

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -45,6 +46,14 @@ struct FileDate
     DateSource source = DateSource::None; // None: no date could be read; the file keeps its place by name
 };
 
+// What a name pattern may say of one file beyond its name, read before the plan.
+struct FileFacts
+{
+    std::optional<qint64> taken; // nanoseconds since 1970, UTC; none: the photo says nothing
+    qint64 modified = 0; // nanoseconds since 1970, UTC
+    QString camera; // the camera's model, empty when there is none
+};
+
 // The inputs of one run, read once when it starts.
 struct RenameJob
 {
@@ -68,6 +77,10 @@ struct RenameJob
     // The selected entries' indices in the order they are numbered, worked
     // out from numberBy and the files' dates; empty: the list's order.
     std::vector<qsizetype> numberingOrder;
+    // Name From a Pattern: the facts its fields need, by entry index (none
+    // when it needs none), and the folder's own name.
+    std::shared_ptr<const std::vector<FileFacts>> facts;
+    QByteArray folderName;
 
     QByteArray folderPath() const { return nativeFolder.isEmpty() ? QFile::encodeName(folder) : nativeFolder; }
 

@@ -1,6 +1,7 @@
 #include "core/naming/renamevalidation.h"
 
 #include "core/naming/nameeditor.h"
+#include "core/naming/namepattern.h"
 #include "core/naming/numbertext.h"
 
 namespace {
@@ -8,7 +9,9 @@ namespace {
 // A single blank counts as no name; a blank is a text to find, though.
 bool isBlankName(const QString &text, NameRole role)
 {
-    return text.isEmpty() || (role != NameRole::Find && role != NameRole::Insert && text == QLatin1String(" "));
+    return text.isEmpty()
+        || (role != NameRole::Find && role != NameRole::Insert && role != NameRole::Pattern
+            && text == QLatin1String(" "));
 }
 
 bool isUnsafe(const QString &text)
@@ -27,6 +30,8 @@ QString missingNameMessage(NameRole role)
         return RefusalMessage::kFindText;
     case NameRole::Insert:
         return RefusalMessage::kInsertText;
+    case NameRole::Pattern:
+        return RefusalMessage::kPattern;
     case NameRole::NewName:
         break;
     }
@@ -42,6 +47,8 @@ QString unsafeNameMessage(NameRole role)
         return RefusalMessage::kUnsafeSuffix;
     case NameRole::Insert:
         return RefusalMessage::kUnsafeInsertText;
+    case NameRole::Pattern:
+        return RefusalMessage::kUnsafePattern;
     case NameRole::NewName:
     case NameRole::Find: // never asked: a text to find goes into no name
         break;
@@ -77,6 +84,9 @@ std::optional<QString> checkCounter(const RenameJob &job, const RenamingTypeTrai
 {
     if (!traits.usesCounter)
         return std::nullopt;
+    // A pattern without the counter has no use for the starting number.
+    if (traits.shape == NameShape::Pattern && !NamePattern(job.newName).usesCounter())
+        return std::nullopt;
     const qsizetype selected = SelectedCount(job.entries);
     if (selected == 0)
         return std::nullopt;
@@ -99,5 +109,9 @@ std::optional<QString> ValidateRenameJob(const RenameJob &job)
         return message;
     if (auto message = NameEditor::problem(job))
         return message;
+    if (traits.shape == NameShape::Pattern) {
+        if (auto message = NamePattern::problem(job.newName))
+            return message;
+    }
     return checkCounter(job, traits);
 }

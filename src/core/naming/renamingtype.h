@@ -22,11 +22,12 @@ enum class RenamingType : int {
     ChangeCase = 6,
     InsertText = 7,
     RemoveCharacters = 8,
+    NameFromPattern = 9,
 };
 
 // What the text in the name box stands for; it picks the label and the
 // messages the user sees about it.
-enum class NameRole { NewName, Prefix, Suffix, Find, Insert };
+enum class NameRole { NewName, Prefix, Suffix, Find, Insert, Pattern };
 
 // How a new name is put together from the old one.
 enum class NameShape {
@@ -35,6 +36,7 @@ enum class NameShape {
     PrefixOldBase, // new name + old base
     OldBaseSuffix, // old base + new name
     Edited, // the old name edited in place (see NameEditor); no extension is added
+    Pattern, // the whole name from a pattern's fields (see NamePattern)
 };
 
 struct RenamingTypeTraits
@@ -53,7 +55,7 @@ struct RenamingTypeTraits
     std::string_view nameLabel; // caption of the name box's label
 };
 
-inline constexpr std::array<RenamingTypeTraits, 10> kRenamingTypes = {{
+inline constexpr std::array<RenamingTypeTraits, 11> kRenamingTypes = {{
     {RenamingType::None, "none", QT_TRANSLATE_NOOP("CoreText", "Change only the file name"), NameRole::NewName, true,
      false, true, true, true, NameShape::NewNameCounter, false, QT_TRANSLATE_NOOP("CoreText", "New Name:")},
     {RenamingType::NameAndExtension, "both", QT_TRANSLATE_NOOP("CoreText", "Change both file name and extension"),
@@ -75,10 +77,13 @@ inline constexpr std::array<RenamingTypeTraits, 10> kRenamingTypes = {{
      false, false, false, NameShape::Edited, false, QT_TRANSLATE_NOOP("CoreText", "Insert:")},
     {RenamingType::RemoveCharacters, "remove", QT_TRANSLATE_NOOP("CoreText", "Remove Characters"), NameRole::NewName,
      false, false, false, false, false, NameShape::Edited, false, QT_TRANSLATE_NOOP("CoreText", "New Name:")},
+    {RenamingType::NameFromPattern, "pattern", QT_TRANSLATE_NOOP("CoreText", "Name From a Pattern"),
+     NameRole::Pattern, true, false, true, true, false, NameShape::Pattern, false,
+     QT_TRANSLATE_NOOP("CoreText", "Pattern:")},
 }};
 
 // The types a user can choose from the list, in list order.
-inline constexpr int kRenamingTypeCount = 9;
+inline constexpr int kRenamingTypeCount = 10;
 // The list's first types, those of the design; the ones after them edit the old name.
 inline constexpr int kDesignedTypeCount = 5;
 

@@ -48,6 +48,8 @@ JobPlan PlanJob(RenameJob &job, PlanFolder &folder, const PlanContext &context, 
     JobPlan planned;
     planned.dates
         = NumberByDate(context.operations, job, folder.fd(), context.dateCache, context.stop, context.datesProgress);
+    if (TraitsOf(job.type).shape == NameShape::Pattern)
+        ReadPatternFacts(context.operations, job, folder.fd(), context.dateCache, context.stop, context.datesProgress);
     if (context.stop.stop_requested()) {
         planned.stopped = true;
         return planned;

@@ -148,6 +148,41 @@ std::optional<qint64> DateTakenIn(const QByteArray &bytes)
     return std::nullopt;
 }
 
+QString CameraModelIn(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return QString();
+    quietExiv2();
+    try {
+        Exiv2::Image::AutoPtr image
+            = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte *>(bytes.constData()), long(bytes.size()));
+        if (image.get() == nullptr)
+            return QString();
+        try {
+            image->readMetadata();
+        } catch (...) {
+            // What was read before a cut-short end still counts.
+        }
+        std::string model = exifText(image->exifData(), "Exif.Image.Model");
+        if (model.empty())
+            model = xmpText(image->xmpData(), "Xmp.tiff.Model");
+        return QString::fromUtf8(model.data(), qsizetype(model.size())).trimmed();
+    } catch (...) {
+        return QString();
+    }
+}
+
+QString ReadCameraModel(FileOperations &operations, int dirFd, const QByteArray &name)
+{
+    UniqueFd fd;
+    struct stat st;
+    QByteArray bytes;
+    if (operations.openPlainFile(dirFd, name.constData(), O_RDONLY, fd, st) != 0
+        || operations.readAt(fd.get(), 0, qsizetype(std::min<qint64>(st.st_size, kFirstPiece)), bytes) != 0)
+        return QString();
+    return CameraModelIn(bytes);
+}
+
 FileDate ReadFileDate(FileOperations &operations, int dirFd, const QByteArray &name, NumberOrder order,
                       DateCache *cache)
 {

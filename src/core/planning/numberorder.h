@@ -37,6 +37,14 @@ std::optional<NumberOrder> NumberOrderFromKey(const QString &key);
 // bytes never throw.
 std::optional<qint64> DateTakenIn(const QByteArray &bytes);
 
+// The camera's model in a photo's metadata (Exif's, else XMP's), trimmed;
+// empty when there is none. Damaged or hostile bytes never throw.
+QString CameraModelIn(const QByteArray &bytes);
+
+// The camera's model of the plain file `name` in the open folder `dirFd`,
+// from the start of its bytes; empty for a file that is not a plain file.
+QString ReadCameraModel(FileOperations &operations, int dirFd, const QByteArray &name);
+
 // The date the file `name` in the open folder `dirFd` is numbered by: for
 // Taken, its metadata's, else its modification time; for Modified, its
 // modification time. Only plain files are opened; a pipe or device is never

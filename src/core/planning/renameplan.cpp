@@ -112,7 +112,7 @@ void markLeaving(const RenameJob &job, const std::vector<qsizetype> &numbered, F
     NameComposer composer(job, job.entries.size());
     for (const qsizetype i : numbered) {
         const QByteArray from = job.entries[i].nativeBytes();
-        const QByteArray composed = composer.next(from);
+        const QByteArray composed = composer.next(from, i);
         const qsizetype slot = runSlots[size_t(i)];
         if (slot < 0 || index.holderAt(slot) != FolderIndex::Holder::RunFile)
             continue;
@@ -155,7 +155,7 @@ RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntr
             change.index = int(i);
             change.from = entry.nativeBytes();
             // A failed file still uses up its number.
-            const QByteArray composed = composer.next(change.from);
+            const QByteArray composed = composer.next(change.from, i);
 
             const qsizetype slot = runSlots[size_t(i)];
             if (slot < 0 || !index.isLive(slot)) {

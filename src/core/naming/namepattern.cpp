@@ -1,0 +1,161 @@
+#include "core/naming/namepattern.h"
+
+#include "core/naming/namehelpers.h"
+
+#include <QDateTime>
+#include <charconv>
+
+namespace {
+
+// A value from outside the name (a photo's metadata, a date format) holds no
+// "/" that would leave the folder and no control character.
+QByteArray sanitized(const QString &value)
+{
+    QByteArray bytes = value.toUtf8();
+    for (char &c : bytes)
+        if (c == '/' || (static_cast<unsigned char>(c) < 0x20) || c == 0x7f)
+            c = '_';
+    return bytes;
+}
+
+QByteArray dateText(qint64 nanoseconds, const QByteArray &format)
+{
+    const QDateTime when = QDateTime::fromMSecsSinceEpoch(nanoseconds / 1000000); // local time
+    return sanitized(when.toString(QString::fromUtf8(format)));
+}
+
+} // namespace
+
+std::optional<QString> NamePattern::problem(const QString &pattern)
+{
+    std::vector<Piece> pieces;
+    return parse(pattern, &pieces);
+}
+
+std::optional<QString> NamePattern::parse(const QString &pattern, std::vector<Piece> *pieces)
+{
+    pieces->clear();
+    QString literal; // text read since the last field
+    const auto flush = [&] {
+        if (!literal.isEmpty())
+            pieces->push_back(Piece{Field::Text, literal.toUtf8()});
+        literal.clear();
+    };
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        const QChar next = i + 1 < pattern.size() ? pattern[i + 1] : QChar();
+        if (c == u'}') {
+            if (next != u'}')
+                return RefusalMessage::kLoneBrace.text();
+            literal += u'}';
+            ++i;
+            continue;
+        }
+        if (c != u'{' || next == u'{') {
+            literal += c;
+            i += c == u'{' ? 1 : 0;
+            continue;
+        }
+        flush();
+        const qsizetype close = pattern.indexOf(u'}', i + 1);
+        const qsizetype nextOpen = pattern.indexOf(u'{', i + 1);
+        if (close < 0 || (nextOpen >= 0 && nextOpen < close))
+            return RefusalMessage::kUnclosedField.arg(pattern.mid(i, (nextOpen >= 0 ? nextOpen : pattern.size()) - i));
+        const QString whole = pattern.mid(i, close - i + 1);
+        const QString inside = pattern.mid(i + 1, close - i - 1);
+        const qsizetype colon = inside.indexOf(u':');
+        const QString key = colon < 0 ? inside : inside.left(colon);
+        const QString argument = colon < 0 ? QString() : inside.mid(colon + 1);
+        Piece piece;
+        if (key == QLatin1String("name") && colon < 0) {
+            piece.field = Field::Name;
+        } else if (key == QLatin1String("ext") && colon < 0) {
+            piece.field = Field::Extension;
+            if (!pieces->empty() && pieces->back().field == Field::Text && pieces->back().text.endsWith('.'))
+                pieces->back().dotBeforeExtension = true;
+        } else if (key == QLatin1String("n")) {
+            piece.field = Field::Counter;
+            if (colon >= 0) {
+                bool ok = false;
+                piece.width = argument.toInt(&ok);
+                if (!ok || argument.size() != 1 || piece.width < 1 || piece.width > 9)
+                    return RefusalMessage::kCounterWidth.arg(whole);
+            }
+        } else if (key == QLatin1String("taken") || key == QLatin1String("modified")) {
+            piece.field = key == QLatin1String("taken") ? Field::Taken : Field::Modified;
+            piece.text = colon < 0 ? QByteArrayLiteral("yyyy-MM-dd") : argument.toUtf8();
+            const QDateTime sample(QDate(2024, 7, 1), QTime(9, 45, 30));
+            if (sample.toString(QString::fromUtf8(piece.text)).isEmpty())
+                return RefusalMessage::kEmptyDateFormat.arg(whole);
+        } else if (key == QLatin1String("camera") && colon < 0) {
+            piece.field = Field::Camera;
+        } else if (key == QLatin1String("folder") && colon < 0) {
+            piece.field = Field::Folder;
+        } else {
+            return RefusalMessage::kUnknownField.arg(whole);
+        }
+        pieces->push_back(piece);
+        i = close;
+    }
+    flush();
+    return std::nullopt;
+}
+
+NamePattern::NamePattern(const QString &pattern)
+{
+    parse(pattern, &m_pieces);
+    for (const Piece &piece : m_pieces) {
+        m_usesCounter |= piece.field == Field::Counter;
+        m_usesTaken |= piece.field == Field::Taken;
+        m_usesModified |= piece.field == Field::Modified;
+        m_usesCamera |= piece.field == Field::Camera;
+    }
+}
+
+QByteArray NamePattern::compose(const QByteArray &oldName, qint64 counter, QByteArrayView paddedCounter,
+                                const FileFacts &facts, const QByteArray &folderName) const
+{
+    const qsizetype dot = ExtensionStart(oldName);
+    const bool hasExtension = dot < oldName.size();
+    QByteArray name;
+    name.reserve(oldName.size() + 32);
+    for (const Piece &piece : m_pieces) {
+        switch (piece.field) {
+        case Field::Text:
+            name += piece.dotBeforeExtension && !hasExtension ? piece.text.chopped(1) : piece.text;
+            break;
+        case Field::Name:
+            name += QByteArrayView(oldName).first(dot);
+            break;
+        case Field::Extension:
+            if (hasExtension)
+                name += QByteArrayView(oldName).sliced(dot + 1);
+            break;
+        case Field::Counter:
+            if (piece.width == 0) {
+                name += paddedCounter;
+            } else {
+                char digits[24];
+                const auto end = std::to_chars(digits, digits + sizeof digits, counter < 0 ? -counter : counter).ptr;
+                if (counter < 0)
+                    name += '-';
+                name += QByteArray(std::max<qsizetype>(0, piece.width - (end - digits)), '0');
+                name += QByteArrayView(digits, end - digits);
+            }
+            break;
+        case Field::Taken:
+            name += dateText(facts.taken.value_or(facts.modified), piece.text);
+            break;
+        case Field::Modified:
+            name += dateText(facts.modified, piece.text);
+            break;
+        case Field::Camera:
+            name += sanitized(facts.camera.trimmed());
+            break;
+        case Field::Folder:
+            name += folderName;
+            break;
+        }
+    }
+    return name;
+}
