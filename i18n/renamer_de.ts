@@ -830,7 +830,7 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
     </message>
     <message>
         <source>Pattern:</source>
-        <translation>Muster:</translation>
+        <translation>Namensmuster:</translation>
     </message>
 </context>
 <context>

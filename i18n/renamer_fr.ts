@@ -832,7 +832,7 @@ n&apos;a pas pu être enregistrée.
     </message>
     <message>
         <source>Pattern:</source>
-        <translation>Modèle :</translation>
+        <translation>Modèle du nom :</translation>
     </message>
 </context>
 <context>

@@ -45,9 +45,3 @@ std::vector<FileDate> ReadFileDates(FileOperations &operations, int dirFd, const
 // Name order reads nothing and leaves the list's order.
 std::vector<FileDate> NumberByDate(FileOperations &operations, RenameJob &job, int dirFd, DateCache *cache,
                                    std::stop_token stop = {}, const DateProgress &progress = {});
-
-// Name From a Pattern: reads what its fields need of the selected files (the
-// dates taken as numbering by date reads them, modification times, camera
-// models) into job.facts, and the folder's own name into job.folderName.
-void ReadPatternFacts(FileOperations &operations, RenameJob &job, int dirFd, DateCache *cache,
-                      std::stop_token stop = {}, const DateProgress &progress = {});

@@ -1,6 +1,7 @@
 #include "core/planning/jobplan.h"
 
 #include "core/naming/renamevalidation.h"
+#include "core/planning/patternfacts.h"
 #include "core/records/runrecovery.h"
 
 namespace {

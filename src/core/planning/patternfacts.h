@@ -1,0 +1,10 @@
+// What a name pattern's fields need of each file, read before the plan.
+#pragma once
+
+#include "core/planning/datereading.h"
+
+// Name From a Pattern: reads what its fields need of the selected files (the
+// dates taken as numbering by date reads them, modification times, camera
+// models) into job.facts, and the folder's own name into job.folderName.
+void ReadPatternFacts(FileOperations &operations, RenameJob &job, int dirFd, DateCache *cache,
+                      std::stop_token stop = {}, const DateProgress &progress = {});
