@@ -42,11 +42,8 @@ bool FileSelectionPanel::setDrive(const QString &text)
 
     // A drive whose current folder has gone falls back to its root; a drive
     // that can't be read at all is refused, and the lists stay where they were.
-    const QString mountPoint = m_drives.drives()[drive].mountPoint;
-    if (AskFolder(QFile::encodeName(mountPoint), kAnswerLimit) == FolderAnswer::Silent) {
-        emit folderDoesNotAnswer(mountPoint);
+    if (ask(m_drives.drives()[drive].mountPoint) == FolderAnswer::Silent)
         return false;
-    }
     const int previous = m_drive;
     m_drive = drive;
     if (!setDirPath(m_drives.currentFolder(drive)) && !setDirPath(m_drives.drives()[drive].mountPoint)) {
@@ -65,7 +62,7 @@ bool FileSelectionPanel::setDirPath(const QString &path)
     const QString folder = QDir::cleanPath(QDir(path).absolutePath());
     if (folder == m_dirPath)
         return true;
-    if (!answers(folder) || !m_files.setPath(folder))
+    if (ask(folder) != FolderAnswer::Readable || !m_files.setPath(folder))
         return false;
     m_dirPath = folder;
     m_drives.rememberFolder(folder);
@@ -74,13 +71,13 @@ bool FileSelectionPanel::setDirPath(const QString &path)
     return true;
 }
 
-bool FileSelectionPanel::answers(const QString &folder)
+FolderAnswer FileSelectionPanel::ask(const QString &folder)
 {
     const FolderAnswer answer = AskFolder(QFile::encodeName(folder), kAnswerLimit);
     // A folder that can't be read is refused as before, without a word.
     if (answer == FolderAnswer::Silent)
         emit folderDoesNotAnswer(folder);
-    return answer == FolderAnswer::Readable;
+    return answer;
 }
 
 bool FileSelectionPanel::setFilterState(Qt::CheckState state)

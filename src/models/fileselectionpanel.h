@@ -2,6 +2,7 @@
 // filter, their chained reactions and the settings each one stores.
 #pragma once
 
+#include "core/filesystem/answeringfolder.h"
 #include "models/drivelist.h"
 #include "models/filelistmodel.h"
 #include "settings/settingsaccess.h"
@@ -69,7 +70,8 @@ signals:
     void folderDoesNotAnswer(const QString &folder);
 
 private:
-    bool answers(const QString &folder);
+    // Asks the folder's drive, telling of one that doesn't answer.
+    FolderAnswer ask(const QString &folder);
 
     void followFilter();
 

@@ -3,7 +3,6 @@
 #include "core/naming/namehelpers.h"
 #include "core/naming/numbertext.h"
 
-#include <charconv>
 #include <cstring>
 
 NameComposer::NameComposer(const RenameJob &job, qint64 entryCount)
@@ -58,7 +57,7 @@ QByteArray NameComposer::nameAt(qint64 step, const QByteArray &oldName) const
     if (step == 0 || !m_firstCounter || !TraitsOf(m_job.type).advancesCounter)
         return build(oldName, m_firstCounterBytes);
     QByteArray counter;
-    writeCounter(counter, *m_firstCounter + step, m_width);
+    WriteCounter(counter, *m_firstCounter + step, m_width);
     return build(oldName, counter);
 }
 
@@ -67,27 +66,15 @@ bool NameComposer::typedAsCounted() const
     if (!m_firstCounter)
         return false;
     QByteArray counted;
-    writeCounter(counted, *m_firstCounter, m_width);
+    WriteCounter(counted, *m_firstCounter, m_width);
     return counted == m_firstCounterBytes;
-}
-
-void NameComposer::writeCounter(QByteArray &bytes, qint64 value, int width)
-{
-    char digits[24];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
-    const int length = int(end - digits);
-    // Plain decimal is ASCII, so one character is one byte.
-    const int zeros = width > length ? width - length : 0;
-    bytes.resize(zeros + length);
-    std::memset(bytes.data(), '0', size_t(zeros));
-    std::memcpy(bytes.data() + zeros, digits, size_t(length));
 }
 
 void NameComposer::setCounter(qint64 value)
 {
     m_counter = value;
     m_counted = true;
-    writeCounter(m_counterBytes, value, m_width); // in place: the run composes a name a file
+    WriteCounter(m_counterBytes, value, m_width); // in place: the run composes a name a file
 }
 
 QByteArray NameComposer::build(const QByteArray &oldName, QByteArrayView counter) const

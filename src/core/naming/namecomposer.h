@@ -47,7 +47,6 @@ public:
 
 private:
     QByteArray build(const QByteArray &oldName, QByteArrayView counter) const;
-    static void writeCounter(QByteArray &bytes, qint64 value, int width);
     void setCounter(qint64 value);
 
     const RenameJob &m_job;

@@ -5,6 +5,8 @@
 #include "core/naming/numbertext.h"
 
 #include <QFile>
+#include <charconv>
+#include <cstring>
 
 int PadWidth(qint64 n)
 {
@@ -17,6 +19,18 @@ int PadWidth(qint64 n)
     if (n < 100000)
         return 6;
     return 0;
+}
+
+void WriteCounter(QByteArray &bytes, qint64 value, int width)
+{
+    char digits[24];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+    const int length = int(end - digits);
+    // Plain decimal is ASCII, so one character is one byte.
+    const int zeros = width > length ? width - length : 0;
+    bytes.resize(zeros + length);
+    std::memset(bytes.data(), '0', size_t(zeros));
+    std::memcpy(bytes.data() + zeros, digits, size_t(length));
 }
 
 QString PadNumber(const QString &text, qint64 n)

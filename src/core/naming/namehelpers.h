@@ -17,6 +17,10 @@ class FileOperations;
 QString PadNumber(const QString &text, qint64 n);
 int PadWidth(qint64 n); // 0 for no zero fill
 
+// Writes a counter's value into `bytes` in plain decimal, zero-filled to
+// `width` characters as PadNumber fills them (0: no zero fill).
+void WriteCounter(QByteArray &bytes, qint64 value, int width);
+
 // Where a name's extension starts: at its last dot, or at its end when it
 // has none. Everything before is its base.
 inline qsizetype ExtensionStart(QByteArrayView name)

@@ -3,7 +3,6 @@
 #include "core/naming/namehelpers.h"
 
 #include <QDateTime>
-#include <charconv>
 
 namespace {
 
@@ -135,12 +134,9 @@ QByteArray NamePattern::compose(const QByteArray &oldName, qint64 counter, QByte
             if (piece.width == 0) {
                 name += paddedCounter;
             } else {
-                char digits[24];
-                const auto end = std::to_chars(digits, digits + sizeof digits, counter < 0 ? -counter : counter).ptr;
-                if (counter < 0)
-                    name += '-';
-                name += QByteArray(std::max<qsizetype>(0, piece.width - (end - digits)), '0');
-                name += QByteArrayView(digits, end - digits);
+                QByteArray digits;
+                WriteCounter(digits, counter, piece.width);
+                name += digits;
             }
             break;
         case Field::Taken:

@@ -95,6 +95,31 @@ std::string xmpText(const Exiv2::XmpData &xmp, const char *key)
     return found == xmp.end() ? std::string() : found->toString();
 }
 
+// What `read` finds in the metadata at the start of `bytes`; Result() when
+// there is none. Damaged or hostile bytes never throw.
+template<typename Result, typename Read>
+Result readMetadata(const QByteArray &bytes, const Read &read)
+{
+    if (bytes.isEmpty())
+        return Result();
+    quietExiv2();
+    try {
+        Exiv2::Image::AutoPtr image
+            = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte *>(bytes.constData()), long(bytes.size()));
+        if (image.get() == nullptr)
+            return Result();
+        try {
+            image->readMetadata();
+        } catch (...) {
+            // A file cut short (an interrupted copy) may end after its
+            // metadata: what was read before the end still counts.
+        }
+        return read(*image);
+    } catch (...) {
+        return Result(); // damaged metadata, as for a file without any
+    }
+}
+
 } // namespace
 
 QString NumberOrderKey(NumberOrder order)
@@ -115,21 +140,8 @@ std::optional<NumberOrder> NumberOrderFromKey(const QString &key)
 
 std::optional<qint64> DateTakenIn(const QByteArray &bytes)
 {
-    if (bytes.isEmpty())
-        return std::nullopt;
-    quietExiv2();
-    try {
-        Exiv2::Image::AutoPtr image
-            = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte *>(bytes.constData()), long(bytes.size()));
-        if (image.get() == nullptr)
-            return std::nullopt;
-        try {
-            image->readMetadata();
-        } catch (...) {
-            // A file cut short (an interrupted copy) may end after its
-            // metadata: what was read before the end still counts.
-        }
-        const Exiv2::ExifData &exif = image->exifData();
+    return readMetadata<std::optional<qint64>>(bytes, [](const Exiv2::Image &image) -> std::optional<qint64> {
+        const Exiv2::ExifData &exif = image.exifData();
         if (auto taken
             = parseDate(exifText(exif, "Exif.Photo.DateTimeOriginal"), exifText(exif, "Exif.Photo.SubSecTimeOriginal"),
                         exifText(exif, "Exif.Photo.OffsetTimeOriginal")))
@@ -138,38 +150,22 @@ std::optional<qint64> DateTakenIn(const QByteArray &bytes)
                                        exifText(exif, "Exif.Photo.SubSecTimeDigitized"),
                                        exifText(exif, "Exif.Photo.OffsetTimeDigitized")))
             return digitized;
-        const Exiv2::XmpData &xmp = image->xmpData();
+        const Exiv2::XmpData &xmp = image.xmpData();
         for (const char *key : {"Xmp.exif.DateTimeOriginal", "Xmp.photoshop.DateCreated", "Xmp.xmp.CreateDate"})
             if (auto date = parseDate(xmpText(xmp, key), std::string(), std::string()))
                 return date;
-    } catch (...) {
-        // Damaged metadata: no date, as for a file without any.
-    }
-    return std::nullopt;
+        return std::nullopt;
+    });
 }
 
 QString CameraModelIn(const QByteArray &bytes)
 {
-    if (bytes.isEmpty())
-        return QString();
-    quietExiv2();
-    try {
-        Exiv2::Image::AutoPtr image
-            = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte *>(bytes.constData()), long(bytes.size()));
-        if (image.get() == nullptr)
-            return QString();
-        try {
-            image->readMetadata();
-        } catch (...) {
-            // What was read before a cut-short end still counts.
-        }
-        std::string model = exifText(image->exifData(), "Exif.Image.Model");
+    return readMetadata<QString>(bytes, [](const Exiv2::Image &image) {
+        std::string model = exifText(image.exifData(), "Exif.Image.Model");
         if (model.empty())
-            model = xmpText(image->xmpData(), "Xmp.tiff.Model");
+            model = xmpText(image.xmpData(), "Xmp.tiff.Model");
         return QString::fromUtf8(model.data(), qsizetype(model.size())).trimmed();
-    } catch (...) {
-        return QString();
-    }
+    });
 }
 
 QString ReadCameraModel(FileOperations &operations, int dirFd, const QByteArray &name)
