@@ -1,4 +1,5 @@
-// Times planning the types that edit a name against planning "Change only the
+// Times planning the types that edit a name (replace, letter case, insert,
+// remove) against planning "Change only the
 // file name" over the same folder, in one process, taking turns; prints each
 // plan's median and its ratio to the name type's.
 //
@@ -67,6 +68,27 @@ int main(int argc, char **argv)
                                                        e.letterCase = LetterCase::Lower;
                                                        e.part = NamePart::Extension;
                                                    }),
+         {}},
+        {"Insert Text, at 4 (\"Trip \")", job(RenamingType::InsertText, "Trip ",
+                                              [](EditOptions &e) { e.position = 4; }),
+         {}},
+        {"Insert Text, 2 from the end (\"-\")", job(RenamingType::InsertText, "-",
+                                                   [](EditOptions &e) {
+                                                       e.position = 2;
+                                                       e.fromEnd = true;
+                                                   }),
+         {}},
+        {"Remove Characters, 4 at 0", job(RenamingType::RemoveCharacters, "",
+                                          [](EditOptions &e) { e.count = 4; }),
+         {}},
+        // Names that stay unique: removing the last characters would give a
+        // hundred files one name, and the underscores would be timed instead.
+        {"Remove Characters, 2 ending 6 from the end", job(RenamingType::RemoveCharacters, "",
+                                                           [](EditOptions &e) {
+                                                               e.count = 2;
+                                                               e.position = 6;
+                                                               e.fromEnd = true;
+                                                           }),
          {}},
     };
     for (int r = 0; r < repeats; ++r) {

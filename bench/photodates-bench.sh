@@ -1,14 +1,16 @@
 #!/bin/sh
-# Numbering photos by the date taken, side by side with its baseline in one
-# run: reading the first 64 KB of every file (head) plus the name-order plan
-# of the same folder ("renamer rename --dry-run"). The photos are JPEGs with
+# Numbering photos by the date taken, and naming them from a pattern with the
+# date taken, side by side with their baseline in one run: reading the first
+# 64 KB of every file (head) plus the name-order plan of the same folder
+# ("renamer rename --dry-run"). The photos are JPEGs with
 # Exif dates in their first kilobytes, padded to PHOTO_KB each, dates shuffled
 # against their names.
 #
 #   bench/photodates-bench.sh [COUNTS] [REPEATS]     defaults: "10000 100000", 5
 #
 # PHOTO_KB (default 70, just over the 64 KB read) sets the size of each photo. The median of REPEATS
-# counts. Target: "--order taken" at most 1.5 times the baseline at each count.
+# counts. Target: "--order taken" and the pattern "{taken} Trip {n:3}.{ext}"
+# each at most 1.5 times the baseline at each count.
 set -eu
 cd "$(dirname "$0")/.."
 COUNTS="${1:-10000 100000}"
@@ -65,19 +67,26 @@ taken_sample() { # FOLDER
     echo $(( $(us) - start ))
 }
 
-printf "%-16s %12s %12s %7s\n" "photos" "baseline ms" "taken ms" "ratio"
+pattern_sample() { # FOLDER
+    start=$(us)
+    "$RENAMER" rename "$1" --type pattern --pattern '{taken} Trip {n:3}.{ext}' --dry-run >/dev/null
+    echo $(( $(us) - start ))
+}
+
+printf "%-16s %12s %12s %7s %12s %7s\n" "photos" "baseline ms" "taken ms" "ratio" "pattern ms" "ratio"
 for count in $COUNTS; do
     folder="$WORK/photos-$count"
     make_photos "$folder" "$count"
-    : > "$WORK/base"; : > "$WORK/taken"
+    : > "$WORK/base"; : > "$WORK/taken"; : > "$WORK/pattern"
     i=0
     while [ "$i" -lt "$REPEATS" ]; do
         baseline_sample "$folder" >> "$WORK/base"
         taken_sample "$folder" >> "$WORK/taken"
+        pattern_sample "$folder" >> "$WORK/pattern"
         i=$((i + 1))
     done
-    awk -v n="$count" -v b="$(median "$WORK/base")" -v t="$(median "$WORK/taken")" \
-        'BEGIN { printf "%-16s %12.1f %12.1f %7.2f\n", n, b / 1000, t / 1000, t / b }'
+    awk -v n="$count" -v b="$(median "$WORK/base")" -v t="$(median "$WORK/taken")" -v p="$(median "$WORK/pattern")" \
+        'BEGIN { printf "%-16s %12.1f %12.1f %7.2f %12.1f %7.2f\n", n, b / 1000, t / 1000, t / b, p / 1000, p / b }'
     rm -rf "$folder"
 done
 echo "target: each ratio at most 1.5"

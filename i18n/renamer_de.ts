@@ -1238,6 +1238,10 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
         <source>Numbered By</source>
         <translation>Nummeriert nach</translation>
     </message>
+    <message>
+        <source>{taken} is the modification time (no date taken in the file)</source>
+        <translation>{taken} ist das Änderungsdatum (kein Aufnahmedatum in der Datei)</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>

@@ -812,7 +812,7 @@ n&apos;a pas pu être enregistrée.
     </message>
     <message>
         <source>A field of the pattern is not closed: %1</source>
-        <translation>Un champ du modèle n'est pas fermé : %1</translation>
+        <translation>Un champ du modèle n&apos;est pas fermé : %1</translation>
     </message>
     <message>
         <source>The pattern holds a } that closes no field; write }} for a brace in the name.</source>
@@ -828,7 +828,7 @@ n&apos;a pas pu être enregistrée.
     </message>
     <message>
         <source>Name From a Pattern</source>
-        <translation>Nom d'après un modèle</translation>
+        <translation>Nom d&apos;après un modèle</translation>
     </message>
     <message>
         <source>Pattern:</source>
@@ -1131,19 +1131,19 @@ n&apos;a pas pu être enregistrée.
     </message>
     <message>
         <source>Puts a field into the pattern where the cursor is.</source>
-        <translation>Insère un champ dans le modèle à l'emplacement du curseur.</translation>
+        <translation>Insère un champ dans le modèle à l&apos;emplacement du curseur.</translation>
     </message>
     <message>
         <source>the old name without its extension</source>
-        <translation>l'ancien nom sans son extension</translation>
+        <translation>l&apos;ancien nom sans son extension</translation>
     </message>
     <message>
         <source>the old extension, without its dot</source>
-        <translation>l'ancienne extension, sans son point</translation>
+        <translation>l&apos;ancienne extension, sans son point</translation>
     </message>
     <message>
         <source>the counter, zero-filled as the box below says</source>
-        <translation>le compteur, complété par des zéros comme l'indique la case ci-dessous</translation>
+        <translation>le compteur, complété par des zéros comme l&apos;indique la case ci-dessous</translation>
     </message>
     <message>
         <source>the counter with three digits (any width from 1 to 9)</source>
@@ -1155,7 +1155,7 @@ n&apos;a pas pu être enregistrée.
     </message>
     <message>
         <source>the same with its time (any date and time format)</source>
-        <translation>la même avec l'heure (tout format de date et d'heure)</translation>
+        <translation>la même avec l&apos;heure (tout format de date et d&apos;heure)</translation>
     </message>
     <message>
         <source>the date the file was last modified</source>
@@ -1163,7 +1163,7 @@ n&apos;a pas pu être enregistrée.
     </message>
     <message>
         <source>the camera&apos;s model, from the photo</source>
-        <translation>le modèle de l'appareil, d'après la photo</translation>
+        <translation>le modèle de l&apos;appareil, d&apos;après la photo</translation>
     </message>
     <message>
         <source>the folder&apos;s name</source>
@@ -1239,6 +1239,10 @@ n&apos;a pas pu être enregistrée.
     <message>
         <source>Numbered By</source>
         <translation>Numéroté selon</translation>
+    </message>
+    <message>
+        <source>{taken} is the modification time (no date taken in the file)</source>
+        <translation>{taken} est la date de modification (pas de date de prise de vue dans le fichier)</translation>
     </message>
 </context>
 <context>

@@ -110,6 +110,23 @@ QString PreviewModel::dateText(const FileDate &date) const
     return tr("%1, modified").arg(when);
 }
 
+// The status with its note; a file named with its modification time where
+// the pattern asked for the date taken is told so.
+QString PreviewModel::statusText(int at, const PreviewRows::Row &row) const
+{
+    const auto status = ChangeStatus(row.shownStatus);
+    QString text = StatusText(status);
+    text[0] = text[0].toUpper();
+    QStringList notes;
+    if (status != ChangeStatus::Renamed && status != ChangeStatus::Unchanged)
+        notes.append(ChangeNote(m_shown->change(at)));
+    if (status != ChangeStatus::CannotRename && m_shown->takenFacts
+        && size_t(row.entry) < m_shown->takenFacts->size() && !(*m_shown->takenFacts)[size_t(row.entry)].taken)
+        notes.append(tr("{taken} is the modification time (no date taken in the file)"));
+    notes.removeAll(QString());
+    return notes.isEmpty() ? text : text + QStringLiteral(": ") + notes.join(QStringLiteral("; "));
+}
+
 int PreviewModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_shown->size());
@@ -137,14 +154,8 @@ QVariant PreviewModel::data(const QModelIndex &index, int role) const
         return QString::fromUtf8(m_shown->newName(index.row()));
     case DateColumn:
         return size_t(row.entry) < m_shown->dates.size() ? dateText(m_shown->dates[size_t(row.entry)]) : QVariant();
-    default: {
-        QString text = StatusText(status);
-        text[0] = text[0].toUpper();
-        if (status == ChangeStatus::Renamed || status == ChangeStatus::Unchanged)
-            return text;
-        const QString note = ChangeNote(m_shown->change(index.row()));
-        return note.isEmpty() ? text : text + QStringLiteral(": ") + note;
-    }
+    default:
+        return statusText(index.row(), row);
     }
 }
 

@@ -88,6 +88,7 @@ signals:
 private:
     void show(std::shared_ptr<const PreviewRows> rows);
     QString dateText(const FileDate &date) const;
+    QString statusText(int at, const PreviewRows::Row &row) const;
 
     std::shared_ptr<const PreviewRows> m_shown;
     qsizetype m_datesRead = 0;

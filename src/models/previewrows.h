@@ -45,6 +45,9 @@ struct PreviewRows
     QList<FileEntry> entries; // of the job the rows were planned for
     NumberOrder numberBy = NumberOrder::Name;
     std::vector<FileDate> dates; // by entry, when numbered by date
+    // Name From a Pattern with a date taken: each entry's facts, so a file
+    // that gives its modification time instead is told; none otherwise.
+    std::shared_ptr<const std::vector<FileFacts>> takenFacts;
     std::vector<Row> rows;
     QList<QByteArray> nameBlocks; // filled blocks never grow, so they are never copied
     QHash<qsizetype, Rare> rare; // by row

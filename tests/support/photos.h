@@ -9,8 +9,34 @@
 #include <QStringList>
 #include <exiv2/exiv2.hpp>
 #include <gtest/gtest.h>
+#include <ctime>
 #include <sys/stat.h>
 #include <vector>
+
+// The local time zone set to `zone` while it lives (dates without an offset
+// are local time), then back as it was.
+class LocalZone
+{
+public:
+    explicit LocalZone(const char *zone)
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~LocalZone()
+    {
+        if (m_saved.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", m_saved);
+        tzset();
+    }
+    LocalZone(const LocalZone &) = delete;
+    LocalZone &operator=(const LocalZone &) = delete;
+
+private:
+    const QByteArray m_saved = qgetenv("TZ");
+};
 
 // A 2x2 grey JPEG without metadata.
 inline const QByteArray kTinyJpeg = QByteArray::fromHex(

@@ -36,6 +36,7 @@
 #include <atomic>
 #include <functional>
 #include <gtest/gtest.h>
+#include <numeric>
 #include <sys/stat.h>
 #include <thread>
 
@@ -953,9 +954,7 @@ TEST_F(MainWindowTest, AFolderFillingUpWhileThePreviewIsOpen)
 // preview and the run give each its place's name without an underscore.
 TEST_F(MainWindowTest, RenumberingPhotosByDateTakenNeedsNoUnderscores)
 {
-    const QByteArray zone = qgetenv("TZ");
-    qputenv("TZ", "UTC");
-    tzset();
+    const LocalZone utc("UTC");
     // a10 was taken first: by date taken the series is a ring.
     const QList<QByteArray> byTaken
         = {"a10.jpg", "a2.jpg", "a3.jpg", "a4.jpg", "a5.jpg", "a6.jpg", "a7.jpg", "a8.jpg", "a9.jpg"};
@@ -987,18 +986,11 @@ TEST_F(MainWindowTest, RenumberingPhotosByDateTakenNeedsNoUnderscores)
             << byTaken[i].constData();
     EXPECT_EQ(folder.names().size(), byTaken.size());
     window.reset();
-    if (zone.isNull())
-        qunsetenv("TZ");
-    else
-        qputenv("TZ", zone);
-    tzset();
 }
 
 TEST_F(MainWindowTest, PhotosAreNumberedByTheDateTheyWereTaken)
 {
-    const QByteArray zone = qgetenv("TZ");
-    qputenv("TZ", "UTC"); // dates without an offset are local time
-    tzset();
+    const LocalZone utc("UTC");
     for (const Photo &photo : MixedShoot())
         MakePhoto(folder, photo);
     auto window = open();
@@ -1057,11 +1049,6 @@ TEST_F(MainWindowTest, PhotosAreNumberedByTheDateTheyWereTaken)
     store(QStringLiteral("numberOrder"), QStringLiteral("date"));
     window = open();
     EXPECT_TRUE(control<QAction>(*window, "mnuFileNumberBy_name")->isChecked());
-    if (zone.isNull())
-        qunsetenv("TZ");
-    else
-        qputenv("TZ", zone);
-    tzset();
 }
 
 // Enter and Return press the focused button, in the main window and the
@@ -1397,5 +1384,75 @@ TEST_F(MainWindowTest, NameFromAPattern)
     EXPECT_EQ(previewRows(), (QStringList{"a.txt>x_001.txt", "b.jpg>x_002.jpg", "README>x_003"}));
     expectRenameNowAsPreviewed(w, previewRows());
     EXPECT_EQ(stored(QStringLiteral("Text1")), QStringLiteral("x_{n:3}.{ext}"));
+    previewWindow()->close();
+}
+
+// A shoot of a few hundred photos from three cameras, their dates taken
+// shuffled against their names, named "{taken:yyyy-MM-dd} {camera} {n:3}"
+// in the order they were taken; a few without a date take their modification
+// time, and the preview says so. Undo gives every name back.
+TEST_F(MainWindowTest, PhotoShootNamedFromAPatternInTheOrderTaken)
+{
+    const LocalZone utc("UTC");
+    constexpr int kCount = 300;
+    const char *const cameras[] = {"Canon EOS R5", "NIKON Z 6", "ILCE-7M3"};
+    const QDateTime first = QDateTime::fromString(QStringLiteral("2024-07-01T08:00:00Z"), Qt::ISODate);
+    struct Shot
+    {
+        QByteArray name;
+        QDateTime when;
+        bool dated;
+        const char *camera;
+    };
+    std::vector<Shot> shots;
+    QList<QByteArray> oldNames;
+    for (int i = 0; i < kCount; ++i) {
+        // 113 and 300 share no factor: every slot of 37 minutes is taken once, out of name order.
+        const QDateTime when = first.addSecs(qint64((i * 113) % kCount) * 37 * 60);
+        Shot shot{QStringLiteral("IMG_%1.JPG").arg(i + 1, 4, 10, QLatin1Char('0')).toUtf8(), when, i % 50 != 49,
+                  cameras[i % 3]};
+        const std::string taken = when.toString(QStringLiteral("yyyy:MM:dd HH:mm:ss")).toStdString();
+        const std::string modified
+            = (shot.dated ? first.addYears(1) : when).toString(Qt::ISODate).chopped(1).toStdString();
+        MakePhoto(folder, {shot.name.constData(), shot.dated ? taken.c_str() : nullptr, nullptr, nullptr,
+                           modified.c_str(), kTinyJpeg, shot.camera});
+        shots.push_back(shot);
+        oldNames.append(shot.name);
+    }
+    std::vector<int> byTaken(kCount);
+    std::iota(byTaken.begin(), byTaken.end(), 0);
+    std::stable_sort(byTaken.begin(), byTaken.end(), [&](int a, int b) { return shots[a].when < shots[b].when; });
+    // The preview lists the files in the order they are numbered.
+    QStringList expected;
+    QStringList expectedStatuses;
+    for (int n = 0; n < kCount; ++n) {
+        const Shot &shot = shots[size_t(byTaken[size_t(n)])];
+        expected.append(QString::fromUtf8(shot.name) + u'>'
+                        + QStringLiteral("%1 %2 %3.JPG")
+                              .arg(shot.when.toString(QStringLiteral("yyyy-MM-dd")), QLatin1String(shot.camera))
+                              .arg(n + 1, 3, 10, QLatin1Char('0')));
+        expectedStatuses.append(shot.dated
+                                    ? QStringLiteral("Renamed")
+                                    : QStringLiteral("Renamed: {taken} is the modification time (no date taken in the file)"));
+    }
+
+    auto window = open();
+    MainWindow &w = *window;
+    control<QComboBox>(w, "Combo3")->setCurrentIndex(9);
+    control<QLineEdit>(w, "Text1")->setText(QStringLiteral("{taken:yyyy-MM-dd} {camera} {n:3}.{ext}"));
+    control<QAction>(w, "mnuFileNumberBy_taken")->trigger();
+    w.fileSelection().selectAll();
+    w.openPreview();
+    const PreviewShown planned{QStringLiteral("300 selected: 300 renamed"), expected.first().section(u'>', 1)};
+    ASSERT_EQ(previewShows(planned), planned);
+    EXPECT_TRUE(previewRows() == expected);
+    EXPECT_TRUE(previewRows(PreviewModel::StatusColumn) == expectedStatuses);
+
+    expectRenameNowAsPreviewed(w, expected);
+    {
+        ModalTexts answers(QStringLiteral("Undo"));
+        w.undoLastRename();
+    }
+    EXPECT_EQ(folder.names(), oldNames);
     previewWindow()->close();
 }

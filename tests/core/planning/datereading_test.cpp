@@ -142,9 +142,7 @@ QByteArray exifDate(const char *date)
 // skip, and a copy cut short after its metadata. Local time is Berlin's.
 TEST(DateReading, DatesTakenInEveryFormTheyAreWritten)
 {
-    const QByteArray oldZone = qgetenv("TZ");
-    qputenv("TZ", "Europe/Berlin");
-    tzset();
+    const LocalZone berlin("Europe/Berlin");
     QByteArray cutShort = exifDate("2024:07:01 10:00:00");
     cutShort.truncate(cutShort.indexOf(QByteArray::fromHex("ffdb"))); // ends right after the metadata
     const struct
@@ -171,9 +169,4 @@ TEST(DateReading, DatesTakenInEveryFormTheyAreWritten)
                   c.taken ? QString::fromLatin1(c.taken) : QString())
             << c.label;
     }
-    if (oldZone.isNull())
-        qunsetenv("TZ");
-    else
-        qputenv("TZ", oldZone);
-    tzset();
 }
