@@ -1,6 +1,7 @@
 #include "cli/textoutput.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace {
 
@@ -42,6 +43,11 @@ std::optional<QString> StrictUtf8(const QByteArray &bytes)
 
 QByteArray QuotedName(const QByteArray &name)
 {
+    // Printable ASCII, the common case, is UTF-8 with no control character.
+    const bool printableAscii
+        = std::all_of(name.cbegin(), name.cend(), [](char c) { return quint8(c) >= 0x20 && quint8(c) < 0x7f; });
+    if (printableAscii && !name.contains(" -> ") && !name.startsWith("$'"))
+        return name;
     const bool utf8 = StrictUtf8(name).has_value();
     bool plain = utf8 && !name.contains(" -> ") && !name.startsWith("$'");
     for (qsizetype i = 0; plain && i < name.size(); ++i)

@@ -1,9 +1,9 @@
 // "renamer history", "undo" and "recover" as real processes on real folders,
 // including runs killed at random times and two programs at once.
+#include "core/records/planchecksum.h"
 #include "support/runprocess.h"
 #include "support/tempfolder.h"
 
-#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -430,8 +430,9 @@ TEST_F(RunsCommandTest, InterruptedRunInAFolderThatIsGoneIsForgotten)
             = "folder-id " + QByteArray::number(quint64(st.st_dev)) + ' ' + QByteArray::number(quint64(st.st_ino));
         text.replace(idLine, idEnd - idLine, newId);
         const qsizetype end = text.lastIndexOf("end ");
-        text = text.left(end) + "end " + QCryptographicHash::hash(text.left(end), QCryptographicHash::Sha256).toHex()
-            + '\n';
+        PlanChecksum checksum(3); // the journals this program writes
+        checksum.add(text.left(end));
+        text = text.left(end) + "end " + checksum.hex() + '\n';
         ASSERT_TRUE(journal.open(QIODevice::WriteOnly | QIODevice::Truncate));
         journal.write(text);
     }

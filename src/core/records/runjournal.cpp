@@ -7,7 +7,8 @@
 #include "core/filesystem/nametable.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
+#include <algorithm>
+#include <charconv>
 #include <climits>
 #include <optional>
 
@@ -15,10 +16,20 @@ namespace RunJournalFormat {
 
 namespace {
 
-// Version 2 keeps birth times; version 1 journals still load.
-const QByteArray kMagic = "renamer run journal 2\n";
-const QByteArray kMagicOne = "renamer run journal 1\n";
+// Version 3 closes the plan with a CRC-32, version 2 with a SHA-256; from 2
+// on it keeps birth times. Journals of versions 1 and 2 still load.
+constexpr int kVersion = 3;
+const QByteArray kMagic = "renamer run journal 3\n";
 const QByteArray kMagicStem = "renamer run journal ";
+
+// The version a journal's first line gives; 0 for one this program can't read.
+int versionOf(QByteArrayView firstLine)
+{
+    for (const int version : {1, 2, 3})
+        if (firstLine == kMagicStem + QByteArray::number(version))
+            return version;
+    return 0;
+}
 // How much of a plan's text PlanWriter holds before it writes it.
 constexpr qsizetype kPieceBytes = 64 * 1024;
 
@@ -31,6 +42,11 @@ bool needsEscape(uchar c)
 
 void appendEscaped(QByteArray &out, const QByteArray &bytes)
 {
+    // Most names need nothing escaped: they go in whole.
+    if (std::none_of(bytes.cbegin(), bytes.cend(), [](char c) { return needsEscape(uchar(c)); })) {
+        out += bytes;
+        return;
+    }
     static const char hex[] = "0123456789ABCDEF";
     for (const char ch : bytes) {
         const uchar c = uchar(ch);
@@ -42,6 +58,13 @@ void appendEscaped(QByteArray &out, const QByteArray &bytes)
             out += ch;
         }
     }
+}
+
+void appendNumber(QByteArray &out, quint64 value)
+{
+    char digits[24];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, end.ptr - digits);
 }
 
 int hexValue(char c)
@@ -139,7 +162,7 @@ QString damaged(const QString &what)
 
 std::optional<QString> checkMagic(QByteArrayView firstLine)
 {
-    if (firstLine == kMagic.chopped(1) || firstLine == kMagicOne.chopped(1))
+    if (versionOf(firstLine) != 0)
         return std::nullopt;
     if (firstLine.startsWith(kMagicStem))
         return CoreText::tr("The journal was written by another version of the program.");
@@ -171,15 +194,18 @@ public:
     {
         if (m_problem)
             return false;
+        if (m_stage == Stage::Magic) {
+            m_version = versionOf(line);
+            m_run.version = m_version;
+            m_checksum.emplace(m_version);
+        }
         if (m_stage != Stage::End && m_stage != Stage::Markers) {
-            m_hash.addData(line);
-            m_hash.addData("\n");
+            m_checksum->add(line);
+            m_checksum->add("\n");
         }
         switch (m_stage) {
         case Stage::Magic:
             m_problem = checkMagic(line);
-            m_version = line == kMagicOne.chopped(1) ? 1 : 2;
-            m_run.version = m_version;
             m_stage = Stage::Header;
             break;
         case Stage::Header:
@@ -189,7 +215,7 @@ public:
             m_problem = changeLine(line);
             break;
         case Stage::End:
-            if (!line.startsWith("end ") || line.sliced(4) != m_hash.result().toHex())
+            if (!line.startsWith("end ") || line.sliced(4) != m_checksum->hex())
                 m_problem = line.startsWith("end ") ? damaged(CoreText::tr("its checksum does not match"))
                                                     : damaged(CoreText::tr("its plan is not closed"));
             m_stage = Stage::Markers;
@@ -342,7 +368,7 @@ private:
     JournalChange m_change;
     qsizetype m_changesRead = 0;
     bool m_haveFolder = false, m_haveFolderId = false, m_haveStarted = false;
-    QCryptographicHash m_hash{QCryptographicHash::Sha256};
+    std::optional<PlanChecksum> m_checksum; // by the version the first line gives
     std::optional<QString> m_problem;
 };
 
@@ -378,6 +404,7 @@ QByteArray encodePlan(const RunRecord &run)
 
 PlanWriter::PlanWriter(const RunRecord &run, qsizetype count, Sink write)
     : m_write(std::move(write))
+    , m_checksum(kVersion)
     , m_count(count)
 {
     m_buffer.reserve(kPieceBytes + 4096);
@@ -407,16 +434,16 @@ void PlanWriter::add(const JournalChange &c)
     m_buffer += ' ';
     appendEscaped(m_buffer, c.to);
     m_buffer += ' ';
-    m_buffer += QByteArray::number(c.inode);
+    appendNumber(m_buffer, c.inode);
     m_buffer += ' ';
-    m_buffer += QByteArray::number(c.born);
+    appendNumber(m_buffer, c.born);
     if (!c.replaced().isEmpty()) {
         m_buffer += ' ';
         appendEscaped(m_buffer, c.replaced());
         m_buffer += ' ';
-        m_buffer += QByteArray::number(c.replacedInode());
+        appendNumber(m_buffer, c.replacedInode());
         m_buffer += ' ';
-        m_buffer += QByteArray::number(c.replacedBorn());
+        appendNumber(m_buffer, c.replacedBorn());
         m_buffer += ' ';
         appendEscaped(m_buffer, c.trashName());
     }
@@ -427,7 +454,7 @@ void PlanWriter::add(const JournalChange &c)
 bool PlanWriter::finish()
 {
     writeBuffer();
-    m_buffer = "end " + m_hash.result().toHex() + '\n';
+    m_buffer = "end " + m_checksum.hex() + '\n';
     if (m_ok)
         m_ok = m_write(m_buffer);
     m_buffer = QByteArray();
@@ -443,7 +470,7 @@ void PlanWriter::writeFull()
 // Everything before the "end" line is summed, exactly as written.
 void PlanWriter::writeBuffer()
 {
-    m_hash.addData(m_buffer);
+    m_checksum.add(m_buffer);
     if (m_ok && !m_buffer.isEmpty())
         m_ok = m_write(m_buffer);
     m_buffer.resize(0); // keeps its room for the next piece
@@ -528,7 +555,7 @@ std::variant<RunRecord, QString> decodeSummary(const QByteArray &head, const QBy
     if (end < 0)
         return damaged(CoreText::tr("its plan is not closed"));
     LineReader markers(QByteArrayView(tail).sliced(end + 1));
-    if (!markers.next(line) || line.size() != 4 + 64)
+    if (!markers.next(line) || line.size() != 4 + PlanChecksum::hexLength(run.version))
         return damaged(CoreText::tr("its plan is not closed"));
     while (markers.next(line))
         Decoder::markerLine(line, run);

@@ -5,9 +5,9 @@
 
 #include "core/filesystem/fileoperations.h"
 #include "core/filesystem/rareparts.h"
+#include "core/records/planchecksum.h"
 
 #include <QByteArray>
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QList>
 #include <QSet>
@@ -89,8 +89,8 @@ inline bool canBeUndone(RunState state)
 }
 
 // The text of a journal and back. The format is line-based text, one record a
-// line, names percent-escaped so that any bytes survive; a SHA-256 of the plan
-// closes it, and markers for the run's end and its undo are appended after.
+// line, names percent-escaped so that any bytes survive; a checksum of the
+// plan closes it, and markers for the run's end and its undo are appended after.
 namespace RunJournalFormat {
 
 QByteArray encodePlan(const RunRecord &run);
@@ -119,7 +119,7 @@ private:
 
     Sink m_write;
     QByteArray m_buffer;
-    QCryptographicHash m_hash{QCryptographicHash::Sha256};
+    PlanChecksum m_checksum;
     qsizetype m_count;
     qsizetype m_added = 0;
     bool m_ok = true;

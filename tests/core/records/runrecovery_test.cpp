@@ -298,19 +298,21 @@ TEST_F(RunJournalTest, JournalKeepsItsFormat)
            {QByteArray("caf\xe9\n.jpg"), "Trip2.jpg", 12, 0, {}},
            {"u3.jpg", "Trip5.jpg", 13, 1767322002000000002, JournalReplacement{"Trip5.jpg", 14, "Trip5.2.jpg", 3}}};
     const QByteArray text = recordedText(run);
-    EXPECT_EQ(text,
-              QByteArray("renamer run journal 2\n"
-                         "started 2026-01-02T03:04:05.678Z\n"
-                         "folder /home/u/My%20Photos%25\n"
-                         "folder-id 2049 77\n"
-                         "folder-born 1767322000123456789\n"
-                         "trash /home/u/.local/share/Trash\n"
-                         "count 3\n"
-                         "c a%20b%2520.jpg Trip1.jpg 11 1767322001000000001\n"
-                         "c caf\xe9%0A.jpg Trip2.jpg 12 0\n"
-                         "r u3.jpg Trip5.jpg 13 1767322002000000002 Trip5.jpg 14 3 Trip5.2.jpg\n"
-                         "end b4d07a4f3713d925484a34321d06f31cd4719c3e28e208cada5e23f75e2bea2c\n"));
+    const QByteArray plan("started 2026-01-02T03:04:05.678Z\n"
+                          "folder /home/u/My%20Photos%25\n"
+                          "folder-id 2049 77\n"
+                          "folder-born 1767322000123456789\n"
+                          "trash /home/u/.local/share/Trash\n"
+                          "count 3\n"
+                          "c a%20b%2520.jpg Trip1.jpg 11 1767322001000000001\n"
+                          "c caf\xe9%0A.jpg Trip2.jpg 12 0\n"
+                          "r u3.jpg Trip5.jpg 13 1767322002000000002 Trip5.jpg 14 3 Trip5.2.jpg\n");
+    EXPECT_EQ(text, "renamer run journal 3\n" + plan + "end 2b59c9dc\n"); // a CRC-32 of all before "end"
     expectReadBack(text, run);
+    // Journals closed with a SHA-256 still load.
+    expectReadBack("renamer run journal 2\n" + plan
+                       + "end b4d07a4f3713d925484a34321d06f31cd4719c3e28e208cada5e23f75e2bea2c\n",
+                   run);
 
     // Journals written before birth times were kept still load, without them.
     RunRecord old = run;
@@ -467,7 +469,7 @@ TEST_F(RunJournalTest, DamagedJournalIsReportedAndLeftAlone)
         {"cut short", [](const QByteArray &j) { return j.left(j.size() * 2 / 3); }, "The journal is damaged"},
         {"a name altered", [](QByteArray j) { return j.replace("c.jpg", "x.jpg"); }, "checksum does not match", false},
         {"not a journal", [](const QByteArray &) { return QByteArray("hello\n"); }, "not a run journal"},
-        {"another version", [](QByteArray j) { return j.replace("renamer run journal 2", "renamer run journal 9"); },
+        {"another version", [](QByteArray j) { return j.replace("renamer run journal 3", "renamer run journal 9"); },
          "another version"},
         {"a name outside the folder",
          [](const QByteArray &j) {
