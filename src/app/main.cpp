@@ -14,40 +14,23 @@
 #include <QLocale>
 #include <QTranslator>
 #include <clocale>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <malloc.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
 
 // A command is short-lived: memory it frees is kept for its next lists rather
 // than handed back, since faulting fresh pages in costs more than the work
-// done on them. For the same reason the heap grows in one large step from a
-// huge-page boundary, which the system may then back with huge pages: at
-// 100,000 files the lists fill tens of megabytes that would otherwise come in
-// one small page at a time.
+// done on them. (Backing the heap with huge pages instead saved faults but
+// zeroed 2 MB at a time, more than 100,000 files' lists touch.)
 void useACommandsHeap()
 {
-    constexpr uintptr_t kHugePage = uintptr_t(2) << 20;
-    constexpr int kStep = 64 << 20;
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    mallopt(M_TOP_PAD, kStep);
-    // The bytes skipped up to the boundary are address space only; malloc
-    // takes the heap's end having moved in its stride.
-    const auto current = reinterpret_cast<uintptr_t>(sbrk(0));
-    const uintptr_t start = (current + kHugePage - 1) & ~(kHugePage - 1);
-    if (sbrk(intptr_t(start - current)) == reinterpret_cast<void *>(-1))
-        return;
-    void *volatile first = std::malloc(kHugePage); // more than is left: the heap takes its step now
-    std::free(first);
-    const auto end = reinterpret_cast<uintptr_t>(sbrk(0));
-    if (end > start)
-        madvise(reinterpret_cast<void *>(start), end - start, MADV_HUGEPAGE); // a hint: failure is harmless
+    mallopt(M_TOP_PAD, 64 << 20);
 }
 
 // The program's own folder, links resolved, as the application would name it.

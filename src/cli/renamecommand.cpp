@@ -449,14 +449,13 @@ int RunRenameCommand(const QList<QByteArray> &arguments, const RunHistory &histo
         return ExitCode::kRefused;
     }
 
-    QList<ListedFile> files
-        = ListedFiles(folder.entries(), FilterPattern(job.filterOn, job.filterExtension), ShownNames::Dropped);
+    // The run needs only each name's bytes.
+    QList<QByteArray> files = ListedNames(folder.entries(), FilterPattern(job.filterOn, job.filterExtension));
     const QList<bool> selected = parseSelection(request.selection, files.size());
-    // The run needs only each name's bytes; the shown names go before planning.
     job.entries.reserve(files.size());
     for (qsizetype i = 0; i < files.size(); ++i)
-        job.entries.append(FileEntry{QString(), selected[i], std::move(files[i].nativeName)});
-    files = QList<ListedFile>();
+        job.entries.append(FileEntry{QString(), selected[i], std::move(files[i])});
+    files = QList<QByteArray>();
     folder.listedHere();
     job.numberBy = request.order;
 
@@ -464,7 +463,9 @@ int RunRenameCommand(const QList<QByteArray> &arguments, const RunHistory &histo
     RunSettings settings;
     settings.mode = request.dryRun ? RunMode::DryRun : RunMode::Apply;
     settings.history = &history;
-    const std::optional<RenameOutcome> outcome = RenameNow(job, observer, folder, operations, settings);
+    const QString folderShown = job.folder;
+    // Handed over: the run lets the job's list go once it is planned.
+    const std::optional<RenameOutcome> outcome = RenameNow(std::move(job), observer, folder, operations, settings);
     if (!outcome) {
         WriteText(err, observer.refusal + u'\n');
         // How to resolve a run that holds the folder up, from here.
@@ -501,7 +502,7 @@ int RunRenameCommand(const QList<QByteArray> &arguments, const RunHistory &histo
         WriteText(err,
                   outcome->changes.isEmpty()
                       ? QCoreApplication::translate("RenameCommand", "Nothing to rename: no file in %1 is selected.\n")
-                            .arg(job.folder)
+                            .arg(folderShown)
                       : QCoreApplication::translate("RenameCommand",
                                                     "Nothing to rename: every selected file has its new name "
                                                     "already.\n"));

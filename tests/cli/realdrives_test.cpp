@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -218,6 +219,65 @@ TEST_P(RealDrive, EndsWithExactlyTheOldOrTheNewNames)
         ASSERT_EQ(contentOf(root + '/' + name), expected) << name.constData();
     }
 }
+
+// Two files alike in size swap names, and the run's end is lost (killed
+// right after its last rename). Where the drive stamps a renamed file with
+// the time of its rename (fusefat does), the times tell which file moved,
+// though the run never said it finished: each file is found at its new name,
+// and undo gives each its own name back.
+class RingWithoutItsEnd : public testing::TestWithParam<MountedVolume::Kind>
+{
+};
+
+TEST_P(RingWithoutItsEnd, IsUndoneFileByFile)
+{
+    MountedVolume drive(GetParam());
+    if (!drive.mounted())
+        GTEST_SKIP() << drive.reason().toStdString();
+    const QByteArray root = drive.nativePath();
+    // Trip2.jpg is the older: numbered by time, the two swap their names.
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    for (const auto &[name, age] : {std::pair<QByteArray, int>{"Trip1.jpg", 0}, {"Trip2.jpg", 62}}) {
+        QFile file(QFile::decodeName(root + '/' + name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(name);
+        file.close();
+        const timespec when{time_t(now - age), 0};
+        const timespec times[2] = {when, when};
+        ASSERT_EQ(utimensat(AT_FDCWD, (root + '/' + name).constData(), times, 0), 0);
+    }
+    const ProcessOutput run
+        = renamer({"rename", drive.path(), "--type", "name", "--name", "Trip", "--no-pad", "--order", "modified"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    ASSERT_EQ(contentOf(root + "/Trip1.jpg"), "Trip2.jpg");
+
+    const QString id = newestRun().value(QStringLiteral("id")).toString();
+    QFile journal(QFile::decodeName(qgetenv("XDG_STATE_HOME")) + QStringLiteral("/Renamer/runs/") + id
+                  + QStringLiteral(".journal"));
+    ASSERT_TRUE(journal.open(QIODevice::ReadWrite));
+    QByteArray text = journal.readAll();
+    text.truncate(text.indexOf("finished "));
+    journal.resize(0);
+    journal.write(text);
+    journal.close();
+    ASSERT_TRUE(drive.remount()) << drive.reason().toStdString();
+    ASSERT_EQ(newestRun().value(QStringLiteral("state")).toString(), QStringLiteral("interrupted"));
+
+    // Recovery finds every file at its new name and records the run as
+    // finished; undo then takes it back.
+    const ProcessOutput told = renamer({"recover"});
+    EXPECT_EQ(told.err, "No run was interrupted.\n") << told.out.constData();
+    const ProcessOutput undone = renamer({"undo"});
+    EXPECT_EQ(undone.exitCode, 0) << undone.out.constData() << undone.err.constData();
+    EXPECT_EQ(namesIn(root), (Names{"Trip1.jpg", "Trip2.jpg"}));
+    for (const QByteArray name : {"Trip1.jpg", "Trip2.jpg"})
+        EXPECT_EQ(contentOf(root + '/' + name), name);
+}
+
+INSTANTIATE_TEST_SUITE_P(FileSystems, RingWithoutItsEnd,
+                         testing::Values(MountedVolume::Kind::ExFat, MountedVolume::Kind::Fat32,
+                                         MountedVolume::Kind::Ntfs),
+                         [](const auto &info) { return std::string(MountedVolume::name(info.param)); });
 
 INSTANTIATE_TEST_SUITE_P(FileSystems, RealDrive,
                          testing::Combine(testing::Values(MountedVolume::Kind::ExFat, MountedVolume::Kind::Fat32,

@@ -47,6 +47,32 @@ tree)
     version=$("$root/bin/renamer" --version) || fail "the installed program did not print its version"
     [[ $version =~ ^.+\ [0-9]+\.[0-9]+$ ]] || fail "unexpected version text: $version"
 
+    # The installed program reads a photo's date taken through its installed
+    # metadata module: a photo taken in 2024 goes before one without a date,
+    # which takes its modification time (now).
+    mkdir "$work/photos"
+    python3 - "$work/photos" <<'PY'
+import os, struct, sys
+jpeg = bytes.fromhex(
+    "ffd8ffe000104a46494600010100000100010000ffdb004300100b0c0e0c0a100e0d0e1211101318281a181616183123251d283a333d3c"
+    "3933383740485c4e404457453738506d51575f626768673e4d71797064785c656763ffc0000b080002000201011100ffc4001400010000"
+    "0000000000000000000000000001ffc40014100100000000000000000000000000000000ffda0008010100003f001fffd9")
+entry = lambda tag, typ, n, value: struct.pack("<HHI", tag, typ, n) + value
+tiff = (b"II*\x00" + struct.pack("<I", 8) + struct.pack("<H", 1) + entry(0x8769, 4, 1, struct.pack("<I", 26))
+        + struct.pack("<I", 0) + struct.pack("<H", 1) + entry(0x9003, 2, 20, struct.pack("<I", 44))
+        + struct.pack("<I", 0) + b"2024:07:01 10:00:00\x00")
+body = b"Exif\x00\x00" + tiff
+with open(os.path.join(sys.argv[1], "b.jpg"), "wb") as f:
+    f.write(jpeg[:2] + b"\xff\xe1" + struct.pack(">H", len(body) + 2) + body + jpeg[2:])
+open(os.path.join(sys.argv[1], "a.jpg"), "wb").write(jpeg)
+PY
+    order=$(XDG_STATE_HOME="$work/state" "$root/bin/renamer" rename "$work/photos" --type name --name T --order taken \
+        --dry-run 2>"$work/dates.log") || fail "the installed program did not plan by date taken"
+    [ "$order" = "$(printf 'b.jpg -> T001.jpg\na.jpg -> T002.jpg')" ] || {
+        cat "$work/dates.log" >&2
+        fail "the installed program did not read the date taken: $order"
+    }
+
     # The program, in the probe's place, finds its help file in share/renamer.
     cp "$probe" "$root/bin/"
     found=$("$root/bin/$(basename "$probe")" Help.rtf)

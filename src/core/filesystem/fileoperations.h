@@ -21,6 +21,9 @@ struct FolderEntry
     // listing can't be trusted to give the same number as the entry itself.
     quint64 inode = 0;
 };
+// Moved as bytes: a list of a million entries grows in place instead of
+// holding its old and new copies at once.
+Q_DECLARE_TYPEINFO(FolderEntry, Q_RELOCATABLE_TYPE);
 
 // Which file an entry is, whatever its name: two names of one file have the
 // same identity.

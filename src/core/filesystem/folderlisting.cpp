@@ -94,28 +94,45 @@ struct SortKeys
     std::vector<std::pair<quint32, quint32>> spans; // offset, length
 };
 
-void sortByKeys(QList<ListedFile> &files, const SortKeys &keys)
+// A listed file's name bytes and its shown name; a file listed by its bytes
+// alone, or whose shown name was dropped, is shown from its bytes.
+const QByteArray &bytesOf(const ListedFile &file)
+{
+    return file.nativeName;
+}
+const QByteArray &bytesOf(const QByteArray &name)
+{
+    return name;
+}
+QString shownOf(const ListedFile &file)
+{
+    return file.displayName.isEmpty() ? QString::fromUtf8(file.nativeName) : file.displayName;
+}
+QString shownOf(const QByteArray &name)
+{
+    return QString::fromUtf8(name);
+}
+
+template<typename File>
+void sortByKeys(QList<File> &files, const SortKeys &keys)
 {
     // Equal keys are rare (names that differ in letter case or leading zeros
     // only), so a dropped shown name is made again just for them.
-    const auto shown = [&](qsizetype i) {
-        return files[i].displayName.isEmpty() ? QString::fromUtf8(files[i].nativeName) : files[i].displayName;
-    };
     std::vector<qsizetype> order(size_t(files.size()));
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [&](qsizetype x, qsizetype y) {
         if (const int c = keys[x].compare(keys[y]); c != 0)
             return c < 0;
-        if (const int c = shown(x).compare(shown(y)); c != 0)
+        if (const int c = shownOf(files[x]).compare(shownOf(files[y])); c != 0)
             return c < 0;
-        return files[x].nativeName < files[y].nativeName;
+        return bytesOf(files[x]) < bytesOf(files[y]);
     });
     // Each place k takes the file order[k], cycle by cycle, in place: a
     // sorted copy of a million files would be another 48 MB at once.
     for (size_t start = 0; start < order.size(); ++start) {
         if (order[start] == qsizetype(start))
             continue;
-        ListedFile parked = std::move(files[qsizetype(start)]);
+        File parked = std::move(files[qsizetype(start)]);
         for (size_t k = start;;) {
             const size_t from = size_t(order[k]);
             order[k] = qsizetype(k);
@@ -130,12 +147,12 @@ void sortByKeys(QList<ListedFile> &files, const SortKeys &keys)
 }
 
 // The plain files among `entries` that match, in the entries' order, each
-// file's sort key appended to `keys`.
-QList<ListedFile> matchingFiles(const QList<FolderEntry> &entries, const QString &pattern, ShownNames shown,
-                                SortKeys &keys)
+// made by make(entry, shownName) and its sort key appended to `keys`.
+template<typename File, typename Make>
+QList<File> matchingFiles(const QList<FolderEntry> &entries, const QString &pattern, SortKeys &keys, Make make)
 {
     const WildcardPattern matcher(pattern);
-    QList<ListedFile> files;
+    QList<File> files;
     files.reserve(entries.size());
     for (const FolderEntry &entry : entries) {
         if (!entry.isPlainFile || entry.name.startsWith('.'))
@@ -144,9 +161,17 @@ QList<ListedFile> matchingFiles(const QList<FolderEntry> &entries, const QString
         if (!matcher.matches(display))
             continue;
         keys.append(display);
-        files.append(ListedFile{shown == ShownNames::Kept ? std::move(display) : QString(), entry.name});
+        files.append(make(entry, std::move(display)));
     }
     return files;
+}
+
+QList<ListedFile> matchingFiles(const QList<FolderEntry> &entries, const QString &pattern, ShownNames shown,
+                                SortKeys &keys)
+{
+    return matchingFiles<ListedFile>(entries, pattern, keys, [shown](const FolderEntry &entry, QString &&display) {
+        return ListedFile{shown == ShownNames::Kept ? std::move(display) : QString(), entry.name};
+    });
 }
 
 } // namespace
@@ -216,4 +241,13 @@ QList<ListedFile> ListedFiles(const QList<FolderEntry> &entries, const QString &
     QList<ListedFile> files = matchingFiles(entries, pattern, shown, keys);
     sortByKeys(files, keys);
     return files;
+}
+
+QList<QByteArray> ListedNames(const QList<FolderEntry> &entries, const QString &pattern)
+{
+    SortKeys keys(entries.size());
+    QList<QByteArray> names = matchingFiles<QByteArray>(
+        entries, pattern, keys, [](const FolderEntry &entry, QString &&) { return entry.name; });
+    sortByKeys(names, keys);
+    return names;
 }

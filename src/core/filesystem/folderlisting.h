@@ -55,6 +55,10 @@ FolderListing ListFolder(const QByteArray &nativeFolder, const QString &pattern,
 QList<ListedFile> ListedFiles(const QList<FolderEntry> &entries, const QString &pattern,
                               ShownNames shown = ShownNames::Kept);
 
+// The same files' name bytes alone, for a caller that shows no name: half
+// the memory of ListedFiles while the list is made.
+QList<QByteArray> ListedNames(const QList<FolderEntry> &entries, const QString &pattern);
+
 // Name order: negative, zero or positive. Letter case ignored, runs of digits
 // compared by value (IMG_2 before IMG_10); ties broken by the exact text.
 int CompareNames(const QString &a, const QString &b);

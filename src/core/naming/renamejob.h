@@ -25,6 +25,7 @@ struct FileEntry
     QByteArray nativeBytes() const { return nativeName.isEmpty() ? name.toUtf8() : nativeName; }
     QString shownName() const { return name.isEmpty() ? QString::fromUtf8(nativeName) : name; }
 };
+Q_DECLARE_TYPEINFO(FileEntry, Q_RELOCATABLE_TYPE); // moved as bytes when a list grows
 
 // How many of the entries are selected.
 inline qsizetype SelectedCount(const QList<FileEntry> &entries)
@@ -90,6 +91,7 @@ struct RenameJob
         if (!numberingOrder.empty())
             return numberingOrder;
         std::vector<qsizetype> numbered;
+        numbered.reserve(size_t(SelectedCount(entries)));
         for (qsizetype i = 0; i < entries.size(); ++i)
             if (entries[i].selected)
                 numbered.push_back(i);
@@ -159,6 +161,7 @@ private:
 
     RareParts<Rare> m_rare; // a million changes hold 40 MB less than with both fields inline
 };
+Q_DECLARE_TYPEINFO(RenameChange, Q_RELOCATABLE_TYPE); // moved as bytes when a list grows
 
 // What the run hands back to the window, and what it did.
 struct RenameOutcome

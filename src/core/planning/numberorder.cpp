@@ -1,15 +1,14 @@
 #include "core/planning/numberorder.h"
 
 #include "core/filesystem/fileoperations.h"
+#include "core/photometadata/phototexts.h"
 #include "core/planning/datereading.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QTimeZone>
 #include <algorithm>
-#include <exiv2/exiv2.hpp>
 #include <fcntl.h>
-#include <mutex>
 #include <sys/stat.h>
 
 namespace {
@@ -20,16 +19,6 @@ constexpr qint64 kFirstPiece = 64 * 1024;
 constexpr qint64 kMaxWhole = 64 * 1024 * 1024;
 
 std::optional<qint64> readDateTaken(FileOperations &operations, int fd, const struct stat &st);
-
-void quietExiv2()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        // The library's warnings about damaged files are not the user's business.
-        Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
-        Exiv2::XmpParser::initialize();
-    });
-}
 
 // An Exif date, "2024:07:01 14:03:22", its sub-seconds and offset from UTC
 // given apart; or an XMP date, "2024-07-01T14:03:22.5+05:00" or any of its
@@ -83,43 +72,6 @@ std::optional<qint64> parseDate(const std::string &text, const std::string &subS
     return when.toMSecsSinceEpoch() / 1000 * 1000000000LL + fraction;
 }
 
-std::string exifText(const Exiv2::ExifData &exif, const char *key)
-{
-    const auto found = exif.findKey(Exiv2::ExifKey(key));
-    return found == exif.end() ? std::string() : found->toString();
-}
-
-std::string xmpText(const Exiv2::XmpData &xmp, const char *key)
-{
-    const auto found = xmp.findKey(Exiv2::XmpKey(key));
-    return found == xmp.end() ? std::string() : found->toString();
-}
-
-// What `read` finds in the metadata at the start of `bytes`; Result() when
-// there is none. Damaged or hostile bytes never throw.
-template<typename Result, typename Read>
-Result readMetadata(const QByteArray &bytes, const Read &read)
-{
-    if (bytes.isEmpty())
-        return Result();
-    quietExiv2();
-    try {
-        Exiv2::Image::AutoPtr image
-            = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte *>(bytes.constData()), long(bytes.size()));
-        if (image.get() == nullptr)
-            return Result();
-        try {
-            image->readMetadata();
-        } catch (...) {
-            // A file cut short (an interrupted copy) may end after its
-            // metadata: what was read before the end still counts.
-        }
-        return read(*image);
-    } catch (...) {
-        return Result(); // damaged metadata, as for a file without any
-    }
-}
-
 } // namespace
 
 QString NumberOrderKey(NumberOrder order)
@@ -140,32 +92,32 @@ std::optional<NumberOrder> NumberOrderFromKey(const QString &key)
 
 std::optional<qint64> DateTakenIn(const QByteArray &bytes)
 {
-    return readMetadata<std::optional<qint64>>(bytes, [](const Exiv2::Image &image) -> std::optional<qint64> {
-        const Exiv2::ExifData &exif = image.exifData();
-        if (auto taken
-            = parseDate(exifText(exif, "Exif.Photo.DateTimeOriginal"), exifText(exif, "Exif.Photo.SubSecTimeOriginal"),
-                        exifText(exif, "Exif.Photo.OffsetTimeOriginal")))
-            return taken;
-        if (auto digitized = parseDate(exifText(exif, "Exif.Photo.DateTimeDigitized"),
-                                       exifText(exif, "Exif.Photo.SubSecTimeDigitized"),
-                                       exifText(exif, "Exif.Photo.OffsetTimeDigitized")))
-            return digitized;
-        const Exiv2::XmpData &xmp = image.xmpData();
-        for (const char *key : {"Xmp.exif.DateTimeOriginal", "Xmp.photoshop.DateCreated", "Xmp.xmp.CreateDate"})
-            if (auto date = parseDate(xmpText(xmp, key), std::string(), std::string()))
-                return date;
+    // Exif's original date, else its digitized one, each with its sub-seconds
+    // and offset; else XMP's.
+    const std::optional<std::vector<std::string>> texts = ReadPhotoTexts(
+        bytes, {"Exif.Photo.DateTimeOriginal", "Exif.Photo.SubSecTimeOriginal", "Exif.Photo.OffsetTimeOriginal",
+                "Exif.Photo.DateTimeDigitized", "Exif.Photo.SubSecTimeDigitized", "Exif.Photo.OffsetTimeDigitized",
+                "Xmp.exif.DateTimeOriginal", "Xmp.photoshop.DateCreated", "Xmp.xmp.CreateDate"});
+    if (!texts)
         return std::nullopt;
-    });
+    const std::vector<std::string> &t = *texts;
+    if (auto taken = parseDate(t[0], t[1], t[2]))
+        return taken;
+    if (auto digitized = parseDate(t[3], t[4], t[5]))
+        return digitized;
+    for (size_t i = 6; i < t.size(); ++i)
+        if (auto date = parseDate(t[i], std::string(), std::string()))
+            return date;
+    return std::nullopt;
 }
 
 QString CameraModelIn(const QByteArray &bytes)
 {
-    return readMetadata<QString>(bytes, [](const Exiv2::Image &image) {
-        std::string model = exifText(image.exifData(), "Exif.Image.Model");
-        if (model.empty())
-            model = xmpText(image.xmpData(), "Xmp.tiff.Model");
-        return QString::fromUtf8(model.data(), qsizetype(model.size())).trimmed();
-    });
+    const std::optional<std::vector<std::string>> texts = ReadPhotoTexts(bytes, {"Exif.Image.Model", "Xmp.tiff.Model"});
+    if (!texts)
+        return QString();
+    const std::string &model = (*texts)[0].empty() ? (*texts)[1] : (*texts)[0];
+    return QString::fromUtf8(model.data(), qsizetype(model.size())).trimmed();
 }
 
 QString ReadCameraModel(FileOperations &operations, int dirFd, const QByteArray &name)

@@ -43,7 +43,7 @@ bool anyWaits(qsizetype n, const MoveOrder::Name &current, const MoveOrder::Name
 } // namespace
 
 void MoveOrder::carryOut(qsizetype n, const Name &current, const Name &target, const Name &parkingName,
-                         const Step &step, const Done &done, bool ignoresCase)
+                         const Step &step, const Done &done, bool ignoresCase, const std::vector<qsizetype> &freeOrder)
 {
     // A move to its target; a change of letter case alone, where the file
     // system ignores case, goes round through the parking name and back
@@ -61,7 +61,9 @@ void MoveOrder::carryOut(qsizetype n, const Name &current, const Name &target, c
     };
 
     if (!anyWaits(n, current, target)) {
-        for (qsizetype i = 0; i < n; ++i) {
+        const bool ordered = qsizetype(freeOrder.size()) == n;
+        for (qsizetype k = 0; k < n; ++k) {
+            const qsizetype i = ordered ? freeOrder[size_t(k)] : k;
             const QByteArray from = current(i), to = target(i);
             const int error = moveTo(i, from, to);
             done(i, error, error == 0 ? to : from);

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <functional>
+#include <vector>
 
 class MoveOrder
 {
@@ -30,7 +31,10 @@ public:
     // nothing kept per move. Cost: linear in the number of moves.
     // `ignoresCase`: the folder's file system ignores letter case, so a move
     // that changes only the case of its name goes through its parking name
-    // (its target is held by its own file there).
+    // (its target is held by its own file there). `freeOrder`, when not
+    // empty, lists every move once: the order moves that wait on nothing go
+    // in when none waits.
     static void carryOut(qsizetype count, const Name &current, const Name &target, const Name &parkingName,
-                         const Step &step, const Done &done, bool ignoresCase = false);
+                         const Step &step, const Done &done, bool ignoresCase = false,
+                         const std::vector<qsizetype> &freeOrder = {});
 };

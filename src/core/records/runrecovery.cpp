@@ -81,7 +81,7 @@ public:
             return false;
         m_heldLinks = stamp.links;
         if (m_run.identity == IdentityRule::SizeAndTime)
-            return stamp.size == inode && sameModificationTime(born, stamp.modified);
+            return stamp.size == inode && timeMatch(born, stamp.modified) != TimeMatch::None;
         if (stamp.inode != inode)
             return false;
         if (born != 0 && stamp.born != 0)
@@ -161,18 +161,41 @@ private:
     // FAT drive keeps local time, which the system reads in its time zone
     // of the day: summer time, or another zone, shifts every time by whole
     // quarter hours. Some drivers stamp a renamed file with the time of its
-    // rename, which falls within the run (FAT's times go by two seconds).
-    bool sameModificationTime(quint64 recorded, quint64 now) const
+    // rename, which falls within the run (FAT's times go by two seconds):
+    // a file so stamped was renamed by the run.
+    enum class TimeMatch { None, Recorded, StampedByTheRun };
+    TimeMatch timeMatch(quint64 recorded, quint64 now) const
     {
         constexpr qint64 kSecond = 1000000000;
         constexpr qint64 kQuarterHour = 15 * 60 * kSecond;
         const qint64 shift = qint64(now - recorded);
         if (shift % kQuarterHour == 0 && std::abs(shift) <= 14 * 4 * kQuarterHour)
-            return true;
+            return TimeMatch::Recorded;
         const qint64 started = m_run.started.toMSecsSinceEpoch() * 1000000;
         const qint64 ended = (m_run.ended.isValid() ? m_run.ended : QDateTime::currentDateTimeUtc()).toMSecsSinceEpoch()
             * 1000000;
-        return qint64(now) >= started - 2 * kSecond && qint64(now) <= ended + 2 * kSecond;
+        return qint64(now) >= started - 2 * kSecond && qint64(now) <= ended + 2 * kSecond ? TimeMatch::StampedByTheRun
+                                                                                           : TimeMatch::None;
+    }
+
+    // How surely file `change` is under `name`, by size and time: 0 for a
+    // file as the run recorded it under its old name, or stamped by a rename
+    // under a name the run moves it to; 1 for one as recorded under a name
+    // the run moves it to; 2 for one stamped by a rename yet under its old
+    // name (it went there and back); none when it is not that file.
+    std::optional<int> likelihood(qsizetype change, const QByteArray &name) const
+    {
+        const JournalChange &c = m_run.changes[change];
+        EntryStamp stamp;
+        if (m_operations.stampAt(m_fd.get(), name, stamp) != 0 || stamp.device != m_device || stamp.size != c.inode)
+            return std::nullopt;
+        const TimeMatch match = timeMatch(c.born, stamp.modified);
+        if (match == TimeMatch::None)
+            return std::nullopt;
+        const bool oldName = name == c.from;
+        if (match == TimeMatch::Recorded)
+            return oldName ? 0 : 1;
+        return oldName ? 2 : 0;
     }
 
     // The names the file of `change` may be under, in the order they are tried.
@@ -189,9 +212,10 @@ private:
     // one change whose file it can be: a change found under a single name
     // owns it, which may leave another change a single name in turn; where
     // two alike files could each be under either name, the state the run is
-    // in decides (new names after it finished, old ones before). A name
-    // that differs only in letter case from one the folder lists is not a
-    // name of its own where the file system ignores case.
+    // in decides (new names after it finished, old ones before), unless
+    // the times tell (see likelihood). A name that differs only in letter
+    // case from one the folder lists is not a name of its own where the
+    // file system ignores case.
     void settleNames()
     {
         const bool newFirst = canBeUndone(m_run.state);
@@ -214,6 +238,10 @@ private:
                 names.removeIf([&](const QByteArray &name) { return !listed->contains(name); });
                 if (newFirst)
                     std::reverse(names.begin(), names.end());
+                // A driver that stamps renamed files tells which of two alike files moved.
+                std::stable_sort(names.begin(), names.end(), [&](const QByteArray &a, const QByteArray &b) {
+                    return likelihood(i, a).value_or(3) < likelihood(i, b).value_or(3);
+                });
             }
             for (const QByteArray &name : std::as_const(names))
                 claims[name].append(i);

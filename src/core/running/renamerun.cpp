@@ -32,6 +32,9 @@ std::optional<RenameOutcome> runInFolder(RenameJob &job, RenameObserver &observe
         observer.refused(*planned.refusal);
         return std::nullopt;
     }
+    const std::vector<quint32> directoryOrder
+        = settings.mode == RunMode::Apply ? EntriesInDirectoryOrder(job.entries, folder.entries())
+                                          : std::vector<quint32>();
     folder.releaseEntries();
     const qsizetype entryCount = job.entries.size();
     // The changes carry every name from here on: the job's entries go (when
@@ -51,8 +54,9 @@ std::optional<RenameOutcome> runInFolder(RenameJob &job, RenameObserver &observe
             }
         }
         const double n = double(entryCount);
-        ApplyRenamePlan(entryCount, plan, operations, folder.fd(), recorder,
-                        [&](qsizetype i) { observer.progressChanged(float((double(i) + 1.0) / n * 100.0)); });
+        ApplyRenamePlan(
+            entryCount, plan, operations, folder.fd(), recorder,
+            [&](qsizetype i) { observer.progressChanged(float((double(i) + 1.0) / n * 100.0)); }, directoryOrder);
         recordProblem = recorder.finish(
             std::any_of(plan.changes.cbegin(), plan.changes.cend(),
                         [](const RenameChange &c) { return c.status == RenameChange::Status::Renamed; }));

@@ -3,12 +3,14 @@
 #include "core/filesystem/entrynames.h"
 #include "core/filesystem/folderindex.h"
 #include "core/filesystem/lettercasefolder.h"
+#include "core/filesystem/nametable.h"
 #include "core/planning/renameplan.h"
 #include "core/records/moveorder.h"
 #include "core/running/runrecorder.h"
 
 #include <cerrno>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -104,8 +106,24 @@ bool caseChangesGoRound(FileOperations &operations, int folderFd, const RenamePl
 
 } // namespace
 
+std::vector<quint32> EntriesInDirectoryOrder(const QList<FileEntry> &entries, const QList<FolderEntry> &folder)
+{
+    const auto nameAt = [&entries](qsizetype i) {
+        const FileEntry &entry = entries[i];
+        return entry.selected ? QByteArrayView(entry.nativeName) : QByteArrayView();
+    };
+    const NameTable table(entries.size(), nameAt);
+    std::vector<quint32> order;
+    order.reserve(size_t(SelectedCount(entries)));
+    for (const FolderEntry &entry : folder)
+        if (const qsizetype at = table.find(entry.name, nameAt); at >= 0)
+            order.push_back(quint32(at));
+    return order;
+}
+
 void ApplyRenamePlan(qsizetype entryCount, RenamePlan &plan, FileOperations &operations, int folderFd,
-                     RunRecorder &recorder, const std::function<void(qsizetype entryIndex)> &progress)
+                     RunRecorder &recorder, const std::function<void(qsizetype entryIndex)> &progress,
+                     const std::vector<quint32> &directoryOrder)
 {
     // The planned changes, in the journal's order; a ring of them parks one
     // file under the name the journal gives it for that.
@@ -115,6 +133,21 @@ void ApplyRenamePlan(qsizetype entryCount, RenamePlan &plan, FileOperations &ope
             changeOf.push_back(i);
     const qsizetype moves = qsizetype(changeOf.size());
     const auto changeAt = [&](qsizetype move) -> RenameChange & { return plan.changes[changeOf[size_t(move)]]; };
+
+    // The moves in the folder's own order, where every planned file is in it.
+    std::vector<qsizetype> freeOrder;
+    if (qsizetype(directoryOrder.size()) >= moves) {
+        std::vector<qint32> moveOf(size_t(entryCount), -1);
+        for (qsizetype move = 0; move < moves; ++move)
+            if (const int entry = changeAt(move).index; entry >= 0 && entry < entryCount)
+                moveOf[size_t(entry)] = qint32(move);
+        freeOrder.reserve(size_t(moves));
+        for (const quint32 entry : directoryOrder)
+            if (qsizetype(entry) < entryCount && moveOf[entry] >= 0)
+                freeOrder.push_back(std::exchange(moveOf[entry], -1));
+        if (qsizetype(freeOrder.size()) != moves)
+            freeOrder = {};
+    }
 
     // Progress moves over the list's entries as the files are done.
     qsizetype reported = 0, done = 0;
@@ -146,6 +179,6 @@ void ApplyRenamePlan(qsizetype entryCount, RenamePlan &plan, FileOperations &ope
             ++done;
             reportUpTo(done * entryCount / moves);
         },
-        caseChangesGoRound(operations, folderFd, plan, changeOf));
+        caseChangesGoRound(operations, folderFd, plan, changeOf), freeOrder);
     reportUpTo(entryCount);
 }

@@ -807,13 +807,14 @@ public:
     explicit SwapsAFileMidRun(QByteArray folder)
         : m_folder(std::move(folder))
     { }
-    int renameNoReplace(int folderFd, const QByteArray &from, const QByteArray &to) override
+    // The check of the first file, right before its rename, whichever the run renames first.
+    int fileIdentity(int folderFd, const QByteArray &name, bool followLinks, FileIdentity &identity) override
     {
         if (!m_swapped) {
             m_swapped = true;
             std::rename((m_folder + "/.other").constData(), (m_folder + "/b.jpg").constData());
         }
-        return FileOperations::renameNoReplace(folderFd, from, to);
+        return FileOperations::fileIdentity(folderFd, name, followLinks, identity);
     }
 
 private:
