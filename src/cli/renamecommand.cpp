@@ -394,7 +394,9 @@ void printChanges(const QList<RenameChange> &changes, RenameChange::Status done,
     for (const RenameChange &c : changes) {
         if (c.status != done)
             continue;
-        lines += QuotedName(c.from) + " -> " + QuotedName(c.to);
+        lines += QuotedName(c.from);
+        lines += " -> ";
+        lines += QuotedName(c.to);
         if (!c.replaces().isEmpty())
             lines += ", replaces " + QuotedName(c.replaces()) + " (moved to the Trash)";
         lines += '\n';
