@@ -327,6 +327,10 @@ void MainWindow::createControls()
     m_progressBar->setValue(0);
 
     connect(m_renameButton, &QPushButton::clicked, this, &MainWindow::renameNow);
+    // Rename Now is drawn as the window's default button: Enter in the
+    // renaming options' text boxes presses it, as in Thunar's renamer.
+    for (QLineEdit *edit : {m_newNameEdit, m_startNumberEdit, m_replaceEdit})
+        connect(edit, &QLineEdit::returnPressed, m_renameButton, &QPushButton::animateClick);
     connect(m_websiteButton, &QPushButton::clicked, this, &MainWindow::browserRequested);
 }
 

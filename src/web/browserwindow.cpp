@@ -125,6 +125,7 @@ void BrowserWindow::createControls()
     connect(reloadButton, &QPushButton::clicked, m_pageView, &QWebEngineView::reload);
 
     PressButtonsOnEnter(this);
+    CloseOnEscape(this); // as About, help and the preview close
 
     QWebEnginePage *page = m_pageView->page();
     connect(page, &QWebEnginePage::linkHovered, this, [this](const QString &url) { showStatus(url); });

@@ -1086,6 +1086,20 @@ TEST_F(MainWindowTest, EnterPressesTheFocusedButton)
     EXPECT_TRUE(QTest::qWaitFor([&] {
         return folder.names() == QList<QByteArray>{"Beach001.txt", "Beach002.txt"};
     })) << folder.names().join(" ").toStdString();
+
+    // Enter in a text box of the renaming options presses Rename Now, drawn as the default button.
+    for (const char *box : {"Text1", "Text2"}) {
+        SCOPED_TRACE(box);
+        auto *name = control<QLineEdit>(*window, "Text1");
+        const QString next = QLatin1String(box) == QLatin1String("Text1") ? QStringLiteral("Sea") : QStringLiteral("Sun");
+        name->setText(next);
+        window->fileSelection().selectAll();
+        auto *edit = control<QLineEdit>(*window, box);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+        const QList<QByteArray> renamed{next.toUtf8() + "001.txt", next.toUtf8() + "002.txt"};
+        EXPECT_TRUE(QTest::qWaitFor([&] { return folder.names() == renamed; })) << folder.names().join(" ").toStdString();
+    }
 }
 
 // The preview cuts names in the middle, so the extension stays; a cut cell

@@ -105,6 +105,24 @@ TEST_F(BrowserWindowTest, HistoryButtonsDoNothingWhenThereIsNowhereToGo)
     EXPECT_TRUE(QTest::qWaitFor([&] { return server.requests.size() > before; }, 30000));
 }
 
+// Escape closes it, wherever the focus is, as it closes the other windows.
+TEST_F(BrowserWindowTest, EscapeClosesIt)
+{
+    start();
+    for (const char *focus : {"Text1", "page"}) {
+        SCOPED_TRACE(focus);
+        QPointer<BrowserWindow> window = openBrowserWindow();
+        ASSERT_TRUE(waitForAddress(window, server.address(QStringLiteral("/home"))));
+        QWidget *focused = qstrcmp(focus, "page") == 0 ? window->pageView()->focusProxy() : control<QLineEdit>(window, focus);
+        ASSERT_NE(focused, nullptr);
+        focused->setFocus();
+        QTest::keyClick(focused, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(window, nullptr);
+        EXPECT_EQ(web.browserWindow(), nullptr);
+    }
+}
+
 TEST_F(BrowserWindowTest, AddressesThatLoadNothingLeaveTheWindowWorking)
 {
     start();
