@@ -24,18 +24,22 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMimeData>
 #include <QProgressBar>
-#include <QSpinBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 
@@ -70,6 +74,7 @@ MainWindow::MainWindow(SettingsAccess &settings, ProgramState &program, QWidget 
     setFont(verdana);
     createMenus();
     createControls();
+    setAcceptDrops(true);
     PressButtonsOnEnter(this);
     UndoInWindowWhenNothingTyped(this);
     orderTabs();
@@ -536,6 +541,47 @@ bool MainWindow::event(QEvent *event)
     if (event->type() == QEvent::WindowActivate && !m_running)
         updateUndoItem();
     return QMainWindow::event(event);
+}
+
+namespace {
+
+// The local paths a drag carries, in its order; none when it carries
+// anything else (text, a web address): then it is not taken.
+QStringList droppedPaths(const QMimeData *data)
+{
+    QStringList paths;
+    if (!data || !data->hasUrls())
+        return paths;
+    for (const QUrl &url : data->urls()) {
+        if (!url.isLocalFile())
+            return QStringList();
+        paths.append(url.toLocalFile());
+    }
+    return paths;
+}
+
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!m_running && !droppedPaths(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!m_running && !droppedPaths(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    const QStringList paths = droppedPaths(event->mimeData());
+    if (m_running || paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // The drag's source waits until the drop returns: the folder opens after.
+    QTimer::singleShot(0, this, [this, paths] { openStartPaths(ResolveStartPaths(paths)); });
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)

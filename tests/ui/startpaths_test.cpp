@@ -9,8 +9,14 @@
 #include "ui/programstate.h"
 #include "ui/startpaths.h"
 
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QListView>
+#include <QMimeData>
 #include <QSettings>
 #include <QTest>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 TEST(StartPaths, SortsThePathsGiven)
@@ -77,6 +83,81 @@ TEST(StartPaths, WindowOpensTheFolderWithExactlyTheGivenFilesSelected)
     EXPECT_EQ(selected, (QStringList{"b.txt", "c.jpg"}));
     ASSERT_EQ(messages.texts.size(), 1);
     EXPECT_TRUE(messages.texts[0].contains(folder.path() + "/nothere.txt"));
+}
+
+// Files and folders dropped on the window, on its lists or anywhere else in
+// it, open as the paths it is started with: a folder opens there, files open
+// their folder with exactly them selected, paths that don't exist are named
+// in one message; a drag of anything but local files is refused.
+TEST(StartPaths, DroppedFilesAndFoldersOpenAsGivenPaths)
+{
+    TempFolder start, photos;
+    start.addFiles({"a.txt"});
+    photos.addFolder("day two");
+    photos.addFiles({"p1.jpg", "p2.jpg", "p3.jpg", "day two/q.jpg"});
+    PrivateConfig config;
+    SettingsStore settings(QStringLiteral("Drop Test"));
+    settings.setValue(QStringLiteral("showHelp"), QStringLiteral("0"));
+    ProgramState program;
+    MainWindow window(settings, program, nullptr, start.path());
+    window.load();
+    window.show();
+
+    const auto url = [](const TempFolder &folder, const char *name) {
+        return QUrl::fromLocalFile(folder.path() + u'/' + QString::fromUtf8(name));
+    };
+    // A real drag's events, as the lists and the window receive them: false when it is refused.
+    const auto drop = [&](QWidget *target, QMimeData *data) {
+        const QPoint at = target->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent dropped(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &dropped);
+        QTest::qWait(20);
+        return dropped.isAccepted();
+    };
+    const auto selected = [&] {
+        const FileListModel *files = window.fileSelection().fileList();
+        QStringList names;
+        for (int row = 0; row < files->count(); ++row)
+            if (files->isSelected(row))
+                names.append(files->file(row).displayName);
+        return names;
+    };
+    auto *fileList = window.findChild<QListView *>(QStringLiteral("File1"))->viewport();
+    auto *folderList = window.findChild<QWidget *>(QStringLiteral("Dir1"));
+    auto *options = window.findChild<QWidget *>(QStringLiteral("Text1"));
+
+    QMimeData files;
+    files.setUrls({url(photos, "p3.jpg"), url(photos, "p1.jpg")});
+    ASSERT_TRUE(drop(fileList, &files));
+    EXPECT_EQ(window.fileSelection().dirPath(), photos.path());
+    EXPECT_EQ(selected(), (QStringList{"p1.jpg", "p3.jpg"}));
+
+    QMimeData folder;
+    folder.setUrls({url(photos, "day two")});
+    ASSERT_TRUE(drop(folderList, &folder));
+    EXPECT_EQ(window.fileSelection().dirPath(), photos.path() + QStringLiteral("/day two"));
+
+    QMimeData someMissing;
+    someMissing.setUrls({url(start, "a.txt"), url(start, "gone.txt"), url(start, "gone too.txt")});
+    {
+        ModalTexts messages;
+        ASSERT_TRUE(drop(options, &someMissing));
+        EXPECT_EQ(window.fileSelection().dirPath(), start.path());
+        EXPECT_EQ(selected(), QStringList{"a.txt"});
+        ASSERT_EQ(messages.texts.size(), 1);
+        EXPECT_TRUE(messages.texts[0].contains(start.path() + QStringLiteral("/gone too.txt")));
+    }
+
+    QMimeData text, web;
+    text.setText(photos.path());
+    web.setUrls({QUrl(QStringLiteral("https://example.org/p.jpg"))});
+    EXPECT_FALSE(drop(fileList, &text));
+    EXPECT_FALSE(drop(fileList, &web));
+    EXPECT_EQ(window.fileSelection().dirPath(), start.path());
 }
 
 // Qt's options and paths reach the window; only the command line's own
