@@ -527,15 +527,24 @@ void MainWindow::showEvent(QShowEvent *event)
         showPromptOutcome(prompts().resolveInterruptedRuns());
         resumePreview();
     });
-    if (const QScreen *screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    if (const QScreen *screen = this->screen())
+        move(CenteredTopLeft(frameGeometry().size(), screen->availableGeometry()));
+    // The window system adds its frame once the window is mapped: a window
+    // too tall for the screen then has its title bar above the top.
+    m_keepFrameOnScreen = true;
 }
 
 bool MainWindow::event(QEvent *event)
 {
+    if (m_keepFrameOnScreen && frameGeometry() != geometry()) {
+        m_keepFrameOnScreen = false;
+        if (const QScreen *screen = this->screen()) {
+            const QRect area = screen->availableGeometry();
+            const QRect frame = frameGeometry();
+            if (frame.top() < area.top() || frame.left() < area.left())
+                QTimer::singleShot(0, this, [this, area] { move(CenteredTopLeft(frameGeometry().size(), area)); });
+        }
+    }
     // Also the first time the window comes up, so nothing is read for it
     // before; another copy of the program may have renamed or undone since.
     if (event->type() == QEvent::WindowActivate && !m_running)

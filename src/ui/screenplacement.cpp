@@ -7,6 +7,12 @@
 #include <QWidget>
 #include <algorithm>
 
+QPoint CenteredTopLeft(const QSize &size, const QRect &area)
+{
+    const QRect centered = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, area);
+    return {std::max(centered.left(), area.left()), std::max(centered.top(), area.top())};
+}
+
 void CenterOnScreen(QWidget *window)
 {
     QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
@@ -14,8 +20,7 @@ void CenterOnScreen(QWidget *window)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    window->setGeometry(
-        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(), screen->availableGeometry()));
+    window->move(CenteredTopLeft(window->frameGeometry().size(), screen->availableGeometry()));
 }
 
 void PlaceBeside(QWidget *window, const QWidget *anchor)
