@@ -965,7 +965,7 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
     </message>
     <message>
         <source>Select the files you want to rename:</source>
-        <translation>Dateien zum Umbenennen a&amp;uswählen:</translation>
+        <translation>Da&amp;teien zum Umbenennen auswählen:</translation>
     </message>
     <message>
         <source>%1 by %2</source>

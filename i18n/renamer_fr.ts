@@ -959,7 +959,7 @@ n&apos;a pas pu être enregistrée.
     </message>
     <message>
         <source>Select All</source>
-        <translation>Tout sélect&amp;ionner</translation>
+        <translation>&amp;Tout sélectionner</translation>
     </message>
     <message>
         <source>Choose a directory:</source>
@@ -1083,7 +1083,7 @@ n&apos;a pas pu être enregistrée.
     </message>
     <message>
         <source>Match case</source>
-        <translation>Respec&amp;ter la casse</translation>
+        <translation>Respecter la cass&amp;e</translation>
     </message>
     <message>
         <source>Find the text only where its letter case matches.</source>
@@ -1095,7 +1095,7 @@ n&apos;a pas pu être enregistrée.
     </message>
     <message>
         <source>At position:</source>
-        <translation>À la position :</translation>
+        <translation>À l&amp;a position :</translation>
     </message>
     <message>
         <source>Counted in characters: 0 is before the first one, or after the last one when counting from the end.</source>
@@ -1115,7 +1115,7 @@ n&apos;a pas pu être enregistrée.
     </message>
     <message>
         <source>Count the position from the end</source>
-        <translation>Compter la position depuis la fin</translation>
+        <translation>Co&amp;mpter la position depuis la fin</translation>
     </message>
     <message>
         <source>Count the position from the last character back instead of from the first.</source>

@@ -1,6 +1,6 @@
 // Every caption of every window shows whole in each language the program
 // speaks: no text cut off, and a caption that had to grow covers no other
-// control.
+// control; and no two controls of the main window share an access key.
 #include "brand/versionrecord.h"
 #include "support/privateconfig.h"
 #include "support/recordingsettings.h"
@@ -10,12 +10,17 @@
 #include "ui/helpviewer.h"
 #include "ui/mainwindow.h"
 #include "ui/programstate.h"
+#include "ui/skin/skinlabel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMultiMap>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
@@ -69,6 +74,39 @@ QStringList captionFaults(QWidget *window)
     return faults;
 }
 
+// Access keys that two controls the user can reach share, the menus' and the
+// frames' included: "Alt+U: &Umbenennen, a&uswählen".
+QStringList accessKeyClashes(QMainWindow *window)
+{
+    QMultiMap<QString, QString> holders;
+    const auto add = [&](const QString &text) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (!key.isEmpty())
+            holders.insert(key.toString(), text);
+    };
+    for (QMenu *menu : window->menuBar()->findChildren<QMenu *>(Qt::FindDirectChildrenOnly))
+        add(menu->title());
+    for (QWidget *control : window->centralWidget()->findChildren<QWidget *>()) {
+        // A hidden label's key is still its buddy's while the buddy shows;
+        // a skin's painted copy of a label is not a control of its own.
+        auto *label = qobject_cast<QLabel *>(control);
+        QWidget *reached = label ? label->buddy() : control;
+        if (!reached || !reached->isVisibleTo(window))
+            continue;
+        if (label && !qobject_cast<SkinLabel *>(label))
+            add(label->text());
+        else if (auto *button = qobject_cast<QAbstractButton *>(control))
+            add(button->text());
+        else if (auto *frame = qobject_cast<QGroupBox *>(control))
+            add(frame->title());
+    }
+    QStringList clashes;
+    for (const QString &key : holders.uniqueKeys())
+        if (holders.count(key) > 1)
+            clashes.append(key + QStringLiteral(": ") + QStringList(holders.values(key)).join(QStringLiteral(", ")));
+    return clashes;
+}
+
 class CaptionFit : public testing::TestWithParam<const char *>
 {
 protected:
@@ -106,6 +144,7 @@ TEST_P(CaptionFit, EveryCaptionShowsWhole)
     for (int type = 0; type < types->count(); ++type) {
         types->setCurrentIndex(type); // the name box's caption follows the type
         EXPECT_EQ(captionFaults(&window), QStringList()) << "type " << type;
+        EXPECT_EQ(accessKeyClashes(&window), QStringList()) << "type " << type;
     }
 
     window.openPreview();

@@ -10,7 +10,6 @@
 #include "support/tempfolder.h"
 #include "ui/mainwindow.h"
 #include "ui/programstate.h"
-#include "ui/skin/skinlabel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,7 +23,6 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
-#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -1140,9 +1138,9 @@ TEST_F(MainWindowTest, PreviewShowsCutCellsWhole)
     EXPECT_EQ(unwrapped(tooltipAt(0, PreviewModel::StatusColumn)), unwrapped(status));
 }
 
-// Each caption's access key reaches its field, no two controls the user
-// can reach share a key (the menus' included) whatever the renaming type,
-// and each label stands level with its field.
+// Each caption's access key reaches its field, and each label stands level
+// with its field. (That no two share a key is checked in every language with
+// the captions' fit.)
 TEST_F(MainWindowTest, AccessKeysReachTheirFieldsAndLabelsStandLevel)
 {
     folder.addFiles({"a.txt"});
@@ -1150,29 +1148,7 @@ TEST_F(MainWindowTest, AccessKeysReachTheirFieldsAndLabelsStandLevel)
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     auto *types = control<QComboBox>(*window, "Combo3");
-    for (int type = types->count() - 1; type >= 0; --type) {
-        types->setCurrentIndex(type); // ends with 0: every input of the design open
-        QStringList keys;
-        for (QMenu *menu : window->menuBar()->findChildren<QMenu *>(Qt::FindDirectChildrenOnly))
-            keys.append(QKeySequence::mnemonic(menu->title()).toString());
-        for (QWidget *control : window->centralWidget()->findChildren<QWidget *>()) {
-            // A hidden label's key is still its buddy's while the buddy shows.
-            auto *label = qobject_cast<QLabel *>(control);
-            QWidget *reached = label ? label->buddy() : control;
-            if (!reached || !reached->isVisibleTo(window.get()))
-                continue;
-            QString text;
-            if (label && !qobject_cast<SkinLabel *>(label))
-                text = label->text();
-            else if (auto *button = qobject_cast<QAbstractButton *>(control))
-                text = button->text();
-            if (!QKeySequence::mnemonic(text).isEmpty())
-                keys.append(QKeySequence::mnemonic(text).toString());
-        }
-        QStringList unique = keys;
-        unique.removeDuplicates();
-        EXPECT_EQ(keys.size(), unique.size()) << "type " << type << ": " << keys.join(u' ').toStdString();
-    }
+    types->setCurrentIndex(0); // every input of the design open
 
     const struct
     {
