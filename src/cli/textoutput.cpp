@@ -43,14 +43,13 @@ std::optional<QString> StrictUtf8(const QByteArray &bytes)
 
 QByteArray QuotedName(const QByteArray &name)
 {
-    // Printable ASCII, the common case, is UTF-8 with no control character.
+    // Printable ASCII, the common case, is UTF-8 with no control character:
+    // it needs neither decoding nor a look at each byte.
     const bool printableAscii
         = std::all_of(name.cbegin(), name.cend(), [](char c) { return quint8(c) >= 0x20 && quint8(c) < 0x7f; });
-    if (printableAscii && !name.contains(" -> ") && !name.startsWith("$'"))
-        return name;
-    const bool utf8 = StrictUtf8(name).has_value();
+    const bool utf8 = printableAscii || StrictUtf8(name).has_value();
     bool plain = utf8 && !name.contains(" -> ") && !name.startsWith("$'");
-    for (qsizetype i = 0; plain && i < name.size(); ++i)
+    for (qsizetype i = 0; plain && !printableAscii && i < name.size(); ++i)
         plain = !isControl(quint8(name[i])) && !isC1At(name, i);
     if (plain)
         return name;

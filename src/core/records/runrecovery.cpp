@@ -178,11 +178,12 @@ private:
                                                                                            : TimeMatch::None;
     }
 
-    // How surely file `change` is under `name`, by size and time: 0 for a
-    // file as the run recorded it under its old name, or stamped by a rename
-    // under a name the run moves it to; 1 for one as recorded under a name
-    // the run moves it to; 2 for one stamped by a rename yet under its old
-    // name (it went there and back); none when it is not that file.
+    // How surely file `change` is under `name`, by size and time (as holds()
+    // tells, with one look-up): 0 for a file as the run recorded it under its
+    // old name, or stamped by a rename under a name the run moves it to; 1
+    // for one as recorded under a name the run moves it to; 2 for one stamped
+    // by a rename yet under its old name (it went there and back); none when
+    // it is not that file.
     std::optional<int> likelihood(qsizetype change, const QByteArray &name) const
     {
         const JournalChange &c = m_run.changes[change];
@@ -225,24 +226,29 @@ private:
         std::optional<QSet<QByteArray>> listed;
         for (qsizetype i = 0; i < count; ++i) {
             const JournalChange &c = m_run.changes[i];
-            QList<QByteArray> &names = m_settled[size_t(i)];
-            for (const QByteArray &name : {c.from, c.to, parkingName(i)})
-                if (!names.contains(name) && holds(name, c.inode, c.born))
-                    names.append(name);
-            if (names.size() > 1) {
+            // Each name the file may be under, with how surely it is there.
+            QList<std::pair<int, QByteArray>> found;
+            for (const QByteArray &name : {c.from, c.to, parkingName(i)}) {
+                const bool seen = std::any_of(found.cbegin(), found.cend(), [&](const auto &f) { return f.second == name; });
+                if (const std::optional<int> sure = seen ? std::nullopt : likelihood(i, name))
+                    found.append({*sure, name});
+            }
+            if (found.size() > 1) {
                 if (!listed) {
                     QList<QByteArray> all;
                     m_operations.listNames(m_fd.get(), all);
                     listed.emplace(all.cbegin(), all.cend());
                 }
-                names.removeIf([&](const QByteArray &name) { return !listed->contains(name); });
+                found.removeIf([&](const auto &f) { return !listed->contains(f.second); });
                 if (newFirst)
-                    std::reverse(names.begin(), names.end());
+                    std::reverse(found.begin(), found.end());
                 // A driver that stamps renamed files tells which of two alike files moved.
-                std::stable_sort(names.begin(), names.end(), [&](const QByteArray &a, const QByteArray &b) {
-                    return likelihood(i, a).value_or(3) < likelihood(i, b).value_or(3);
-                });
+                std::stable_sort(found.begin(), found.end(),
+                                 [](const auto &a, const auto &b) { return a.first < b.first; });
             }
+            QList<QByteArray> &names = m_settled[size_t(i)];
+            for (const auto &f : std::as_const(found))
+                names.append(f.second);
             for (const QByteArray &name : std::as_const(names))
                 claims[name].append(i);
         }
