@@ -15,8 +15,12 @@
 #include "ui/splashscreen.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -323,13 +327,72 @@ TEST(Skin, SkinFilesResellerFirstDamagedOnesPassedOver)
         ASSERT_TRUE(skin.has_value());
         if (c.resellers) {
             EXPECT_EQ(skin->colors().controlBackColor, QColor(0x10, 0x20, 0x30));
-            EXPECT_EQ(skin->styleSheet(),
-                      c.image ? QStringLiteral("QPushButton { border-image: url(\"%1/skin/%2\"); }")
-                                    .arg(programFolder.path(), QLatin1String(c.image))
-                              : QStringLiteral("QPushButton { border-image: none; }"));
+            EXPECT_TRUE(skin->styleSheet().endsWith(
+                c.image ? QStringLiteral("QPushButton { border-image: url(\"%1/skin/%2\"); }")
+                              .arg(programFolder.path(), QLatin1String(c.image))
+                        : QStringLiteral("QPushButton { border-image: none; }")))
+                << qPrintable(skin->styleSheet());
         } else {
             EXPECT_EQ(skin->folder(), Skin::bundledFolder());
         }
+    }
+}
+
+// A disabled menu item, button, text box or check box reads clearly dimmer
+// than an enabled one: in the bundled skin, and in a reseller's whose sheet
+// gives every state the same black text.
+TEST(Skin, DisabledControlsLookDimmer)
+{
+    TempFolder resellers;
+    resellers.addFile("skin.ini",
+                      "[Colors]\ncontrolBackColor=#ffffff\ncontrolForeColor=#000000\n"
+                      "pictureBackColor=#ffffff\n[Style]\nstyleSheet=look.qss\n");
+    resellers.addFile("look.qss",
+                      "QMenu { color: #000000; background-color: #ffffff; } QMenu::item { color: #000000; }"
+                      " QPushButton, QCheckBox, QLineEdit { color: #000000; }");
+    for (const QString &folder : {Skin::bundledFolder(), resellers.path()}) {
+        SCOPED_TRACE(qPrintable(folder));
+        const std::optional<Skin> skin = Skin::fromFolder(folder);
+        ASSERT_TRUE(skin.has_value());
+        QWidget window;
+        skin->draw(&window);
+        // The lightness of the darkest pixel in the rectangle: the text's.
+        const auto darkest = [](const QImage &image, const QRect &area) {
+            int lightness = 255;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    lightness = std::min(lightness, image.pixelColor(x, y).lightness());
+            return lightness;
+        };
+        constexpr int kDimmer = 60; // of 255
+
+        auto *menu = new QMenu(&window);
+        QAction *enabled = menu->addAction(QStringLiteral("Rename Now"));
+        QAction *disabled = menu->addAction(QStringLiteral("Undo Last Rename"));
+        disabled->setEnabled(false);
+        menu->ensurePolished();
+        menu->resize(menu->sizeHint());
+        const QImage menuImage = menu->grab().toImage();
+        EXPECT_GE(darkest(menuImage, menu->actionGeometry(disabled)),
+                  darkest(menuImage, menu->actionGeometry(enabled)) + kDimmer);
+
+        const auto controlPair = [&](auto make) {
+            QWidget *on = make();
+            QWidget *off = make();
+            off->setEnabled(false);
+            for (QWidget *control : {on, off}) {
+                control->ensurePolished();
+                control->resize(160, 30);
+            }
+            const QImage onImage = on->grab().toImage();
+            const QImage offImage = off->grab().toImage();
+            // Inside the frame: the text, not the border.
+            const QRect inside = onImage.rect().adjusted(4, 4, -4, -4);
+            EXPECT_GE(darkest(offImage, inside), darkest(onImage, inside) + kDimmer) << off->metaObject()->className();
+        };
+        controlPair([&] { return new QPushButton(QStringLiteral("Select All"), &window); });
+        controlPair([&] { return new QCheckBox(QStringLiteral("Remember"), &window); });
+        controlPair([&] { return new QLineEdit(QStringLiteral("Holiday"), &window); });
     }
 }
 

@@ -57,6 +57,23 @@ QString resolveUrls(QString sheet, const QString &folder)
     return out;
 }
 
+// Disabled controls and menu items look dimmer under any skin, a reseller's
+// that styles only the enabled look too: their text is halfway between the
+// skin's text and back colours. The skin's own ":disabled" rules come after
+// these and win.
+QString disabledLook(const SkinColors &colors)
+{
+    const QColor &fore = colors.controlForeColor;
+    const QColor &back = colors.controlBackColor;
+    const QColor dimmed((fore.red() + back.red()) / 2, (fore.green() + back.green()) / 2,
+                        (fore.blue() + back.blue()) / 2);
+    return QStringLiteral("QLabel:disabled, QCheckBox:disabled, QRadioButton:disabled, QGroupBox:disabled, "
+                          "QPushButton:disabled, QLineEdit:disabled, QComboBox:disabled, QAbstractSpinBox:disabled, "
+                          "QAbstractItemView:disabled, QMenuBar::item:disabled, QMenu::item:disabled "
+                          "{ color: %1; }\n")
+        .arg(dimmed.name());
+}
+
 } // namespace
 
 std::optional<Skin> Skin::fromFolder(const QString &folder, QString *error)
@@ -104,7 +121,7 @@ std::optional<Skin> Skin::fromFolder(const QString &folder, QString *error)
             return fail(QStringLiteral("the style sheet can't be read"));
         bytes = sheet.read(kMaxStyleSheetBytes);
     }
-    skin.m_styleSheet = resolveUrls(QString::fromUtf8(bytes), folder);
+    skin.m_styleSheet = disabledLook(skin.m_colors) + resolveUrls(QString::fromUtf8(bytes), folder);
     return skin;
 }
 
