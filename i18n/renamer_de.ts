@@ -1167,6 +1167,18 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
         <source>the folder&apos;s name</source>
         <translation>der Name des Ordners</translation>
     </message>
+    <message>
+        <source>Choose the order in the File menu, under Number Files By, or in the preview.</source>
+        <translation>Die Reihenfolge wählen Sie im Menü „Datei“ unter „Dateien nummerieren nach“ oder in der Vorschau.</translation>
+    </message>
+    <message>
+        <source>Numbered by date taken</source>
+        <translation>Nummeriert nach Aufnahmedatum</translation>
+    </message>
+    <message>
+        <source>Numbered by date modified</source>
+        <translation>Nummeriert nach Änderungsdatum</translation>
+    </message>
 </context>
 <context>
     <name>PreviewModel</name>
@@ -1241,6 +1253,21 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
     <message>
         <source>{taken} is the modification time (no date taken in the file)</source>
         <translation>{taken} ist das Änderungsdatum (kein Aufnahmedatum in der Datei)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>how many are selected: what happens to them</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a file&apos;s status: its notes</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between notes</comment>
+        <translation>; </translation>
     </message>
 </context>
 <context>

@@ -1169,6 +1169,18 @@ n&apos;a pas pu être enregistrée.
         <source>the folder&apos;s name</source>
         <translation>le nom du dossier</translation>
     </message>
+    <message>
+        <source>Choose the order in the File menu, under Number Files By, or in the preview.</source>
+        <translation>Choisissez l’ordre dans le menu Fichier, sous «&#xa0;Numéroter selon&#xa0;», ou dans l’aperçu.</translation>
+    </message>
+    <message>
+        <source>Numbered by date taken</source>
+        <translation>Numérotation selon la date de prise de vue</translation>
+    </message>
+    <message>
+        <source>Numbered by date modified</source>
+        <translation>Numérotation selon la date de modification</translation>
+    </message>
 </context>
 <context>
     <name>PreviewModel</name>
@@ -1243,6 +1255,21 @@ n&apos;a pas pu être enregistrée.
     <message>
         <source>{taken} is the modification time (no date taken in the file)</source>
         <translation>{taken} est la date de modification (pas de date de prise de vue dans le fichier)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>how many are selected: what happens to them</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a file&apos;s status: its notes</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between notes</comment>
+        <translation>&#xa0;; </translation>
     </message>
 </context>
 <context>

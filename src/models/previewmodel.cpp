@@ -93,7 +93,9 @@ QString PreviewModel::summary() const
     };
     parts.removeAll(QString());
     const QString selected = tr("%1 selected").arg(m_shown->size());
-    return parts.isEmpty() ? selected : selected + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+    return parts.isEmpty()
+        ? selected
+        : tr("%1: %2", "how many are selected: what happens to them").arg(selected, parts.join(QStringLiteral(", ")));
 }
 
 // The date in local time, to the second, and where it came from.
@@ -124,7 +126,9 @@ QString PreviewModel::statusText(int at, const PreviewRows::Row &row) const
         && size_t(row.entry) < m_shown->takenFacts->size() && !(*m_shown->takenFacts)[size_t(row.entry)].taken)
         notes.append(tr("{taken} is the modification time (no date taken in the file)"));
     notes.removeAll(QString());
-    return notes.isEmpty() ? text : text + QStringLiteral(": ") + notes.join(QStringLiteral("; "));
+    return notes.isEmpty()
+        ? text
+        : tr("%1: %2", "a file's status: its notes").arg(text, notes.join(tr("; ", "between notes")));
 }
 
 int PreviewModel::rowCount(const QModelIndex &parent) const

@@ -214,6 +214,7 @@ void MainWindow::showRenamingOptions()
     const NumberOrder order = m_options.numberOrder();
     for (QAction *item : m_numberOrderItems->actions())
         item->setChecked(NumberOrder(item->data().toInt()) == order);
+    showNumberOrderNote();
     if (m_previewWindow)
         m_previewWindow->showNumberOrder(order);
 }

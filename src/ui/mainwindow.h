@@ -112,6 +112,9 @@ private:
     void createControls();
     void createEditControls();
     void showEditControls();
+    void placeNumberOrderNote();
+    void showNumberOrderNote();
+    static QString numberOrderNoteText(NumberOrder order);
     void showEditControlsOfType();
     void createFieldsButton();
     void createMenus();
@@ -163,6 +166,7 @@ private:
     QLabel *m_newNameLabel = nullptr;
     QLabel *m_dotLabel = nullptr;
     QLabel *m_startLabel = nullptr;
+    QLabel *m_numberOrderNote = nullptr;
     QShortcut *m_extensionKey = nullptr;
     // The inputs of the types that edit the old name, shown in the places of
     // the design's inputs those types don't use.

@@ -316,6 +316,7 @@ void MainWindow::createControls()
         box->setGeometry(QRect(QPoint(std::max(left, box->x()), box->y()), box->geometry().bottomRight()));
         caption->resize(box->x() - caption->x() - 2, caption->height());
     }
+    placeNumberOrderNote();
     // A translation's longer words take free space beside them.
     GrowCaptionsToFit(m_optionsFrame);
     GrowCaptionsToFit(m_selectionFrame);
@@ -398,11 +399,54 @@ void MainWindow::createEditControls()
 
     createFieldsButton();
 
+    // Beside "remember": the counter's order, when it isn't the names', is
+    // otherwise only seen in the File menu and the preview.
+    m_numberOrderNote = label(frame, "numberOrderNote", QString(), TwipsRect(4440, 1650, 3975, 255));
+    m_numberOrderNote->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_numberOrderNote->setToolTip(tr("Choose the order in the File menu, under Number Files By, or in the preview."));
+
     for (QWidget *control : std::initializer_list<QWidget *>{
              m_replaceLabel, m_replaceEdit, m_letterCaseLabel, m_letterCaseCombo, m_applyToLabel, m_applyToCombo,
              m_regexBox, m_matchCaseBox, m_positionLabel, m_positionSpin, m_countLabel, m_countSpin, m_fromEndBox,
-             m_fieldsButton})
+             m_fieldsButton, m_numberOrderNote})
         control->hide();
+}
+
+QString MainWindow::numberOrderNoteText(NumberOrder order)
+{
+    switch (order) {
+    case NumberOrder::Taken:
+        return tr("Numbered by date taken");
+    case NumberOrder::Modified:
+        return tr("Numbered by date modified");
+    case NumberOrder::Name:
+        break;
+    }
+    return QString();
+}
+
+// The note ends where the row ends, wide enough for either order in this
+// language; "remember" keeps the room its caption needs before it.
+void MainWindow::placeNumberOrderNote()
+{
+    int width = 0;
+    for (NumberOrder order : {NumberOrder::Taken, NumberOrder::Modified}) {
+        m_numberOrderNote->setText(numberOrderNoteText(order));
+        width = std::max(width, CaptionWidth(m_numberOrderNote));
+    }
+    m_numberOrderNote->clear();
+    const int right = m_rememberBox->geometry().right() + 1;
+    const int left = std::max(right - width, m_rememberBox->x() + CaptionWidth(m_rememberBox) + Twips(120));
+    m_numberOrderNote->setGeometry(left, m_numberOrderNote->y(), right - left, m_numberOrderNote->height());
+    m_rememberBox->resize(left - Twips(60) - m_rememberBox->x(), m_rememberBox->height());
+}
+
+void MainWindow::showNumberOrderNote()
+{
+    const QString text = numberOrderNoteText(m_options.numberOrder());
+    if (m_numberOrderNote->text() != text)
+        SetCaption(m_numberOrderNote, text);
+    SetLabelShown(m_numberOrderNote, !text.isEmpty() && m_options.startNumberEnabled());
 }
 
 // Name From a Pattern: a menu of the fields, each saying what it gives, in

@@ -13,6 +13,7 @@
 #include "ui/skin/skinlabel.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -141,10 +142,14 @@ TEST_P(CaptionFit, EveryCaptionShowsWhole)
     window.load();
     window.show();
     auto *types = window.findChild<QComboBox *>(QStringLiteral("Combo3"));
-    for (int type = 0; type < types->count(); ++type) {
-        types->setCurrentIndex(type); // the name box's caption follows the type
-        EXPECT_EQ(captionFaults(&window), QStringList()) << "type " << type;
-        EXPECT_EQ(accessKeyClashes(&window), QStringList()) << "type " << type;
+    // Numbered by name, then by date: the note of the order shares the counter's rows.
+    for (const char *order : {"name", "taken", "modified"}) {
+        window.findChild<QAction *>(QStringLiteral("mnuFileNumberBy_") + QLatin1String(order))->trigger();
+        for (int type = 0; type < types->count(); ++type) {
+            types->setCurrentIndex(type); // the name box's caption follows the type
+            EXPECT_EQ(captionFaults(&window), QStringList()) << "type " << type << ", by " << order;
+            EXPECT_EQ(accessKeyClashes(&window), QStringList()) << "type " << type;
+        }
     }
 
     window.openPreview();

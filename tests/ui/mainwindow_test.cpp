@@ -997,8 +997,17 @@ TEST_F(MainWindowTest, PhotosAreNumberedByTheDateTheyWereTaken)
     control<QComboBox>(*window, "Combo3")->setCurrentIndex(1);
     window->fileSelection().selectAll();
 
+    auto *note = control<QLabel>(*window, "numberOrderNote");
+    EXPECT_FALSE(note->isVisible());
     control<QAction>(*window, "mnuFileNumberBy_taken")->trigger();
     EXPECT_EQ(stored(QStringLiteral("numberOrder")), QStringLiteral("taken"));
+    // The main window says the counter follows the dates, where the counter is used.
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), QStringLiteral("Numbered by date taken"));
+    control<QComboBox>(*window, "Combo3")->setCurrentIndex(3); // a prefix has no counter
+    EXPECT_FALSE(note->isVisible());
+    control<QComboBox>(*window, "Combo3")->setCurrentIndex(1);
+    EXPECT_TRUE(note->isVisible());
     window->openPreview();
     const PreviewShown planned{QStringLiteral("6 selected: 6 renamed"), QStringLiteral("Trip001.jpg")};
     ASSERT_EQ(previewShows(planned), planned);
@@ -1017,6 +1026,7 @@ TEST_F(MainWindowTest, PhotosAreNumberedByTheDateTheyWereTaken)
     EXPECT_EQ(order->currentText(), QStringLiteral("Date Modified"));
     EXPECT_TRUE(control<QAction>(*window, "mnuFileNumberBy_modified")->isChecked());
     EXPECT_EQ(stored(QStringLiteral("numberOrder")), QStringLiteral("modified"));
+    EXPECT_EQ(note->text(), QStringLiteral("Numbered by date modified"));
     EXPECT_TRUE(QTest::qWaitFor([] { return previewRows() == kMixedShootByModified; }, 5000))
         << previewRows().join(u' ').toStdString();
 
@@ -1026,6 +1036,7 @@ TEST_F(MainWindowTest, PhotosAreNumberedByTheDateTheyWereTaken)
                              "d.jpg>Trip004.jpg", "e.jpg>Trip005.jpg", "f.txt>Trip006.txt"};
     EXPECT_TRUE(QTest::qWaitFor([&] { return previewRows() == byName; }, 5000));
     EXPECT_TRUE(table->isColumnHidden(PreviewModel::DateColumn));
+    EXPECT_FALSE(note->isVisible());
 
     // The run numbers as the preview showed, and undo brings the old names back.
     control<QAction>(*window, "mnuFileNumberBy_taken")->trigger();
@@ -1041,6 +1052,13 @@ TEST_F(MainWindowTest, PhotosAreNumberedByTheDateTheyWereTaken)
         window->undoLastRename();
     }
     EXPECT_EQ(folder.names(), (QList<QByteArray>{"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg", "f.txt"}));
+
+    // The stored order, and its note, come back at the next start.
+    window.reset();
+    window = open();
+    EXPECT_TRUE(control<QAction>(*window, "mnuFileNumberBy_taken")->isChecked());
+    EXPECT_EQ(control<QLabel>(*window, "numberOrderNote")->text(), QStringLiteral("Numbered by date taken"));
+    EXPECT_TRUE(control<QLabel>(*window, "numberOrderNote")->isVisible());
 
     // A stored order the program doesn't know reads as name order.
     window.reset();

@@ -14,6 +14,7 @@
 #include "ui/skin/skinlabel.h"
 #include "ui/splashscreen.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -131,10 +132,11 @@ TEST(Skin, MainWindowLabelsGetCopiesThatFollowTheirCaption)
 
     EXPECT_EQ(copiesOf(window, QStringLiteral("SkinLabel1")),
               (QStringList{"1:Renaming &Type:", "2:&Starting Number:", "3:.", "4:&New Name:", "5:Replace &with:",
-                           "6:Chan&ge to:", "7:Appl&y to:", "8:At &position:", "9:R&emove:"}));
-    // The labels of the types that edit a name wait hidden until such a type is chosen.
-    const QStringList hidden{"Label6",       "replaceWithLabel", "letterCaseLabel",
-                             "applyToLabel", "positionLabel",    "removeCountLabel"};
+                           "6:Chan&ge to:", "7:Appl&y to:", "8:At &position:", "9:R&emove:", "10:"}));
+    // The labels of the types that edit a name wait hidden until such a type
+    // is chosen; the numbering order's note until the order is by date.
+    const QStringList hidden{"Label6",        "replaceWithLabel", "letterCaseLabel", "applyToLabel",
+                             "positionLabel", "removeCountLabel", "numberOrderNote"};
     EXPECT_EQ(copiesOf(window, QStringLiteral("SkinLabel2")),
               (QStringList{"1:Choose a &directory:", "2:Se&lect the files you want to rename:"}));
     for (const SkinLabel *copy : window.findChildren<SkinLabel *>()) {
@@ -166,6 +168,16 @@ TEST(Skin, MainWindowLabelsGetCopiesThatFollowTheirCaption)
         EXPECT_EQ(copy->isHidden(), !shown.contains(source));
         EXPECT_TRUE(copy->source()->isHidden());
     }
+
+    // The numbering order's note shows through its copy too.
+    window.findChild<QComboBox *>(QStringLiteral("Combo3"))->setCurrentIndex(1);
+    window.findChild<QAction *>(QStringLiteral("mnuFileNumberBy_modified"))->trigger();
+    EXPECT_TRUE(
+        copiesOf(window, QStringLiteral("SkinLabel1")).contains(QStringLiteral("10:Numbered by date modified")));
+    for (const SkinLabel *copy : window.findChildren<SkinLabel *>(QStringLiteral("SkinLabel1")))
+        if (copy->index() == 10) {
+            EXPECT_TRUE(copy->isVisibleTo(&window));
+        }
 }
 
 // The preview's controls take the skin's colours by kind, as the main window's do.
