@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -96,9 +97,13 @@ PreviewWindow::PreviewWindow(PreviewModel &model, QWidget *parent)
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->setColumnWidth(PreviewModel::CurrentNameColumn, 200);
-    m_table->setColumnWidth(PreviewModel::NewNameColumn, 200);
-    m_table->setColumnWidth(PreviewModel::DateColumn, 200);
+    // Sized to their content as rows come (fitColumns), until the user drags
+    // a column's edge (the header reports its own resizing the same way).
+    m_table->horizontalHeader()->viewport()->installEventFilter(this);
+    connect(m_table->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
+        if (m_headerPressed && column != PreviewModel::StatusColumn)
+            m_columnsSizedByUser = true;
+    });
 
     // The chosen row in full: its note often runs longer than the column.
     m_detail = new QLabel(this);
@@ -134,9 +139,9 @@ PreviewWindow::PreviewWindow(PreviewModel &model, QWidget *parent)
     connect(&m_model, &PreviewModel::updated, this, &PreviewWindow::showState);
     connect(&m_model, &PreviewModel::pendingChanged, this, &PreviewWindow::showState);
     connect(&m_model, &PreviewModel::progressChanged, this, &PreviewWindow::showState);
-    connect(&m_model, &PreviewModel::updated, this, &PreviewWindow::showDateColumn);
+    connect(&m_model, &PreviewModel::updated, this, &PreviewWindow::showRows);
     showState();
-    showDateColumn();
+    showRows();
     showCurrentRow();
 }
 
@@ -171,6 +176,12 @@ void PreviewWindow::showNumberOrder(NumberOrder order)
     m_orderCombo->setCurrentIndex(m_orderCombo->findData(int(order)));
 }
 
+void PreviewWindow::showRows()
+{
+    showDateColumn();
+    fitColumns(true);
+}
+
 // Only rows numbered by date have a date to show.
 void PreviewWindow::showDateColumn()
 {
@@ -189,6 +200,74 @@ void PreviewWindow::showState()
     else if (m_model.isPending())
         text = text.isEmpty() ? tr("Updating...") : text + QStringLiteral(" ") + tr("(updating...)");
     m_summary->setText(text);
+}
+
+// Dates and statuses show whole; the names take what is left, shrinking
+// first (they lose their middle). A window too narrow for all of it grows,
+// within its screen, once for each wider content.
+void PreviewWindow::fitColumns(bool growWindow)
+{
+    if (m_columnsSizedByUser)
+        return;
+    QHeaderView *header = m_table->horizontalHeader();
+    // Measured over the rows shown and those around them, up to the header's
+    // precision: enough for 100,000 rows, whose dates share one shape. (The
+    // table keeps its measure protected; the item view's is public.)
+    const QAbstractItemView *view = m_table;
+    const auto wanted = [&](int column) {
+        return m_table->isColumnHidden(column)
+            ? 0
+            : std::max(view->sizeHintForColumn(column), header->sectionSizeHint(column));
+    };
+    const int date = wanted(PreviewModel::DateColumn);
+    const int status = wanted(PreviewModel::StatusColumn);
+    const int current = wanted(PreviewModel::CurrentNameColumn);
+    const int renamed = wanted(PreviewModel::NewNameColumn);
+    const int needed = current + renamed + date + status;
+
+    int room = m_table->viewport()->width();
+    if (growWindow && needed > room && needed > m_grownFor) {
+        m_grownFor = needed;
+        const QRect area = screen()->availableGeometry();
+        const int frame = frameGeometry().width() - width();
+        const int grownWidth = std::min(width() + needed - room, area.width() - frame);
+        if (grownWidth > width()) {
+            room += grownWidth - width();
+            resize(grownWidth, height());
+            if (frameGeometry().left() + grownWidth + frame > area.right() + 1)
+                move(std::max(area.left(), area.right() + 1 - grownWidth - frame), y());
+        }
+    }
+
+    // Each name column keeps at least its caption or a dozen characters.
+    const int floor = std::max(m_table->fontMetrics().averageCharWidth() * 12,
+                               header->sectionSizeHint(PreviewModel::CurrentNameColumn));
+    int currentWidth = current;
+    int renamedWidth = renamed;
+    if (const int left = room - date - status; left < current + renamed) {
+        currentWidth = std::max(floor, int(qint64(left) * current / std::max(current + renamed, 1)));
+        renamedWidth = std::max(floor, left - currentWidth);
+        currentWidth = std::max(floor, left - renamedWidth); // when the other one met its floor
+    }
+    header->resizeSection(PreviewModel::CurrentNameColumn, currentWidth);
+    header->resizeSection(PreviewModel::NewNameColumn, renamedWidth);
+    if (date > 0)
+        header->resizeSection(PreviewModel::DateColumn, date);
+}
+
+bool PreviewWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress)
+        m_headerPressed = true;
+    else if (event->type() == QEvent::MouseButtonRelease)
+        m_headerPressed = false;
+    return QWidget::eventFilter(watched, event);
+}
+
+void PreviewWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitColumns(false);
 }
 
 void PreviewWindow::closeEvent(QCloseEvent *event)

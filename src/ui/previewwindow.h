@@ -37,14 +37,21 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void showState();
     void showCurrentRow();
+    void showRows();
     void showDateColumn();
+    void fitColumns(bool growWindow);
 
     PreviewModel &m_model;
     bool m_runUnderWay = false;
+    bool m_headerPressed = false;
+    bool m_columnsSizedByUser = false;
+    int m_grownFor = 0; // the table width the window last grew to show
     QComboBox *m_orderCombo;
     QLabel *m_summary;
     QLabel *m_detail;
