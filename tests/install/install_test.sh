@@ -39,7 +39,9 @@ tree)
     for file in bin/renamer share/renamer/Help.rtf share/renamer/banner.html \
         "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
         share/man/man1/renamer.1.gz share/bash-completion/completions/renamer \
-        "share/icons/hicolor/scalable/apps/$app_id.svg" "share/icons/hicolor/48x48/apps/$app_id.png"; do
+        "share/icons/hicolor/scalable/apps/$app_id.svg" "share/icons/hicolor/48x48/apps/$app_id.png" \
+        "share/kio/servicemenus/$app_id.desktop" "share/file-manager/actions/$app_id.desktop" \
+        "share/nemo/actions/$app_id.nemo_action"; do
         [ -f "$root/$file" ] || fail "$file is not installed"
     done
     [ ! -e "$root/bin/Help.rtf" ] || fail "data lies in bin/"
@@ -115,6 +117,74 @@ validators)
             fail "icon of $size pixels"
     done
     grep -q "<svg" "$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg" || fail "scalable icon"
+    ;;
+
+filemanager)
+    # The file managers' menu entries: each in the format its file manager
+    # reads, offered for files and folders alike, branded with the product,
+    # in German and French too, starting the installed program with the
+    # selection. No format of these has a validator of its own; the desktop
+    # file claims no folders (that would offer to replace the file manager).
+    root="$work/root"
+    install_into "$root" /usr
+    share="$root/usr/share"
+    python3 - "$share" "$app_id" <<'PY' || fail "a file manager's menu entry is not as its file manager reads it"
+import configparser, sys
+share, app_id = sys.argv[1], sys.argv[2]
+def read(path):
+    entry = configparser.ConfigParser(interpolation=None, strict=True)
+    entry.optionxform = str
+    with open(path, encoding="utf-8") as f:
+        entry.read_file(f)
+    return entry
+faults = []
+def expect(condition, what):
+    if not condition:
+        faults.append(what)
+def items(value):
+    return [item for item in value.split(";") if item]
+desktop = read(f"{share}/applications/{app_id}.desktop")["Desktop Entry"]
+product = desktop["Name"]
+expect("inode/directory" not in items(desktop.get("MimeType", "")), "the desktop file claims folders")
+def menu_entry(where, group, name_key="Name"):
+    expect(product in group.get(name_key, ""), f"{where}: its name does not carry {product!r}")
+    for language in ("de", "fr"):
+        expect(product in group.get(f"{name_key}[{language}]", ""), f"{where}: no name in {language}")
+    expect(group.get("Exec", "").split() == ["renamer", "%F"], f"{where}: Exec is {group.get('Exec')!r}")
+
+dolphin = read(f"{share}/kio/servicemenus/{app_id}.desktop")
+entry = dolphin["Desktop Entry"]
+expect(entry.get("Type") == "Service", "Dolphin: not a service")
+expect("all/all" in items(entry.get("MimeType", "")), "Dolphin: not offered for files and folders")
+expect(items(entry.get("Actions", "")) == ["rename"], "Dolphin: its actions")
+menu_entry("Dolphin", dolphin["Desktop Action rename"])
+expect(dolphin["Desktop Action rename"].get("Icon") == app_id, "Dolphin: its icon")
+
+actions = read(f"{share}/file-manager/actions/{app_id}.desktop")
+entry = actions["Desktop Entry"]
+expect(entry.get("Type") == "Action", "file-manager action: not an action")
+expect(entry.get("Icon") == app_id, "file-manager action: its icon")
+expect(product in entry.get("Name", "") and all(product in entry.get(f"Name[{l}]", "") for l in ("de", "fr")),
+       "file-manager action: its names")
+profiles = items(entry.get("Profiles", ""))
+expect(len(profiles) == 1, "file-manager action: its profiles")
+profile = actions[f"X-Action-Profile {profiles[0]}"] if profiles else {}
+expect("all/all" in items(profile.get("MimeTypes", "")), "file-manager action: not offered for files and folders")
+expect(profile.get("SelectionCount") == ">0", "file-manager action: offered without a selection")
+expect(profile.get("Exec", "").split() == ["renamer", "%F"], "file-manager action: its Exec")
+
+nemo = read(f"{share}/nemo/actions/{app_id}.nemo_action")["Nemo Action"]
+menu_entry("Nemo", nemo)
+expect(nemo.get("Active") == "true", "Nemo: not active")
+expect(nemo.get("Selection", "").lower() == "notnone", "Nemo: offered without a selection")
+expect(items(nemo.get("Extensions", "").lower()) == ["any"], "Nemo: not offered for files and folders")
+expect(nemo.get("Quote") == "double", "Nemo: paths with spaces are split")
+expect(nemo.get("Icon-Name") == app_id, "Nemo: its icon")
+for fault in faults:
+    print(fault, file=sys.stderr)
+sys.exit(1 if faults else 0)
+PY
+    [ -f "$share/icons/hicolor/scalable/apps/$app_id.svg" ] || fail "the menus' icon is not installed"
     ;;
 
 manpage)
