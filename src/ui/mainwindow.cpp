@@ -532,20 +532,11 @@ void MainWindow::showEvent(QShowEvent *event)
         move(CenteredTopLeft(frameGeometry().size(), screen->availableGeometry()));
     // The window system adds its frame once the window is mapped: a window
     // too tall for the screen then has its title bar above the top.
-    m_keepFrameOnScreen = true;
+    KeepFrameOnScreen(this);
 }
 
 bool MainWindow::event(QEvent *event)
 {
-    if (m_keepFrameOnScreen && frameGeometry() != geometry()) {
-        m_keepFrameOnScreen = false;
-        if (const QScreen *screen = this->screen()) {
-            const QRect area = screen->availableGeometry();
-            const QRect frame = frameGeometry();
-            if (frame.top() < area.top() || frame.left() < area.left())
-                QTimer::singleShot(0, this, [this, area] { move(CenteredTopLeft(frameGeometry().size(), area)); });
-        }
-    }
     // Also the first time the window comes up, so nothing is read for it
     // before; another copy of the program may have renamed or undone since.
     if (event->type() == QEvent::WindowActivate && !m_running)
@@ -625,6 +616,7 @@ void MainWindow::openPreview()
         const QByteArray place = QByteArray::fromBase64(m_settings.value(SettingKeys::PreviewPlace).toLatin1());
         if (place.isEmpty() || !m_previewWindow->restoreGeometry(place))
             PlaceBeside(m_previewWindow, this);
+        KeepFrameOnScreen(m_previewWindow); // a place kept from a larger screen too
         connect(this, &QObject::destroyed, m_previewWindow.data(), &QObject::deleteLater);
         connect(m_previewWindow, &PreviewWindow::renameRequested, this, &MainWindow::renameNow);
         // Ctrl+Z there too: a run started from the preview is undone from where it was started.

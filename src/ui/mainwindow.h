@@ -152,7 +152,6 @@ private:
     bool m_previewPaused = false;
     bool m_previewWasActive = false;
     bool m_shownBefore = false;
-    bool m_keepFrameOnScreen = false; // until the window system has framed the shown window
 
     QAction *m_undoAction = nullptr;
     QActionGroup *m_numberOrderItems = nullptr;

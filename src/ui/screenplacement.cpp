@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -11,6 +12,54 @@ QPoint CenteredTopLeft(const QSize &size, const QRect &area)
 {
     const QRect centered = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, area);
     return {std::max(centered.left(), area.left()), std::max(centered.top(), area.top())};
+}
+
+QPoint KeptTopLeft(const QRect &frame, const QRect &area)
+{
+    return {std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())),
+            std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height()))};
+}
+
+namespace {
+
+// Watches a window until it has its frame, then keeps the frame on the screen.
+class FrameKeeper : public QObject
+{
+public:
+    explicit FrameKeeper(QWidget *window)
+        : QObject(window)
+        , m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && m_window->isVisible() && m_window->frameGeometry() != m_window->geometry()) {
+            m_window->removeEventFilter(this);
+            // After the event that told the window its frame.
+            QTimer::singleShot(0, m_window, [window = m_window] {
+                if (const QScreen *screen = window->screen()) {
+                    const QPoint kept = KeptTopLeft(window->frameGeometry(), screen->availableGeometry());
+                    if (kept != window->frameGeometry().topLeft())
+                        window->move(kept);
+                }
+            });
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget *m_window;
+};
+
+} // namespace
+
+void KeepFrameOnScreen(QWidget *window)
+{
+    if (!window->findChild<FrameKeeper *>(QString(), Qt::FindDirectChildrenOnly))
+        new FrameKeeper(window);
 }
 
 void CenterOnScreen(QWidget *window)
@@ -21,6 +70,7 @@ void CenterOnScreen(QWidget *window)
     if (!screen)
         return;
     window->move(CenteredTopLeft(window->frameGeometry().size(), screen->availableGeometry()));
+    KeepFrameOnScreen(window);
 }
 
 void PlaceBeside(QWidget *window, const QWidget *anchor)
@@ -43,4 +93,5 @@ void PlaceBeside(QWidget *window, const QWidget *anchor)
         = std::clamp(next.top(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height() - frame.height()));
     window->resize(size);
     window->move(std::max(area.left(), x), y);
+    KeepFrameOnScreen(window);
 }

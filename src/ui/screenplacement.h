@@ -13,9 +13,21 @@ class QWidget;
 // its title bar and menus stay on the screen.
 QPoint CenteredTopLeft(const QSize &size, const QRect &area);
 
+// Where the top-left corner of a window's `frame` goes for the frame to lie
+// inside `area` with the least move; a frame larger than the area has its
+// top-left corner inside it, as CenteredTopLeft keeps it.
+QPoint KeptTopLeft(const QRect &frame, const QRect &area);
+
+// Once the window system has framed the window, which it does only after the
+// window is first shown, moves its frame as KeptTopLeft says when it passes
+// the edges of the window's screen: the title bar the window system added
+// above a window placed at the top, for one.
+void KeepFrameOnScreen(QWidget *window);
+
 // Moves a window that is not yet shown to the centre of the screen under the
 // mouse pointer (the primary screen when there is none), as CenteredTopLeft
-// places it. Window systems that place windows themselves may ignore it.
+// places it, keeping its frame on the screen once it is framed. Window
+// systems that place windows themselves may ignore it.
 void CenterOnScreen(QWidget *window);
 
 // Moves a window that is not yet shown beside `anchor` on the anchor's screen:

@@ -25,3 +25,25 @@ TEST(ScreenPlacement, CentredWithTheTopLeftCornerOnTheScreen)
     // A second screen to the right, below another's top.
     EXPECT_EQ(CenteredTopLeft({1150, 1180}, QRect(1280, 100, 1920, 1000)), QPoint(1665, 100));
 }
+
+// Once framed, a window's frame moves as little as keeps it on the screen.
+TEST(ScreenPlacement, AFramedWindowKeptOnTheScreenWithTheLeastMove)
+{
+    const QRect area(0, 30, 1280, 994);
+    const struct
+    {
+        const char *label;
+        QRect frame;
+        QPoint topLeft;
+    } cases[] = {
+        {"inside: stays", {100, 200, 600, 400}, {100, 200}},
+        {"title bar above the panel (placed at the top, framed after)", {340, 10, 600, 500}, {340, 30}},
+        {"past the left edge", {-20, 200, 600, 400}, {0, 200}},
+        {"past the bottom: up as far as it fits", {100, 900, 600, 400}, {100, 624}},
+        {"past the right edge", {1000, 200, 600, 400}, {680, 200}},
+        {"taller than the area: its top-left corner inside", {65, -20, 1150, 1200}, {65, 30}},
+        {"larger both ways", {-50, -50, 2000, 2000}, {0, 30}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(KeptTopLeft(c.frame, area), c.topLeft) << c.label;
+}
