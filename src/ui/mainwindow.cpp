@@ -12,6 +12,7 @@
 #include "ui/keyboardhabits.h"
 #include "ui/messagebox.h"
 #include "ui/offthread.h"
+#include "ui/ontop.h"
 #include "ui/programstate.h"
 #include "ui/renameprogress.h"
 #include "ui/runprompts.h"
@@ -631,7 +632,5 @@ void MainWindow::openPreview()
     }
     m_previewFeed.setActive(true);
     m_settings.setValue(SettingKeys::ShowPreview, QStringLiteral("1"));
-    m_previewWindow->show();
-    m_previewWindow->raise();
-    m_previewWindow->activateWindow();
+    ShowInFront(m_previewWindow);
 }

@@ -1,5 +1,6 @@
 #include "ui/ontop.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 
 void SetTopMost(QWidget *window, bool onTop)
@@ -12,6 +13,17 @@ void SetTopMost(QWidget *window, bool onTop)
         return;
     window->show();
     window->setGeometry(geometry);
+    window->raise();
+    window->activateWindow();
+}
+
+void ShowInFront(QWidget *window)
+{
+    if (window->isVisible() && !window->isActiveWindow()
+        && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        window->hide();
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
     window->raise();
     window->activateWindow();
 }

@@ -2,18 +2,7 @@
 
 #include "ui/aboutdialog.h"
 #include "ui/helpviewer.h"
-
-namespace {
-
-void showInFront(QWidget *window)
-{
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
-} // namespace
+#include "ui/ontop.h"
 
 ProgramWindows::ProgramWindows(SettingsAccess &settings, ProgramState &program, const VersionRecord &ownRecord,
                                const QString &helpFolder)
@@ -37,7 +26,7 @@ void ProgramWindows::openHelpViewer()
             return; // it closed itself and goes away on its own
         m_helpViewer = viewer;
     }
-    showInFront(m_helpViewer);
+    ShowInFront(m_helpViewer);
 }
 
 void ProgramWindows::openAboutBox()
@@ -46,7 +35,7 @@ void ProgramWindows::openAboutBox()
         m_aboutBox = new AboutDialog(m_program, m_ownRecord);
         m_aboutBox->load();
     }
-    showInFront(m_aboutBox);
+    ShowInFront(m_aboutBox);
 }
 
 HelpViewer *ProgramWindows::helpViewer() const

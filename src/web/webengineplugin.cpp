@@ -1,6 +1,7 @@
 #include "web/webengineplugin.h"
 
 #include "ui/keyboardhabits.h"
+#include "ui/ontop.h"
 #include "web/bannerpage.h"
 #include "web/browserwindow.h"
 #include "web/webmodule.h"
@@ -82,10 +83,7 @@ void WebEnginePlugin::openBrowserWindow(const QString &address)
     } else if (!address.isEmpty()) {
         m_browserWindow->navigate(address);
     }
-    m_browserWindow->setWindowState(m_browserWindow->windowState() & ~Qt::WindowMinimized);
-    m_browserWindow->show();
-    m_browserWindow->raise();
-    m_browserWindow->activateWindow();
+    ShowInFront(m_browserWindow);
 }
 
 QWidget *WebEnginePlugin::browserWindow() const
