@@ -26,10 +26,13 @@ namespace {
 class FrameKeeper : public QObject
 {
 public:
+    static constexpr const char *kName = "frameKeeper";
+
     explicit FrameKeeper(QWidget *window)
         : QObject(window)
         , m_window(window)
     {
+        setObjectName(kName);
         window->installEventFilter(this);
     }
 
@@ -58,7 +61,7 @@ private:
 
 void KeepFrameOnScreen(QWidget *window)
 {
-    if (!window->findChild<FrameKeeper *>(QString(), Qt::FindDirectChildrenOnly))
+    if (!window->findChild<QObject *>(QLatin1String(FrameKeeper::kName), Qt::FindDirectChildrenOnly))
         new FrameKeeper(window);
 }
 

@@ -2,6 +2,9 @@
 // with their title bar or menus off it, whatever the scale makes of their size.
 #include "ui/screenplacement.h"
 
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 TEST(ScreenPlacement, CentredWithTheTopLeftCornerOnTheScreen)
@@ -46,4 +49,28 @@ TEST(ScreenPlacement, AFramedWindowKeptOnTheScreenWithTheLeastMove)
     };
     for (const auto &c : cases)
         EXPECT_EQ(KeptTopLeft(c.frame, area), c.topLeft) << c.label;
+}
+
+// A real window placed with its frame above the screen (as the window system
+// frames it after it is shown) comes down to the top, once; the frame of a
+// window already on the screen is left where it is.
+TEST(ScreenPlacement, AShownWindowsFrameComesBackOnTheScreen)
+{
+    QWidget window;
+    window.resize(300, 200);
+    window.move(50, -30);
+    window.setObjectName(QStringLiteral("placed"));
+    new QObject(&window); // a child of its own must not be taken for the keeper
+    KeepFrameOnScreen(&window);
+    KeepFrameOnScreen(&window);
+    window.show();
+    const QRect area = window.screen()->availableGeometry();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry().top() == area.top(); }, 2000))
+        << window.frameGeometry().top();
+    EXPECT_EQ(window.frameGeometry().left(), 50);
+
+    // Moved by the user afterwards, it stays where it was put.
+    window.move(40, 60);
+    QTest::qWait(50);
+    EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(40, 60));
 }
