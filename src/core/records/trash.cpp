@@ -221,6 +221,16 @@ int Trash::writeInfo(const QByteArray &trashName, const QByteArray &name, bool e
     return error;
 }
 
+// Where the drive can't rename without replacing, a move is a link, then an
+// unlink: one stopped between the two leaves the file under both names.
+bool Trash::underBothNames(int folderFd, const QByteArray &name, const QByteArray &trashName) const
+{
+    EntryStamp inFolder, inTrash;
+    return m_operations->stampAt(folderFd, name, inFolder) == 0
+        && m_operations->stampAt(m_files.get(), trashName, inTrash) == 0 && inFolder.device == inTrash.device
+        && inFolder.inode == inTrash.inode && inFolder.inode != 0 && inTrash.links != 1;
+}
+
 int Trash::moveIn(int folderFd, const QByteArray &name, const QByteArray &trashName) const
 {
     int error = writeInfo(trashName, name, true);
@@ -230,6 +240,9 @@ int Trash::moveIn(int folderFd, const QByteArray &name, const QByteArray &trashN
     EntryStamp stamp;
     if (error == EEXIST && m_operations->stampAt(m_files.get(), trashName, stamp) == ENOENT)
         error = writeInfo(trashName, name, false);
+    // Stopped between the link and the unlink, the move has only its unlink to do.
+    else if (error == EEXIST && underBothNames(folderFd, name, trashName))
+        return m_operations->removeAt(folderFd, name);
     if (error != 0)
         return error;
     error = m_operations->renameBetween(folderFd, name, m_files.get(), trashName);
@@ -240,7 +253,9 @@ int Trash::moveIn(int folderFd, const QByteArray &name, const QByteArray &trashN
 
 int Trash::moveOut(const QByteArray &trashName, int folderFd, const QByteArray &name) const
 {
-    const int error = m_operations->renameBetween(m_files.get(), trashName, folderFd, name);
+    int error = m_operations->renameBetween(m_files.get(), trashName, folderFd, name);
+    if (error == EEXIST && underBothNames(folderFd, name, trashName))
+        error = m_operations->removeAt(m_files.get(), trashName);
     if (error == 0)
         m_operations->removeAt(m_info.get(), trashName + kInfoSuffix);
     return error;

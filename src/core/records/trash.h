@@ -72,6 +72,7 @@ private:
                                              const QByteArray &topDir, const QByteArray &folderPath);
     QByteArray infoPath(const QByteArray &name) const;
     QByteArray infoText(const QByteArray &name) const;
+    bool underBothNames(int folderFd, const QByteArray &name, const QByteArray &trashName) const;
     int writeInfo(const QByteArray &trashName, const QByteArray &name, bool exclusive) const;
 
     FileOperations *m_operations = nullptr;

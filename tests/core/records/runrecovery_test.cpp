@@ -21,6 +21,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -190,6 +191,44 @@ TEST_F(RunJournalTest, KilledRunIsFinishedOrUndone)
             EXPECT_TRUE(InterruptedRuns(history()).isEmpty());
         }
     }
+}
+
+// Where the drive can't rename without replacing, a move into the Trash is a
+// link, then an unlink. A run killed between the two leaves the replaced file
+// under both names; finishing it ends that move, and the run undoes whole.
+TEST_F(RunJournalTest, MoveIntoTheTrashStoppedBetweenLinkAndUnlinkIsEnded)
+{
+    TempFolder folder;
+    folder.addFiles(kBefore);
+    ASSERT_EQ(runKilledChild(folder, 0), -1);
+    const QList<RunHistory::Entry> interrupted = InterruptedRuns(history());
+    ASSERT_EQ(interrupted.size(), 1);
+    // What the killed move left: the .trashinfo and the second name.
+    ASSERT_TRUE(QDir().mkpath(trashFiles()));
+    ASSERT_TRUE(QDir().mkpath(m_state + QStringLiteral("/data/Trash/info")));
+    QFile info(m_state + QStringLiteral("/data/Trash/info/Trip5.jpg.trashinfo"));
+    ASSERT_TRUE(info.open(QIODevice::WriteOnly));
+    info.write("[Trash Info]\nPath=" + QFile::encodeName(folder.path())
+               + "/Trip5.jpg\nDeletionDate=2027-01-04T06:00:00\n");
+    info.close();
+    ASSERT_EQ(::link(QFile::encodeName(folder.path() + QStringLiteral("/Trip5.jpg")).constData(),
+                     QFile::encodeName(trashFiles() + QStringLiteral("/Trip5.jpg")).constData()),
+              0);
+
+    {
+        JournalFile journal = openRun(interrupted.first().run.id);
+        const RecoveryResult result = FinishRun(journal);
+        EXPECT_FALSE(result.refused()) << result.refusal.toStdString();
+        EXPECT_TRUE(result.problems.isEmpty()) << result.problems.value(0).reason.toStdString();
+    }
+    expectNewNames(folder);
+    EXPECT_EQ(trashNames(), Names{"Trip5.jpg"});
+    EXPECT_EQ(trashContent("Trip5.jpg"), "Trip5.jpg");
+
+    JournalFile again = openRun(interrupted.first().run.id);
+    EXPECT_TRUE(UndoRun(again).problems.isEmpty());
+    expectOldNames(folder);
+    EXPECT_TRUE(trashNames().isEmpty());
 }
 
 // A run that ends normally is recorded finished and undone in full, chain and
