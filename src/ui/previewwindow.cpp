@@ -100,6 +100,9 @@ PreviewWindow::PreviewWindow(PreviewModel &model, QWidget *parent)
     // Sized to their content as rows come (fitColumns), until the user drags
     // a column's edge (the header reports its own resizing the same way).
     m_table->horizontalHeader()->viewport()->installEventFilter(this);
+    // The rows shown and some around them: measuring a thousand took 6 ms of
+    // every key typed over 100,000 files.
+    m_table->horizontalHeader()->setResizeContentsPrecision(150);
     connect(m_table->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
         if (m_headerPressed && column != PreviewModel::StatusColumn)
             m_columnsSizedByUser = true;
@@ -211,8 +214,9 @@ void PreviewWindow::fitColumns(bool growWindow)
         return;
     QHeaderView *header = m_table->horizontalHeader();
     // Measured over the rows shown and those around them, up to the header's
-    // precision: enough for 100,000 rows, whose dates share one shape. (The
-    // table keeps its measure protected; the item view's is public.)
+    // precision: rows far off share the dates' shape and, mostly, the
+    // statuses'. (The table keeps its measure protected; the item view's is
+    // public.)
     const QAbstractItemView *view = m_table;
     const auto wanted = [&](int column) {
         return m_table->isColumnHidden(column)
