@@ -148,6 +148,15 @@ PreviewWindow::PreviewWindow(PreviewModel &model, QWidget *parent)
     showCurrentRow();
 }
 
+PreviewWindow::~PreviewWindow()
+{
+    // The table's header still reports its sections while QWidget's
+    // destructor hides it, when this window's own parts are gone.
+    QHeaderView *header = m_table->horizontalHeader();
+    header->disconnect(this);
+    header->viewport()->removeEventFilter(this);
+}
+
 void PreviewWindow::showCurrentRow()
 {
     const QModelIndex current = m_table->currentIndex();

@@ -21,6 +21,7 @@ class PreviewWindow : public QWidget
 public:
     // The model must outlive the window.
     explicit PreviewWindow(PreviewModel &model, QWidget *parent = nullptr);
+    ~PreviewWindow() override;
 
     QString summaryText() const;
 
