@@ -239,9 +239,9 @@ void PreviewWindow::fitColumns(bool growWindow)
     const int needed = current + renamed + date + status;
 
     int room = m_table->viewport()->width();
-    if (growWindow && needed > room && needed > m_grownFor) {
+    if (QScreen *screen = this->screen(); growWindow && screen && needed > room && needed > m_grownFor) {
         m_grownFor = needed;
-        const QRect area = screen()->availableGeometry();
+        const QRect area = screen->availableGeometry();
         const int frame = frameGeometry().width() - width();
         const int grownWidth = std::min(width() + needed - room, area.width() - frame);
         if (grownWidth > width()) {

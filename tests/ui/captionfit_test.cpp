@@ -3,6 +3,7 @@
 // control; and no two controls of the main window share an access key.
 #include "brand/versionrecord.h"
 #include "support/privateconfig.h"
+#include "support/programwords.h"
 #include "support/recordingsettings.h"
 #include "support/tempfolder.h"
 #include "ui/aboutdialog.h"
@@ -22,7 +23,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMultiMap>
-#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -113,22 +113,16 @@ class CaptionFit : public testing::TestWithParam<const char *>
 protected:
     CaptionFit()
     {
-        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
-        EXPECT_TRUE(m_words.load(QStringLiteral("renamer_") + QLatin1String(GetParam()), folder));
-        QCoreApplication::installTranslator(&m_words);
+        EXPECT_TRUE(m_words.loaded());
         m_program.profile.productName = QStringLiteral("Acme Renamer");
         m_program.profile.companyName = QStringLiteral("Acme Ltd");
         m_program.profile.website = QStringLiteral("www.example.com");
         m_program.profile.useSkin = false;
         m_program.profile.showBanner = false;
     }
-    ~CaptionFit() override
-    {
-        QCoreApplication::removeTranslator(&m_words);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    ~CaptionFit() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    QTranslator m_words;
+    ProgramWords m_words{GetParam()};
     PrivateConfig m_config;
     RecordingSettings m_settings;
     ProgramState m_program;

@@ -4,6 +4,7 @@
 // 1280x1024 screen at the scale of 1 and of 2.
 #include "models/previewmodel.h"
 #include "support/privateconfig.h"
+#include "support/programwords.h"
 #include "support/recordingsettings.h"
 #include "support/tempfolder.h"
 #include "ui/mainwindow.h"
@@ -20,7 +21,6 @@
 #include <QScreen>
 #include <QTableView>
 #include <QTest>
-#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,21 +30,15 @@ class PreviewColumns : public testing::TestWithParam<const char *>
 protected:
     PreviewColumns()
     {
-        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
-        EXPECT_TRUE(m_words.load(QStringLiteral("renamer_") + QLatin1String(GetParam()), folder));
-        QCoreApplication::installTranslator(&m_words);
+        EXPECT_TRUE(m_words.loaded());
         m_program.profile.productName = QStringLiteral("Acme Renamer");
         m_program.profile.useSkin = false;
         m_program.profile.showBanner = false;
         m_settings.values.insert(QStringLiteral("showHelp"), QStringLiteral("0"));
     }
-    ~PreviewColumns() override
-    {
-        QCoreApplication::removeTranslator(&m_words);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    ~PreviewColumns() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    QTranslator m_words;
+    ProgramWords m_words{GetParam()};
     PrivateConfig m_config;
     RecordingSettings m_settings;
     ProgramState m_program;

@@ -3,6 +3,7 @@
 // program or not.
 #include "webfixture.h"
 
+#include "support/programwords.h"
 #include "ui/twips.h"
 #include "web/browserlayout.h"
 
@@ -14,7 +15,6 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTranslator>
 
 namespace {
 
@@ -175,10 +175,8 @@ TEST_F(BrowserWindowTest, CaptionsShowWholeBesideTheirControls)
         skinSheet = sheet;
         for (const char *language : {"en", "de", "fr"}) {
             SCOPED_TRACE(std::string(language) + (sheet.isEmpty() ? "" : ", skinned"));
-            QTranslator words;
-            ASSERT_TRUE(words.load(QStringLiteral("renamer_") + QLatin1String(language),
-                                   QCoreApplication::applicationDirPath() + QStringLiteral("/translations")));
-            QCoreApplication::installTranslator(&words);
+            const ProgramWords words(language);
+            ASSERT_TRUE(words.loaded());
             BrowserWindow *window = openBrowserWindow();
             int rowEnd = 0;
             for (const char *name : {"Command4", "Command5", "Command6", "Command7"}) {
@@ -206,7 +204,6 @@ TEST_F(BrowserWindowTest, CaptionsShowWholeBesideTheirControls)
                 EXPECT_EQ(address->x(), Twips(540));
             }
             delete window; // the next one is made anew
-            QCoreApplication::removeTranslator(&words);
         }
     }
 }
