@@ -832,6 +832,66 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
         <source>Pattern:</source>
         <translation>Namensmuster:</translation>
     </message>
+    <message>
+        <source>missing closing parenthesis</source>
+        <translation>schließende Klammer fehlt</translation>
+    </message>
+    <message>
+        <source>a closing parenthesis without its opening one</source>
+        <translation>eine schließende Klammer ohne öffnende</translation>
+    </message>
+    <message>
+        <source>missing terminating ] for character class</source>
+        <translation>schließende ] der Zeichenklasse fehlt</translation>
+    </message>
+    <message>
+        <source>nothing to repeat</source>
+        <translation>nichts zu wiederholen</translation>
+    </message>
+    <message>
+        <source>the numbers of a repeat are in the wrong order</source>
+        <translation>die Zahlen einer Wiederholung stehen in falscher Reihenfolge</translation>
+    </message>
+    <message>
+        <source>a range of characters in the wrong order</source>
+        <translation>ein Zeichenbereich in falscher Reihenfolge</translation>
+    </message>
+    <message>
+        <source>a backslash at the end</source>
+        <translation>ein umgekehrter Schrägstrich am Ende</translation>
+    </message>
+    <message>
+        <source>a backslash followed by a character it can&apos;t escape</source>
+        <translation>ein umgekehrter Schrägstrich vor einem Zeichen, das er nicht maskieren kann</translation>
+    </message>
+    <message>
+        <source>a reference to a group that doesn&apos;t exist</source>
+        <translation>ein Verweis auf eine Gruppe, die es nicht gibt</translation>
+    </message>
+    <message>
+        <source>a lookbehind must match a fixed number of characters</source>
+        <translation>ein Rückwärtsblick muss eine feste Zahl von Zeichen treffen</translation>
+    </message>
+    <message>
+        <source>This drive is too full for the longer names: its folder would need more room than is left, and files could be lost. Make room on the drive, then rename again.</source>
+        <translation>Dieses Laufwerk ist für die längeren Namen zu voll: Sein Ordner bräuchte mehr Platz, als frei ist, und Dateien könnten verloren gehen. Schaffen Sie Platz auf dem Laufwerk und benennen Sie dann erneut um.</translation>
+    </message>
+    <message>
+        <source>this drive can&apos;t hold this name</source>
+        <translation>dieses Laufwerk kann diesen Namen nicht speichern</translation>
+    </message>
+    <message>
+        <source>the new name would hide the file</source>
+        <translation>der neue Name würde die Datei verstecken</translation>
+    </message>
+    <message>
+        <source>The drive lost this file when it refused the new name (%1), so the run stopped: check the drive before writing to it.</source>
+        <translation>Das Laufwerk hat diese Datei verloren, als es den neuen Namen ablehnte (%1), daher wurde das Umbenennen angehalten: Prüfen Sie das Laufwerk, bevor Sie darauf schreiben.</translation>
+    </message>
+    <message>
+        <source>Not renamed: the run stopped when the drive lost a file.</source>
+        <translation>Nicht umbenannt: Das Umbenennen wurde angehalten, als das Laufwerk eine Datei verlor.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopBrowser</name>

@@ -834,6 +834,66 @@ n&apos;a pas pu être enregistrée.
         <source>Pattern:</source>
         <translation>Modèle du nom :</translation>
     </message>
+    <message>
+        <source>missing closing parenthesis</source>
+        <translation>parenthèse fermante manquante</translation>
+    </message>
+    <message>
+        <source>a closing parenthesis without its opening one</source>
+        <translation>une parenthèse fermante sans parenthèse ouvrante</translation>
+    </message>
+    <message>
+        <source>missing terminating ] for character class</source>
+        <translation>] fermant manquant pour la classe de caractères</translation>
+    </message>
+    <message>
+        <source>nothing to repeat</source>
+        <translation>rien à répéter</translation>
+    </message>
+    <message>
+        <source>the numbers of a repeat are in the wrong order</source>
+        <translation>les nombres d’une répétition sont dans le mauvais ordre</translation>
+    </message>
+    <message>
+        <source>a range of characters in the wrong order</source>
+        <translation>une plage de caractères dans le mauvais ordre</translation>
+    </message>
+    <message>
+        <source>a backslash at the end</source>
+        <translation>une barre oblique inverse à la fin</translation>
+    </message>
+    <message>
+        <source>a backslash followed by a character it can&apos;t escape</source>
+        <translation>une barre oblique inverse suivie d’un caractère qu’elle ne peut pas échapper</translation>
+    </message>
+    <message>
+        <source>a reference to a group that doesn&apos;t exist</source>
+        <translation>une référence à un groupe qui n’existe pas</translation>
+    </message>
+    <message>
+        <source>a lookbehind must match a fixed number of characters</source>
+        <translation>une assertion arrière doit correspondre à un nombre fixe de caractères</translation>
+    </message>
+    <message>
+        <source>This drive is too full for the longer names: its folder would need more room than is left, and files could be lost. Make room on the drive, then rename again.</source>
+        <translation>Ce lecteur est trop plein pour les noms plus longs : son dossier aurait besoin de plus de place qu’il n’en reste, et des fichiers pourraient être perdus. Libérez de la place sur le lecteur, puis renommez à nouveau.</translation>
+    </message>
+    <message>
+        <source>this drive can&apos;t hold this name</source>
+        <translation>ce lecteur ne peut pas contenir ce nom</translation>
+    </message>
+    <message>
+        <source>the new name would hide the file</source>
+        <translation>le nouveau nom masquerait le fichier</translation>
+    </message>
+    <message>
+        <source>The drive lost this file when it refused the new name (%1), so the run stopped: check the drive before writing to it.</source>
+        <translation>Le lecteur a perdu ce fichier en refusant le nouveau nom (%1), le renommage s’est donc arrêté : vérifiez le lecteur avant d’y écrire.</translation>
+    </message>
+    <message>
+        <source>Not renamed: the run stopped when the drive lost a file.</source>
+        <translation>Non renommé : le renommage s’est arrêté quand le lecteur a perdu un fichier.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopBrowser</name>

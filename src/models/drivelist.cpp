@@ -1,5 +1,7 @@
 #include "models/drivelist.h"
 
+#include "core/filesystem/mounttable.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,50 +31,6 @@ bool isSystemPlace(const QString &mountPoint)
     return false;
 }
 
-// The mount table's escapes ("\040" for a blank) undone.
-QByteArray unescapeMountField(const QByteArray &field)
-{
-    QByteArray text;
-    for (qsizetype i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size()) {
-            bool ok = false;
-            const int code = field.mid(i + 1, 3).toInt(&ok, 8);
-            if (ok) {
-                text += char(code);
-                i += 3;
-                continue;
-            }
-        }
-        text += field[i];
-    }
-    return text;
-}
-
-struct MountEntry
-{
-    QString mountPoint;
-    QByteArray type;
-    QByteArray device;
-};
-
-// This process's mounts, in the order they were made, from /proc/self/mountinfo.
-QList<MountEntry> mountTable()
-{
-    QList<MountEntry> mounts;
-    QFile file(QStringLiteral("/proc/self/mountinfo"));
-    if (!file.open(QIODevice::ReadOnly))
-        return mounts;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.split(' ');
-        const qsizetype separator = fields.indexOf("-");
-        if (fields.size() < 5 || separator < 0 || separator + 2 >= fields.size())
-            continue;
-        mounts.append({QFile::decodeName(unescapeMountField(fields[4])), fields[separator + 1],
-                       unescapeMountField(fields[separator + 2])});
-    }
-    return mounts;
-}
-
 // The disks' labels by their device, as the system names them in /dev/disk/by-label.
 QHash<QByteArray, QString> labelsByDevice()
 {
@@ -81,7 +39,7 @@ QHash<QByteArray, QString> labelsByDevice()
     for (const QFileInfo &link : byLabel.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
         const QByteArray device = QFile::encodeName(link.canonicalFilePath());
         if (!device.isEmpty())
-            labels.insert(device, QString::fromUtf8(unescapeMountField(QFile::encodeName(link.fileName())
+            labels.insert(device, QString::fromUtf8(UnescapeMountField(QFile::encodeName(link.fileName())
                                                                            .replace("\\x20", "\\040"))));
     }
     return labels;
@@ -103,14 +61,15 @@ DriveList DriveList::fromSystem(const QString &startFolder)
     // sleeping network share keeps it from answering.
     const QHash<QByteArray, QString> labels = labelsByDevice();
     QList<DriveInfo> drives;
-    for (const MountEntry &mount : mountTable()) {
+    for (const MountEntry &mount : ReadMountTable()) {
+        const QString mountPoint = QFile::decodeName(mount.mountPoint);
         // The root always counts, whatever it is mounted from (containers use overlays).
-        if (mount.mountPoint != QLatin1String("/") && (isVirtualFileSystem(mount.type) || isSystemPlace(mount.mountPoint)))
+        if (mountPoint != QLatin1String("/") && (isVirtualFileSystem(mount.type) || isSystemPlace(mountPoint)))
             continue;
         if (std::any_of(drives.cbegin(), drives.cend(),
-                        [&](const DriveInfo &drive) { return drive.mountPoint == mount.mountPoint; }))
+                        [&](const DriveInfo &drive) { return drive.mountPoint == mountPoint; }))
             continue; // mounted over: one drive
-        drives.append(DriveInfo{mount.mountPoint, labels.value(mount.device)});
+        drives.append(DriveInfo{mountPoint, labels.value(mount.source)});
     }
     if (drives.isEmpty())
         drives.append(DriveInfo{QStringLiteral("/"), QString()});

@@ -164,8 +164,7 @@ class LetterCaseOnACard : public testing::TestWithParam<MountedVolume::Kind>
 TEST_P(LetterCaseOnACard, RenamesAndUndoes)
 {
     MountedVolume card(GetParam());
-    if (!card.mounted())
-        GTEST_SKIP() << card.reason().toStdString();
+    REQUIRE_MOUNTED(card);
     const QList<QByteArray> before{"IMG_0001.JPG", "IMG_0002.JPG", "Notes.TXT"};
     for (const QByteArray &name : before) {
         QFile file(QFile::decodeName(card.nativePath() + '/' + name));

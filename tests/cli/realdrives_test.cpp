@@ -124,8 +124,7 @@ TEST_P(RealDrive, EndsWithExactlyTheOldOrTheNewNames)
 {
     const auto [kind, jobNumber, ending] = GetParam();
     MountedVolume drive(kind);
-    if (!drive.mounted())
-        GTEST_SKIP() << drive.reason().toStdString();
+    REQUIRE_MOUNTED(drive);
     const Job job = makeJob(jobNumber, kind);
     const QByteArray root = drive.nativePath();
     // Each file's content is its name; the later a file in the list, the
@@ -232,8 +231,7 @@ class RingWithoutItsEnd : public testing::TestWithParam<MountedVolume::Kind>
 TEST_P(RingWithoutItsEnd, IsUndoneFileByFile)
 {
     MountedVolume drive(GetParam());
-    if (!drive.mounted())
-        GTEST_SKIP() << drive.reason().toStdString();
+    REQUIRE_MOUNTED(drive);
     const QByteArray root = drive.nativePath();
     // Trip2.jpg is the older: numbered by time, the two swap their names.
     const qint64 now = QDateTime::currentSecsSinceEpoch();

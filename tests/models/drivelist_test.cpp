@@ -46,8 +46,7 @@ private:
 TEST(DriveList, MadeAtOnceWhileAMountDoesNotAnswer)
 {
     MountedVolume card(MountedVolume::Kind::ExFat);
-    if (!card.mounted())
-        GTEST_SKIP() << card.reason().toStdString();
+    REQUIRE_MOUNTED(card);
     StoppedDaemon daemon(card);
     ASSERT_TRUE(daemon.stopped());
 
@@ -68,8 +67,7 @@ TEST(DriveList, MadeAtOnceWhileAMountDoesNotAnswer)
 TEST(DriveList, AFolderThatDoesNotAnswerIsRefusedWithAWord)
 {
     MountedVolume card(MountedVolume::Kind::ExFat);
-    if (!card.mounted())
-        GTEST_SKIP() << card.reason().toStdString();
+    REQUIRE_MOUNTED(card);
     QDir(card.path()).mkdir(QStringLiteral("DCIM"));
     TempFolder home;
     home.addFile("a.txt");

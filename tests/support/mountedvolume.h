@@ -2,7 +2,9 @@
 // temporary folder, formatted and mounted through its FUSE driver, as a
 // camera's card or a disk shared with Windows is (exFAT from a loop device,
 // FAT32 from the image, NTFS through ntfs-3g). Needs root and /dev/fuse;
-// where a step can't be done, reason() says which and the test skips.
+// where a step can't be done, reason() says which. A test skips only where
+// no volume can be made at all (see REQUIRE_MOUNTED): as root with
+// /dev/fuse, a volume that can't be made is a broken setup and fails it.
 #pragma once
 
 #include "support/runprocess.h"
@@ -18,16 +20,20 @@ class MountedVolume
 public:
     enum class Kind { ExFat, Fat32, Ntfs };
 
-    explicit MountedVolume(Kind kind)
+    // Whether this process may mount volumes at all.
+    static bool canMount() { return ::geteuid() == 0 && QFile::exists(QStringLiteral("/dev/fuse")); }
+
+    // `megabytes`: the image's size; FAT32 needs 33 at least.
+    explicit MountedVolume(Kind kind, int megabytes = 64)
         : m_kind(kind)
     {
-        if (::geteuid() != 0 || !QFile::exists(QStringLiteral("/dev/fuse"))) {
+        if (!canMount()) {
             m_reason = QStringLiteral("mounting needs root and /dev/fuse");
             return;
         }
         m_image = m_dir.filePath(QStringLiteral("volume.img"));
         QFile file(m_image);
-        if (!file.open(QIODevice::WriteOnly) || !file.resize(64 << 20)) {
+        if (!file.open(QIODevice::WriteOnly) || !file.resize(qint64(megabytes) << 20)) {
             m_reason = QStringLiteral("no room for the volume's image");
             return;
         }
@@ -116,3 +122,14 @@ private:
     QString m_reason;
     bool m_mounted = false;
 };
+
+// Skips the test where no volume can be mounted here; fails it where one
+// could have been and wasn't.
+#define REQUIRE_MOUNTED(volume)                                                                                        \
+    do {                                                                                                               \
+        if (!(volume).mounted()) {                                                                                     \
+            if (MountedVolume::canMount())                                                                             \
+                FAIL() << "the volume could not be made: " << (volume).reason().toStdString();                         \
+            GTEST_SKIP() << (volume).reason().toStdString();                                                           \
+        }                                                                                                              \
+    } while (false)

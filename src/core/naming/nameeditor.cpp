@@ -22,6 +22,38 @@ QString pcreMessage(int code)
     return length < 0 ? QString::number(code) : QString::fromUtf8(reinterpret_cast<const char *>(buffer), length);
 }
 
+// What is wrong with an expression, in the user's words for the mistakes
+// people make; the matcher's own (English) words only for the rare rest.
+QString expressionProblem(int code)
+{
+    switch (code) {
+    case PCRE2_ERROR_MISSING_CLOSING_PARENTHESIS:
+        return CoreText::tr("missing closing parenthesis");
+    case PCRE2_ERROR_UNMATCHED_CLOSING_PARENTHESIS:
+        return CoreText::tr("a closing parenthesis without its opening one");
+    case PCRE2_ERROR_MISSING_SQUARE_BRACKET:
+        return CoreText::tr("missing terminating ] for character class");
+    case PCRE2_ERROR_QUANTIFIER_INVALID:
+        return CoreText::tr("nothing to repeat");
+    case PCRE2_ERROR_QUANTIFIER_OUT_OF_ORDER:
+        return CoreText::tr("the numbers of a repeat are in the wrong order");
+    case PCRE2_ERROR_CLASS_RANGE_ORDER:
+        return CoreText::tr("a range of characters in the wrong order");
+    case PCRE2_ERROR_END_BACKSLASH:
+        return CoreText::tr("a backslash at the end");
+    case PCRE2_ERROR_UNKNOWN_ESCAPE:
+    case PCRE2_ERROR_ESCAPE_INVALID_IN_CLASS:
+    case PCRE2_ERROR_UNSUPPORTED_ESCAPE_SEQUENCE:
+        return CoreText::tr("a backslash followed by a character it can't escape");
+    case PCRE2_ERROR_BAD_SUBPATTERN_REFERENCE:
+        return CoreText::tr("a reference to a group that doesn't exist");
+    case PCRE2_ERROR_LOOKBEHIND_NOT_FIXED_LENGTH:
+        return CoreText::tr("a lookbehind must match a fixed number of characters");
+    default:
+        return pcreMessage(code);
+    }
+}
+
 // How many bytes the character at `at` takes: a UTF-8 sequence's length, or
 // one for a byte that starts none.
 qsizetype characterLength(QByteArrayView text, qsizetype at)
@@ -172,8 +204,10 @@ public:
         pcre2_code_free(m_code);
     }
 
-    // Every match, left to right, replaced, appended to `replaced`; an empty
-    // match moves on by a character. False when matching fails, with the reason.
+    // Every match, left to right, replaced, appended to `replaced`, as Perl's
+    // s///g does: after an empty match the next try at the same place must
+    // not be empty, and only when none is found does the search move on a
+    // character. False when matching fails, with the reason.
     bool replace(QByteArray &replaced, QByteArrayView text, QString *failure) const
     {
         if (m_literalMode == Literal::Exact || (m_literalMode == Literal::AsciiCaseless && isAscii(text))) {
@@ -184,10 +218,18 @@ public:
         const auto length = PCRE2_SIZE(text.size());
         PCRE2_SIZE copied = 0; // text before this is in `replaced`
         PCRE2_SIZE from = 0;
+        uint32_t options = 0; // after an empty match: a non-empty one, right there
         while (from <= length) {
-            const int result = pcre2_match(m_code, subject, length, from, 0, m_match, m_context);
-            if (result == PCRE2_ERROR_NOMATCH)
-                break;
+            const int result = pcre2_match(m_code, subject, length, from, options, m_match, m_context);
+            // (\K may report a match that ends where the search began: no step forward either.)
+            const bool stuck = result >= 0 && options != 0 && pcre2_get_ovector_pointer(m_match)[1] <= from;
+            if (result == PCRE2_ERROR_NOMATCH || stuck) {
+                if (options == 0 || from >= length)
+                    break;
+                from += PCRE2_SIZE(characterLength(text, qsizetype(from))); // copied with what follows
+                options = 0;
+                continue;
+            }
             if (result < 0) {
                 const bool tooLong = result == PCRE2_ERROR_MATCHLIMIT || result == PCRE2_ERROR_DEPTHLIMIT
                                   || result == PCRE2_ERROR_HEAPLIMIT || result == PCRE2_ERROR_JIT_STACKLIMIT;
@@ -200,15 +242,8 @@ public:
             const PCRE2_SIZE start = std::max(groups[0], copied), end = std::max(start, groups[1]);
             replaced.append(text.sliced(qsizetype(copied), qsizetype(start - copied)));
             appendReplacement(replaced, text, groups, uint32_t(result));
-            copied = end;
-            from = end;
-            if (start == end) {
-                if (end >= length)
-                    break;
-                const qsizetype step = characterLength(text, qsizetype(end));
-                replaced.append(text.sliced(qsizetype(end), step));
-                copied = from = end + PCRE2_SIZE(step);
-            }
+            copied = from = end;
+            options = start == end ? PCRE2_NOTEMPTY_ATSTART | PCRE2_ANCHORED : 0;
         }
         replaced.append(text.sliced(qsizetype(copied)));
         return true;
@@ -271,7 +306,7 @@ std::optional<QString> NameEditor::problem(const RenameJob &job)
         const qsizetype at = QString::fromUtf8(pattern.first(qsizetype(std::min<PCRE2_SIZE>(
                                                    compiled.offset, PCRE2_SIZE(pattern.size())))))
                                  .size();
-        return RefusalMessage::kInvalidExpression.arg(pcreMessage(compiled.error), QString::number(at + 1));
+        return RefusalMessage::kInvalidExpression.arg(expressionProblem(compiled.error), QString::number(at + 1));
     }
     uint32_t groups = 0;
     pcre2_pattern_info(compiled.code, PCRE2_INFO_CAPTURECOUNT, &groups);

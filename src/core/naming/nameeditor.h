@@ -27,7 +27,7 @@ inline constexpr CoreMessage kUnsafeInsertText{
     QT_TRANSLATE_NOOP("CoreText", "The text to insert must not contain a slash (/) or a null character.")};
 inline constexpr CoreMessage kUnsafeReplacement{
     QT_TRANSLATE_NOOP("CoreText", "The replacement must not contain a slash (/) or a null character.")};
-// %1: what is wrong, in the matcher's own words; %2: the character it was found at, from 1.
+// %1: what is wrong; %2: the character it was found at, from 1.
 inline constexpr CoreMessage kInvalidExpression{
     QT_TRANSLATE_NOOP("CoreText", "The regular expression is not valid: %1 (at character %2).")};
 // %1: the group's number.

@@ -7,14 +7,14 @@
 namespace {
 
 // A value from outside the name (a photo's metadata, a date format) holds no
-// "/" that would leave the folder and no control character.
-QByteArray sanitized(const QString &value)
+// "/" that would leave the folder and no control character, C0 or C1 (a
+// camera's U+0085 or U+009B would end a line or start an escape in a terminal).
+QByteArray sanitized(QString value)
 {
-    QByteArray bytes = value.toUtf8();
-    for (char &c : bytes)
-        if (c == '/' || (static_cast<unsigned char>(c) < 0x20) || c == 0x7f)
-            c = '_';
-    return bytes;
+    for (QChar &c : value)
+        if (c == u'/' || c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() <= 0x9f))
+            c = u'_';
+    return value.toUtf8();
 }
 
 QByteArray dateText(qint64 nanoseconds, const QByteArray &format)

@@ -1,6 +1,7 @@
 // The records of one rename run: its inputs, one planned change per entry, and its outcome.
 #pragma once
 
+#include "core/filesystem/drivenames.h"
 #include "core/filesystem/fileoperations.h"
 #include "core/filesystem/rareparts.h"
 #include "core/naming/editoptions.h"
@@ -82,6 +83,8 @@ struct RenameJob
     // when it needs none), and the folder's own name.
     std::shared_ptr<const std::vector<FileFacts>> facts;
     QByteArray folderName;
+    // The names the folder's drive can hold, found when the folder is planned.
+    DriveNameRule driveNames = DriveNameRule::Any;
 
     QByteArray folderPath() const { return nativeFolder.isEmpty() ? QFile::encodeName(folder) : nativeFolder; }
 

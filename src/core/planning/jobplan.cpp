@@ -1,5 +1,6 @@
 #include "core/planning/jobplan.h"
 
+#include "core/filesystem/fatroom.h"
 #include "core/naming/renamevalidation.h"
 #include "core/planning/patternfacts.h"
 #include "core/records/runrecovery.h"
@@ -46,6 +47,7 @@ JobPlan PlanJob(RenameJob &job, PlanFolder &folder, const PlanContext &context, 
     if (const int error = folder.read())
         return refused(RefusalMessage::kFolderUnreadable.arg(job.folder, ErrorText(error)));
 
+    job.driveNames = DriveNameRuleOf(folder.fd());
     JobPlan planned;
     planned.dates
         = NumberByDate(context.operations, job, folder.fd(), context.dateCache, context.stop, context.datesProgress);
@@ -55,12 +57,34 @@ JobPlan PlanJob(RenameJob &job, PlanFolder &folder, const PlanContext &context, 
         planned.stopped = true;
         return planned;
     }
-    if ((planned.quick = QuickPlan::For(job, folder.entries(), folder.everyListedFilePresent())))
+    // A FAT drive's folder must have room for the longer names: the full plan
+    // adds up what each rename asks. Renames there take milliseconds each,
+    // so the quick plan would spare nothing.
+    const std::optional<quint64> fatRoom = FatRoomOf(folder.fd());
+    if (!fatRoom && (planned.quick = QuickPlan::For(job, folder.entries(), folder.everyListedFilePresent())))
         return planned;
-    if (sink)
-        planned.plan = PlanRename(job, folder.entries(), sink->take, context.stop, sink->discard);
-    else
+    quint64 growth = 0;
+    const auto count = [&growth](const RenameChange &change) {
+        if (change.status == RenameChange::Status::Planned)
+            growth += FatGrowthOf(change.from, change.to);
+    };
+    if (sink) {
+        const PlanSink counted{[&](RenameChange &&change) {
+                                   count(change);
+                                   sink->take(std::move(change));
+                               },
+                               [&] {
+                                   growth = 0;
+                                   sink->discard();
+                               }};
+        planned.plan = PlanRename(job, folder.entries(), counted.take, context.stop, counted.discard);
+    } else {
         planned.plan = PlanRename(job, folder.entries(), context.stop);
+        for (const RenameChange &change : std::as_const(planned.plan.changes))
+            count(change);
+    }
     planned.stopped = context.stop.stop_requested();
+    if (!planned.stopped && fatRoom && growth > *fatRoom)
+        return refused(RefusalMessage::kDriveTooFull.text());
     return planned;
 }

@@ -78,6 +78,9 @@ struct JobPlan
 JobPlan PlanJob(RenameJob &job, PlanFolder &folder, const PlanContext &context, const PlanSink *sink = nullptr);
 
 namespace RefusalMessage {
+inline constexpr CoreMessage kDriveTooFull{QT_TRANSLATE_NOOP(
+    "CoreText", "This drive is too full for the longer names: its folder would need more room than is left, and "
+                "files could be lost. Make room on the drive, then rename again.")};
 // %1: the run's id.
 inline constexpr CoreMessage kInterruptedRun{QT_TRANSLATE_NOOP(
     "CoreText", "An earlier run in this folder was interrupted (run %1). Finish it or undo it, then rename again.")};

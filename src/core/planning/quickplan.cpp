@@ -90,6 +90,11 @@ std::shared_ptr<QuickPlan> QuickPlan::For(RenameJob job, const QList<FolderEntry
                                        plan->m_composer.nameAt(selected - 1, QByteArray()).size());
     if (longest + extension > NAME_MAX)
         return nullptr;
+    // A name the drive can't hold fails its file: only the full plan says so.
+    if (held.driveNames != DriveNameRule::Any)
+        for (qsizetype row = 0; row < selected; ++row)
+            if (!DriveHoldsName(held.driveNames, plan->newName(row)))
+                return nullptr;
     return plan;
 }
 

@@ -87,6 +87,33 @@ QByteArray freeName(const FolderIndex &index, QByteArray name, const QByteArray 
     return name;
 }
 
+// A name the folder's drive can't hold (see DriveHoldsName): some drivers
+// drop the old entry before they refuse the new one, so the file keeps its name.
+bool driveRefuses(const RenameJob &job, const QByteArray &name)
+{
+    return !DriveHoldsName(job.driveNames, name);
+}
+
+// A name starting with a dot hides the file from the list and from every file
+// manager. An edit or a pattern gives one by accident (removing the part
+// before a dot, a folder named so), so such a file keeps a name it could see.
+bool wouldHide(const RenameJob &job, const QByteArray &from, const QByteArray &name)
+{
+    const NameShape shape = TraitsOf(job.type).shape;
+    return (shape == NameShape::Edited || shape == NameShape::Pattern) && name.startsWith('.')
+        && !from.startsWith('.');
+}
+
+// Why a composed name that is a valid entry name can't be taken, or null.
+const CoreMessage *refusedName(const RenameJob &job, const QByteArray &from, const QByteArray &name)
+{
+    if (driveRefuses(job, name))
+        return &FailureReason::kDriveRefusesName;
+    if (wouldHide(job, from, name))
+        return &FailureReason::kWouldHide;
+    return nullptr;
+}
+
 } // namespace
 
 RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntries, std::stop_token stop)
@@ -116,8 +143,8 @@ void markLeaving(const RenameJob &job, const std::vector<qsizetype> &numbered, F
         const qsizetype slot = runSlots[size_t(i)];
         if (slot < 0 || index.holderAt(slot) != FolderIndex::Holder::RunFile)
             continue;
-        const bool leaves
-            = !staying[size_t(i)] && IsEntryName(composed) && composed != from && composed.size() <= NAME_MAX;
+        const bool leaves = !staying[size_t(i)] && IsEntryName(composed) && composed != from
+            && composed.size() <= NAME_MAX && !refusedName(job, from, composed);
         index.setHolderAt(slot, leaves ? FolderIndex::Holder::Leaving : FolderIndex::Holder::RunFile);
     }
 }
@@ -167,6 +194,10 @@ RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntr
             } else if (!IsEntryName(composed)) {
                 change.status = RenameChange::Status::Failed;
                 change.setReason(FailureReason::kInvalidName);
+            } else if (const CoreMessage *refusal = composed != change.from ? refusedName(job, change.from, composed)
+                                                                             : nullptr) {
+                change.status = RenameChange::Status::Failed;
+                change.setReason(*refusal);
             } else {
                 change.inode = folderEntries[slot].inode;
                 QByteArray target = composed;

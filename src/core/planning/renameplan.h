@@ -47,6 +47,14 @@ inline constexpr CoreMessage kLinkToReplaced{
     QT_TRANSLATE_NOOP("CoreText", "The file is a link to the file it would replace, which would be lost.")};
 inline constexpr CoreMessage kSameFile{
     QT_TRANSLATE_NOOP("CoreText", "The new name is another link to this same file.")};
+inline constexpr CoreMessage kDriveRefusesName{QT_TRANSLATE_NOOP("CoreText", "this drive can't hold this name")};
+inline constexpr CoreMessage kWouldHide{QT_TRANSLATE_NOOP("CoreText", "the new name would hide the file")};
+// %1: what the drive answered.
+inline constexpr CoreMessage kLostByDrive{QT_TRANSLATE_NOOP(
+    "CoreText", "The drive lost this file when it refused the new name (%1), so the run stopped: check the drive "
+                "before writing to it.")};
+inline constexpr CoreMessage kStoppedAfterLoss{
+    QT_TRANSLATE_NOOP("CoreText", "Not renamed: the run stopped when the drive lost a file.")};
 // %1: the file that would be replaced, %2: why no Trash takes it.
 inline constexpr CoreMessage kNoTrash{
     QT_TRANSLATE_NOOP("CoreText", "%1 could not be moved to the Trash, so it was not replaced: %2")};

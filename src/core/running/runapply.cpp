@@ -57,12 +57,22 @@ int checkIdentity(FileOperations &operations, int folder, const RenameChange &ch
     return quint64(now.inode) == change.inode ? 0 : ESTALE;
 }
 
+// Whether a file whose rename failed is under neither its old name nor its
+// new one: some drivers drop the old entry before they refuse the new one
+// (fusefat on a full card). Whatever the run renamed next could go the same way.
+bool lostByDrive(FileOperations &operations, int folder, const QByteArray &current, const QByteArray &to)
+{
+    struct stat st;
+    return operations.statAt(folder, current, false, st) == ENOENT && operations.statAt(folder, to, false, st) == ENOENT;
+}
+
 // Carries out one planned change (the journal's `journalIndex`) in the open
 // folder, its file now at `current`: its new status and reason. A change
 // whose file in the way was gone by then replaced nothing, and says so.
+// `lost` is set when the drive lost the file as it refused the rename.
 std::pair<RenameChange::Status, QString> applyChange(FileOperations &operations, int folder, RunRecorder &recorder,
                                                      qsizetype journalIndex, RenameChange &change,
-                                                     const QByteArray &current)
+                                                     const QByteArray &current, bool &lost)
 {
     using Status = RenameChange::Status;
     // 1. The file planned and journaled.
@@ -86,9 +96,11 @@ std::pair<RenameChange::Status, QString> applyChange(FileOperations &operations,
             change.setReplaces(QByteArray());
         return {Status::Renamed, QString()};
     }
+    // Asked before the file in the way comes back to the new name.
+    lost = !IsNameTaken(error) && lostByDrive(operations, folder, current, change.to);
     if (trashed)
         recorder.bringReplacedBack(folder, change);
-    return {Status::Failed, describeError(error)};
+    return {Status::Failed, lost ? FailureReason::kLostByDrive.arg(ErrorText(error)) : describeError(error)};
 }
 
 // Whether a change of letter case alone must go round its parking name: the
@@ -156,16 +168,24 @@ void ApplyRenamePlan(qsizetype entryCount, RenamePlan &plan, FileOperations &ope
             progress(reported++);
     };
 
+    // Once the drive lost a file, nothing more is renamed: only a parked
+    // file still goes back to its own name.
+    bool stopped = false;
     MoveOrder::carryOut(
         moves, [&](qsizetype move) { return changeAt(move).from; }, [&](qsizetype move) { return changeAt(move).to; },
         [&](qsizetype move) { return recorder.parkingName(move); },
         [&](qsizetype move, const QByteArray &from, const QByteArray &to, bool parking) {
             RenameChange &change = changeAt(move);
+            if (stopped && !(parking && to == change.from)) {
+                change.status = RenameChange::Status::Failed;
+                change.setReason(FailureReason::kStoppedAfterLoss);
+                return ECANCELED;
+            }
             if (parking) {
                 const int error = checkIdentity(operations, folderFd, change, from);
                 return error != 0 ? error : operations.renameNoReplace(folderFd, from, to);
             }
-            auto [status, reason] = applyChange(operations, folderFd, recorder, move, change, from);
+            auto [status, reason] = applyChange(operations, folderFd, recorder, move, change, from, stopped);
             change.status = status;
             change.setReason(reason);
             return change.status == RenameChange::Status::Renamed ? 0 : EIO;

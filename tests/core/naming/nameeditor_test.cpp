@@ -4,6 +4,9 @@
 #include "core/naming/nameeditor.h"
 #include "core/naming/renamevalidation.h"
 
+#include "support/programwords.h"
+#include "support/runprocess.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -164,6 +167,14 @@ TEST(NameEditor, RefusesAJobThatCantRun)
          "The regular expression is not valid: missing closing parenthesis (at character 5)."},
         {"the place counts characters", replaceJob("éé[", "", true),
          "The regular expression is not valid: missing terminating ] for character class (at character 4)."},
+        {"nothing to repeat", replaceJob("a|*b", "", true),
+         "The regular expression is not valid: nothing to repeat (at character 3)."},
+        {"a bad escape", replaceJob("a\\yb", "", true),
+         "The regular expression is not valid: a backslash followed by a character it can't escape (at character 3)."},
+        {"a group that doesn't exist", replaceJob("(a)\\2", "", true),
+         "The regular expression is not valid: a reference to a group that doesn't exist (at character 5)."},
+        {"a lookbehind of any length", replaceJob("(?<=a+)b", "", true),
+         "The regular expression is not valid: a lookbehind must match a fixed number of characters (at character 1)."},
         {"a group the expression lacks", replaceJob("(a)", "\\2", true),
          "The replacement inserts group \\2, but the regular expression has no group 2."},
         {"no text to insert", insertJob("", 0), "You must enter the text to insert."},
@@ -185,4 +196,60 @@ TEST(NameEditor, RefusesAJobThatCantRun)
     EXPECT_EQ(ValidateRenameJob(replaceJob(" ", "_")), std::nullopt);
     EXPECT_EQ(ValidateRenameJob(replaceJob("/", "_")), std::nullopt);
     EXPECT_EQ(ValidateRenameJob(replaceJob("a", "\\1")), std::nullopt);
+}
+
+// Every match replaced as Perl's s///g replaces it, empty matches included:
+// after one, the next try at the same place must not be empty.
+TEST(NameEditor, ReplacesEveryMatchAsPerlDoes)
+{
+    struct Case
+    {
+        const char *find;
+        const char *with;
+        const char *name;
+    };
+    const Case cases[] = {
+        {"|a", "-", "a"},         {".*?", "-", "ab"},        {"z*", "-", "ab"},      {"a*", "-", "baaac"},
+        {"a|", "-", "aab"},       {"\\b", "|", "ab cd"},   {"(?=b)", "-", "abab"}, {"x?", "_", "\u00e9x\u00e9"},
+        {"\\d*", "#", "a12b"},  {"(?<=a)", "^", "aXa"},    {"b*|c", "-", "abcd"},  {"^", ">", "ab"},
+        {"$", "<", "ab"},         {"\\s*", "", "a  b"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "s/" << c.find << "/" << c.with << "/g on " << c.name);
+        const ProcessOutput perl = RunProcessBytes(
+            QStringLiteral("perl"),
+            {"-CSA", "-e", "my $s = $ARGV[2]; my $re = qr/$ARGV[0]/; $s =~ s/$re/$ARGV[1]/g; print $s", c.find,
+             c.with, c.name});
+        ASSERT_EQ(perl.exitCode, 0) << perl.err.constData();
+        const RenameJob job = replaceJob(c.find, c.with, true, true);
+        ASSERT_EQ(ValidateRenameJob(job), std::nullopt);
+        QString failure;
+        EXPECT_EQ(NameEditor(job).edit(c.name, &failure), perl.out);
+        EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+    }
+}
+
+// The mistakes people make in an expression are told in their own language,
+// not in the matcher's English.
+TEST(NameEditor, TellsAnExpressionsMistakeInTheUsersLanguage)
+{
+    struct Case
+    {
+        const char *language;
+        const char *find;
+        const char *told;
+    };
+    const Case cases[] = {
+        {"de", "ab(c", "schließende Klammer fehlt"},
+        {"fr", "ab(c", "parenthèse fermante manquante"},
+        {"de", "a|*b", "nichts zu wiederholen"},
+        {"fr", "(?<=a+)b", "une assertion arrière doit correspondre à un nombre fixe de caractères"},
+    };
+    for (const Case &c : cases) {
+        const ProgramWords words(c.language);
+        ASSERT_TRUE(words.loaded()) << c.language;
+        const std::optional<QString> message = ValidateRenameJob(replaceJob(c.find, "", true));
+        ASSERT_TRUE(message);
+        EXPECT_TRUE(message->contains(QString::fromUtf8(c.told))) << message->toStdString();
+    }
 }

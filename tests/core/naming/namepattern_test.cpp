@@ -36,6 +36,9 @@ TEST(NamePattern, FillsEveryField)
     FileFacts hostile;
     hostile.modified = plain.modified;
     hostile.camera = QStringLiteral("../Evil\nCam ");
+    FileFacts escaping;
+    escaping.modified = plain.modified;
+    escaping.camera = QString::fromUtf8("Cam\u0085era\u009b2J\u007f\u00a0X");
     struct Case
     {
         const char *label;
@@ -56,6 +59,8 @@ TEST(NamePattern, FillsEveryField)
         {"camera", "{camera} {n:2}", "a.jpg", photo, "Canon EOS R5 07"},
         {"no camera", "x{camera}y", "a", plain, "xy"},
         {"a camera's slash and line break become underscores", "{camera}", "a", hostile, ".._Evil_Cam"},
+        {"a camera's C1 controls become underscores, a no-break space stays", "{camera}", "a", escaping,
+         "Cam_era_2J_\u00a0X"},
         {"folder", "{folder}_{name}", "a.jpg", plain, "Holiday_a"},
         {"braces", "{{n}} {n}}}", "a", plain, "{n} 07}"},
         {"not UTF-8 kept", "{name}!", "a\xff.x", plain, "a\xff!"},

@@ -117,6 +117,30 @@ public:
     }
 };
 
+// a, b and c become Trip1, Trip2 and Trip3; Trip2.jpg, not renamed, is
+// replaced and goes to the Trash.
+const Names kBefore = {"Trip2.jpg", "a.jpg", "b.jpg", "c.jpg"};
+
+// A driver that drops a file's old entry and then refuses the new one, as
+// fusefat does on a full card: the second file renamed is lost.
+class LosesTheSecondFile : public FileOperations
+{
+public:
+    int renameNoReplace(int folderFd, const QByteArray &from, const QByteArray &to) override
+    {
+        if (kBefore.contains(from) && ++m_renames == 2) {
+            lost = from;
+            FileOperations::removeFile(folderFd, from);
+            return EPERM;
+        }
+        return FileOperations::renameNoReplace(folderFd, from, to);
+    }
+    QByteArray lost;
+
+private:
+    int m_renames = 0;
+};
+
 class SilentObserver : public RenameObserver
 {
 public:
@@ -124,9 +148,6 @@ public:
     void progressChanged(float) override { }
 };
 
-// a, b and c become Trip1, Trip2 and Trip3; Trip2.jpg, not renamed, is
-// replaced and goes to the Trash.
-const Names kBefore = {"Trip2.jpg", "a.jpg", "b.jpg", "c.jpg"};
 
 class FailureInjectionTest : public testing::Test
 {
@@ -313,4 +334,40 @@ TEST_F(FailureInjectionTest, AFileInTheWayThatVanishedIsNotReportedAsReplaced)
     EXPECT_TRUE(undone.problems.isEmpty()) << undone.problems.value(0).reason.toStdString();
     EXPECT_EQ(std::get<JournalFile>(opened).run().state, RunState::Undone);
     EXPECT_EQ(m_folder->names(), (Names{"a.jpg", "b.jpg", "c.jpg"}));
+}
+
+// Once the drive lost a file, the run stops: that file is named, nothing
+// more is renamed, and what was renamed before can be undone.
+TEST_F(FailureInjectionTest, ARunStopsWhenTheDriveLosesAFile)
+{
+    fresh();
+    LosesTheSecondFile losing;
+    m_operations = &losing;
+    const std::optional<RenameOutcome> outcome = run();
+    m_operations = &RealFiles();
+    ASSERT_TRUE(outcome);
+    ASSERT_FALSE(losing.lost.isEmpty());
+    int renamed = 0, stopped = 0;
+    for (const RenameChange &change : outcome->changes) {
+        if (change.from == losing.lost) {
+            EXPECT_EQ(change.status, RenameChange::Status::Failed);
+            EXPECT_TRUE(change.reason().startsWith(QStringLiteral("The drive lost this file"))) << change.reason().toStdString();
+            EXPECT_TRUE(change.reason().contains(QStringLiteral("check the drive before writing to it")));
+        } else if (change.status == RenameChange::Status::Renamed) {
+            ++renamed;
+        } else {
+            EXPECT_EQ(change.reason(), FailureReason::kStoppedAfterLoss.text()) << change.from.constData();
+            ++stopped;
+        }
+    }
+    EXPECT_EQ(renamed, 1);
+    EXPECT_EQ(stopped, 1);
+
+    const RunHistory runs = history();
+    auto opened = runs.open(runs.list().first().run.id);
+    ASSERT_TRUE(std::holds_alternative<JournalFile>(opened));
+    UndoRun(std::get<JournalFile>(opened), &runs);
+    Names expected = kBefore;
+    expected.removeOne(losing.lost);
+    EXPECT_EQ(m_folder->names(), expected);
 }

@@ -1,0 +1,84 @@
+#include "core/filesystem/drivenames.h"
+
+#include "core/filesystem/mounttable.h"
+
+#include <QByteArray>
+#include <array>
+#include <linux/magic.h>
+#include <sys/vfs.h>
+
+namespace {
+
+constexpr quint64 kNtfsMagic = 0x5346544e; // "NTFS", the old kernel driver
+constexpr quint64 kNtfs3Magic = 0x7366746e; // "ntfs", the kernel's ntfs3
+
+// FUSE drivers of Windows' file systems, as the mount table names them:
+// "fuseblk" is a driver on a block device (ntfs-3g, exfat-fuse), which gives
+// no subtype; a "fuse.NAME" mount names its driver.
+bool isWindowsFuseMount(const QByteArray &type)
+{
+    if (type == "fuseblk")
+        return true;
+    static constexpr std::array<const char *, 7> drivers
+        = {"fusefat", "exfat", "exfat-fuse", "ntfs-3g", "lowntfs-3g", "ntfs", "ntfs3"};
+    for (const char *driver : drivers)
+        if (type == QByteArray("fuse.") + driver)
+            return true;
+    return false;
+}
+
+// CON, PRN, AUX, NUL, COM1-COM9 and LPT1-LPT9, with any extension and any
+// letter case: Windows opens the device instead of the file.
+bool isDeviceName(QByteArrayView name)
+{
+    qsizetype end = name.indexOf('.');
+    if (end < 0)
+        end = name.size();
+    while (end > 0 && name[end - 1] == ' ')
+        --end;
+    const QByteArray base = name.first(end).toByteArray().toUpper();
+    if (base == "CON" || base == "PRN" || base == "AUX" || base == "NUL")
+        return true;
+    if (!base.startsWith("COM") && !base.startsWith("LPT"))
+        return false;
+    const QByteArrayView digit = QByteArrayView(base).sliced(3);
+    return (digit.size() == 1 && digit[0] >= '1' && digit[0] <= '9') || digit == "\xc2\xb9" || digit == "\xc2\xb2"
+        || digit == "\xc2\xb3"; // the superscript digits 1, 2 and 3
+}
+
+} // namespace
+
+DriveNameRule DriveNameRuleOf(int folderFd)
+{
+    struct statfs fs;
+    if (fstatfs(folderFd, &fs) != 0)
+        return DriveNameRule::Any;
+    switch (quint64(fs.f_type)) {
+    case MSDOS_SUPER_MAGIC:
+    case EXFAT_SUPER_MAGIC:
+    case kNtfsMagic:
+    case kNtfs3Magic:
+        return DriveNameRule::Windows;
+    case FUSE_SUPER_MAGIC: {
+        const std::optional<MountEntry> mount = MountOf(folderFd);
+        return mount && isWindowsFuseMount(mount->type) ? DriveNameRule::Windows : DriveNameRule::Any;
+    }
+    default:
+        return DriveNameRule::Any;
+    }
+}
+
+bool DriveHoldsName(DriveNameRule rule, QByteArrayView name)
+{
+    if (rule == DriveNameRule::Any)
+        return true;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || c == '<' || c == '>' || c == ':' || c == '"' || c == '\\' || c == '|' || c == '?'
+            || c == '*')
+            return false;
+    }
+    if (name.endsWith('.') || name.endsWith(' '))
+        return false;
+    return !isDeviceName(name);
+}
