@@ -4,6 +4,9 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <unicode/locid.h>
+#include <unicode/stringoptions.h>
+#include <unicode/unistr.h>
 
 namespace {
 
@@ -57,35 +60,83 @@ bool isApostrophe(char32_t c)
     return c == U'\'' || c == U'\u2019';
 }
 
+icu::UnicodeString toIcu(QStringView text)
+{
+    return icu::UnicodeString(reinterpret_cast<const UChar *>(text.utf16()), int32_t(text.size()));
+}
+
+QString fromIcu(const icu::UnicodeString &text)
+{
+    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
+}
+
+// The first character in title case (its full mapping: "ﬁ" gives "Fi", "ǆ"
+// gives "ǅ"), the rest in lower case with its context (a final sigma).
+QString titled(QStringView text)
+{
+    icu::UnicodeString changed = toIcu(text);
+    changed.toTitle(nullptr, icu::Locale::getRoot(), U_TITLECASE_WHOLE_STRING | U_TITLECASE_NO_BREAK_ADJUSTMENT);
+    return fromIcu(changed);
+}
+
+// Unicode's case mappings, from ICU: full mappings, the final sigma, and
+// title-case letters. Words are runs of letters, digits, apostrophes and
+// combining marks (a name from a Mac spells é as e and a mark), and a word
+// begins at a letter or a digit.
 QByteArray changeUnicode(const QString &text, LetterCase letterCase)
 {
+    icu::UnicodeString changed = toIcu(text);
     if (letterCase == LetterCase::Lower)
-        return text.toLower().toUtf8();
+        return fromIcu(changed.toLower(icu::Locale::getRoot())).toUtf8();
     if (letterCase == LetterCase::Upper)
-        return text.toUpper().toUtf8();
-    CaseWalk walk(letterCase);
-    QString changed;
-    changed.reserve(text.size());
+        return fromIcu(changed.toUpper(icu::Locale::getRoot())).toUtf8();
+
+    const auto codePointAt = [&text](qsizetype i, qsizetype &next) {
+        char32_t c = text[i].unicode();
+        next = i + 1;
+        if (QChar::isHighSurrogate(c) && next < text.size() && text[next].isLowSurrogate())
+            c = QChar::surrogateToUcs4(char16_t(c), text[next++].unicode());
+        return c;
+    };
+    const auto isWordPart = [](char32_t c) {
+        return QChar::isLetter(c) || QChar::isDigit(c) || isApostrophe(c) || QChar::isMark(c);
+    };
+    QString result;
+    result.reserve(text.size());
+    if (letterCase == LetterCase::Sentence) {
+        for (qsizetype i = 0, next = 0; i < text.size(); i = next)
+            if (QChar::isLetter(codePointAt(i, next)))
+                return (text.first(i) + titled(QStringView(text).sliced(i))).toUtf8();
+        return text.toUtf8();
+    }
+    // Title case, a run of word parts at a time.
     qsizetype i = 0;
     while (i < text.size()) {
-        const qsizetype start = i;
-        char32_t c = text[i++].unicode();
-        if (QChar::isHighSurrogate(c) && i < text.size() && text[i].isLowSurrogate())
-            c = QChar::surrogateToUcs4(char16_t(c), text[i++].unicode());
-        const QStringView character = QStringView(text).sliced(start, i - start);
-        switch (walk.next(QChar::isLetter(c), QChar::isDigit(c), isApostrophe(c))) {
-        case Change::Upper:
-            changed += character.toString().toUpper();
-            break;
-        case Change::Lower:
-            changed += character.toString().toLower();
-            break;
-        case Change::Keep:
-            changed += character;
-            break;
+        qsizetype next = 0;
+        const char32_t c = codePointAt(i, next);
+        if (!isWordPart(c)) {
+            result += QStringView(text).sliced(i, next - i);
+            i = next;
+            continue;
         }
+        const bool begins = QChar::isLetter(c) || QChar::isDigit(c);
+        qsizetype end = next;
+        while (end < text.size()) {
+            qsizetype after = 0;
+            if (!isWordPart(codePointAt(end, after)))
+                break;
+            end = after;
+        }
+        const QStringView word = QStringView(text).sliced(i, end - i);
+        if (begins) {
+            result += titled(word);
+        } else {
+            icu::UnicodeString lowered = toIcu(word);
+            result += fromIcu(lowered.toLower(icu::Locale::getRoot()));
+        }
+        i = end;
     }
-    return changed.toUtf8();
+    return result.toUtf8();
 }
 
 bool isAsciiLetter(char c)
