@@ -1627,10 +1627,6 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
     <message numerus="yes">
         <source>%Ln files have their old names again.</source>
         <translation>
@@ -1687,6 +1683,14 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
     <message>
         <source>No file is lost either way. &quot;Later&quot; asks again at the next start; until then nothing more is renamed in this folder.</source>
         <translation>In beiden Fällen geht keine Datei verloren. „Später“ fragt beim nächsten Start erneut; bis dahin wird in diesem Ordner nichts mehr umbenannt.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Renaming</source>
+        <translation>&amp;Umbenennen rückgängig machen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>

@@ -1629,10 +1629,6 @@ n&apos;a pas pu être enregistrée.
         <source>Undo</source>
         <translation>Annuler</translation>
     </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abandonner</translation>
-    </message>
     <message numerus="yes">
         <source>%Ln files have their old names again.</source>
         <translation>
@@ -1689,6 +1685,14 @@ n&apos;a pas pu être enregistrée.
     <message>
         <source>No file is lost either way. &quot;Later&quot; asks again at the next start; until then nothing more is renamed in this folder.</source>
         <translation>Dans les deux cas, aucun fichier n&apos;est perdu. «&#xa0;Plus tard&#xa0;» repose la question au prochain démarrage&#xa0;; d&apos;ici là, plus rien n&apos;est renommé dans ce dossier.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Renaming</source>
+        <translation>Annuler le &amp;renommage</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "ui/keyboardhabits.h"
 
+#include <QAbstractSpinBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,17 +9,19 @@
 
 namespace {
 
+// Enter and Return on `watched` press `button`; a number box takes the
+// number typed first.
 class EnterPresses : public QObject
 {
 public:
-    explicit EnterPresses(QPushButton *button)
-        : QObject(button)
+    explicit EnterPresses(QPushButton *button, QWidget *watched = nullptr)
+        : QObject(watched ? watched : button)
         , m_button(button)
     {
-        button->installEventFilter(this);
+        parent()->installEventFilter(this);
     }
 
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() != QEvent::KeyPress)
             return false;
@@ -26,6 +29,8 @@ public:
         const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
         if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || modifiers != Qt::NoModifier)
             return false;
+        if (auto *box = qobject_cast<QAbstractSpinBox *>(watched))
+            box->interpretText();
         if (!key->isAutoRepeat() && m_button->isEnabled())
             m_button->animateClick();
         return true;
@@ -119,6 +124,11 @@ void PressButtonsOnEnter(QWidget *window)
 {
     for (QPushButton *button : window->findChildren<QPushButton *>())
         new EnterPresses(button);
+}
+
+void PressOnEnter(QAbstractSpinBox *box, QPushButton *button)
+{
+    new EnterPresses(button, box);
 }
 
 void CloseOnEscape(QWidget *window)

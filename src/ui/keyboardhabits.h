@@ -1,12 +1,18 @@
 // Keys a desktop user expects of every window, wherever Qt leaves them out.
 #pragma once
 
+class QAbstractSpinBox;
+class QPushButton;
 class QWidget;
 
 // Enter and Return press the focused push button, as Space does. Qt does so
 // only inside dialogs; these windows are not all dialogs. Covers the push
 // buttons the window holds when called.
 void PressButtonsOnEnter(QWidget *window);
+
+// Enter and Return in the number box press `button`, the number typed
+// taken first, as Enter in a text box presses the window's default button.
+void PressOnEnter(QAbstractSpinBox *box, QPushButton *button);
 
 // The widget and everything inside it, now or later, take the focus by a
 // click only, never by Tab.

@@ -243,6 +243,7 @@ void MainWindow::renameNow()
     std::optional<RenameOutcome> outcome;
     QByteArray firstRenamed;
     qsizetype renamed = 0;
+    RenameProgress progress(this, m_profile.productName, [this](float value) { setProgress(value); });
     {
         RenameJob job;
         m_options.fillJob(job);
@@ -251,7 +252,6 @@ void MainWindow::renameNow()
         // take a while either way.
         if (!listed)
             listed = m_selection.fileList()->listedEntries();
-        RenameProgress progress(this, m_profile.productName, [this](float value) { setProgress(value); });
         // Numbered by date: the bar counts the dates read before the run
         // plans, most of them already read for the preview.
         progress.setDatesShown([this](qsizetype done, qsizetype total) {
@@ -300,6 +300,7 @@ void MainWindow::renameNow()
     resumePreview();
     updateUndoItemOffThread();
     m_running = false;
+    progress.showRefusal();
     if (outcome)
         reportFailures(*outcome);
     else if (!InterruptedRuns(m_history).isEmpty()) {

@@ -6,6 +6,7 @@
 #include "ui/captions.h"
 #include "ui/elidedtooltipdelegate.h"
 #include "ui/folderlistwidget.h"
+#include "ui/keyboardhabits.h"
 #include "ui/mainwindow.h"
 #include "ui/paintedicons.h"
 #include "ui/skin/controlkind.h"
@@ -332,6 +333,8 @@ void MainWindow::createControls()
     // renaming options' text boxes presses it, as in Thunar's renamer.
     for (QLineEdit *edit : {m_newNameEdit, m_startNumberEdit, m_replaceEdit})
         connect(edit, &QLineEdit::returnPressed, m_renameButton, &QPushButton::animateClick);
+    for (QSpinBox *box : {m_positionSpin, m_countSpin})
+        PressOnEnter(box, m_renameButton);
     connect(m_websiteButton, &QPushButton::clicked, this, &MainWindow::browserRequested);
 }
 

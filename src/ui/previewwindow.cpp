@@ -116,6 +116,8 @@ PreviewWindow::PreviewWindow(PreviewModel &model, QWidget *parent)
     m_detail->setTextInteractionFlags(Qt::TextSelectableByMouse);
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &PreviewWindow::showCurrentRow);
     connect(&m_model, &QAbstractItemModel::modelReset, this, &PreviewWindow::showCurrentRow);
+    // New names in the same rows (another numbering order, a key typed) change the chosen row too.
+    connect(&m_model, &QAbstractItemModel::dataChanged, this, &PreviewWindow::showCurrentRow);
 
     m_renameButton = new QPushButton(WithAccessKey(tr("Rename Now"), u'r'), this);
     m_renameButton->setObjectName(QStringLiteral("previewRenameButton"));

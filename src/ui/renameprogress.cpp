@@ -60,6 +60,10 @@ void RenameProgress::finish()
     if (m_datesShown)
         m_showDates(0, 0);
     m_showProgress(m_value.load());
+}
+
+void RenameProgress::showRefusal() const
+{
     if (!m_refusal.isEmpty())
         ShowMessage(m_window, m_title, m_refusal);
 }

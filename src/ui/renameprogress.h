@@ -29,8 +29,11 @@ public:
     void progressChanged(float value) override;
     void readingDates(qsizetype done, qsizetype total) override;
 
-    // Once the run is back: the last progress, and the refusal if any.
+    // Once the run is back: the last progress.
     void finish();
+    // Then the refusal if any, once the window shows what the user sees
+    // without a run (the preview shows why again).
+    void showRefusal() const;
 
 private:
     void paint();

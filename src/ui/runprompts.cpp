@@ -99,8 +99,9 @@ PromptOutcome RunPrompts::undoLastRename(const QList<QByteArray> &listedNames)
                  "from the Trash.")
                   .arg(undoable->folder)
             : tr("The files renamed in %1 get their old names back.").arg(undoable->folder));
-    QPushButton *undo = question.addButton(tr("Undo"), QMessageBox::AcceptRole);
-    question.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    // The action by its name: in some languages the word for undo is the word for cancel.
+    QPushButton *undo = question.addButton(tr("&Undo Renaming"), QMessageBox::AcceptRole);
+    question.addButton(tr("&Cancel"), QMessageBox::RejectRole);
     question.setDefaultButton(undo);
     ExecAboveAll(question);
     if (question.clickedButton() != undo)

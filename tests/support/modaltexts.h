@@ -23,10 +23,13 @@ public:
             texts.append(box->text());
             details.append(box->informativeText());
             titles.append(box->windowTitle());
-            QStringList offered;
-            for (QAbstractButton *button : box->buttons())
+            QStringList offered, written;
+            for (QAbstractButton *button : box->buttons()) {
                 offered.append(button->text().remove(u'&'));
+                written.append(button->text());
+            }
             buttons.append(offered);
+            captions.append(written);
             icons.append(box->icon());
             aboveAll.append(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
             for (QAbstractButton *button : box->buttons()) {
@@ -44,6 +47,7 @@ public:
     QStringList details; // the informative text below the question
     QStringList titles;
     QList<QStringList> buttons;
+    QList<QStringList> captions; // the buttons as written, access keys marked by "&"
     QList<QMessageBox::Icon> icons;
     QList<bool> aboveAll; // kept above every window, the top-most help viewer included
 

@@ -4,6 +4,7 @@
 #include "core/records/runrecovery.h"
 #include "settings/settingsstore.h"
 #include "support/modaltexts.h"
+#include "support/programwords.h"
 #include "support/photos.h"
 #include "support/privateconfig.h"
 #include "support/realfiles.h"
@@ -470,6 +471,42 @@ TEST_F(MainWindowTest, AfterARunTheListShowsTheFirstRenamedFile)
     EXPECT_EQ(list->indexAt(QPoint(2, 2)).row(), 0);
 }
 
+// The undo question's buttons in each language: the action by its name (in
+// French, "Annuler" alone is Cancel), each with an access key of its own.
+TEST_F(MainWindowTest, TheUndoQuestionNamesItsActionInEachLanguage)
+{
+    struct Case
+    {
+        const char *language;
+        QStringList buttons;
+    };
+    const Case cases[] = {
+        {"en", {"Undo Renaming", "Cancel"}},
+        {"de", {"Umbenennen rückgängig machen", "Abbrechen"}},
+        {"fr", {"Annuler le renommage", "Annuler"}},
+    };
+    folder.addFiles({"a.txt"});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.language);
+        const ProgramWords words(c.language);
+        auto window = open();
+        QTest::keyClicks(control<QLineEdit>(*window, "Text1"), QStringLiteral("Trip"));
+        QTest::mouseClick(control<QPushButton>(*window, "Command4"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*window, "Command1"), Qt::LeftButton);
+        ModalTexts answers(c.buttons.last());
+        window->undoLastRename();
+        ASSERT_EQ(answers.buttons.size(), 1);
+        EXPECT_EQ(answers.buttons.first(), c.buttons);
+        QSet<QChar> keys;
+        for (const QString &caption : answers.captions.first()) {
+            const qsizetype amp = caption.indexOf(u'&');
+            ASSERT_TRUE(amp >= 0 && amp + 1 < caption.size()) << caption.toStdString();
+            keys.insert(caption[amp + 1].toLower());
+        }
+        EXPECT_EQ(keys.size(), 2);
+    }
+}
+
 TEST_F(MainWindowTest, UndoLastRenameAsksThenRestores)
 {
     folder.addFiles({"a.txt", "b.txt"});
@@ -503,12 +540,12 @@ TEST_F(MainWindowTest, UndoLastRenameAsksThenRestores)
         EXPECT_EQ(answers.details.first(),
                   QStringLiteral("The files renamed in %1 get their old names back.")
                       .arg(QFileInfo(folder.path()).canonicalFilePath()));
-        EXPECT_EQ(answers.buttons.first(), (QStringList{"Undo", "Cancel"}));
+        EXPECT_EQ(answers.buttons.first(), (QStringList{"Undo Renaming", "Cancel"}));
         EXPECT_EQ(answers.icons.first(), QMessageBox::Question);
         EXPECT_EQ(folder.names(), (QList<QByteArray>{"Trip001.txt", "Trip002.txt"}));
     }
     {
-        ModalTexts answers(QStringLiteral("Undo"));
+        ModalTexts answers(QStringLiteral("Undo Renaming"));
         undo->trigger();
         EXPECT_EQ(answers.texts.size(), 1);
     }
@@ -531,7 +568,7 @@ TEST_F(MainWindowTest, UndoOfAReplacingRunSaysTheTrashGivesBack)
     QTest::mouseClick(control<QPushButton>(*window, "Command1"), Qt::LeftButton);
     ASSERT_EQ(folder.names(), QList<QByteArray>{"Trip001.txt"});
 
-    ModalTexts answers(QStringLiteral("Undo"));
+    ModalTexts answers(QStringLiteral("Undo Renaming"));
     window->findChild<QAction *>(QStringLiteral("mnuFileUndo"))->trigger();
     ASSERT_EQ(answers.details.size(), 1);
     EXPECT_EQ(answers.details.first(),
@@ -1048,7 +1085,7 @@ TEST_F(MainWindowTest, PhotosAreNumberedByTheDateTheyWereTaken)
     EXPECT_EQ(folder.names(), renamed);
     EXPECT_EQ(folder.content("Trip003.txt"), "not a picture");
     {
-        ModalTexts answers(QStringLiteral("Undo"));
+        ModalTexts answers(QStringLiteral("Undo Renaming"));
         window->undoLastRename();
     }
     EXPECT_EQ(folder.names(), (QList<QByteArray>{"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg", "f.txt"}));
@@ -1103,6 +1140,20 @@ TEST_F(MainWindowTest, EnterPressesTheFocusedButton)
         return folder.names() == QList<QByteArray>{"Beach001.txt", "Beach002.txt"};
     })) << folder.names().join(" ").toStdString();
 
+    // Enter in a number box presses it too, the number typed taken first.
+    control<QComboBox>(*window, "Combo3")->setCurrentIndex(7); // insert
+    control<QLineEdit>(*window, "Text1")->setText(QStringLiteral("-"));
+    window->fileSelection().selectAll();
+    auto *position = control<QSpinBox>(*window, "positionSpin");
+    position->setFocus();
+    position->selectAll();
+    QTest::keyClicks(position, QStringLiteral("5"));
+    QTest::keyClick(position, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return folder.names() == QList<QByteArray>{"Beach-001.txt", "Beach-002.txt"};
+    })) << folder.names().join(" ").toStdString();
+    control<QComboBox>(*window, "Combo3")->setCurrentIndex(1);
+
     // Enter in a text box of the renaming options presses Rename Now, drawn as the default button.
     for (const char *box : {"Text1", "Text2"}) {
         SCOPED_TRACE(box);
@@ -1116,6 +1167,70 @@ TEST_F(MainWindowTest, EnterPressesTheFocusedButton)
         const QList<QByteArray> renamed{next.toUtf8() + "001.txt", next.toUtf8() + "002.txt"};
         EXPECT_TRUE(QTest::qWaitFor([&] { return folder.names() == renamed; })) << folder.names().join(" ").toStdString();
     }
+}
+
+// The preview shows what is so now: the chosen row's line follows each new
+// plan, a refusal stays shown while its message is open, and the numbering
+// order counts only where the names hold the counter.
+TEST_F(MainWindowTest, PreviewShowsTheStateOfNow)
+{
+    folder.addFiles({"a.txt", "b.txt", "c.txt"});
+    auto window = openPreviewOfAll({QStringLiteral("3 selected: 3 renamed"), QStringLiteral("Trip001.txt")});
+    QWidget *preview = previewWindow();
+    ASSERT_NE(preview, nullptr);
+    auto *table = preview->findChild<QTableView *>(QStringLiteral("previewTable"));
+    auto *detail = preview->findChild<QLabel *>(QStringLiteral("previewDetail"));
+    auto *summary = preview->findChild<QLabel *>(QStringLiteral("previewSummary"));
+    table->setCurrentIndex(table->model()->index(2, 0));
+    EXPECT_TRUE(detail->text().startsWith(QStringLiteral("c.txt \u2192 Trip003.txt"))) << detail->text().toStdString();
+
+    // A key typed: the same row, its new name.
+    QTest::keyClicks(control<QLineEdit>(*window, "Text1"), QStringLiteral("X"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return detail->text().startsWith(QStringLiteral("c.txt \u2192 TripX003.txt")); }))
+        << detail->text().toStdString();
+
+    // Numbered by date modified, oldest first: the row holds another file now, and says so.
+    const time_t now = time(nullptr);
+    for (const auto &[name, age] : {std::pair<const char *, int>{"a.txt", 0}, {"b.txt", 100}, {"c.txt", 200}}) {
+        const timespec times[2] = {{now - age, 0}, {now - age, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, (folder.nativePath() + '/' + name).constData(), times, 0), 0);
+    }
+    auto *order = preview->findChild<QComboBox *>(QStringLiteral("previewNumberOrder"));
+    const int byModified = order->findData(int(NumberOrder::Modified));
+    order->setCurrentIndex(byModified);
+    emit order->activated(byModified);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return detail->text().startsWith(QStringLiteral("a.txt \u2192 TripX003.txt")); }))
+        << detail->text().toStdString();
+    EXPECT_EQ(table->model()->index(2, 0).data().toString(), QStringLiteral("a.txt"));
+    EXPECT_FALSE(table->isColumnHidden(PreviewModel::DateColumn));
+
+    // A suffix holds no counter: no date is read and no column added for it.
+    control<QComboBox>(*window, "Combo3")->setCurrentIndex(4);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return previewShown().firstNewName == QLatin1String("aTripX.txt"); }))
+        << previewShown().firstNewName.toStdString();
+    EXPECT_TRUE(table->isColumnHidden(PreviewModel::DateColumn));
+
+    // A refused job: its reason stays shown while Rename Now says it too.
+    control<QComboBox>(*window, "Combo3")->setCurrentIndex(5);
+    control<QCheckBox>(*window, "regularExpressionBox")->setChecked(true);
+    control<QLineEdit>(*window, "Text1")->setText(QStringLiteral("a("));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return summary->text().startsWith(QStringLiteral("The regular expression")); }))
+        << summary->text().toStdString();
+    QStringList shownMeanwhile;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget())
+            shownMeanwhile.append(summary->text());
+    });
+    watch.start(5);
+    {
+        ModalTexts messages;
+        QTest::mouseClick(control<QPushButton>(*window, "Command1"), Qt::LeftButton);
+        ASSERT_EQ(messages.texts.size(), 1);
+    }
+    ASSERT_FALSE(shownMeanwhile.isEmpty());
+    for (const QString &text : shownMeanwhile)
+        EXPECT_TRUE(text.startsWith(QStringLiteral("The regular expression"))) << text.toStdString();
 }
 
 // The preview cuts names in the middle, so the extension stays; a cut cell
@@ -1458,7 +1573,7 @@ TEST_F(MainWindowTest, PhotoShootNamedFromAPatternInTheOrderTaken)
 
     expectRenameNowAsPreviewed(w, expected);
     {
-        ModalTexts answers(QStringLiteral("Undo"));
+        ModalTexts answers(QStringLiteral("Undo Renaming"));
         w.undoLastRename();
     }
     EXPECT_EQ(folder.names(), oldNames);
