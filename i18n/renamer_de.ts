@@ -1863,5 +1863,9 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
         <translation>Lauf %1 hat keine Datei umbenannt: Es gibt nichts rückgängig zu machen.
 </translation>
     </message>
+    <message>
+        <source>  (%1 files failed and kept their names)</source>
+        <translation>  (%1 Dateien fehlgeschlagen, sie behalten ihre Namen)</translation>
+    </message>
 </context>
 </TS>

@@ -1865,5 +1865,9 @@ n&apos;a pas pu être enregistrée.
         <translation>La passe %1 n&apos;a renommé aucun fichier : il n&apos;y a rien à annuler.
 </translation>
     </message>
+    <message>
+        <source>  (%1 files failed and kept their names)</source>
+        <translation>  (%1 fichiers en échec, qui gardent leur nom)</translation>
+    </message>
 </context>
 </TS>

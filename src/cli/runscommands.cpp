@@ -165,6 +165,9 @@ int RunHistoryCommand(const QStringList &arguments, const RunHistory &history, F
                 run.insert(QStringLiteral("files"), e.run.fileCount);
                 if (e.run.state == RunState::PartlyUndone)
                     run.insert(QStringLiteral("filesLeft"), e.run.leftAfterUndo);
+                // A finished run whose failed files kept their names.
+                if (e.run.failedFiles > 0)
+                    run.insert(QStringLiteral("filesFailed"), e.run.failedFiles);
                 if (folderGone(e.run))
                     run.insert(QStringLiteral("folderGone"), true);
             }
@@ -208,6 +211,10 @@ int RunHistoryCommand(const QStringList &arguments, const RunHistory &history, F
             WriteText(
                 out,
                 QCoreApplication::translate("RunsCommands", "  (%1 files not restored yet)").arg(e.run.leftAfterUndo));
+        if (e.run.failedFiles > 0 && e.run.state != RunState::Damaged)
+            WriteText(out,
+                      QCoreApplication::translate("RunsCommands", "  (%1 files failed and kept their names)")
+                          .arg(e.run.failedFiles));
         if (!damaged && folderGone(e.run))
             WriteText(out,
                       QCoreApplication::translate("RunsCommands",

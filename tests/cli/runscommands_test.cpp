@@ -450,6 +450,25 @@ TEST_F(RunsCommandTest, InterruptedRunInAFolderThatIsGoneIsForgotten)
     EXPECT_TRUE(QFile::exists(path + QStringLiteral("/y-b.txt")));
 }
 
+// A run in which some files failed is never listed as plainly finished:
+// history says how many kept their names.
+TEST_F(RunsCommandTest, ARunWithFailedFilesSaysHowMany)
+{
+    TempFolder folder;
+    const QByteArray longName = QByteArray(200, 'l') + ".txt";
+    folder.addFiles({"a.txt", longName});
+    const ProcessOutput run
+        = renamer({"rename", folder.path(), "--type", "suffix", "--name", QString(60, u'x')});
+    EXPECT_EQ(run.exitCode, 3);
+    const QJsonArray runs = historyJson();
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_EQ(runs[0][QStringLiteral("state")].toString(), QStringLiteral("finished"));
+    EXPECT_EQ(runs[0][QStringLiteral("filesFailed")].toInt(), 1);
+    EXPECT_TRUE(renamer({"history"}).out.contains("(1 files failed and kept their names)"));
+    EXPECT_EQ(renamer({"undo"}).exitCode, 0);
+    EXPECT_EQ(folder.names(), (QList<QByteArray>{"a.txt", longName}));
+}
+
 // On a volume that refuses every rename (read-only here), the run is
 // recorded as one that renamed nothing: undo never picks it.
 TEST_F(RunsCommandTest, ARunThatRenamedNothingIsNeverUndone)

@@ -245,6 +245,8 @@ package)
     package=$(find "$work/package" -maxdepth 1 -name '*.deb')
     [ -n "$package" ] || fail "no package made"
     dpkg-deb -f "$package" Depends | grep -q libqt6widgets6 || fail "dependencies not computed: $(dpkg-deb -f "$package" Depends)"
+    # Caja shows the file-manager action only through caja-actions.
+    dpkg-deb -f "$package" Suggests | grep -qw caja-actions || fail "the package doesn't suggest caja-actions"
 
     install_into "$work/root" /usr
     files_under "$work/root" >"$work/installed"

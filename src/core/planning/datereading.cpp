@@ -1,7 +1,5 @@
 #include "core/planning/datereading.h"
 
-#include "core/naming/namepattern.h"
-
 #include <QThread>
 #include <algorithm>
 #include <atomic>
@@ -101,10 +99,6 @@ std::vector<FileDate> NumberByDate(FileOperations &operations, RenameJob &job, i
                                    std::stop_token stop, const DateProgress &progress)
 {
     job.numberingOrder.clear();
-    const bool counted = TraitsOf(job.type).usesCounter
-        && (TraitsOf(job.type).shape != NameShape::Pattern || NamePattern(job.newName).usesCounter());
-    if (!counted)
-        job.numberBy = NumberOrder::Name;
     if (job.numberBy == NumberOrder::Name)
         return {};
     std::vector<FileDate> dates = ReadFileDates(operations, dirFd, job.entries, job.numberBy, cache, stop, progress);

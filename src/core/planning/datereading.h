@@ -42,8 +42,6 @@ std::vector<FileDate> ReadFileDates(FileOperations &operations, int dirFd, const
 
 // Sets the job's numbering order from its numberBy: for a date, the selected
 // files' dates are read (see ReadFileDates) and returned, by entry index.
-// Name order reads nothing and leaves the list's order. A job whose names
-// hold no counter is numbered by name whatever it asks (numberBy is set so):
-// the order changes none of its names, and reading dates would cost for nothing.
+// Name order reads nothing and leaves the list's order.
 std::vector<FileDate> NumberByDate(FileOperations &operations, RenameJob &job, int dirFd, DateCache *cache,
                                    std::stop_token stop = {}, const DateProgress &progress = {});

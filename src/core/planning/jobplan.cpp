@@ -1,6 +1,7 @@
 #include "core/planning/jobplan.h"
 
 #include "core/filesystem/fatroom.h"
+#include "core/naming/namepattern.h"
 #include "core/naming/renamevalidation.h"
 #include "core/planning/patternfacts.h"
 #include "core/records/runrecovery.h"
@@ -48,6 +49,11 @@ JobPlan PlanJob(RenameJob &job, PlanFolder &folder, const PlanContext &context, 
         return refused(RefusalMessage::kFolderUnreadable.arg(job.folder, ErrorText(error)));
 
     job.driveNames = DriveNameRuleOf(folder.fd());
+    // Names that hold no counter are the same in any order: numbered by name,
+    // no date is read for nothing (and the preview shows no date column).
+    const RenamingTypeTraits &traits = TraitsOf(job.type);
+    if (!traits.usesCounter || (traits.shape == NameShape::Pattern && !NamePattern(job.newName).usesCounter()))
+        job.numberBy = NumberOrder::Name;
     JobPlan planned;
     planned.dates
         = NumberByDate(context.operations, job, folder.fd(), context.dateCache, context.stop, context.datesProgress);

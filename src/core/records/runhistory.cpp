@@ -124,10 +124,15 @@ std::optional<QString> JournalFile::mark(const QByteArray &marker, bool flush, R
     return std::nullopt;
 }
 
-std::optional<QString> JournalFile::markFinished()
+std::optional<QString> JournalFile::markFinished(qsizetype failed)
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    return mark(RunJournalFormat::finishedMarker(now), false, RunState::Finished, now);
+    const QByteArray marker = (failed > 0 ? RunJournalFormat::failedMarker(failed) : QByteArray())
+        + RunJournalFormat::finishedMarker(now);
+    std::optional<QString> problem = mark(marker, false, RunState::Finished, now);
+    if (!problem)
+        m_run.failedFiles = failed;
+    return problem;
 }
 
 std::optional<QString> JournalFile::markNothingRenamed()

@@ -30,7 +30,8 @@ public:
     // to disk; the finished marker is not: the renames it records aren't
     // either, and should both be lost to a crash, the run shows as interrupted
     // and recovery finds each file by its inode.
-    std::optional<QString> markFinished();
+    // `failed`: how many files failed and kept their names.
+    std::optional<QString> markFinished(qsizetype failed = 0);
     // Instead of markFinished when every file failed: the run did nothing, and
     // is never what an undo picks.
     std::optional<QString> markNothingRenamed();

@@ -265,6 +265,10 @@ public:
             run.leftAfterUndo = parseNumber(f[2], left) ? qsizetype(left) : 0;
             run.state = run.leftAfterUndo > 0 ? RunState::PartlyUndone : RunState::Undone;
             run.ended = when;
+        } else if (f[0] == "failed" && f.size() == 2) {
+            quint64 failed = 0;
+            if (parseNumber(f[1], failed) && failed <= quint64(run.fileCount))
+                run.failedFiles = qsizetype(failed);
         } else if (f[0] == "unreplaced" && f.size() == 2) {
             quint64 change = 0;
             if (parseNumber(f[1], change) && change < quint64(run.fileCount))
@@ -479,6 +483,11 @@ void PlanWriter::writeBuffer()
 QByteArray finishedMarker(const QDateTime &when)
 {
     return "finished " + timeText(when) + '\n';
+}
+
+QByteArray failedMarker(qsizetype failed)
+{
+    return "failed " + QByteArray::number(failed) + '\n';
 }
 
 QByteArray undoneMarker(const QDateTime &when, qsizetype left)

@@ -77,6 +77,7 @@ struct RunRecord
     RunState state = RunState::Interrupted;
     QDateTime ended; // when it was finished or undone
     qsizetype leftAfterUndo = 0; // files an undo could not restore
+    qsizetype failedFiles = 0; // files a finished run could not rename (they kept their names)
     // Changes, by journal index, whose file to replace was gone when the run
     // came to it: nothing went to the Trash for them.
     QSet<qsizetype> nothingReplaced;
@@ -125,6 +126,9 @@ private:
     bool m_ok = true;
 };
 QByteArray finishedMarker(const QDateTime &when);
+// Before the finished marker of a run in which files failed: how many. A
+// reader that doesn't know it passes over it.
+QByteArray failedMarker(qsizetype failed);
 // `left`: the files this undo could not restore (the run stays partly undone).
 QByteArray undoneMarker(const QDateTime &when, qsizetype left);
 QByteArray forgottenMarker(const QDateTime &when);

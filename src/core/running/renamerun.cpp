@@ -57,9 +57,12 @@ std::optional<RenameOutcome> runInFolder(RenameJob &job, RenameObserver &observe
         ApplyRenamePlan(
             entryCount, plan, operations, folder.fd(), recorder,
             [&](qsizetype i) { observer.progressChanged(float((double(i) + 1.0) / n * 100.0)); }, directoryOrder);
-        recordProblem = recorder.finish(
-            std::any_of(plan.changes.cbegin(), plan.changes.cend(),
-                        [](const RenameChange &c) { return c.status == RenameChange::Status::Renamed; }));
+        const auto counted = [&plan](RenameChange::Status status) {
+            return std::count_if(plan.changes.cbegin(), plan.changes.cend(),
+                                 [status](const RenameChange &c) { return c.status == status; });
+        };
+        recordProblem = recorder.finish(counted(RenameChange::Status::Renamed) > 0,
+                                        counted(RenameChange::Status::Failed));
     }
 
     RenameOutcome outcome;

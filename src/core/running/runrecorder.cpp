@@ -146,11 +146,11 @@ void RunRecorder::bringReplacedBack(int folderFd, const RenameChange &change) co
         m_trash->moveOut(replaced->trashName, folderFd, change.replaces());
 }
 
-std::optional<QString> RunRecorder::finish(bool renamedAny)
+std::optional<QString> RunRecorder::finish(bool renamedAny, qsizetype failed)
 {
     std::optional<QString> problem;
     if (m_journal)
-        problem = renamedAny ? m_journal->markFinished() : m_journal->markNothingRenamed();
+        problem = renamedAny ? m_journal->markFinished(failed) : m_journal->markNothingRenamed();
     m_journal.reset();
     return problem;
 }

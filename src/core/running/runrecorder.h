@@ -42,7 +42,8 @@ public:
     // renamed nothing when no file was renamed. The reason when the mark could
     // not be written (the run then looks interrupted, and recovery finds its
     // files where they are).
-    std::optional<QString> finish(bool renamedAny);
+    // `failed`: how many files kept their names because they failed.
+    std::optional<QString> finish(bool renamedAny, qsizetype failed);
 
 private:
     FileOperations &m_operations;
