@@ -53,6 +53,10 @@ inline constexpr CoreMessage kWouldHide{QT_TRANSLATE_NOOP("CoreText", "the new n
 inline constexpr CoreMessage kLostByDrive{QT_TRANSLATE_NOOP(
     "CoreText", "The drive lost this file when it refused the new name (%1), so the run stopped: check the drive "
                 "before writing to it.")};
+// %1: the temporary name.
+inline constexpr CoreMessage kLeftParked{QT_TRANSLATE_NOOP(
+    "CoreText", "The file is left under its temporary name %1, so the run is not finished: recover finishes or "
+                "undoes it.")};
 inline constexpr CoreMessage kStoppedAfterLoss{
     QT_TRANSLATE_NOOP("CoreText", "Not renamed: the run stopped when the drive lost a file.")};
 // %1: the file that would be replaced, %2: why no Trash takes it.

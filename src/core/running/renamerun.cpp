@@ -54,15 +54,18 @@ std::optional<RenameOutcome> runInFolder(RenameJob &job, RenameObserver &observe
             }
         }
         const double n = double(entryCount);
-        ApplyRenamePlan(
+        const bool settled = ApplyRenamePlan(
             entryCount, plan, operations, folder.fd(), recorder,
             [&](qsizetype i) { observer.progressChanged(float((double(i) + 1.0) / n * 100.0)); }, directoryOrder);
         const auto counted = [&plan](RenameChange::Status status) {
             return std::count_if(plan.changes.cbegin(), plan.changes.cend(),
                                  [status](const RenameChange &c) { return c.status == status; });
         };
-        recordProblem = recorder.finish(counted(RenameChange::Status::Renamed) > 0,
-                                        counted(RenameChange::Status::Failed));
+        // A file left under a temporary name: the run stays interrupted, so
+        // that recovery finds that name and ends it.
+        if (settled)
+            recordProblem = recorder.finish(counted(RenameChange::Status::Renamed) > 0,
+                                            counted(RenameChange::Status::Failed));
     }
 
     RenameOutcome outcome;

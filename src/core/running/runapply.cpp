@@ -47,14 +47,23 @@ std::optional<QString> checkReplacesItself(FileOperations &operations, int folde
 // Whether `current` is still the file the run planned and journaled, not
 // another one put under its name since (undo would not know that one):
 // ESTALE when it is another.
-int checkIdentity(FileOperations &operations, int folder, const RenameChange &change, const QByteArray &current)
+// Where the drive numbers its files anew when it is mounted again (exFAT
+// and other FUSE drives), a file under another number is still the one
+// journaled when its size and modification time are, as the journal knows it.
+int checkIdentity(FileOperations &operations, int folder, const RunRecorder &recorder, qsizetype journalIndex,
+                  RenameChange &change, const QByteArray &current)
 {
     if (change.inode == 0)
         return 0;
     FileIdentity now;
     if (const int error = operations.fileIdentity(folder, current, false, now))
         return error;
-    return quint64(now.inode) == change.inode ? 0 : ESTALE;
+    if (quint64(now.inode) == change.inode)
+        return 0;
+    if (!recorder.isJournaledFile(folder, journalIndex, current))
+        return ESTALE;
+    change.inode = quint64(now.inode);
+    return 0;
 }
 
 // Whether a file whose rename failed is under neither its old name nor its
@@ -76,7 +85,7 @@ std::pair<RenameChange::Status, QString> applyChange(FileOperations &operations,
 {
     using Status = RenameChange::Status;
     // 1. The file planned and journaled.
-    if (const int error = checkIdentity(operations, folder, change, current))
+    if (const int error = checkIdentity(operations, folder, recorder, journalIndex, change, current))
         return {Status::Failed, error == ESTALE ? FailureReason::kReplacedMeanwhile : describeError(error)};
     // 2. The file in the way goes to the Trash, never into oblivion.
     bool trashed = false;
@@ -133,7 +142,7 @@ std::vector<quint32> EntriesInDirectoryOrder(const QList<FileEntry> &entries, co
     return order;
 }
 
-void ApplyRenamePlan(qsizetype entryCount, RenamePlan &plan, FileOperations &operations, int folderFd,
+bool ApplyRenamePlan(qsizetype entryCount, RenamePlan &plan, FileOperations &operations, int folderFd,
                      RunRecorder &recorder, const std::function<void(qsizetype entryIndex)> &progress,
                      const std::vector<quint32> &directoryOrder)
 {
@@ -171,6 +180,9 @@ void ApplyRenamePlan(qsizetype entryCount, RenamePlan &plan, FileOperations &ope
     // Once the drive lost a file, nothing more is renamed: only a parked
     // file still goes back to its own name.
     bool stopped = false;
+    // The moves whose file is under its parking name now (a drive taken out
+    // between the two steps of a change of letter case leaves it there).
+    std::vector<qsizetype> parked;
     MoveOrder::carryOut(
         moves, [&](qsizetype move) { return changeAt(move).from; }, [&](qsizetype move) { return changeAt(move).to; },
         [&](qsizetype move) { return recorder.parkingName(move); },
@@ -181,14 +193,23 @@ void ApplyRenamePlan(qsizetype entryCount, RenamePlan &plan, FileOperations &ope
                 change.setReason(FailureReason::kStoppedAfterLoss);
                 return ECANCELED;
             }
+            const bool fromParking = !parked.empty() && from == recorder.parkingName(move);
+            int error = 0;
             if (parking) {
-                const int error = checkIdentity(operations, folderFd, change, from);
-                return error != 0 ? error : operations.renameNoReplace(folderFd, from, to);
+                error = checkIdentity(operations, folderFd, recorder, move, change, from);
+                if (error == 0)
+                    error = operations.renameNoReplace(folderFd, from, to);
+            } else {
+                auto [status, reason] = applyChange(operations, folderFd, recorder, move, change, from, stopped);
+                change.status = status;
+                change.setReason(reason);
+                error = change.status == RenameChange::Status::Renamed ? 0 : EIO;
             }
-            auto [status, reason] = applyChange(operations, folderFd, recorder, move, change, from, stopped);
-            change.status = status;
-            change.setReason(reason);
-            return change.status == RenameChange::Status::Renamed ? 0 : EIO;
+            if (error == 0 && fromParking)
+                std::erase(parked, move);
+            else if (error == 0 && parking && to != change.from)
+                parked.push_back(move);
+            return error;
         },
         [&](qsizetype move, int error, const QByteArray &) {
             RenameChange &change = changeAt(move);
@@ -201,4 +222,10 @@ void ApplyRenamePlan(qsizetype entryCount, RenamePlan &plan, FileOperations &ope
         },
         caseChangesGoRound(operations, folderFd, plan, changeOf), freeOrder);
     reportUpTo(entryCount);
+    for (const qsizetype move : parked) {
+        RenameChange &change = changeAt(move);
+        change.status = RenameChange::Status::Failed;
+        change.setReason(FailureReason::kLeftParked.arg(RenameChange::displayName(recorder.parkingName(move))));
+    }
+    return parked.empty();
 }

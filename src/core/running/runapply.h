@@ -19,7 +19,9 @@ class RunRecorder;
 // them), in order, as the files are done. `directoryOrder`, the job's entry
 // indices in the order the folder lists them (see EntriesInDirectoryOrder),
 // is the order files whose new names are free go in; empty: the plan's.
-void ApplyRenamePlan(qsizetype entryCount, RenamePlan &plan, FileOperations &operations, int folderFd,
+// False when a file is left under its temporary name (its change says so):
+// the run must then stay interrupted, for recovery to end it.
+bool ApplyRenamePlan(qsizetype entryCount, RenamePlan &plan, FileOperations &operations, int folderFd,
                      RunRecorder &recorder, const std::function<void(qsizetype entryIndex)> &progress,
                      const std::vector<quint32> &directoryOrder = {});
 

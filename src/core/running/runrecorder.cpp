@@ -85,6 +85,11 @@ std::optional<QString> RunRecorder::begin(int folderFd, const QByteArray &folder
         }
     }
     const qsizetype count = qsizetype(births.size());
+    if (!byInode) {
+        m_sizesAndTimes.reserve(births.size());
+        for (size_t i = 0; i < births.size(); ++i)
+            m_sizesAndTimes.push_back({sizes[i], births[i]});
+    }
 
     // 2. Write it.
     if (!m_history || count == 0)
@@ -130,6 +135,18 @@ int RunRecorder::moveReplacedToTrash(int folderFd, qsizetype journalIndex, const
     }
     moved = error == 0;
     return error;
+}
+
+bool RunRecorder::isJournaledFile(int folderFd, qsizetype journalIndex, const QByteArray &name) const
+{
+    if (journalIndex < 0 || size_t(journalIndex) >= m_sizesAndTimes.size())
+        return false;
+    EntryStamp stamp;
+    if (m_operations.stampAt(folderFd, name, stamp) != 0)
+        return false;
+    const JournaledIdentity now = IdentityOf(stamp, IdentityRule::SizeAndTime);
+    const JournaledIdentity journaled = m_sizesAndTimes[size_t(journalIndex)];
+    return now.first == journaled.first && now.second == journaled.second;
 }
 
 QByteArray RunRecorder::parkingName(qsizetype journalIndex) const

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <optional>
+#include <vector>
 
 class RunRecorder
 {
@@ -35,6 +36,11 @@ public:
     // changes) parks its file while a ring of renames goes round.
     QByteArray parkingName(qsizetype journalIndex) const;
 
+    // Whether the entry `name` is the file journaled at `journalIndex` by its
+    // size and modification time, where the run knows its files so (see
+    // IdentityRule); false where it knows them by inode.
+    bool isJournaledFile(int folderFd, qsizetype journalIndex, const QByteArray &name) const;
+
     // Puts it back when the change failed after all.
     void bringReplacedBack(int folderFd, const RenameChange &change) const;
 
@@ -58,4 +64,6 @@ private:
         quint64 born = 0;
     };
     QHash<QByteArray, Replaced> m_replaced; // by the replaced file's name
+    // By size and time: each journaled file's size and modification time, by journal index.
+    std::vector<JournaledIdentity> m_sizesAndTimes;
 };

@@ -6,6 +6,7 @@
 #include "core/records/runhistory.h"
 #include "core/records/runrecovery.h"
 #include "core/running/renamerun.h"
+#include "support/mountedvolume.h"
 #include "support/realfiles.h"
 #include "support/tempfolder.h"
 
@@ -139,6 +140,49 @@ public:
 
 private:
     int m_renames = 0;
+};
+
+// A card taken out between the two steps of a change of letter case: the
+// file went to its temporary name, and nothing comes back from there.
+class PulledWhileParked : public FileOperations
+{
+public:
+    int renameNoReplace(int folderFd, const QByteArray &from, const QByteArray &to) override
+    {
+        if (from.startsWith(".renamer-") && from.endsWith("-1"))
+            return EIO;
+        return FileOperations::renameNoReplace(folderFd, from, to);
+    }
+};
+
+// A drive mounted again after the first rename (read-only after an error, or
+// remount,rw): exfat-fuse numbers every file anew, and read-only it refuses
+// every rename.
+class RemountedAfterFirstRename : public FileOperations
+{
+public:
+    explicit RemountedAfterFirstRename(bool readOnly)
+        : m_readOnly(readOnly)
+    { }
+    int renameNoReplace(int folderFd, const QByteArray &from, const QByteArray &to) override
+    {
+        if (m_remounted && m_readOnly)
+            return EROFS;
+        const int error = FileOperations::renameNoReplace(folderFd, from, to);
+        m_remounted = true;
+        return error;
+    }
+    int fileIdentity(int folderFd, const QByteArray &name, bool followLinks, FileIdentity &identity) override
+    {
+        const int error = FileOperations::fileIdentity(folderFd, name, followLinks, identity);
+        if (m_remounted)
+            identity.inode += 1000;
+        return error;
+    }
+
+private:
+    bool m_readOnly;
+    bool m_remounted = false;
 };
 
 class SilentObserver : public RenameObserver
@@ -370,4 +414,89 @@ TEST_F(FailureInjectionTest, ARunStopsWhenTheDriveLosesAFile)
     Names expected = kBefore;
     expected.removeOne(losing.lost);
     EXPECT_EQ(m_folder->names(), expected);
+}
+
+// No run is recorded finished while a file of it may be under its temporary
+// name: it stays interrupted, and finishing it ends that name.
+TEST_F(FailureInjectionTest, AFileLeftUnderItsTemporaryNameKeepsTheRunInterrupted)
+{
+    fresh();
+    MountedVolume card(MountedVolume::Kind::ExFat);
+    REQUIRE_MOUNTED(card);
+    for (const char *name : {"IMG_0001.JPG", "IMG_0002.JPG", "IMG_0003.JPG"}) {
+        QFile file(card.path() + u'/' + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(name);
+    }
+    RenameJob job;
+    job.type = RenamingType::ChangeCase;
+    job.edit.letterCase = LetterCase::Lower;
+    job.edit.part = NamePart::Whole;
+    job.folder = card.path();
+    for (ListedFile &file : ListFolder(card.path(), QStringLiteral("*.*"), RealFiles()).files)
+        job.entries.append(FileEntry{file.displayName, true, file.nativeName});
+    PulledWhileParked pulled;
+    SilentObserver observer;
+    const RunHistory runs = history();
+    const std::optional<RenameOutcome> outcome
+        = RenameNow(job, observer, pulled, RunSettings{RunMode::Apply, kRunLockWaitMs, &runs});
+    ASSERT_TRUE(outcome);
+    const QList<RunHistory::Entry> interrupted = InterruptedRuns(runs);
+    ASSERT_EQ(interrupted.size(), 1);
+    const QByteArray parking = RunJournalFormat::parkingName(interrupted.first().run.id, 1);
+    EXPECT_EQ(outcome->changes[1].status, RenameChange::Status::Failed);
+    EXPECT_TRUE(outcome->changes[1].reason().contains(QString::fromUtf8(parking))) << outcome->changes[1].reason().toStdString();
+    EXPECT_TRUE(QFile::exists(card.path() + u'/' + QString::fromUtf8(parking)));
+
+    auto opened = runs.open(interrupted.first().run.id);
+    ASSERT_TRUE(std::holds_alternative<JournalFile>(opened));
+    const RecoveryResult finished = FinishRun(std::get<JournalFile>(opened));
+    EXPECT_TRUE(finished.problems.isEmpty()) << finished.problems.value(0).reason.toStdString();
+    EXPECT_EQ(QDir(card.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{"img_0001.jpg", "img_0002.jpg", "img_0003.jpg"}));
+    QFile second(card.path() + QStringLiteral("/img_0002.jpg"));
+    ASSERT_TRUE(second.open(QIODevice::ReadOnly));
+    EXPECT_EQ(second.readAll(), "IMG_0002.JPG");
+}
+
+// A card mounted again mid-run numbers its files anew: each file is still
+// known by its size and time, so the run goes on, and a read-only card gives
+// its true reason.
+TEST_F(FailureInjectionTest, ARemountMidRunKeepsTheFilesKnown)
+{
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "read-write");
+        fresh();
+        MountedVolume card(MountedVolume::Kind::ExFat);
+        REQUIRE_MOUNTED(card);
+        for (const char *name : {"a.jpg", "b.jpg", "c.jpg"}) {
+            QFile file(card.path() + u'/' + QLatin1String(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(name);
+        }
+        RenameJob job;
+        job.type = RenamingType::NameOnly;
+        job.newName = QStringLiteral("Trip");
+        job.startNumber = QStringLiteral("1");
+        job.padNumbers = false;
+        job.folder = card.path();
+        for (ListedFile &file : ListFolder(card.path(), QStringLiteral("*.*"), RealFiles()).files)
+            job.entries.append(FileEntry{file.displayName, true, file.nativeName});
+        RemountedAfterFirstRename remounted(readOnly);
+        SilentObserver observer;
+        const RunHistory runs = history();
+        const std::optional<RenameOutcome> outcome
+            = RenameNow(job, observer, remounted, RunSettings{RunMode::Apply, kRunLockWaitMs, &runs});
+        ASSERT_TRUE(outcome);
+        int renamed = 0;
+        for (const RenameChange &change : outcome->changes) {
+            if (change.status == RenameChange::Status::Renamed) {
+                ++renamed;
+                continue;
+            }
+            EXPECT_TRUE(readOnly) << change.from.constData() << ": " << change.reason().toStdString();
+            EXPECT_EQ(change.reason(), ErrorText(EROFS)) << change.from.constData();
+        }
+        EXPECT_EQ(renamed, readOnly ? 1 : 3);
+    }
 }
