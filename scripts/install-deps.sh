@@ -13,7 +13,7 @@ desktop-file-utils appstream man-db dpkg-dev file
 xvfb openbox libx11-dev
 qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 at-spi2-core python3-pyatspi dbus
-libexiv2-dev libpcre2-dev libicu-dev zlib1g-dev
+libexiv2-dev libpcre2-dev libicu-dev libblkid-dev zlib1g-dev
 exfat-fuse exfatprogs dosfstools fusefat ntfs-3g procps"
 
 missing=""

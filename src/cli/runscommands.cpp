@@ -70,6 +70,16 @@ void writeBytes(FILE *stream, const QByteArray &bytes)
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
 }
 
+// Says where the run's folder was found when its drive is mounted elsewhere now.
+void writeMovedFolder(const RunRecord &run, const QByteArray &found, FILE *out)
+{
+    if (found.isEmpty() || found == run.folder)
+        return;
+    WriteText(out,
+              QCoreApplication::translate("RunsCommands", "The folder %1 of run %2 is at %3 now: its drive is mounted there.\n")
+                  .arg(folderText(run.folder), run.id, folderText(found)));
+}
+
 void writeProblems(const QList<RunProblem> &problems, FILE *err)
 {
     for (const RunProblem &p : problems)
@@ -130,7 +140,8 @@ int resolve(JournalFile &journal, Resolution how, const RunHistory &history, FIL
         what = QCoreApplication::translate("RunsCommands", "Run %1 in %2 is forgotten.\n");
         break;
     }
-    WriteText(out, what.arg(run.id, folderText(run.folder)).arg(result.moved));
+    writeMovedFolder(run, result.folder, out);
+    WriteText(out, what.arg(run.id, folderText(result.folder.isEmpty() ? run.folder : result.folder)).arg(result.moved));
     writeProblems(result.problems, err);
     return result.problems.isEmpty() ? ExitCode::kDone : ExitCode::kSomeFailed;
 }
@@ -324,9 +335,10 @@ int RunRecoverCommand(const QStringList &arguments, const RunHistory &history, F
             continue;
         }
         const RunExamination &e = std::get<RunExamination>(examined);
+        writeMovedFolder(run, e.folder, out);
         QString text
             = QCoreApplication::translate("RunsCommands", "Run %1 in %2 was interrupted after %3 of %4 renames.\n")
-                  .arg(run.id, folderText(run.folder))
+                  .arg(run.id, folderText(e.folder))
                   .arg(e.renamed)
                   .arg(run.changes.size());
         text += QCoreApplication::translate(

@@ -272,6 +272,60 @@ TEST_P(RingWithoutItsEnd, IsUndoneFileByFile)
         EXPECT_EQ(contentOf(root + '/' + name), name);
 }
 
+// A run cut off on a card, and the card mounted again at another folder: the
+// run's folder is found by its volume there, finished and undone.
+class CardMountedElsewhere : public testing::TestWithParam<MountedVolume::Kind>
+{
+};
+
+TEST_P(CardMountedElsewhere, IsFoundThereFinishedAndUndone)
+{
+    MountedVolume card(GetParam());
+    REQUIRE_MOUNTED(card);
+    for (const QByteArray name : {"a.jpg", "b.jpg", "c.jpg"}) {
+        QFile file(card.path() + u'/' + QString::fromLatin1(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(name);
+    }
+    const ProcessOutput run = renamer({"rename", card.path(), "--type", "name", "--name", "Trip", "--no-pad"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    // Cut off before its last rename: the journal without its end, the last file back.
+    const QString id = newestRun().value(QStringLiteral("id")).toString();
+    QFile journal(QFile::decodeName(qgetenv("XDG_STATE_HOME")) + QStringLiteral("/Renamer/runs/") + id
+                  + QStringLiteral(".journal"));
+    ASSERT_TRUE(journal.open(QIODevice::ReadWrite));
+    QByteArray text = journal.readAll();
+    ASSERT_TRUE(text.contains("\nvolume ")) << text.constData();
+    text.truncate(text.indexOf("finished "));
+    journal.resize(0);
+    journal.write(text);
+    journal.close();
+    ASSERT_TRUE(QFile::rename(card.path() + QStringLiteral("/Trip3.jpg"), card.path() + QStringLiteral("/c.jpg")));
+
+    const QString before = card.path();
+    ASSERT_TRUE(card.mountElsewhere()) << card.reason().toStdString();
+    ASSERT_NE(card.path(), before);
+    const ProcessOutput told = renamer({"recover"});
+    EXPECT_EQ(told.exitCode, 0) << told.err.constData();
+    EXPECT_TRUE(told.out.contains("is at " + QFile::encodeName(card.path()) + " now")) << told.out.constData();
+    EXPECT_TRUE(told.out.contains("after 2 of 3 renames")) << told.out.constData();
+    const ProcessOutput finished = renamer({"recover", "--finish"});
+    EXPECT_EQ(finished.exitCode, 0) << finished.out.constData() << finished.err.constData();
+    EXPECT_EQ(namesIn(card.nativePath()), (Names{"Trip1.jpg", "Trip2.jpg", "Trip3.jpg"}));
+
+    ASSERT_TRUE(card.mountElsewhere()) << card.reason().toStdString();
+    const ProcessOutput undone = renamer({"undo"});
+    EXPECT_EQ(undone.exitCode, 0) << undone.out.constData() << undone.err.constData();
+    EXPECT_EQ(namesIn(card.nativePath()), (Names{"a.jpg", "b.jpg", "c.jpg"}));
+    for (const QByteArray name : {"a.jpg", "b.jpg", "c.jpg"})
+        EXPECT_EQ(contentOf(card.nativePath() + '/' + name), name);
+}
+
+// fusefat is given an image, not a device: its volume can't be told.
+INSTANTIATE_TEST_SUITE_P(FileSystems, CardMountedElsewhere,
+                         testing::Values(MountedVolume::Kind::ExFat, MountedVolume::Kind::Ntfs),
+                         [](const auto &info) { return std::string(MountedVolume::name(info.param)); });
+
 INSTANTIATE_TEST_SUITE_P(FileSystems, RingWithoutItsEnd,
                          testing::Values(MountedVolume::Kind::ExFat, MountedVolume::Kind::Fat32,
                                          MountedVolume::Kind::Ntfs),

@@ -77,6 +77,16 @@ public:
         return true;
     }
 
+    // Takes the volume out and mounts it again at another folder, as a
+    // desktop does when the old mount point is still busy (CARD, then CARD1).
+    bool mountElsewhere()
+    {
+        unmount();
+        m_path = m_dir.filePath(QStringLiteral("mounted") + QString::number(++m_elsewhere));
+        QDir().mkpath(m_path);
+        return mount();
+    }
+
 private:
     bool mount()
     {
@@ -121,6 +131,7 @@ private:
     QString m_path;
     QString m_reason;
     bool m_mounted = false;
+    int m_elsewhere = 0;
 };
 
 // Skips the test where no volume can be mounted here; fails it where one

@@ -265,6 +265,12 @@ public:
             run.leftAfterUndo = parseNumber(f[2], left) ? qsizetype(left) : 0;
             run.state = run.leftAfterUndo > 0 ? RunState::PartlyUndone : RunState::Undone;
             run.ended = when;
+        } else if (f[0] == "volume" && f.size() == 3) {
+            QByteArray volume, path;
+            if (unescape(f[1], volume) && unescape(f[2], path) && path.startsWith('/') && !path.contains('\0')) {
+                run.volume = volume;
+                run.volumePath = path;
+            }
         } else if (f[0] == "failed" && f.size() == 2) {
             quint64 failed = 0;
             if (parseNumber(f[1], failed) && failed <= quint64(run.fileCount))
@@ -428,6 +434,14 @@ PlanWriter::PlanWriter(const RunRecord &run, qsizetype count, Sink write)
     }
     m_buffer += "count " + QByteArray::number(count) + '\n';
     writeFull();
+    // After the plan's end, where a reader that doesn't know it passes over it.
+    if (!run.volume.isEmpty()) {
+        m_volumeMarker = "volume ";
+        appendEscaped(m_volumeMarker, run.volume);
+        m_volumeMarker += ' ';
+        appendEscaped(m_volumeMarker, run.volumePath);
+        m_volumeMarker += '\n';
+    }
 }
 
 void PlanWriter::add(const JournalChange &c)
@@ -458,7 +472,7 @@ void PlanWriter::add(const JournalChange &c)
 bool PlanWriter::finish()
 {
     writeBuffer();
-    m_buffer = "end " + m_checksum.hex() + '\n';
+    m_buffer = "end " + m_checksum.hex() + '\n' + m_volumeMarker;
     if (m_ok)
         m_ok = m_write(m_buffer);
     m_buffer = QByteArray();

@@ -71,6 +71,10 @@ struct RunRecord
     // by its path alone: its device and inode numbers change as the drive's do.
     IdentityRule identity = IdentityRule::Inode;
     QByteArray trashRoot; // the Trash that took replaced files, if any
+    // The folder's volume and its path there, so that it is found where the
+    // volume is mounted now (see VolumePlace); empty where not known.
+    QByteArray volume;
+    QByteArray volumePath;
     QList<JournalChange> changes;
     qsizetype fileCount = 0; // changes.size(), also known from the header alone
 
@@ -120,6 +124,7 @@ private:
 
     Sink m_write;
     QByteArray m_buffer;
+    QByteArray m_volumeMarker; // written after the end line
     PlanChecksum m_checksum;
     qsizetype m_count;
     qsizetype m_added = 0;

@@ -1,5 +1,7 @@
 #include "core/records/runrecovery.h"
 
+#include "core/filesystem/volumeplace.h"
+
 #include "core/filesystem/coretext.h"
 #include "core/filesystem/entrynames.h"
 #include "core/filesystem/folderindex.h"
@@ -40,14 +42,18 @@ public:
 
     FileOperations &operations() const { return m_operations; }
 
-    // The reason when the folder at the journal's path is not the run's folder.
+    // The reason when the folder at the journal's path is not the run's
+    // folder, nor is it where the run's volume is mounted now.
     std::optional<QString> open(bool lock)
     {
         const QString folder = QFile::decodeName(m_run.folder);
-        if (const int error = m_operations.openFolderAt(m_run.folder, m_fd))
-            return CoreText::tr("The folder %1 can't be opened: %2").arg(folder, ErrorText(error));
-        if (!IsRunFolder(m_operations, m_run, m_fd.get()))
+        m_path = FindRunFolder(m_operations, m_run, m_fd);
+        if (m_path.isEmpty()) {
+            UniqueFd there;
+            if (const int error = m_operations.openFolderAt(m_run.folder, there))
+                return CoreText::tr("The folder %1 can't be opened: %2").arg(folder, ErrorText(error));
             return CoreText::tr("The folder %1 is no longer the folder the run renamed in.").arg(folder);
+        }
         // The same lock a run holds over its folder: no run renames there meanwhile.
         if (lock && m_operations.lockFile(m_fd.get(), LOCK_EX | LOCK_NB) != 0)
             return CoreText::tr("Another program is renaming in the folder %1 just now.").arg(folder);
@@ -63,6 +69,11 @@ public:
     }
 
     int fd() const { return m_fd.get(); }
+    // Where the folder is now: the journal's path, or the same place on the
+    // run's volume mounted elsewhere.
+    const QByteArray &path() const { return m_path; }
+    // The Trash that took the run's replaced files, where the volume is mounted now.
+    QByteArray trashRoot() const { return MovedWithFolder(m_run, m_path, m_run.trashRoot); }
 
     // Whether `name` is the run's file with that identity. By inode: a file
     // made since is another one, though it may have been given the same
@@ -286,6 +297,7 @@ private:
     FileOperations &m_operations;
     const RunRecord &m_run;
     UniqueFd m_fd;
+    QByteArray m_path;
     bool m_birthTimesComparable = false;
     quint64 m_device = 0; // the device the run's files are on
     // By size and time: for each change, the names its file may be under (see settleNames).
@@ -368,28 +380,59 @@ QString missingReason(const JournaledFolder &folder, const QByteArray &name)
 
 bool IsRunFolder(FileOperations &operations, const RunRecord &run, int folderFd)
 {
+    const QByteArray real = RealPathOf(folderFd);
+    // The same place on the run's volume, mounted elsewhere now.
+    const auto samePlace = [&] {
+        return !run.volume.isEmpty() && VolumePlaceOf(folderFd) == VolumePlace{run.volume, run.volumePath};
+    };
     // By size and time the folder's numbers change with the drive's: the
     // folder at the run's path on such a drive is the run's, and its files
     // are each known by their own identity.
-    if (run.identity == IdentityRule::SizeAndTime) {
-        const QByteArray real = RealPathOf(folderFd);
-        return (real.isEmpty() || real == run.folder) && IdentityRuleOf(folderFd) == IdentityRule::SizeAndTime;
-    }
+    if (run.identity == IdentityRule::SizeAndTime)
+        return (real.isEmpty() || real == run.folder || samePlace())
+            && IdentityRuleOf(folderFd) == IdentityRule::SizeAndTime;
     EntryStamp stamp;
-    if (operations.stampAt(folderFd, QByteArray(), stamp) != 0 || stamp.device != run.folderDevice
-        || stamp.inode != run.folderInode)
+    if (operations.stampAt(folderFd, QByteArray(), stamp) != 0 || stamp.inode != run.folderInode)
         return false;
     // A folder made after the run's was deleted may get its inode number.
     if (run.folderBorn != 0 && stamp.born != 0 && stamp.born != run.folderBorn)
         return false;
     // The journal keeps the folder's real path; a folder reached otherwise
-    // (through a link, say) is the same folder only if it is at that path too.
-    if (run.version >= 2) {
-        const QByteArray real = RealPathOf(folderFd);
-        if (!real.isEmpty() && real != run.folder)
-            return false;
+    // (through a link, say) is the same folder only if it is at that path
+    // too, or at the same place of its volume.
+    const bool atItsPath = stamp.device == run.folderDevice && (run.version < 2 || real.isEmpty() || real == run.folder);
+    return atItsPath || samePlace();
+}
+
+QByteArray FindRunFolder(FileOperations &operations, const RunRecord &run, UniqueFd &fd)
+{
+    QList<QByteArray> candidates{run.folder};
+    if (!run.volume.isEmpty())
+        for (const QByteArray &folder : FoldersAt(VolumePlace{run.volume, run.volumePath}))
+            if (!candidates.contains(folder))
+                candidates.append(folder);
+    for (const QByteArray &folder : std::as_const(candidates)) {
+        UniqueFd opened;
+        if (operations.openFolderAt(folder, opened) == 0 && IsRunFolder(operations, run, opened.get())) {
+            fd = std::move(opened);
+            return folder;
+        }
     }
-    return true;
+    return QByteArray();
+}
+
+QByteArray MovedWithFolder(const RunRecord &run, const QByteArray &folderNow, const QByteArray &path)
+{
+    if (folderNow.isEmpty() || folderNow == run.folder || run.volumePath.isEmpty())
+        return path;
+    // The mount points then and now: the folders without their place on the volume.
+    const QByteArray inside = run.volumePath == "/" ? QByteArray() : run.volumePath;
+    if (!run.folder.endsWith(inside) || !folderNow.endsWith(inside))
+        return path;
+    const QByteArray then = run.folder.chopped(inside.size()), now = folderNow.chopped(inside.size());
+    if (then.isEmpty() || !path.startsWith(then + '/'))
+        return path;
+    return now + path.sliced(then.size());
 }
 
 bool RunFolderIsThere(FileOperations &operations, const RunRecord &run)
@@ -397,9 +440,9 @@ bool RunFolderIsThere(FileOperations &operations, const RunRecord &run)
     UniqueFd fd;
     // A folder that can't be opened for another reason (no permission just
     // now) may still be the run's: only a path that leads nowhere is gone.
-    if (const int error = operations.openFolderAt(run.folder, fd))
-        return error != ENOENT && error != ENOTDIR;
-    return IsRunFolder(operations, run, fd.get());
+    if (const int error = operations.openFolderAt(run.folder, fd); error != 0 && error != ENOENT && error != ENOTDIR)
+        return true;
+    return !FindRunFolder(operations, run, fd).isEmpty();
 }
 
 std::variant<RunExamination, QString> ExamineRun(FileOperations &operations, const RunRecord &run)
@@ -409,11 +452,12 @@ std::variant<RunExamination, QString> ExamineRun(FileOperations &operations, con
         return *problem;
     std::optional<Trash> trash;
     if (!run.trashRoot.isEmpty()) {
-        auto opened = Trash::reopen(folder.operations(), run.trashRoot, folder.fd(), run.folder);
+        auto opened = Trash::reopen(folder.operations(), folder.trashRoot(), folder.fd(), folder.path());
         if (Trash *t = std::get_if<Trash>(&opened))
             trash.emplace(std::move(*t));
     }
     RunExamination examination;
+    examination.folder = folder.path();
     for (qsizetype i = 0; i < run.changes.size(); ++i) {
         const JournalChange &c = run.changes[i];
         const std::optional<QByteArray> at = folder.locate(i);
@@ -480,6 +524,7 @@ RecoveryResult UndoRun(JournalFile &journal, const RunHistory *history)
         result.refusal = *problem;
         return result;
     }
+    result.folder = folder.path();
 
     std::vector<Move> moves;
     moves.reserve(size_t(run.changes.size()));
@@ -528,7 +573,7 @@ RecoveryResult UndoRun(JournalFile &journal, const RunHistory *history)
 
     // The replaced files last: their names are free once the run's files left them.
     if (!fromTrash.isEmpty()) {
-        auto opened = Trash::reopen(folder.operations(), run.trashRoot, folder.fd(), run.folder);
+        auto opened = Trash::reopen(folder.operations(), folder.trashRoot(), folder.fd(), folder.path());
         for (const qsizetype i : fromTrash) {
             const JournalChange &c = run.changes[i];
             const Trash *trash = std::get_if<Trash>(&opened);
@@ -576,9 +621,10 @@ RecoveryResult FinishRun(JournalFile &journal)
         result.refusal = *problem;
         return result;
     }
+    result.folder = folder.path();
     std::variant<Trash, QString> trash = CoreText::tr("The run replaced no file.");
     if (!run.trashRoot.isEmpty())
-        trash = Trash::reopen(folder.operations(), run.trashRoot, folder.fd(), run.folder);
+        trash = Trash::reopen(folder.operations(), folder.trashRoot(), folder.fd(), folder.path());
 
     std::vector<Move> moves;
     moves.reserve(size_t(run.changes.size()));

@@ -25,6 +25,7 @@ struct RunExamination
     qsizetype waiting = 0; // still at their old names
     qsizetype missing = 0; // at neither: changed or gone since
     qsizetype trashed = 0; // replaced files that are in the Trash
+    QByteArray folder; // where the run's folder is now: its path, or where its volume is mounted now
 };
 
 struct RecoveryResult
@@ -35,6 +36,7 @@ struct RecoveryResult
     // Of those, the files that a later undo can still restore (an old name
     // taken, a later run to undo first), as opposed to files gone for good.
     qsizetype left = 0;
+    QByteArray folder; // where the run's folder was found: its path, or where its volume is mounted now
 
     bool refused() const { return !refusal.isEmpty(); }
 };
@@ -44,10 +46,21 @@ struct RecoveryResult
 std::variant<RunExamination, QString> ExamineRun(FileOperations &operations, const RunRecord &run);
 
 // Whether the open folder is the run's own: device, inode, birth time and,
-// for journals that keep its real path, the path.
+// for journals that keep its real path, the path; or, where the journal
+// knows the run's volume, the same folder at the same place of that volume
+// mounted elsewhere now.
 bool IsRunFolder(FileOperations &operations, const RunRecord &run, int folderFd);
 
-// Whether the run's folder is still at its path; false once it is gone.
+// The run's folder, opened into `fd`: at the journal's path, else where the
+// run's volume is mounted now. Its path, empty when it is nowhere.
+QByteArray FindRunFolder(FileOperations &operations, const RunRecord &run, UniqueFd &fd);
+
+// `path`, a path on the run's volume as the run saw it (its Trash), where the
+// volume is mounted now that the run's folder is at `folderNow`.
+QByteArray MovedWithFolder(const RunRecord &run, const QByteArray &folderNow, const QByteArray &path);
+
+// Whether the run's folder is still there, at its path or where its volume
+// is mounted now; false once it is gone.
 bool RunFolderIsThere(FileOperations &operations, const RunRecord &run);
 
 // Gives every file of the run that is still as the run left it its old name,

@@ -2,6 +2,7 @@
 
 #include "core/filesystem/coretext.h"
 
+#include "core/filesystem/volumeplace.h"
 #include "core/planning/renameplan.h"
 
 #include <QCoreApplication>
@@ -30,6 +31,9 @@ std::optional<QString> RunRecorder::begin(int folderFd, const QByteArray &folder
     run.folderInode = stamp.inode;
     run.folderBorn = stamp.born;
     run.identity = IdentityRuleOf(folderFd);
+    const VolumePlace place = VolumePlaceOf(folderFd);
+    run.volume = place.volume;
+    run.volumePath = place.path;
     const bool byInode = run.identity == IdentityRule::Inode;
 
     // 1. Settle what each change records: its file's identity, and where the
