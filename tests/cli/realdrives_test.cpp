@@ -321,6 +321,45 @@ TEST_P(CardMountedElsewhere, IsFoundThereFinishedAndUndone)
         EXPECT_EQ(contentOf(card.nativePath() + '/' + name), name);
 }
 
+// sshfs renames by link and unlink; its driver killed between the two
+// leaves the file under both names, which sshfs tells apart from two files
+// by nothing (it reports one link for each). Finishing or undoing the run
+// leaves exactly one name, with the file's bytes.
+TEST(Sshfs, ALinkWithoutItsUnlinkEndsWithOneName)
+{
+    for (const bool undo : {false, true}) {
+        SCOPED_TRACE(undo ? "undo" : "finish");
+        MountedVolume share(MountedVolume::Kind::Sshfs);
+        REQUIRE_MOUNTED(share);
+        const QByteArray root = share.nativePath();
+        for (const QByteArray name : {"a.jpg", "b.jpg"}) {
+            QFile file(QFile::decodeName(root + '/' + name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(name);
+        }
+        const ProcessOutput run = renamer({"rename", share.path(), "--type", "name", "--name", "Trip", "--no-pad"});
+        ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+        const QString id = newestRun().value(QStringLiteral("id")).toString();
+        QFile journal(QFile::decodeName(qgetenv("XDG_STATE_HOME")) + QStringLiteral("/Renamer/runs/") + id
+                      + QStringLiteral(".journal"));
+        ASSERT_TRUE(journal.open(QIODevice::ReadWrite));
+        QByteArray text = journal.readAll();
+        text.truncate(text.indexOf("finished "));
+        journal.resize(0);
+        journal.write(text);
+        journal.close();
+        // b.jpg's rename stopped after its link: the file under both names.
+        ASSERT_EQ(::link((root + "/Trip2.jpg").constData(), (root + "/b.jpg").constData()), 0) << errno;
+        ASSERT_TRUE(share.remount()) << share.reason().toStdString();
+
+        const ProcessOutput resolved = renamer({"recover", undo ? "--undo" : "--finish"});
+        EXPECT_EQ(resolved.exitCode, 0) << resolved.out.constData() << resolved.err.constData();
+        const Names expected = undo ? Names{"a.jpg", "b.jpg"} : Names{"Trip1.jpg", "Trip2.jpg"};
+        EXPECT_EQ(namesIn(root), expected);
+        EXPECT_EQ(contentOf(root + '/' + expected[1]), "b.jpg");
+    }
+}
+
 // fusefat is given an image, not a device: its volume can't be told.
 INSTANTIATE_TEST_SUITE_P(FileSystems, CardMountedElsewhere,
                          testing::Values(MountedVolume::Kind::ExFat, MountedVolume::Kind::Ntfs),

@@ -1,7 +1,9 @@
 // A file system of its own for a test, really mounted: an image in a
 // temporary folder, formatted and mounted through its FUSE driver, as a
 // camera's card or a disk shared with Windows is (exFAT from a loop device,
-// FAT32 from the image, NTFS through ntfs-3g). Needs root and /dev/fuse;
+// FAT32 from the image, NTFS through ntfs-3g), or a folder of this computer
+// reached through sshfs from an SSH server of the test's own on 127.0.0.1,
+// as a network share is. Needs root and /dev/fuse;
 // where a step can't be done, reason() says which. A test skips only where
 // no volume can be made at all (see REQUIRE_MOUNTED): as root with
 // /dev/fuse, a volume that can't be made is a broken setup and fails it.
@@ -13,12 +15,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 class MountedVolume
 {
 public:
-    enum class Kind { ExFat, Fat32, Ntfs };
+    enum class Kind { ExFat, Fat32, Ntfs, Sshfs };
 
     // Whether this process may mount volumes at all.
     static bool canMount() { return ::geteuid() == 0 && QFile::exists(QStringLiteral("/dev/fuse")); }
@@ -29,6 +36,11 @@ public:
     {
         if (!canMount()) {
             m_reason = QStringLiteral("mounting needs root and /dev/fuse");
+            return;
+        }
+        if (kind == Kind::Sshfs) {
+            if (startServer())
+                mount();
             return;
         }
         m_image = m_dir.filePath(QStringLiteral("volume.img"));
@@ -47,14 +59,19 @@ public:
             mount();
     }
 
-    ~MountedVolume() { unmount(); }
+    ~MountedVolume()
+    {
+        unmount();
+        if (m_serverPid > 0)
+            ::kill(m_serverPid, SIGTERM);
+    }
 
     MountedVolume(const MountedVolume &) = delete;
     MountedVolume &operator=(const MountedVolume &) = delete;
 
     static const char *name(Kind kind)
     {
-        return kind == Kind::ExFat ? "exFAT" : kind == Kind::Fat32 ? "FAT32" : "NTFS";
+        return kind == Kind::ExFat ? "exFAT" : kind == Kind::Fat32 ? "FAT32" : kind == Kind::Ntfs ? "NTFS" : "sshfs";
     }
 
     bool mounted() const { return m_mounted; }
@@ -88,8 +105,68 @@ public:
     }
 
 private:
+    // An SSH server of the test's own: its keys, a free port on 127.0.0.1,
+    // and the folder it serves.
+    bool startServer()
+    {
+        const QString keys = m_dir.filePath(QStringLiteral("keys"));
+        QDir().mkpath(keys);
+        if (!run(QStringLiteral("ssh-keygen"), {"-q", "-t", "ed25519", "-N", "", "-f", keys + "/host"})
+            || !run(QStringLiteral("ssh-keygen"), {"-q", "-t", "ed25519", "-N", "", "-f", keys + "/client"}))
+            return false;
+        // A port the system hands out as free.
+        const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (probe < 0 || ::bind(probe, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
+            || ::getsockname(probe, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
+            m_reason = QStringLiteral("no free port");
+            if (probe >= 0)
+                ::close(probe);
+            return false;
+        }
+        m_port = ntohs(address.sin_port);
+        ::close(probe);
+        m_served = m_dir.filePath(QStringLiteral("served"));
+        QDir().mkpath(m_served);
+        QDir().mkpath(QStringLiteral("/run/sshd")); // sshd's privilege separation wants it
+        const QString config = keys + QStringLiteral("/sshd_config");
+        QFile file(config);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        file.write(QStringLiteral("Port %1\nListenAddress 127.0.0.1\nHostKey %2/host\nPidFile %2/sshd.pid\n"
+                                  "AuthorizedKeysFile %2/client.pub\nPermitRootLogin prohibit-password\n"
+                                  "PasswordAuthentication no\nStrictModes no\nUsePAM no\n"
+                                  "Subsystem sftp internal-sftp\n")
+                       .arg(m_port)
+                       .arg(keys)
+                       .toUtf8());
+        file.close();
+        if (!run(QStringLiteral("/usr/sbin/sshd"), {"-f", config, "-E", keys + "/sshd.log"}))
+            return false;
+        QFile pid(keys + QStringLiteral("/sshd.pid"));
+        for (int i = 0; i < 100 && !pid.exists(); ++i)
+            QThread::msleep(20);
+        if (pid.open(QIODevice::ReadOnly))
+            m_serverPid = pid.readAll().trimmed().toInt();
+        m_keys = keys;
+        m_path = m_dir.filePath(QStringLiteral("mounted"));
+        QDir().mkpath(m_path);
+        return m_serverPid > 0;
+    }
+
     bool mount()
     {
+        if (m_kind == Kind::Sshfs) {
+            m_mounted = run(QStringLiteral("sshfs"),
+                            {"-p", QString::number(m_port), "-o",
+                             "IdentityFile=" + m_keys + "/client,StrictHostKeyChecking=no,UserKnownHostsFile=/dev/null,"
+                                                        "BatchMode=yes",
+                             "root@127.0.0.1:" + m_served, m_path});
+            return m_mounted;
+        }
         if (m_kind == Kind::Fat32) {
             m_mounted = run(QStringLiteral("fusefat"), {"-o", "rw+", m_image, m_path});
             return m_mounted;
@@ -131,6 +208,11 @@ private:
     QString m_path;
     QString m_reason;
     bool m_mounted = false;
+    // sshfs: the server's keys, port and process, and the folder it serves.
+    QString m_keys;
+    QString m_served;
+    quint16 m_port = 0;
+    qint64 m_serverPid = 0;
     int m_elsewhere = 0;
 };
 

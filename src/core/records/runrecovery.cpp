@@ -1,5 +1,6 @@
 #include "core/records/runrecovery.h"
 
+#include "core/filesystem/mounttable.h"
 #include "core/filesystem/volumeplace.h"
 
 #include "core/filesystem/coretext.h"
@@ -58,6 +59,9 @@ public:
         if (lock && m_operations.lockFile(m_fd.get(), LOCK_EX | LOCK_NB) != 0)
             return CoreText::tr("Another program is renaming in the folder %1 just now.").arg(folder);
         m_birthTimesComparable = StampsFromThisClock(m_fd.get());
+        // sshfs's SFTP gives no link counts: it says one for every file.
+        const std::optional<MountEntry> mount = MountOf(m_fd.get());
+        m_countsLinks = !mount || mount->type != "fuse.sshfs";
         // By size and time the drive may have been put back under another device number.
         EntryStamp stamp;
         m_device = m_run.identity == IdentityRule::Inode || m_operations.stampAt(m_fd.get(), QByteArray(), stamp) != 0
@@ -132,7 +136,7 @@ public:
     std::optional<QByteArray> locateUnderOneName(qsizetype change, const QByteArray &preferred) const
     {
         std::optional<QByteArray> at = locate(change);
-        if (at && m_heldLinks >= 2) {
+        if (at && (m_heldLinks >= 2 || !m_countsLinks)) {
             dropSecondName(change, preferred);
             at = locate(change);
         }
@@ -157,7 +161,14 @@ public:
             if (!held.contains(name) && holds(name, c.inode, c.born))
                 held.append(name);
         EntryStamp kept;
-        if (held.size() < 2 || m_operations.stampAt(m_fd.get(), held.first(), kept) != 0 || kept.links < 2)
+        if (held.size() < 2 || m_operations.stampAt(m_fd.get(), held.first(), kept) != 0)
+            return;
+        // A drive that can't count links (sshfs) says one for each name: there
+        // two names of one file hold the same bytes, and only then does one go.
+        if (kept.links < 2
+            && (m_countsLinks
+                || !std::all_of(held.cbegin() + 1, held.cend(),
+                                [&](const QByteArray &name) { return sameContent(held.first(), name); })))
             return;
         QList<QByteArray> listed;
         if (m_operations.listNames(m_fd.get(), listed) != 0 || !listed.contains(held.first()))
@@ -168,6 +179,25 @@ public:
     }
 
 private:
+    // Whether the two entries hold the same bytes, read a piece at a time.
+    bool sameContent(const QByteArray &a, const QByteArray &b) const
+    {
+        UniqueFd first, second;
+        struct stat st;
+        if (m_operations.openPlainFile(m_fd.get(), a.constData(), O_RDONLY, first, st) != 0
+            || m_operations.openPlainFile(m_fd.get(), b.constData(), O_RDONLY, second, st) != 0)
+            return false;
+        constexpr qsizetype kPiece = 1 << 20;
+        QByteArray x, y;
+        for (qint64 offset = 0;; offset += kPiece) {
+            if (m_operations.readAt(first.get(), offset, kPiece, x) != 0
+                || m_operations.readAt(second.get(), offset, kPiece, y) != 0 || x != y)
+                return false;
+            if (x.size() < kPiece)
+                return true;
+        }
+    }
+
     // Whether a modification time read now is the one the run recorded. A
     // FAT drive keeps local time, which the system reads in its time zone
     // of the day: summer time, or another zone, shifts every time by whole
@@ -304,6 +334,7 @@ private:
     std::vector<QList<QByteArray>> m_settled;
     mutable int m_lookupError = 0;
     mutable quint64 m_heldLinks = 0; // the links of the file holds() last found
+    bool m_countsLinks = true; // whether the drive tells how many names a file has
 };
 
 // A file of the run to move: its change, and whether it is parked; else it is
