@@ -4,6 +4,7 @@
 #include "support/runprocess.h"
 #include "support/tempfolder.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -467,6 +468,61 @@ TEST_F(RunsCommandTest, ARunWithFailedFilesSaysHowMany)
     EXPECT_TRUE(renamer({"history"}).out.contains("(1 files failed and kept their names)"));
     EXPECT_EQ(renamer({"undo"}).exitCode, 0);
     EXPECT_EQ(folder.names(), (QList<QByteArray>{"a.txt", longName}));
+}
+
+// A volume whose Trash the user can't make (a share, a drive whose top
+// folder is another's): the plan says the file in the way can't go to the
+// Trash, so the dry run and the run say the same; nothing is made.
+TEST_F(RunsCommandTest, AVolumeWithoutATrashIsToldInThePlan)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting and running as another user need root";
+    const uid_t nobody = 65534;
+    QTemporaryDir user; // the other user's home, on this computer's own disk
+    ASSERT_EQ(::chown(QFile::encodeName(user.path()).constData(), nobody, nobody), 0);
+    TempFolder volume;
+    ASSERT_EQ(RunProcess(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=1m,mode=0755", "tmpfs", volume.path()})
+                  .exitCode,
+              0);
+    const QByteArray photos = volume.nativePath() + "/photos";
+    ASSERT_EQ(::mkdir(photos.constData(), 0755), 0);
+    ASSERT_EQ(::chown(photos.constData(), nobody, nobody), 0);
+    for (const QByteArray name : {"a.jpg", "Trip1.jpg"}) {
+        QFile file(QFile::decodeName(photos + '/' + name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(name);
+        file.close();
+        ASSERT_EQ(::chown((photos + '/' + name).constData(), nobody, nobody), 0);
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), user.path());
+    for (const char *variable : {"XDG_STATE_HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+        environment.remove(QLatin1String(variable));
+    const auto asNobody = [&](const QStringList &arguments) {
+        return RunProcessBytes(QStringLiteral("setpriv"),
+                               QStringList{"--reuid=65534", "--regid=65534", "--clear-groups",
+                                           QStringLiteral(RENAMER_EXECUTABLE)}
+                                   + arguments,
+                               environment);
+    };
+    const QStringList run{"rename", QFile::decodeName(photos), "--type", "name", "--name", "Trip", "--no-pad",
+                          "--overwrite", "--select", "1"};
+    const ProcessOutput dry = asNobody(run + QStringList{"--dry-run", "--json"});
+    EXPECT_EQ(dry.exitCode, 3) << dry.err.constData();
+    const QJsonObject plan = QJsonDocument::fromJson(dry.out).object();
+    const QJsonArray failed = plan[QStringLiteral("failed")].toArray();
+    ASSERT_EQ(failed.size(), 1) << dry.out.constData();
+    const QString reason = failed[0][QStringLiteral("reason")].toString();
+    EXPECT_TRUE(reason.startsWith(QStringLiteral("Trip1.jpg could not be moved to the Trash"))) << reason.toStdString();
+    EXPECT_TRUE(plan[QStringLiteral("renamed")].toArray().isEmpty()) << dry.out.constData();
+
+    const ProcessOutput done = asNobody(run);
+    EXPECT_EQ(done.exitCode, 3) << done.err.constData();
+    EXPECT_TRUE(done.err.contains(reason.toUtf8())) << done.err.constData();
+    EXPECT_EQ(QDir(QFile::decodeName(volume.nativePath())).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"photos"});
+    EXPECT_EQ(QDir(QFile::decodeName(photos)).entryList(QDir::Files), (QStringList{"a.jpg", "Trip1.jpg"}));
+    ASSERT_EQ(RunProcess(QStringLiteral("umount"), {volume.path()}).exitCode, 0);
 }
 
 // On a volume that refuses every rename (read-only here), the run is

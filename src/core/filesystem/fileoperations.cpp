@@ -234,6 +234,11 @@ int FileOperations::mountAt(int dirFd, const QByteArray &name, MountIdentity &mo
     return 0;
 }
 
+int FileOperations::mayWriteIn(const QByteArray &path)
+{
+    return faccessat(AT_FDCWD, path.constData(), W_OK | X_OK, AT_EACCESS) != 0 ? errno : 0;
+}
+
 int FileOperations::lockFile(int fd, int operation)
 {
     while (flock(fd, operation) != 0) {

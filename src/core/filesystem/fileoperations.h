@@ -191,6 +191,9 @@ public:
     virtual int renameBetween(int fromDirFd, const QByteArray &from, int toDirFd, const QByteArray &to);
     virtual int removeAt(int dirFd, const QByteArray &name);
     virtual int makeFolder(const QByteArray &path, mode_t mode);
+    // Whether this user may make entries in the folder at `path` (access(2)
+    // by the effective ids, which a FUSE driver or a share may answer itself).
+    virtual int mayWriteIn(const QByteArray &path);
     // Reads `size` bytes at `offset` of an open file, fewer at its end.
     virtual int readAt(int fd, qint64 offset, qsizetype size, QByteArray &bytes);
     // Writes all of `bytes` at the file's position, through EINTR and short writes.

@@ -6,6 +6,20 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+int CanMakePrivateFolders(FileOperations &operations, const QByteArray &path)
+{
+    struct stat st;
+    if (operations.statAt(AT_FDCWD, path, true, st) == 0)
+        return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash <= 0)
+        return ENOENT;
+    const QByteArray above = path.left(slash);
+    if (operations.statAt(AT_FDCWD, above, true, st) == 0)
+        return S_ISDIR(st.st_mode) ? operations.mayWriteIn(above) : ENOTDIR;
+    return CanMakePrivateFolders(operations, above);
+}
+
 bool MakePrivateFolders(FileOperations &operations, const QByteArray &path)
 {
     struct stat st;

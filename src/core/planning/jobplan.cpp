@@ -5,6 +5,7 @@
 #include "core/naming/renamevalidation.h"
 #include "core/planning/patternfacts.h"
 #include "core/records/runrecovery.h"
+#include "core/records/trash.h"
 
 namespace {
 
@@ -70,8 +71,26 @@ JobPlan PlanJob(RenameJob &job, PlanFolder &folder, const PlanContext &context, 
     if (!fatRoom && (planned.quick = QuickPlan::For(job, folder.entries(), folder.everyListedFilePresent())))
         return planned;
     quint64 growth = 0;
-    const auto count = [&growth](const RenameChange &change) {
-        if (change.status == RenameChange::Status::Planned)
+    // Whether a Trash can take the files in the way, asked with the first one.
+    std::optional<std::optional<QString>> noTrash;
+    const auto count = [&](RenameChange &change) {
+        if (change.status != RenameChange::Status::Planned)
+            return;
+        // Where no Trash can take the file in the way, the run fails the
+        // change before its first rename: the plan says so already.
+        if (!change.replaces().isEmpty()) {
+            if (!noTrash) {
+                const QByteArray real = RealPathOf(folder.fd());
+                noTrash = Trash::problemFor(context.operations, folder.fd(), real.isEmpty() ? job.folderPath() : real);
+            }
+            if (*noTrash) {
+                change.status = RenameChange::Status::Failed;
+                change.setReason(FailureReason::kNoTrash.arg(RenameChange::displayName(change.replaces()), **noTrash));
+                change.setReplaces(QByteArray());
+                return;
+            }
+        }
+        if (fatRoom)
             growth += FatGrowthOf(change.from, change.to);
     };
     if (sink) {
@@ -86,7 +105,7 @@ JobPlan PlanJob(RenameJob &job, PlanFolder &folder, const PlanContext &context, 
         planned.plan = PlanRename(job, folder.entries(), counted.take, context.stop, counted.discard);
     } else {
         planned.plan = PlanRename(job, folder.entries(), context.stop);
-        for (const RenameChange &change : std::as_const(planned.plan.changes))
+        for (RenameChange &change : planned.plan.changes)
             count(change);
     }
     planned.stopped = context.stop.stop_requested();

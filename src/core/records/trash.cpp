@@ -160,6 +160,39 @@ std::variant<Trash, QString> Trash::forFolder(FileOperations &operations, int fo
     return reason;
 }
 
+std::optional<QString> Trash::problemFor(FileOperations &operations, int folderFd, const QByteArray &folderPath)
+{
+    MountIdentity folderMount;
+    if (const int error = operations.mountAt(folderFd, QByteArray(), folderMount))
+        return ErrorText(error);
+    // Why `root` could not be made; none when it could, or is there.
+    const auto cantMake = [&](const QByteArray &root) -> std::optional<QString> {
+        for (const QByteArray &folder : {root + "/files", root + "/info"})
+            if (const int error = CanMakePrivateFolders(operations, folder))
+                return CoreText::tr("The Trash folder %1 could not be made: %2")
+                    .arg(QFile::decodeName(root), ErrorText(error));
+        return std::nullopt;
+    };
+    const QByteArray home = homeTrashRoot();
+    if (mountOfNearest(operations, home) == folderMount)
+        return cantMake(home);
+    const QByteArray topDir = volumeTopDir(folderPath);
+    if (topDir.isEmpty() || mountOf(operations, AT_FDCWD, topDir) != folderMount)
+        return CoreText::tr("The volume of the folder has no Trash.");
+    std::optional<QString> reason;
+    for (const QByteArray &root : volumeTrashRoots(operations, topDir)) {
+        if ((reason = cantMake(root)))
+            continue;
+        struct stat st;
+        if (operations.statAt(AT_FDCWD, root, false, st) == 0 && !isOwnFolder(operations, root)) {
+            reason = CoreText::tr("The Trash folder %1 is not the user's own.").arg(QFile::decodeName(root));
+            continue;
+        }
+        return std::nullopt;
+    }
+    return reason;
+}
+
 std::variant<Trash, QString> Trash::reopen(FileOperations &operations, const QByteArray &root, int folderFd,
                                            const QByteArray &folderPath)
 {

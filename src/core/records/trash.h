@@ -29,6 +29,10 @@ public:
     static std::variant<Trash, QString> forFolder(FileOperations &operations, int folderFd,
                                                   const QByteArray &folderPath);
 
+    // Why no Trash could take files of the open folder, as forFolder would
+    // find; none when one could. Makes nothing: a dry run and a preview ask.
+    static std::optional<QString> problemFor(FileOperations &operations, int folderFd, const QByteArray &folderPath);
+
     // Opens the Trash at `root` for files of the folder, but only when it is
     // one that forFolder could have chosen for it now: a stored root is never
     // trusted by itself.
