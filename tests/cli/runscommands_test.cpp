@@ -480,6 +480,9 @@ TEST_F(RunsCommandTest, AVolumeWithoutATrashIsToldInThePlan)
     const uid_t nobody = 65534;
     QTemporaryDir user; // the other user's home, on this computer's own disk
     ASSERT_EQ(::chown(QFile::encodeName(user.path()).constData(), nobody, nobody), 0);
+    // A copy of the program the other user may run, wherever this tree is.
+    const QString program = user.filePath(QStringLiteral("renamer"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(RENAMER_EXECUTABLE), program));
     TempFolder volume;
     ASSERT_EQ(RunProcess(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=1m,mode=0755", "tmpfs", volume.path()})
                   .exitCode,
@@ -500,8 +503,7 @@ TEST_F(RunsCommandTest, AVolumeWithoutATrashIsToldInThePlan)
         environment.remove(QLatin1String(variable));
     const auto asNobody = [&](const QStringList &arguments) {
         return RunProcessBytes(QStringLiteral("setpriv"),
-                               QStringList{"--reuid=65534", "--regid=65534", "--clear-groups",
-                                           QStringLiteral(RENAMER_EXECUTABLE)}
+                               QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", program}
                                    + arguments,
                                environment);
     };
