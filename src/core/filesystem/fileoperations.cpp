@@ -254,6 +254,9 @@ quint8 FileOperations::refusals(int dirFd)
     const auto found = m_refusals.constFind(dirFd);
     if (found == m_refusals.cend())
         return 0;
+    // A folder opened here stays the same folder until it is closed here.
+    if (m_openFolders.contains(dirFd))
+        return found->refusals;
     // What the kernel knows: a FUSE drive asked for a folder's details after
     // each rename in it would answer once more per file.
     struct statx st;
@@ -281,21 +284,30 @@ int FileOperations::renameBetween(int fromDirFd, const QByteArray &from, int toD
 {
     const char *source = from.constData();
     const char *target = to.constData();
-    // Tried every time, though a file system that refuses it answers at
-    // once: a FUSE drive looks a rename's target up afresh, where a plain
-    // look-up may trust its kernel cache (a name in other letters looked up
-    // before, on a card that ignores case, may linger there as taken).
-    if (renameat2(fromDirFd, source, toDirFd, target, RENAME_NOREPLACE) == 0)
-        return 0;
-    const int refusal = errno;
-    if (refusal != EINVAL && refusal != ENOSYS)
-        return refusal;
+    // Where hard links keep the promise (below), a folder found to refuse the
+    // flag isn't asked again: on a network drive each refusal is a round
+    // trip. Elsewhere it is tried every time, though a file system that
+    // refuses it answers at once: a FUSE drive looks a rename's target up
+    // afresh, where a plain look-up may trust its kernel cache (a name in
+    // other letters looked up before, on a card that ignores case, may
+    // linger there as taken).
+    const quint8 refused = refusals(toDirFd);
+    int refusal = EINVAL;
+    if (!(refused & NoReplaceFlag) || (refused & HardLinks)) {
+        if (renameat2(fromDirFd, source, toDirFd, target, RENAME_NOREPLACE) == 0)
+            return 0;
+        refusal = errno;
+        if (refusal != EINVAL && refusal != ENOSYS)
+            return refusal;
+    }
 
     // The file system can't refuse to replace by itself: a hard link fails when
     // the target exists, so link then unlink keeps the no-replace promise
     // (recovery ends one stopped between the two with a single name).
-    if (!(refusals(toDirFd) & HardLinks)) {
+    if (!(refused & HardLinks)) {
         if (linkat(fromDirFd, source, toDirFd, target, 0) == 0) {
+            if (!(refused & NoReplaceFlag))
+                noteRefusal(toDirFd, NoReplaceFlag);
             if (unlinkat(fromDirFd, source, 0) == 0)
                 return 0;
             const int error = errno;
@@ -378,6 +390,10 @@ int FileOperations::openFolder(const QByteArray &folder, int &folderFd)
     UniqueFd fd;
     const int error = openAt(AT_FDCWD, folder, O_RDONLY | O_DIRECTORY, 0, fd);
     folderFd = fd.release();
+    if (error == 0) {
+        const QMutexLocker locker(&m_refusalsLock);
+        m_openFolders.insert(folderFd);
+    }
     return error;
 }
 
@@ -386,6 +402,7 @@ void FileOperations::closeFolder(int folderFd)
     {
         const QMutexLocker locker(&m_refusalsLock);
         m_refusals.remove(folderFd);
+        m_openFolders.remove(folderFd);
     }
     close(folderFd);
 }

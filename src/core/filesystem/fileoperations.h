@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QHashFunctions>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -233,7 +234,8 @@ private:
     // given to another folder is not taken for the first): asked once per
     // folder, not per file. Nothing is kept, or looked up, for file systems
     // that refuse nothing.
-    enum Refusal : quint8 { HardLinks = 1 };
+    // NoReplaceFlag is noted only where hard links work in its stead.
+    enum Refusal : quint8 { HardLinks = 1, NoReplaceFlag = 2 };
     struct Refused
     {
         quint8 refusals = 0;
@@ -245,6 +247,7 @@ private:
 
     QMutex m_refusalsLock; // a run and a preview may share the operations
     QHash<int, Refused> m_refusals;
+    QSet<int> m_openFolders; // opened by openFolder, not closed yet
 };
 
 // An open folder for the length of one run or listing; closing it releases its lock.
