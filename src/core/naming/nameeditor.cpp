@@ -7,6 +7,7 @@
 #include <pcre2.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -157,6 +158,18 @@ qsizetype indexOfIgnoringAsciiCase(QByteArrayView text, QByteArrayView needle, q
     return -1;
 }
 
+// Appends `bytes` to `out`, whose room is mostly reserved already: without
+// the general insert that QByteArray::append goes through, a third of an
+// edit's cost over 100,000 names.
+void appendBytes(QByteArray &out, QByteArrayView bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    const qsizetype at = out.size();
+    out.resize(at + bytes.size());
+    std::memcpy(out.data() + at, bytes.data(), size_t(bytes.size()));
+}
+
 // Where each character of `text` starts, in bytes, then where it ends:
 // characters are code points where the text is UTF-8, else bytes.
 void findCharacterStarts(QByteArrayView text, std::vector<qsizetype> &starts)
@@ -262,10 +275,11 @@ private:
                 : indexOfIgnoringAsciiCase(text, m_literal, copied);
             if (at < 0)
                 break;
-            replaced.append(text.sliced(copied, at - copied)).append(plain);
+            appendBytes(replaced, text.sliced(copied, at - copied));
+            appendBytes(replaced, plain);
             copied = at + m_literal.size();
         }
-        replaced.append(text.sliced(copied));
+        appendBytes(replaced, text.sliced(copied));
     }
 
     void appendReplacement(QByteArray &out, QByteArrayView text, const PCRE2_SIZE *groups, uint32_t count) const
@@ -347,14 +361,17 @@ bool NameEditor::appendEdited(QByteArray &out, QByteArrayView part, QString *fai
     const qsizetype position = std::min<qsizetype>(m_position, characters);
     if (m_type == RenamingType::InsertText) {
         const qsizetype at = starts[size_t(m_fromEnd ? characters - position : position)];
-        out.append(part.first(at)).append(m_inserted).append(part.sliced(at));
+        appendBytes(out, part.first(at));
+        appendBytes(out, m_inserted);
+        appendBytes(out, part.sliced(at));
         return true;
     }
     // The characters removed run from `first` up to `last`; counted from the
     // end, they are those that end `position` before the last.
     const qsizetype last = m_fromEnd ? characters - position : std::min<qsizetype>(position + m_count, characters);
     const qsizetype first = m_fromEnd ? std::max<qsizetype>(0, last - m_count) : position;
-    out.append(part.first(starts[size_t(first)])).append(part.sliced(starts[size_t(last)]));
+    appendBytes(out, part.first(starts[size_t(first)]));
+    appendBytes(out, part.sliced(starts[size_t(last)]));
     return true;
 }
 
@@ -372,12 +389,13 @@ QByteArray NameEditor::edit(const QByteArray &oldName, QString *failure) const
             *failure = FailureReason::kNothingLeft;
             return QByteArray();
         }
-        edited.append(QByteArrayView(oldName).sliced(dot));
+        appendBytes(edited, QByteArrayView(oldName).sliced(dot));
         return edited;
     case NamePart::Extension:
         if (dot == oldName.size())
             return oldName; // no extension to edit
-        edited.append(base).append('.');
+        appendBytes(edited, base);
+        edited.append('.');
         if (!appendEdited(edited, QByteArrayView(oldName).sliced(dot + 1), failure))
             return QByteArray();
         // An extension edited away takes its dot along: "list.txt.bak" becomes "list.txt".

@@ -3,6 +3,7 @@
 #include "core/naming/namehelpers.h"
 
 #include <QDateTime>
+#include <ctime>
 
 namespace {
 
@@ -19,8 +20,17 @@ QByteArray sanitized(QString value)
 
 QByteArray dateText(qint64 nanoseconds, const QByteArray &format)
 {
-    const QDateTime when = QDateTime::fromMSecsSinceEpoch(nanoseconds / 1000000); // local time
-    return sanitized(when.toString(QString::fromUtf8(format)));
+    const qint64 milliseconds = nanoseconds / 1000000;
+    const QString text = QString::fromUtf8(format);
+    // In local time. Qt's own local time looks the zone up for every date,
+    // which took most of a pattern's time; the C library's offset for the
+    // moment gives the same date and time. A format naming the zone ("t")
+    // takes Qt's way, for the zone's name.
+    time_t seconds = time_t(milliseconds >= 0 ? milliseconds / 1000 : (milliseconds - 999) / 1000);
+    struct tm local;
+    if (text.contains(u't') || !localtime_r(&seconds, &local))
+        return sanitized(QDateTime::fromMSecsSinceEpoch(milliseconds).toString(text));
+    return sanitized(QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::OffsetFromUTC, int(local.tm_gmtoff)).toString(text));
 }
 
 } // namespace

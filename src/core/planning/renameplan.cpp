@@ -129,17 +129,42 @@ RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntr
 
 namespace {
 
-// Marks the selected files that this run renames away from their names:
-// those names are free for the others, so a series renumbers in place. The
-// names are composed in `numbered` order, the order the files take their
-// numbers in. `staying` holds the files found to keep their names after all.
-void markLeaving(const RenameJob &job, const std::vector<qsizetype> &numbered, FolderIndex &index,
-                 const std::vector<qsizetype> &runSlots, const std::vector<bool> &staying)
+// Every selected file's composed name, in the order the files take their
+// numbers in, composed once for every pass of the plan.
+struct ComposedNames
 {
+    std::vector<QByteArray> names; // by step of the numbering order
+    QHash<qsizetype, QString> failures; // by step: why a file got no name
+    QString counterAfter;
+};
+
+ComposedNames composeAll(const RenameJob &job, const std::vector<qsizetype> &numbered, std::stop_token stop)
+{
+    ComposedNames composed;
+    composed.names.reserve(numbered.size());
     NameComposer composer(job, job.entries.size());
-    for (const qsizetype i : numbered) {
+    for (size_t step = 0; step < numbered.size(); ++step) {
+        if (step % 2048 == 0 && stop.stop_requested())
+            break;
+        const qsizetype i = numbered[step];
+        composed.names.push_back(composer.next(job.entries[i].nativeBytes(), i));
+        if (!composer.failure().isEmpty())
+            composed.failures.insert(qsizetype(step), composer.failure());
+    }
+    composed.counterAfter = composer.counterText();
+    return composed;
+}
+
+// Marks the selected files that this run renames away from their names:
+// those names are free for the others, so a series renumbers in place.
+// `staying` holds the files found to keep their names after all.
+void markLeaving(const RenameJob &job, const std::vector<qsizetype> &numbered, const ComposedNames &names,
+                 FolderIndex &index, const std::vector<qsizetype> &runSlots, const std::vector<bool> &staying)
+{
+    for (size_t step = 0; step < numbered.size(); ++step) {
+        const qsizetype i = numbered[step];
         const QByteArray from = job.entries[i].nativeBytes();
-        const QByteArray composed = composer.next(from, i);
+        const QByteArray &composed = names.names[step];
         const qsizetype slot = runSlots[size_t(i)];
         if (slot < 0 || index.holderAt(slot) != FolderIndex::Holder::RunFile)
             continue;
@@ -161,16 +186,18 @@ RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntr
     std::vector<bool> staying(size_t(job.entries.size()), false);
     // The files in the order they are numbered and claim their names.
     const std::vector<qsizetype> numbered = job.numberedEntries();
+    const ComposedNames composedNames = composeAll(job, numbered, stop);
     for (;;) {
         RenamePlan plan;
+        if (stop.stop_requested())
+            return plan;
         std::vector<qsizetype> runSlots;
         FolderIndex index = indexFolder(job, folderEntries, runSlots);
-        markLeaving(job, numbered, index, runSlots, staying);
+        markLeaving(job, numbered, composedNames, index, runSlots, staying);
         if (stop.stop_requested())
             return plan;
 
         bool settled = true;
-        NameComposer composer(job, job.entries.size());
         for (size_t step = 0; step < numbered.size(); ++step) {
             // Often enough to give up within a millisecond or so, rarely enough to cost nothing.
             if (step % 2048 == 0 && stop.stop_requested())
@@ -182,15 +209,16 @@ RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntr
             change.index = int(i);
             change.from = entry.nativeBytes();
             // A failed file still uses up its number.
-            const QByteArray composed = composer.next(change.from, i);
+            const QByteArray &composed = composedNames.names[step];
+            const QString failure = composedNames.failures.value(qsizetype(step));
 
             const qsizetype slot = runSlots[size_t(i)];
             if (slot < 0 || !index.isLive(slot)) {
                 change.status = RenameChange::Status::Failed;
                 change.setReason(FailureReason::kVanished);
-            } else if (!composer.failure().isEmpty()) {
+            } else if (!failure.isEmpty()) {
                 change.status = RenameChange::Status::Failed;
-                change.setReason(composer.failure());
+                change.setReason(failure);
             } else if (!IsEntryName(composed)) {
                 change.status = RenameChange::Status::Failed;
                 change.setReason(FailureReason::kInvalidName);
@@ -234,7 +262,7 @@ RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntr
             take(std::move(change));
         }
         if (settled || !discard) {
-            plan.counterAfter = composer.counterText();
+            plan.counterAfter = composedNames.counterAfter;
             return plan;
         }
         discard();
