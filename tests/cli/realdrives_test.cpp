@@ -123,100 +123,120 @@ class RealDrive : public testing::TestWithParam<std::tuple<MountedVolume::Kind, 
 TEST_P(RealDrive, EndsWithExactlyTheOldOrTheNewNames)
 {
     const auto [kind, jobNumber, ending] = GetParam();
-    MountedVolume drive(kind);
-    REQUIRE_MOUNTED(drive);
-    const Job job = makeJob(jobNumber, kind);
-    const QByteArray root = drive.nativePath();
-    // Each file's content is its name; the later a file in the list, the
-    // older it is, by a minute and two seconds (FAT keeps times to two
-    // seconds; whole quarter hours apart would look like a time zone's shift).
-    const QDateTime newest = QDateTime::currentDateTimeUtc();
-    for (qsizetype i = 0; i < job.files.size(); ++i) {
-        const QByteArray path = root + '/' + job.files[i];
-        QFile file(QFile::decodeName(path));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(job.files[i]);
-        file.close();
-        const timespec when{time_t(newest.toSecsSinceEpoch() - 62 * i), 0};
-        const timespec times[2] = {when, when}; // exfat-fuse sets neither when one is left out
-        ASSERT_EQ(utimensat(AT_FDCWD, path.constData(), times, 0), 0);
-    }
-    const Names before = namesIn(root);
-
-    // What the run is to do, from its dry run: new name to old.
-    const QStringList run = QStringList{"rename", drive.path()} + job.options;
-    const ProcessOutput dry = renamer(run + QStringList{"--dry-run"});
-    ASSERT_EQ(dry.exitCode, 0) << dry.err.constData();
-    QHash<QByteArray, QByteArray> oldNameOf;
-    for (const QByteArray &line : dry.out.split('\n'))
-        if (const qsizetype arrow = line.indexOf(" -> "); arrow > 0)
-            oldNameOf.insert(line.mid(arrow + 4).split(',').first(), line.left(arrow));
-    ASSERT_FALSE(oldNameOf.isEmpty());
-    Names after = namesIn(root);
-    for (auto it = oldNameOf.cbegin(); it != oldNameOf.cend(); ++it)
-        after.removeOne(it.value());
-    for (auto it = oldNameOf.cbegin(); it != oldNameOf.cend(); ++it)
-        if (!after.contains(it.key()))
-            after.append(it.key());
-    std::sort(after.begin(), after.end());
-
-    bool undo = ending != Ending::KilledThenFinished;
-    if (ending == Ending::Undo || ending == Ending::UndoAfterRemount) {
-        const ProcessOutput done = renamer(run);
-        ASSERT_EQ(done.exitCode, 0) << done.err.constData();
-        EXPECT_EQ(namesIn(root), after);
-        if (ending == Ending::UndoAfterRemount) {
-            ASSERT_TRUE(drive.remount()) << drive.reason().toStdString();
+    const bool killed = ending == Ending::KilledThenFinished || ending == Ending::KilledThenUndone;
+    // A kill may come before the journal or after the last rename: each
+    // attempt is checked all the same, and at least one must land part-way.
+    bool landedPartWay = false;
+    // The kill's delay narrows toward the run: later after one that came
+    // before the journal, sooner after one that came after the last rename.
+    int soonest = 5, latest = 600;
+    for (int attempt = 0; attempt < (killed ? 8 : 1) && !landedPartWay; ++attempt) {
+        SCOPED_TRACE(testing::Message() << "attempt " << attempt);
+        MountedVolume drive(kind);
+        REQUIRE_MOUNTED(drive);
+        const Job job = makeJob(jobNumber, kind);
+        const QByteArray root = drive.nativePath();
+        // Each file's content is its name; the later a file in the list, the
+        // older it is, by a minute and two seconds (FAT keeps times to two
+        // seconds; whole quarter hours apart would look like a time zone's shift).
+        const QDateTime newest = QDateTime::currentDateTimeUtc();
+        for (qsizetype i = 0; i < job.files.size(); ++i) {
+            const QByteArray path = root + '/' + job.files[i];
+            QFile file(QFile::decodeName(path));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(job.files[i]);
+            file.close();
+            const timespec when{time_t(newest.toSecsSinceEpoch() - 62 * i), 0};
+            const timespec times[2] = {when, when}; // exfat-fuse sets neither when one is left out
+            ASSERT_EQ(utimensat(AT_FDCWD, path.constData(), times, 0), 0);
         }
-        const ProcessOutput undone = renamer({"undo"});
-        EXPECT_EQ(undone.exitCode, 0) << undone.out.constData() << undone.err.constData();
-    } else {
-        const quint32 seed = QRandomGenerator::global()->generate();
-        SCOPED_TRACE(testing::Message() << "seed " << seed);
-        QProcess killed;
-        killed.start(QStringLiteral(RENAMER_EXECUTABLE), run);
-        ASSERT_TRUE(killed.waitForStarted());
-        QThread::msleep(QRandomGenerator(seed).bounded(20, 600));
-        killed.kill();
-        killed.waitForFinished();
-        ASSERT_TRUE(drive.remount()) << drive.reason().toStdString();
+        const Names before = namesIn(root);
 
-        // A run killed before its journal was written leaves none.
-        const QJsonObject newest = newestRun();
-        const QString state = newest.value(QStringLiteral("folder")).toString() == drive.path()
-            ? newest.value(QStringLiteral("state")).toString()
-            : QString();
-        SCOPED_TRACE(testing::Message() << "state " << state.toStdString());
-        if (state == QLatin1String("interrupted")) {
-            const ProcessOutput told = renamer({"recover"});
-            SCOPED_TRACE(testing::Message() << "recover: " << told.out.constData() << told.err.constData());
-            // Killed after its last rename, before its end was recorded.
-            if (told.err != "No run was interrupted.\n") {
-                EXPECT_EQ(told.exitCode, 0) << told.err.constData();
-                const ProcessOutput resolved = renamer({"recover", undo ? "--undo" : "--finish"});
-                EXPECT_EQ(resolved.exitCode, 0) << resolved.out.constData() << resolved.err.constData();
-            } else if (undo) {
-                const ProcessOutput undone = renamer({"undo"});
-                EXPECT_EQ(undone.exitCode, 0) << undone.out.constData() << undone.err.constData();
+        // What the run is to do, from its dry run: new name to old.
+        const QStringList run = QStringList{"rename", drive.path()} + job.options;
+        const ProcessOutput dry = renamer(run + QStringList{"--dry-run"});
+        ASSERT_EQ(dry.exitCode, 0) << dry.err.constData();
+        QHash<QByteArray, QByteArray> oldNameOf;
+        for (const QByteArray &line : dry.out.split('\n'))
+            if (const qsizetype arrow = line.indexOf(" -> "); arrow > 0)
+                oldNameOf.insert(line.mid(arrow + 4).split(',').first(), line.left(arrow));
+        ASSERT_FALSE(oldNameOf.isEmpty());
+        Names after = namesIn(root);
+        for (auto it = oldNameOf.cbegin(); it != oldNameOf.cend(); ++it)
+            after.removeOne(it.value());
+        for (auto it = oldNameOf.cbegin(); it != oldNameOf.cend(); ++it)
+            if (!after.contains(it.key()))
+                after.append(it.key());
+        std::sort(after.begin(), after.end());
+
+        bool undo = ending != Ending::KilledThenFinished;
+        if (ending == Ending::Undo || ending == Ending::UndoAfterRemount) {
+            const ProcessOutput done = renamer(run);
+            ASSERT_EQ(done.exitCode, 0) << done.err.constData();
+            EXPECT_EQ(namesIn(root), after);
+            if (ending == Ending::UndoAfterRemount) {
+                ASSERT_TRUE(drive.remount()) << drive.reason().toStdString();
             }
-        } else if (state == QLatin1String("finished")) {
-            if (undo) {
-                const ProcessOutput undone = renamer({"undo"});
-                EXPECT_EQ(undone.exitCode, 0) << undone.out.constData() << undone.err.constData();
-            }
+            const ProcessOutput undone = renamer({"undo"});
+            EXPECT_EQ(undone.exitCode, 0) << undone.out.constData() << undone.err.constData();
         } else {
-            undo = true; // killed before its journal: nothing was renamed
+            const quint32 seed = QRandomGenerator::global()->generate();
+            SCOPED_TRACE(testing::Message() << "seed " << seed);
+            QProcess killed;
+            killed.start(QStringLiteral(RENAMER_EXECUTABLE), run);
+            ASSERT_TRUE(killed.waitForStarted());
+            const int delay = int(QRandomGenerator(seed).bounded(soonest, latest));
+            SCOPED_TRACE(testing::Message() << "killed after " << delay << " ms");
+            QThread::msleep(delay);
+            killed.kill();
+            killed.waitForFinished();
+            ASSERT_TRUE(drive.remount()) << drive.reason().toStdString();
+
+            // A run killed before its journal was written leaves none.
+            const QJsonObject newest = newestRun();
+            const QString state = newest.value(QStringLiteral("folder")).toString() == drive.path()
+                ? newest.value(QStringLiteral("state")).toString()
+                : QString();
+            SCOPED_TRACE(testing::Message() << "state " << state.toStdString());
+            if (state == QLatin1String("interrupted")) {
+                const ProcessOutput told = renamer({"recover"});
+                SCOPED_TRACE(testing::Message() << "recover: " << told.out.constData() << told.err.constData());
+                // Killed after its last rename, before its end was recorded.
+                if (told.err != "No run was interrupted.\n") {
+                    landedPartWay = true;
+                    EXPECT_EQ(told.exitCode, 0) << told.err.constData();
+                    const ProcessOutput resolved = renamer({"recover", undo ? "--undo" : "--finish"});
+                    EXPECT_EQ(resolved.exitCode, 0) << resolved.out.constData() << resolved.err.constData();
+                } else {
+                    latest = std::max(delay, soonest + 1);
+                    if (undo) {
+                        const ProcessOutput undone = renamer({"undo"});
+                        EXPECT_EQ(undone.exitCode, 0) << undone.out.constData() << undone.err.constData();
+                    }
+                }
+            } else if (state == QLatin1String("finished")) {
+                latest = std::max(delay, soonest + 1);
+                if (undo) {
+                    const ProcessOutput undone = renamer({"undo"});
+                    EXPECT_EQ(undone.exitCode, 0) << undone.out.constData() << undone.err.constData();
+                }
+            } else {
+                undo = true; // killed before its journal: nothing was renamed
+                soonest = std::min(delay + 1, latest - 1);
+            }
+        }
+
+        // Exactly one side's names, each file's content under its name, and no
+        // name a second time, hidden or not.
+        const Names now = namesIn(root);
+        ASSERT_EQ(now, undo ? before : after);
+        for (const QByteArray &name : now) {
+            const QByteArray expected = undo ? name : oldNameOf.value(name, name);
+            ASSERT_EQ(contentOf(root + '/' + name), expected) << name.constData();
         }
     }
-
-    // Exactly one side's names, each file's content under its name, and no
-    // name a second time, hidden or not.
-    const Names now = namesIn(root);
-    ASSERT_EQ(now, undo ? before : after);
-    for (const QByteArray &name : now) {
-        const QByteArray expected = undo ? name : oldNameOf.value(name, name);
-        ASSERT_EQ(contentOf(root + '/' + name), expected) << name.constData();
-    }
+    if (killed)
+        EXPECT_TRUE(landedPartWay) << "no kill landed part-way through the run";
 }
 
 // Two files alike in size swap names, and the run's end is lost (killed

@@ -152,6 +152,10 @@ TEST_F(RunsCommandTest, KilledAtRandomTimesThenRecovered)
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     QRandomGenerator random(seed);
     const QStringList options = {"--type", "name", "--name", "Trip"};
+    int landedPartWay = 0; // kills that left the run interrupted with files still to go
+    // The kill's delay narrows toward the run: later after one that came
+    // before the journal, sooner after one that came after the last rename.
+    int soonest = 10, latest = 200;
     for (int attempt = 0; attempt < 6; ++attempt) {
         SCOPED_TRACE(testing::Message() << "attempt " << attempt);
         SetUp();
@@ -167,7 +171,8 @@ TEST_F(RunsCommandTest, KilledAtRandomTimesThenRecovered)
         QProcess run;
         run.start(QStringLiteral(RENAMER_EXECUTABLE), QStringList{"rename", folder.path()} + options);
         ASSERT_TRUE(run.waitForStarted());
-        QThread::msleep(random.bounded(10, 200));
+        const int delay = int(random.bounded(soonest, latest));
+        QThread::msleep(delay);
         run.kill();
         run.waitForFinished();
 
@@ -184,6 +189,7 @@ TEST_F(RunsCommandTest, KilledAtRandomTimesThenRecovered)
             if (told.exitCode == 1 && told.err == "No run was interrupted.\n") {
                 state = QStringLiteral("finished");
             } else {
+                ++landedPartWay;
                 EXPECT_EQ(told.exitCode, 0);
                 EXPECT_TRUE(told.out.contains("was interrupted after")) << told.out.constData();
                 EXPECT_EQ(folder.names(), atCrash);
@@ -198,6 +204,10 @@ TEST_F(RunsCommandTest, KilledAtRandomTimesThenRecovered)
                 }
             }
         }
+        if (state.isEmpty())
+            soonest = std::min(delay + 1, latest - 1);
+        else if (state == QLatin1String("finished"))
+            latest = std::max(delay, soonest + 1);
         const bool finish = attempt % 2 == 0;
         if (state == QLatin1String("interrupted")) {
             EXPECT_EQ(renamer({"recover", finish ? "--finish" : "--undo"}).exitCode, 0);
@@ -220,6 +230,8 @@ TEST_F(RunsCommandTest, KilledAtRandomTimesThenRecovered)
         }
         EXPECT_EQ(renamer({"recover"}).exitCode, 1); // nothing left to resolve
     }
+    // A test whose kills all missed the run tested nothing of recovery.
+    EXPECT_GT(landedPartWay, 0);
 }
 
 // Two programs renaming at once keep their journals apart, and two undoing the
