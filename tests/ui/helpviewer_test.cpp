@@ -3,6 +3,7 @@
 // and the links that may leave the viewer.
 #include "support/modaltexts.h"
 #include "support/recordingsettings.h"
+#include "support/runprocess.h"
 #include "support/tempfolder.h"
 #include "ui/helpviewer.h"
 #include "ui/mainwindow.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QScrollBar>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
@@ -266,6 +268,28 @@ TEST(HelpFile, OnlyAVisiblePlainFileOfThatNameOpensTheViewer)
 
 TEST(HelpFile, FileWithoutReadPermissionOpensNoViewer)
 {
+    // Root reads any file: the test runs again as another user, from a copy
+    // of this program that user may reach wherever the tree is.
+    if (::geteuid() == 0) {
+        QTemporaryDir other;
+        ASSERT_EQ(::chown(QFile::encodeName(other.path()).constData(), 65534, 65534), 0);
+        const QString copy = other.filePath(QStringLiteral("ui_tests"));
+        ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), other.path());
+        environment.insert(QStringLiteral("TMPDIR"), other.path());
+        for (const char *variable : {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
+            environment.remove(QLatin1String(variable));
+        const ProcessOutput run = RunProcessBytes(
+            QStringLiteral("setpriv"),
+            {"--reuid=65534", "--regid=65534", "--clear-groups", copy,
+             "--gtest_filter=HelpFile.FileWithoutReadPermissionOpensNoViewer"},
+            environment);
+        EXPECT_EQ(run.exitCode, 0) << run.out.constData() << run.err.constData();
+        EXPECT_TRUE(run.out.contains("[  PASSED  ] 1 test")) << run.out.constData();
+        EXPECT_FALSE(run.out.contains("SKIPPED")) << run.out.constData();
+        return;
+    }
     TempFolder folder;
     folder.addFile("Help.rtf", kHelpRtf);
     QFile file(folder.path() + QStringLiteral("/Help.rtf"));

@@ -660,8 +660,8 @@ TEST_F(MainWindowTest, InterruptedRunInAFolderThatIsGoneCanBeForgotten)
     }
     ModalTexts none;
     auto window = open();
-    QTest::qWait(200);
-    EXPECT_TRUE(none.texts.isEmpty());
+    // Polled for as long as the question would take to come; it comes at once when it does.
+    EXPECT_FALSE(QTest::qWaitFor([&] { return !none.texts.isEmpty(); }, 1000));
     EXPECT_EQ(RunHistory(RunHistory::folderFor(kProduct), RealFiles()).list().first().run.state, RunState::Forgotten);
 }
 
@@ -844,8 +844,7 @@ TEST_F(MainWindowTest, PreviewComesBackWhenItWasOpen)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     {
         auto window = open();
-        QTest::qWait(50);
-        EXPECT_EQ(previewWindow(), nullptr);
+        EXPECT_FALSE(QTest::qWaitFor([] { return previewWindow() != nullptr; }, 1000));
         window->findChild<QAction *>(QStringLiteral("mnuFilePreview"))->trigger();
         ASSERT_NE(previewWindow(), nullptr);
         EXPECT_EQ(previewWindow()->size(), QSize(520, 320));
@@ -1443,8 +1442,10 @@ TEST_F(MainWindowTest, InsertTextAndRemoveCharacters)
         const PreviewShown inserted{QStringLiteral("2 selected: 2 renamed"), QStringLiteral("IMG_Trip_0001.JPG")};
         EXPECT_EQ(previewShows(inserted), inserted);
         control<QCheckBox>(w, "fromEndBox")->click();
-        const PreviewShown fromEnd{QStringLiteral("2 selected: 2 renamed"), QStringLiteral("IMG_Trip_0001.JPG")};
-        EXPECT_EQ(previewShows(fromEnd), fromEnd); // four from either end of "IMG_0001"
+        control<QSpinBox>(w, "positionSpin")->setValue(2);
+        const PreviewShown fromEnd{QStringLiteral("2 selected: 2 renamed"), QStringLiteral("IMG_00Trip_01.JPG")};
+        EXPECT_EQ(previewShows(fromEnd), fromEnd); // two from the end of "IMG_0001", not from its start
+        control<QSpinBox>(w, "positionSpin")->setValue(4);
 
         control<QComboBox>(w, "Combo3")->setCurrentIndex(8);
         EXPECT_FALSE(control<QLineEdit>(w, "Text1")->isVisible());

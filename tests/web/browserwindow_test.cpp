@@ -155,11 +155,23 @@ TEST_F(BrowserWindowTest, LaysOutItsControlsForItsSize)
     window->showNormal();
     window->resize(800, 600);
     QTest::qWait(50);
+    // The design's rules, in pixels (a twip's rounding aside): the frame
+    // 300 twips narrower than the window and a status bar lower, the address
+    // box up to 300 twips and "Go" before the frame's edge, "Go" 100 twips
+    // after the box, the page 100 twips inside the frame's right edge and
+    // 800 twips and a status bar above its bottom.
     const QSize outer = window->frameGeometry().size();
-    const BrowserControlsLayout l = ArrangeBrowserControls(outer.width() * 15, outer.height() * 15, 315);
-    EXPECT_EQ(control(window, "frmBrowser")->size(), TwipsSize(l.frameWidth, l.frameHeight));
-    EXPECT_EQ(control(window, "WebBrowser1")->size(), TwipsSize(l.pageWidth, l.pageHeight));
-    EXPECT_EQ(control(window, "Command3")->x(), Twips(l.goLeft));
+    const int status = control(window, "StatusBar1")->height();
+    const QWidget *frame = control(window, "frmBrowser");
+    const QWidget *address = control(window, "Text1");
+    const QWidget *go = control(window, "Command3");
+    const QWidget *page = control(window, "WebBrowser1");
+    EXPECT_NEAR(frame->width(), outer.width() - Twips(300), 1);
+    EXPECT_NEAR(frame->height(), outer.height() - status, 1);
+    EXPECT_NEAR(address->width(), frame->width() - address->x() - Twips(300) - go->width(), 1);
+    EXPECT_NEAR(go->x(), address->x() + address->width() + Twips(100), 1);
+    EXPECT_NEAR(page->width(), frame->width() - page->x() - Twips(100), 1);
+    EXPECT_NEAR(page->height(), frame->height() - page->y() - Twips(800) - status, 1);
     EXPECT_EQ(control(window, "StatusBar1")->geometry().bottom(), window->height() - 1);
 }
 
