@@ -892,6 +892,10 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
         <source>Not renamed: the run stopped when the drive lost a file.</source>
         <translation>Nicht umbenannt: Das Umbenennen wurde angehalten, als das Laufwerk eine Datei verlor.</translation>
     </message>
+    <message>
+        <source>The file is left under its temporary name %1, so the run is not finished: recover finishes or undoes it.</source>
+        <translation>Die Datei liegt noch unter ihrem vorläufigen Namen %1, daher ist der Lauf nicht abgeschlossen: recover schließt ihn ab oder macht ihn rückgängig.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopBrowser</name>
@@ -1866,6 +1870,12 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
     <message>
         <source>  (%1 files failed and kept their names)</source>
         <translation>  (%1 Dateien fehlgeschlagen, sie behalten ihre Namen)</translation>
+    </message>
+    <message>
+        <source>The folder %1 of run %2 is at %3 now: its drive is mounted there.
+</source>
+        <translation>Der Ordner %1 des Laufs %2 ist jetzt unter %3: Sein Laufwerk ist dort eingehängt.
+</translation>
     </message>
 </context>
 </TS>

@@ -894,6 +894,10 @@ n&apos;a pas pu être enregistrée.
         <source>Not renamed: the run stopped when the drive lost a file.</source>
         <translation>Non renommé : le renommage s’est arrêté quand le lecteur a perdu un fichier.</translation>
     </message>
+    <message>
+        <source>The file is left under its temporary name %1, so the run is not finished: recover finishes or undoes it.</source>
+        <translation>Le fichier est resté sous son nom temporaire %1, la passe n’est donc pas terminée : recover la termine ou l’annule.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopBrowser</name>
@@ -1868,6 +1872,12 @@ n&apos;a pas pu être enregistrée.
     <message>
         <source>  (%1 files failed and kept their names)</source>
         <translation>  (%1 fichiers en échec, qui gardent leur nom)</translation>
+    </message>
+    <message>
+        <source>The folder %1 of run %2 is at %3 now: its drive is mounted there.
+</source>
+        <translation>Le dossier %1 de la passe %2 se trouve maintenant à %3 : son lecteur y est monté.
+</translation>
     </message>
 </context>
 </TS>

@@ -65,6 +65,35 @@ def faults_in(window):
     return faults
 
 
+def find_table(accessible):
+    if accessible.getRoleName() == "table":
+        return accessible
+    for i in range(accessible.childCount):
+        child = accessible.getChildAtIndex(i)
+        found = find_table(child) if child is not None else None
+        if found is not None:
+            return found
+    return None
+
+
+def preview_cells(window, rows, timeout):
+    """Waits until the preview's table holds `rows` rows whose first cells
+    name them; returns every shown cell's name by row, or None."""
+    end = time.time() + timeout
+    while time.time() < end:
+        table = find_table(window)
+        if table is not None:
+            cells = table.queryTable()
+            if cells.nRows == rows:
+                names = [[cells.getAccessibleAt(r, c).name for c in range(cells.nColumns)
+                          if cells.getAccessibleAt(r, c).getState().contains(pyatspi.STATE_SHOWING)]
+                         for r in range(rows)]
+                if all(row and row[0] for row in names):
+                    return names
+        time.sleep(0.2)
+    return None
+
+
 def find_windows(names, timeout):
     end = time.time() + timeout
     while time.time() < end:
@@ -92,7 +121,7 @@ def main():
         config = os.path.join(home, "config", "A11y Test")
         os.makedirs(config)
         with open(os.path.join(config, "A11y Test.conf"), "w") as store:
-            store.write("[Settings]\nshowHelp=0\nshowPreview=1\n")
+            store.write("[Settings]\nshowHelp=0\nshowPreview=1\nText1=Trip\n")
         folder = os.path.join(home, "photos")
         os.makedirs(folder)
         for name in ("a.jpg", "b.jpg"):
@@ -110,15 +139,23 @@ def main():
                            QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANGUAGE="en")
         environment.pop("QT_ACCESSIBILITY", None)
         # In a group of its own, so the web engine's helpers end with it.
-        app = subprocess.Popen([copy, folder], env=environment, stdout=subprocess.DEVNULL,
+        # Opened with its files, which the window then selects: the preview has rows to read.
+        app = subprocess.Popen([copy] + [os.path.join(folder, name) for name in ("a.jpg", "b.jpg")], env=environment, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL, start_new_session=True)
         try:
             windows = find_windows(["A11y Test by", "Preview New Names"], 60)
             if windows is None:
                 print("FAIL: the main window and the preview did not appear on the accessibility bus")
                 return 1
-            time.sleep(1)  # the preview fills its table
+            cells = preview_cells(windows["Preview New Names"], 2, 30)
+            if cells is None:
+                print("FAIL: the preview's table did not fill with its two rows")
+                return 1
             faults = []
+            for row, names in enumerate(cells):
+                for column, name in enumerate(names):
+                    if not name.strip():
+                        faults.append("Preview New Names: row %d, column %d reads nothing" % (row + 1, column + 1))
             for name, window in windows.items():
                 faults += ["%s: %s" % (name, fault) for fault in faults_in(window)]
             for fault in faults:

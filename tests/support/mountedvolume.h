@@ -52,9 +52,12 @@ public:
         file.close();
         m_path = m_dir.filePath(QStringLiteral("mounted"));
         QDir().mkpath(m_path);
+        // mkntfs takes its serial from the clock: volumes made in one second
+        // would share it, as cloned disks do, so each gets a random one.
         const bool formatted = kind == Kind::ExFat ? run(QStringLiteral("mkfs.exfat"), {m_image})
             : kind == Kind::Fat32                  ? run(QStringLiteral("mkfs.vfat"), {"-F", "32", m_image})
-                                                   : run(QStringLiteral("mkntfs"), {"-F", "-Q", m_image});
+                                                   : run(QStringLiteral("mkntfs"), {"-F", "-Q", m_image})
+                && run(QStringLiteral("ntfslabel"), {"--new-serial", m_image});
         if (formatted)
             mount();
     }

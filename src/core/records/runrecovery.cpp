@@ -435,21 +435,54 @@ bool IsRunFolder(FileOperations &operations, const RunRecord &run, int folderFd)
     return atItsPath || samePlace();
 }
 
-QByteArray FindRunFolder(FileOperations &operations, const RunRecord &run, UniqueFd &fd)
+namespace {
+
+// How many of the run's first files the open folder holds under a name of
+// theirs, as the journal knows them: two volumes may share an identifier
+// (a cloned card), and the run's files tell its own.
+int filesHeld(FileOperations &operations, const RunRecord &run, int folderFd)
 {
-    QList<QByteArray> candidates{run.folder};
-    if (!run.volume.isEmpty())
-        for (const QByteArray &folder : FoldersAt(VolumePlace{run.volume, run.volumePath}))
-            if (!candidates.contains(folder))
-                candidates.append(folder);
-    for (const QByteArray &folder : std::as_const(candidates)) {
-        UniqueFd opened;
-        if (operations.openFolderAt(folder, opened) == 0 && IsRunFolder(operations, run, opened.get())) {
-            fd = std::move(opened);
-            return folder;
+    int held = 0;
+    for (qsizetype i = 0; i < std::min<qsizetype>(run.changes.size(), 32); ++i) {
+        const JournalChange &c = run.changes[i];
+        for (const QByteArray &name : {c.from, c.to}) {
+            EntryStamp stamp;
+            if (operations.stampAt(folderFd, name, stamp) == 0
+                && IdentityOf(stamp, run.identity).first == c.inode) {
+                ++held;
+                break;
+            }
         }
     }
-    return QByteArray();
+    return held;
+}
+
+} // namespace
+
+QByteArray FindRunFolder(FileOperations &operations, const RunRecord &run, UniqueFd &fd)
+{
+    UniqueFd atItsPath;
+    if (operations.openFolderAt(run.folder, atItsPath) == 0 && IsRunFolder(operations, run, atItsPath.get())) {
+        fd = std::move(atItsPath);
+        return run.folder;
+    }
+    if (run.volume.isEmpty())
+        return QByteArray();
+    // Where the volume is mounted now; of several, the one holding the run's files.
+    QByteArray best;
+    int bestHeld = -1;
+    for (const QByteArray &folder : FoldersAt(VolumePlace{run.volume, run.volumePath})) {
+        UniqueFd opened;
+        if (folder == run.folder || operations.openFolderAt(folder, opened) != 0
+            || !IsRunFolder(operations, run, opened.get()))
+            continue;
+        if (const int held = filesHeld(operations, run, opened.get()); held > bestHeld) {
+            bestHeld = held;
+            best = folder;
+            fd = std::move(opened);
+        }
+    }
+    return best;
 }
 
 QByteArray MovedWithFolder(const RunRecord &run, const QByteArray &folderNow, const QByteArray &path)
