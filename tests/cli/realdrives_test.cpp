@@ -51,6 +51,22 @@ Names namesIn(const QByteArray &folder)
     return names;
 }
 
+// The newest run's journal without its end, as a run killed right after
+// its last rename leaves it; `text` gets what is left.
+void cutOffItsEnd(QByteArray *text = nullptr)
+{
+    const QString id = newestRun().value(QStringLiteral("id")).toString();
+    QFile journal(QFile::decodeName(qgetenv("XDG_STATE_HOME")) + QStringLiteral("/Renamer/runs/") + id
+                  + QStringLiteral(".journal"));
+    ASSERT_TRUE(journal.open(QIODevice::ReadWrite));
+    QByteArray kept = journal.readAll();
+    kept.truncate(kept.indexOf("finished "));
+    journal.resize(0);
+    journal.write(kept);
+    if (text)
+        *text = kept;
+}
+
 QByteArray contentOf(const QByteArray &path)
 {
     QFile file(QFile::decodeName(path));
@@ -269,15 +285,7 @@ TEST_P(RingWithoutItsEnd, IsUndoneFileByFile)
     ASSERT_EQ(run.exitCode, 0) << run.err.constData();
     ASSERT_EQ(contentOf(root + "/Trip1.jpg"), "Trip2.jpg");
 
-    const QString id = newestRun().value(QStringLiteral("id")).toString();
-    QFile journal(QFile::decodeName(qgetenv("XDG_STATE_HOME")) + QStringLiteral("/Renamer/runs/") + id
-                  + QStringLiteral(".journal"));
-    ASSERT_TRUE(journal.open(QIODevice::ReadWrite));
-    QByteArray text = journal.readAll();
-    text.truncate(text.indexOf("finished "));
-    journal.resize(0);
-    journal.write(text);
-    journal.close();
+    ASSERT_NO_FATAL_FAILURE(cutOffItsEnd());
     ASSERT_TRUE(drive.remount()) << drive.reason().toStdString();
     ASSERT_EQ(newestRun().value(QStringLiteral("state")).toString(), QStringLiteral("interrupted"));
 
@@ -310,16 +318,9 @@ TEST_P(CardMountedElsewhere, IsFoundThereFinishedAndUndone)
     const ProcessOutput run = renamer({"rename", card.path(), "--type", "name", "--name", "Trip", "--no-pad"});
     ASSERT_EQ(run.exitCode, 0) << run.err.constData();
     // Cut off before its last rename: the journal without its end, the last file back.
-    const QString id = newestRun().value(QStringLiteral("id")).toString();
-    QFile journal(QFile::decodeName(qgetenv("XDG_STATE_HOME")) + QStringLiteral("/Renamer/runs/") + id
-                  + QStringLiteral(".journal"));
-    ASSERT_TRUE(journal.open(QIODevice::ReadWrite));
-    QByteArray text = journal.readAll();
-    ASSERT_TRUE(text.contains("\nvolume ")) << text.constData();
-    text.truncate(text.indexOf("finished "));
-    journal.resize(0);
-    journal.write(text);
-    journal.close();
+    QByteArray journal;
+    ASSERT_NO_FATAL_FAILURE(cutOffItsEnd(&journal));
+    ASSERT_TRUE(journal.contains("\nvolume ")) << journal.constData();
     ASSERT_TRUE(QFile::rename(card.path() + QStringLiteral("/Trip3.jpg"), card.path() + QStringLiteral("/c.jpg")));
 
     const QString before = card.path();
@@ -359,15 +360,7 @@ TEST(Sshfs, ALinkWithoutItsUnlinkEndsWithOneName)
         }
         const ProcessOutput run = renamer({"rename", share.path(), "--type", "name", "--name", "Trip", "--no-pad"});
         ASSERT_EQ(run.exitCode, 0) << run.err.constData();
-        const QString id = newestRun().value(QStringLiteral("id")).toString();
-        QFile journal(QFile::decodeName(qgetenv("XDG_STATE_HOME")) + QStringLiteral("/Renamer/runs/") + id
-                      + QStringLiteral(".journal"));
-        ASSERT_TRUE(journal.open(QIODevice::ReadWrite));
-        QByteArray text = journal.readAll();
-        text.truncate(text.indexOf("finished "));
-        journal.resize(0);
-        journal.write(text);
-        journal.close();
+        ASSERT_NO_FATAL_FAILURE(cutOffItsEnd());
         // b.jpg's rename stopped after its link: the file under both names.
         ASSERT_EQ(::link((root + "/Trip2.jpg").constData(), (root + "/b.jpg").constData()), 0) << errno;
         ASSERT_TRUE(share.remount()) << share.reason().toStdString();
