@@ -3,6 +3,8 @@
 #include "core/naming/namehelpers.h"
 
 #include <QDateTime>
+#include <algorithm>
+#include <cstring>
 #include <ctime>
 
 namespace {
@@ -18,19 +20,32 @@ QByteArray sanitized(QString value)
     return value.toUtf8();
 }
 
-QByteArray dateText(qint64 nanoseconds, const QByteArray &format)
+// The date in local time, in the format. Qt's own local time looks the zone
+// up for every date, which took most of a pattern's time; the C library's
+// offset for the moment gives the same date and time. A format naming the
+// zone ("t") takes Qt's way, for the zone's name. The text is written again
+// only when the part of the date that the format shows changes (a quoted
+// letter may take a finer part than needed: written more often, never wrong).
+QByteArray dateText(qint64 nanoseconds, const QByteArray &format, qint64 &lastKey, QByteArray &lastText)
 {
     const qint64 milliseconds = nanoseconds / 1000000;
-    const QString text = QString::fromUtf8(format);
-    // In local time. Qt's own local time looks the zone up for every date,
-    // which took most of a pattern's time; the C library's offset for the
-    // moment gives the same date and time. A format naming the zone ("t")
-    // takes Qt's way, for the zone's name.
     time_t seconds = time_t(milliseconds >= 0 ? milliseconds / 1000 : (milliseconds - 999) / 1000);
     struct tm local;
-    if (text.contains(u't') || !localtime_r(&seconds, &local))
-        return sanitized(QDateTime::fromMSecsSinceEpoch(milliseconds).toString(text));
-    return sanitized(QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::OffsetFromUTC, int(local.tm_gmtoff)).toString(text));
+    if (format.contains('t') || !localtime_r(&seconds, &local))
+        return sanitized(QDateTime::fromMSecsSinceEpoch(milliseconds).toString(QString::fromUtf8(format)));
+    const auto shows = [&format](const char *letters) {
+        return std::any_of(format.cbegin(), format.cend(),
+                           [letters](char c) { return c != '\0' && std::strchr(letters, c) != nullptr; });
+    };
+    const qint64 localSeconds = qint64(seconds) + local.tm_gmtoff;
+    const qint64 key = shows("z") ? milliseconds : shows("hHmsaA") ? qint64(seconds)
+        : (localSeconds >= 0 ? localSeconds / 86400 : (localSeconds - 86399) / 86400);
+    if (key != lastKey) {
+        lastKey = key;
+        lastText = sanitized(QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::OffsetFromUTC, int(local.tm_gmtoff))
+                                 .toString(QString::fromUtf8(format)));
+    }
+    return lastText;
 }
 
 } // namespace
@@ -150,10 +165,10 @@ QByteArray NamePattern::compose(const QByteArray &oldName, qint64 counter, QByte
             }
             break;
         case Field::Taken:
-            name += dateText(facts.taken.value_or(facts.modified), piece.text);
+            name += dateText(facts.taken.value_or(facts.modified), piece.text, piece.lastKey, piece.lastText);
             break;
         case Field::Modified:
-            name += dateText(facts.modified, piece.text);
+            name += dateText(facts.modified, piece.text, piece.lastKey, piece.lastText);
             break;
         case Field::Camera:
             name += sanitized(facts.camera.trimmed());

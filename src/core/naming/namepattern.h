@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -56,6 +57,11 @@ private:
         QByteArray text; // Text: the bytes; Taken, Modified: the date format
         int width = 0; // Counter: 0 for the zero-fill switch's width
         bool dotBeforeExtension = false; // Text: ends in a "." that goes when there is no extension
+        // Taken, Modified: the last date written, by the part of it the
+        // format shows (its day, second or millisecond): files numbered by
+        // date come in date order, and a shoot's files share their days.
+        mutable qint64 lastKey = std::numeric_limits<qint64>::min();
+        mutable QByteArray lastText = QByteArray();
     };
     static std::optional<QString> parse(const QString &pattern, std::vector<Piece> *pieces);
 

@@ -98,3 +98,29 @@ TEST(NamePattern, RefusesAPatternThatCantRun)
     // Without the counter, the starting number is not asked for.
     EXPECT_EQ(ValidateRenameJob(patternJob("{name} copy.{ext}", "x")), std::nullopt);
 }
+
+// One pattern names file after file: each gets its own date, whether the
+// format shows the day alone, the time or milliseconds.
+TEST(NamePattern, EachFileGetsItsOwnDate)
+{
+    const qint64 kMillisecond = 1000000;
+    const qint64 times[] = {localTime(2024, 7, 1, 9, 45), localTime(2024, 7, 1, 9, 45) + 400 * kMillisecond,
+                            localTime(2024, 7, 1, 23, 59), localTime(2024, 7, 2, 0, 0), localTime(2024, 12, 31, 12, 0)};
+    const struct
+    {
+        const char *pattern;
+        QList<QByteArray> names;
+    } cases[] = {
+        {"{modified:yyyy-MM-dd}", {"2024-07-01", "2024-07-01", "2024-07-01", "2024-07-02", "2024-12-31"}},
+        {"{modified:dd HH-mm}", {"01 09-45", "01 09-45", "01 23-59", "02 00-00", "31 12-00"}},
+        {"{modified:ss.zzz}", {"00.000", "00.400", "00.000", "00.000", "00.000"}},
+    };
+    for (const auto &c : cases) {
+        const NamePattern pattern(QString::fromUtf8(c.pattern));
+        for (qsizetype i = 0; i < c.names.size(); ++i) {
+            FileFacts facts;
+            facts.modified = times[i];
+            EXPECT_EQ(pattern.compose("a.jpg", 1, "1", facts, "f"), c.names[i]) << c.pattern << " " << i;
+        }
+    }
+}
