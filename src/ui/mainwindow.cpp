@@ -38,6 +38,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QEventLoop>
 #include <QSpinBox>
 #include <QTimer>
 #include <QUrl>
@@ -300,6 +301,9 @@ void MainWindow::renameNow()
     resumePreview();
     updateUndoItemOffThread();
     m_running = false;
+    // The preview, paused for the run, shows the refusal again before its message opens.
+    if (progress.refused())
+        waitForPreview();
     progress.showRefusal();
     if (outcome)
         reportFailures(*outcome);
@@ -332,6 +336,19 @@ void MainWindow::pausePreview()
     m_previewModel.dispose(m_selection.fileList()->takeReading());
     if (m_previewWindow)
         m_previewWindow->showRunUnderWay(true);
+}
+
+void MainWindow::waitForPreview()
+{
+    if (!m_previewModel.isPending())
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+    connect(&m_previewModel, &PreviewModel::pendingChanged, &loop, [&loop](bool pending) {
+        if (!pending)
+            loop.quit();
+    });
+    loop.exec();
 }
 
 void MainWindow::resumePreview()

@@ -129,6 +129,8 @@ private:
     void readListOffThread(const std::function<void()> &read);
     void pausePreview();
     void resumePreview();
+    // Until the resumed preview has planned again, for two seconds at most.
+    void waitForPreview();
     void showPromptOutcome(const PromptOutcome &outcome);
     void showConfirmation(const QString &text);
     // Enabled only when a run can be undone, naming it.

@@ -34,6 +34,7 @@ public:
     // Then the refusal if any, once the window shows what the user sees
     // without a run (the preview shows why again).
     void showRefusal() const;
+    bool refused() const { return !m_refusal.isEmpty(); }
 
 private:
     void paint();
