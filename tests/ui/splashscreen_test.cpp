@@ -144,7 +144,8 @@ TEST_F(SplashHandOver, RealTimerHandsOverOnce)
     m_splash.load();
     m_splash.show();
     EXPECT_TRUE(QTest::qWaitFor([this] { return m_created > 0; }, 10000));
-    QTest::qWait(50);
+    // A second hand-over would come with the timer's next tick.
+    EXPECT_FALSE(QTest::qWaitFor([this] { return m_created > 1; }, 500));
 
     EXPECT_EQ(m_created, 1);
     EXPECT_EQ(m_splash.tickCount, 150);

@@ -176,7 +176,8 @@ TEST_F(BannerTest, ScriptsCanNeitherOpenWindowsNorMoveTheBanner)
     web.showBannerPage(&banner, server.address(QStringLiteral("/banner")));
     auto *view = banner.findChild<QWebEngineView *>();
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->title() == QLatin1String("tried"); }, 30000));
-    QTest::qWait(200);
+    // Polled for as long as a request the page's script made would take to come.
+    EXPECT_FALSE(QTest::qWaitFor([&] { return server.requests.size() > 1; }, 1000));
     EXPECT_EQ(server.requests, QStringList{QStringLiteral("/banner")});
     EXPECT_EQ(view->url(), QUrl(server.address(QStringLiteral("/banner"))));
     EXPECT_EQ(web.browserWindow(), nullptr);
