@@ -251,8 +251,9 @@ TEST_P(RealDrive, EndsWithExactlyTheOldOrTheNewNames)
             ASSERT_EQ(contentOf(root + '/' + name), expected) << name.constData();
         }
     }
-    if (killed)
+    if (killed) {
         EXPECT_TRUE(landedPartWay) << "no kill landed part-way through the run";
+    }
 }
 
 // Two files alike in size swap names, and the run's end is lost (killed
