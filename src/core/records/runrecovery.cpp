@@ -3,9 +3,9 @@
 #include "core/filesystem/coretext.h"
 #include "core/filesystem/entrynames.h"
 #include "core/filesystem/folderindex.h"
+#include "core/filesystem/lettercasefolder.h"
 #include "core/filesystem/mounttable.h"
 #include "core/filesystem/volumeplace.h"
-#include "core/filesystem/lettercasefolder.h"
 
 #include "core/records/moveorder.h"
 #include "core/records/trash.h"
