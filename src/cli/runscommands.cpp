@@ -75,9 +75,9 @@ void writeMovedFolder(const RunRecord &run, const QByteArray &found, FILE *out)
 {
     if (found.isEmpty() || found == run.folder)
         return;
-    WriteText(out,
-              QCoreApplication::translate("RunsCommands", "The folder %1 of run %2 is at %3 now: its drive is mounted there.\n")
-                  .arg(folderText(run.folder), run.id, folderText(found)));
+    WriteText(out, QCoreApplication::translate("RunsCommands",
+                                               "The folder %1 of run %2 is at %3 now: its drive is mounted there.\n")
+                       .arg(folderText(run.folder), run.id, folderText(found)));
 }
 
 void writeProblems(const QList<RunProblem> &problems, FILE *err)
@@ -141,7 +141,8 @@ int resolve(JournalFile &journal, Resolution how, const RunHistory &history, FIL
         break;
     }
     writeMovedFolder(run, result.folder, out);
-    WriteText(out, what.arg(run.id, folderText(result.folder.isEmpty() ? run.folder : result.folder)).arg(result.moved));
+    WriteText(out,
+              what.arg(run.id, folderText(result.folder.isEmpty() ? run.folder : result.folder)).arg(result.moved));
     writeProblems(result.problems, err);
     return result.problems.isEmpty() ? ExitCode::kDone : ExitCode::kSomeFailed;
 }

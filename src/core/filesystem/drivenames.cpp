@@ -3,6 +3,7 @@
 #include "core/filesystem/mounttable.h"
 
 #include <QByteArray>
+#include <QString>
 #include <array>
 #include <linux/magic.h>
 #include <sys/vfs.h>
@@ -46,26 +47,48 @@ bool isDeviceName(QByteArrayView name)
         || digit == "\xc2\xb3"; // the superscript digits 1, 2 and 3
 }
 
+// The directory entries a FAT drive gives the name: its long-name entries
+// and its short one.
+qsizetype fatEntriesOf(QByteArrayView name)
+{
+    const qsizetype letters = QString::fromUtf8(name).size(); // UTF-16 units, as FAT keeps them
+    return (letters + 12) / 13 + 1;
+}
+
 } // namespace
 
-DriveNameRule DriveNameRuleOf(int folderFd)
+DriveLimits DriveLimitsOf(int folderFd)
 {
     struct statfs fs;
     if (fstatfs(folderFd, &fs) != 0)
-        return DriveNameRule::Any;
+        return {};
+    const quint64 freeBytes = quint64(fs.f_bavail) * quint64(fs.f_bsize);
     switch (quint64(fs.f_type)) {
     case MSDOS_SUPER_MAGIC:
+        return {DriveNameRule::Windows, freeBytes};
     case EXFAT_SUPER_MAGIC:
     case kNtfsMagic:
     case kNtfs3Magic:
-        return DriveNameRule::Windows;
+        return {DriveNameRule::Windows, std::nullopt};
     case FUSE_SUPER_MAGIC: {
         const std::optional<MountEntry> mount = MountOf(folderFd);
-        return mount && isWindowsFuseMount(mount->type) ? DriveNameRule::Windows : DriveNameRule::Any;
+        if (!mount || !isWindowsFuseMount(mount->type))
+            return {};
+        if (mount->type != "fuse.fusefat")
+            return {DriveNameRule::Windows, std::nullopt};
+        // fusefat counts no blocks; its free "inodes" are its free clusters,
+        // of 512 bytes at least.
+        return {DriveNameRule::Windows, fs.f_blocks == 0 ? quint64(fs.f_ffree) * 512 : freeBytes};
     }
     default:
-        return DriveNameRule::Any;
+        return {};
     }
+}
+
+quint64 FatGrowthOf(QByteArrayView from, QByteArrayView to)
+{
+    const qsizetype more = fatEntriesOf(to) - fatEntriesOf(from);
+    return more > 0 ? quint64(more) * 32 : 0;
 }
 
 bool DriveHoldsName(DriveNameRule rule, QByteArrayView name)

@@ -23,7 +23,10 @@ QByteArray UnescapeMountField(const QByteArray &field)
     return text;
 }
 
-QList<MountEntry> ParseMountTable(const QByteArray &text)
+namespace {
+
+// /proc/self/mountinfo's text; lines it can't read are left out.
+QList<MountEntry> parseMountTable(const QByteArray &text)
 {
     // "36 35 98:0 /mnt1 /mnt/parent rw,noatime master:1 - ext3 /dev/root rw,errors=continue":
     // id, parent, device, root, mount point, options, optional fields up to
@@ -44,12 +47,14 @@ QList<MountEntry> ParseMountTable(const QByteArray &text)
     return mounts;
 }
 
+} // namespace
+
 QList<MountEntry> ReadMountTable()
 {
     QFile file(QStringLiteral("/proc/self/mountinfo"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return ParseMountTable(file.readAll());
+    return parseMountTable(file.readAll());
 }
 
 std::optional<MountEntry> MountOf(int folderFd)

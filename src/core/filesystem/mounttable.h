@@ -15,9 +15,6 @@ struct MountEntry
     QByteArray source; // the device or what the driver was given
 };
 
-// Parses /proc/self/mountinfo's text; lines it can't read are left out.
-QList<MountEntry> ParseMountTable(const QByteArray &text);
-
 // The mounts, in the order they were made. Reading the table asks no drive anything.
 QList<MountEntry> ReadMountTable();
 

@@ -85,11 +85,10 @@ QString titled(QStringView text)
 // begins at a letter or a digit.
 QByteArray changeUnicode(const QString &text, LetterCase letterCase)
 {
-    icu::UnicodeString changed = toIcu(text);
     if (letterCase == LetterCase::Lower)
-        return fromIcu(changed.toLower(icu::Locale::getRoot())).toUtf8();
+        return fromIcu(toIcu(text).toLower(icu::Locale::getRoot())).toUtf8();
     if (letterCase == LetterCase::Upper)
-        return fromIcu(changed.toUpper(icu::Locale::getRoot())).toUtf8();
+        return fromIcu(toIcu(text).toUpper(icu::Locale::getRoot())).toUtf8();
 
     const auto codePointAt = [&text](qsizetype i, qsizetype &next) {
         char32_t c = text[i].unicode();
@@ -101,8 +100,6 @@ QByteArray changeUnicode(const QString &text, LetterCase letterCase)
     const auto isWordPart = [](char32_t c) {
         return QChar::isLetter(c) || QChar::isDigit(c) || isApostrophe(c) || QChar::isMark(c);
     };
-    QString result;
-    result.reserve(text.size());
     if (letterCase == LetterCase::Sentence) {
         for (qsizetype i = 0, next = 0; i < text.size(); i = next)
             if (QChar::isLetter(codePointAt(i, next)))
@@ -110,6 +107,8 @@ QByteArray changeUnicode(const QString &text, LetterCase letterCase)
         return text.toUtf8();
     }
     // Title case, a run of word parts at a time.
+    QString result;
+    result.reserve(text.size());
     qsizetype i = 0;
     while (i < text.size()) {
         qsizetype next = 0;
@@ -131,8 +130,7 @@ QByteArray changeUnicode(const QString &text, LetterCase letterCase)
         if (begins) {
             result += titled(word);
         } else {
-            icu::UnicodeString lowered = toIcu(word);
-            result += fromIcu(lowered.toLower(icu::Locale::getRoot()));
+            result += fromIcu(toIcu(word).toLower(icu::Locale::getRoot()));
         }
         i = end;
     }

@@ -1,6 +1,5 @@
 #include "core/planning/jobplan.h"
 
-#include "core/filesystem/fatroom.h"
 #include "core/naming/namepattern.h"
 #include "core/naming/renamevalidation.h"
 #include "core/planning/patternfacts.h"
@@ -49,7 +48,8 @@ JobPlan PlanJob(RenameJob &job, PlanFolder &folder, const PlanContext &context, 
     if (const int error = folder.read())
         return refused(RefusalMessage::kFolderUnreadable.arg(job.folder, ErrorText(error)));
 
-    job.driveNames = DriveNameRuleOf(folder.fd());
+    const DriveLimits drive = DriveLimitsOf(folder.fd());
+    job.driveNames = drive.names;
     // Names that hold no counter are the same in any order: numbered by name,
     // no date is read for nothing (and the preview shows no date column).
     const RenamingTypeTraits &traits = TraitsOf(job.type);
@@ -67,13 +67,15 @@ JobPlan PlanJob(RenameJob &job, PlanFolder &folder, const PlanContext &context, 
     // A FAT drive's folder must have room for the longer names: the full plan
     // adds up what each rename asks. Renames there take milliseconds each,
     // so the quick plan would spare nothing.
-    const std::optional<quint64> fatRoom = FatRoomOf(folder.fd());
+    const std::optional<quint64> &fatRoom = drive.fatRoom;
     if (!fatRoom && (planned.quick = QuickPlan::For(job, folder.entries(), folder.everyListedFilePresent())))
         return planned;
     quint64 growth = 0;
     // Whether a Trash can take the files in the way, asked with the first one.
     std::optional<std::optional<QString>> noTrash;
-    const auto count = [&](RenameChange &change) {
+    // Each planned change against what the drive can take: a Trash for the
+    // file in the way, room in a FAT folder for a longer name.
+    const auto checkRoom = [&](RenameChange &change) {
         if (change.status != RenameChange::Status::Planned)
             return;
         // Where no Trash can take the file in the way, the run fails the
@@ -94,19 +96,19 @@ JobPlan PlanJob(RenameJob &job, PlanFolder &folder, const PlanContext &context, 
             growth += FatGrowthOf(change.from, change.to);
     };
     if (sink) {
-        const PlanSink counted{[&](RenameChange &&change) {
-                                   count(change);
+        const PlanSink checked{[&](RenameChange &&change) {
+                                   checkRoom(change);
                                    sink->take(std::move(change));
                                },
                                [&] {
                                    growth = 0;
                                    sink->discard();
                                }};
-        planned.plan = PlanRename(job, folder.entries(), counted.take, context.stop, counted.discard);
+        planned.plan = PlanRename(job, folder.entries(), checked.take, context.stop, checked.discard);
     } else {
         planned.plan = PlanRename(job, folder.entries(), context.stop);
         for (RenameChange &change : planned.plan.changes)
-            count(change);
+            checkRoom(change);
     }
     planned.stopped = context.stop.stop_requested();
     if (!planned.stopped && fatRoom && growth > *fatRoom)

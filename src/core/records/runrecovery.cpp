@@ -410,28 +410,32 @@ QString missingReason(const JournaledFolder &folder, const QByteArray &name)
 
 bool IsRunFolder(FileOperations &operations, const RunRecord &run, int folderFd)
 {
-    const QByteArray real = RealPathOf(folderFd);
-    // The same place on the run's volume, mounted elsewhere now.
-    const auto samePlace = [&] {
-        return !run.volume.isEmpty() && VolumePlaceOf(folderFd) == VolumePlace{run.volume, run.volumePath};
-    };
     // By size and time the folder's numbers change with the drive's: the
-    // folder at the run's path on such a drive is the run's, and its files
+    // folder at the run's path on such a drive is the run's, or the one at
+    // the same place of the run's volume mounted elsewhere now, and its files
     // are each known by their own identity.
-    if (run.identity == IdentityRule::SizeAndTime)
-        return (real.isEmpty() || real == run.folder || samePlace())
+    if (run.identity == IdentityRule::SizeAndTime) {
+        const QByteArray real = RealPathOf(folderFd);
+        const bool atItsPath = real.isEmpty() || real == run.folder;
+        return (atItsPath
+                || (!run.volume.isEmpty() && VolumePlaceOf(folderFd) == VolumePlace{run.volume, run.volumePath}))
             && IdentityRuleOf(folderFd) == IdentityRule::SizeAndTime;
+    }
     EntryStamp stamp;
-    if (operations.stampAt(folderFd, QByteArray(), stamp) != 0 || stamp.inode != run.folderInode)
+    if (operations.stampAt(folderFd, QByteArray(), stamp) != 0 || stamp.device != run.folderDevice
+        || stamp.inode != run.folderInode)
         return false;
     // A folder made after the run's was deleted may get its inode number.
     if (run.folderBorn != 0 && stamp.born != 0 && stamp.born != run.folderBorn)
         return false;
     // The journal keeps the folder's real path; a folder reached otherwise
-    // (through a link, say) is the same folder only if it is at that path
-    // too, or at the same place of its volume.
-    const bool atItsPath = stamp.device == run.folderDevice && (run.version < 2 || real.isEmpty() || real == run.folder);
-    return atItsPath || samePlace();
+    // (through a link, say) is the same folder only if it is at that path too.
+    if (run.version >= 2) {
+        const QByteArray real = RealPathOf(folderFd);
+        if (!real.isEmpty() && real != run.folder)
+            return false;
+    }
+    return true;
 }
 
 namespace {

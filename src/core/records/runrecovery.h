@@ -46,9 +46,9 @@ struct RecoveryResult
 std::variant<RunExamination, QString> ExamineRun(FileOperations &operations, const RunRecord &run);
 
 // Whether the open folder is the run's own: device, inode, birth time and,
-// for journals that keep its real path, the path; or, where the journal
-// knows the run's volume, the same folder at the same place of that volume
-// mounted elsewhere now.
+// for journals that keep its real path, the path; for a run whose files are
+// known by size and time, where the journal knows its volume, the same place
+// of that volume mounted elsewhere now.
 bool IsRunFolder(FileOperations &operations, const RunRecord &run, int folderFd);
 
 // The run's folder, opened into `fd`: at the journal's path, else where the

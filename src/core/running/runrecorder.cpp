@@ -31,22 +31,27 @@ std::optional<QString> RunRecorder::begin(int folderFd, const QByteArray &folder
     run.folderInode = stamp.inode;
     run.folderBorn = stamp.born;
     run.identity = IdentityRuleOf(folderFd);
-    const VolumePlace place = VolumePlaceOf(folderFd);
-    run.volume = place.volume;
-    run.volumePath = place.path;
     const bool byInode = run.identity == IdentityRule::Inode;
+    // The drives that come back at another mount point are those whose files
+    // are known by size and time (cards, disks shared with Windows): their
+    // volume is noted, which a run on the computer's own disk is spared.
+    if (!byInode) {
+        const VolumePlace place = VolumePlaceOf(folderFd);
+        run.volume = place.volume;
+        run.volumePath = place.path;
+    }
 
     // 1. Settle what each change records: its file's identity, and where the
     //    file it replaces goes. The journal is then written straight from
     //    the plan, so a run of 100,000 files never holds its record twice.
     //    The change keeps its inode for the check right before its rename;
-    //    by size and time the sizes are kept beside it.
+    //    by size and time its size and time are kept, for that check too.
     std::optional<QString> noTrash;
     QSet<QByteArray> trashNames;
-    std::vector<quint64> births, sizes;
+    std::vector<quint64> births;
     births.reserve(size_t(changes.size()));
     if (!byInode)
-        sizes.reserve(size_t(changes.size()));
+        m_sizesAndTimes.reserve(size_t(changes.size()));
     for (RenameChange &change : changes) {
         if (change.status != RenameChange::Status::Planned)
             continue;
@@ -59,7 +64,7 @@ std::optional<QString> RunRecorder::begin(int folderFd, const QByteArray &folder
         const JournaledIdentity identity = IdentityOf(stamp, run.identity);
         births.push_back(identity.second);
         if (!byInode)
-            sizes.push_back(identity.first);
+            m_sizesAndTimes.push_back(identity);
 
         if (!change.replaces().isEmpty()) {
             if (!m_trash && !noTrash) {
@@ -76,7 +81,7 @@ std::optional<QString> RunRecorder::begin(int folderFd, const QByteArray &folder
                 change.setReason(FailureReason::kNoTrash.arg(RenameChange::displayName(change.replaces()), *noTrash));
                 births.pop_back();
                 if (!byInode)
-                    sizes.pop_back();
+                    m_sizesAndTimes.pop_back();
                 continue;
             }
             if (present) {
@@ -89,11 +94,6 @@ std::optional<QString> RunRecorder::begin(int folderFd, const QByteArray &folder
         }
     }
     const qsizetype count = qsizetype(births.size());
-    if (!byInode) {
-        m_sizesAndTimes.reserve(births.size());
-        for (size_t i = 0; i < births.size(); ++i)
-            m_sizesAndTimes.push_back({sizes[i], births[i]});
-    }
 
     // 2. Write it.
     if (!m_history || count == 0)
@@ -106,7 +106,7 @@ std::optional<QString> RunRecorder::begin(int folderFd, const QByteArray &folder
                 continue;
             entry.from = change.from;
             entry.to = change.to;
-            entry.inode = byInode ? change.inode : sizes[planned];
+            entry.inode = byInode ? change.inode : m_sizesAndTimes[planned].first;
             entry.born = births[planned++];
             const auto replaced = m_replaced.constFind(change.replaces());
             const bool replaces = !change.replaces().isEmpty() && replaced != m_replaced.cend();
