@@ -43,9 +43,9 @@ int main(int argc, char **argv)
 
     const auto job = [&](RenamingType type, const char *text, auto &&set) {
         RenameJob made = base;
-        made.type = type;
-        made.newName = QString::fromUtf8(text);
-        set(made.edit);
+        made.firstStep().type = type;
+        made.firstStep().newName = QString::fromUtf8(text);
+        set(made.firstStep().edit);
         return made;
     };
     std::vector<Contender> contenders = {

@@ -64,8 +64,8 @@ int main(int argc, char **argv)
         return 2;
     const int repeats = folder->repeats;
     RenameJob job = folder->job;
-    job.type = RenamingType::NameOnly;
-    job.newName = QStringLiteral("Trip");
+    job.firstStep().type = RenamingType::NameOnly;
+    job.firstStep().newName = QStringLiteral("Trip");
     const QList<FolderEntry> &snapshot = folder->snapshot;
 
     std::vector<double> planning, renaming, planningCpu, renamingCpu;

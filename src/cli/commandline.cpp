@@ -1,11 +1,13 @@
 #include "cli/commandline.h"
 
 #include "cli/exitcode.h"
+#include "cli/presetcommands.h"
 #include "cli/relabelcommand.h"
 #include "cli/renamecommand.h"
 #include "cli/runscommands.h"
 #include "cli/textoutput.h"
 #include "cli/usageerror.h"
+#include "core/presets/presetstore.h"
 #include "core/records/runhistory.h"
 
 #include <QCoreApplication>
@@ -13,7 +15,8 @@
 namespace {
 
 const QStringList kCommands{QStringLiteral("rename"), QStringLiteral("relabel"), QStringLiteral("history"),
-                            QStringLiteral("undo"), QStringLiteral("recover")};
+                            QStringLiteral("undo"), QStringLiteral("recover"),
+                            QStringLiteral("presets")};
 
 } // namespace
 
@@ -31,7 +34,14 @@ QString CommandLineHelp()
                "  renamer [QT-OPTIONS] [PATH...]   start the program's window; a folder opens\n"
                "                                   there, files open their folder with them\n"
                "                                   selected\n"
-               "  renamer rename FOLDER [options]  rename FOLDER's listed files in one run\n"
+               "  renamer rename FOLDER STEP [--then STEP]... [options]\n"
+               "                                   rename FOLDER's listed files in one run; a\n"
+               "                                   STEP is --type and that type's options, and\n"
+               "                                   each step applies to the name the one before\n"
+               "                                   it gave\n"
+               "  renamer presets [--json]         list the saved presets, one name a line\n"
+               "  renamer presets show NAME        print the command line a preset stands for\n"
+               "  renamer presets delete NAME      delete a preset\n"
                "  renamer relabel INPUT OUTPUT [--product T] [--company T] [--website T]\n"
                "                  [--file-version A.B.C.D]\n"
                "                                   write a copy of the executable INPUT to OUTPUT\n"
@@ -100,6 +110,16 @@ QString CommandLineHelp()
                "                    modified; {taken:FORMAT} in Qt's date format, default\n"
                "                    yyyy-MM-dd), {camera} (the camera's model), {folder}\n"
                "                    (the folder's name); {{ and }} are braces\n"
+               "  --then            the options that follow, from their --type on, are the\n"
+               "                    next step's; one counter serves every step, advancing\n"
+               "                    once per file, and only the last step's names are checked\n"
+               "  --preset NAME     take the steps and run options from a saved preset, or\n"
+               "                    from a file when NAME ends in .json; run options after it\n"
+               "                    override the preset's; with step options it is an error\n"
+               "  --save-preset NAME\n"
+               "                    save the steps and run options as a preset once the plan\n"
+               "                    is checked (replacing one of that name); presets are\n"
+               "                    kept as NAME.json in $XDG_CONFIG_HOME/<product>/presets\n"
                "  --dry-run         print what would be renamed and touch nothing\n"
                "  --json            print the outcome as one JSON object\n"
                "\n"
@@ -147,8 +167,9 @@ int RunCommandLine(const QList<QByteArray> &arguments, const QString &productNam
         }
         FileOperations operations;
         const RunHistory history(RunHistory::folderFor(productName), operations);
+        const PresetStore presets(PresetStore::folderFor(productName));
         if (command == "rename")
-            return RunRenameCommand(arguments.mid(1), history, out, err);
+            return RunRenameCommand(arguments.mid(1), history, presets, out, err);
         if (command == "relabel")
             return RunRelabelCommand(arguments.mid(1), out, err);
         // These take ids and flags only, never paths.
@@ -161,6 +182,8 @@ int RunCommandLine(const QList<QByteArray> &arguments, const QString &productNam
             return RunUndoCommand(text, history, out, err);
         if (command == "recover")
             return RunRecoverCommand(text, history, out, err);
+        if (command == "presets")
+            return RunPresetsCommand(text, presets, out, err);
         throw UsageError(
             QCoreApplication::translate("CommandLine", "unknown command \"%1\"").arg(DisplayName(command)));
     } catch (const UsageError &error) {

@@ -10,7 +10,10 @@
 #include "core/naming/renamevalidation.h"
 #include "core/naming/renamingtype.h"
 #include "core/planning/changestatus.h"
+#include "core/naming/stepinputs.h"
 #include "core/planning/datereading.h"
+#include "core/planning/numberorder.h"
+#include "core/presets/presetstore.h"
 #include "core/records/runhistory.h"
 #include "core/records/runrecovery.h"
 #include "core/running/renamerun.h"
@@ -32,7 +35,7 @@ struct RenameRequest
     QString selection = QStringLiteral("all");
     bool dryRun = false;
     bool json = false;
-    NumberOrder order = NumberOrder::Name;
+    std::optional<QString> savePreset; // the name to save the chain under once it is planned
 };
 
 // A text value must be UTF-8: decoded lossily, it would name other files than
@@ -46,11 +49,6 @@ public:
     QString text;
 };
 
-QString commandLineName(const RenamingTypeTraits &traits)
-{
-    return QString::fromLatin1(traits.commandLineName.data(), qsizetype(traits.commandLineName.size()));
-}
-
 QString textValue(const CommandOption &option)
 {
     if (const std::optional<QString> text = StrictUtf8(option.value))
@@ -59,82 +57,122 @@ QString textValue(const CommandOption &option)
         QCoreApplication::translate("RenameCommand", "The value of %1 is not valid UTF-8 text.").arg(option.name));
 }
 
-// One of a fixed set of words.
-template<typename Value, size_t N>
-Value choiceValue(const std::array<ChoiceKey<Value>, N> &keys, const CommandOption &option)
+QString optionWord(std::string_view word)
 {
-    if (const std::optional<Value> value = ChoiceFromKey(keys, option.value.toStdString()))
-        return *value;
-    QStringList words;
-    for (const ChoiceKey<Value> &choice : keys)
-        words.append(QString::fromLatin1(choice.key.data(), qsizetype(choice.key.size())));
-    const QString last = words.takeLast();
-    throw UsageError(QCoreApplication::translate("RenameCommand", "unknown value \"%1\" of %2 (use %3 or %4)")
-                         .arg(DisplayName(option.value), option.name, words.join(QLatin1String(", ")), last));
+    return QStringLiteral("--") + QString::fromLatin1(word.data(), qsizetype(word.size()));
 }
 
-// A whole number, negative ones too: those are refused with the window's
-// message once the job is checked.
-int wholeNumberValue(const CommandOption &option)
+// The options of the run as a whole, whichever step they stand beside.
+const QStringList kRunSwitches = {QStringLiteral("--pad"),       QStringLiteral("--no-pad"),
+                                  QStringLiteral("--remember"),  QStringLiteral("--overwrite"),
+                                  QStringLiteral("--dry-run"),   QStringLiteral("--json")};
+const QStringList kRunValued = {QStringLiteral("--start"),  QStringLiteral("--filter"), QStringLiteral("--select"),
+                                QStringLiteral("--order"),  QStringLiteral("--preset"),
+                                QStringLiteral("--save-preset")};
+const QString kThen = QStringLiteral("--then");
+const QString kType = QStringLiteral("--type");
+
+// Every option a step of some type takes, from the table of kinds.
+void addStepOptions(QStringList &switches, QStringList &valued)
 {
-    bool ok = false;
-    const int value = QString::fromUtf8(option.value).toInt(&ok);
-    if (!ok)
-        throw UsageError(QCoreApplication::translate("RenameCommand", "%1 needs a whole number, not \"%2\"")
-                             .arg(option.name, DisplayName(option.value)));
-    return value;
+    valued.append(kType);
+    for (const StepInputTraits &input : kStepInputs)
+        if (!input.option.empty())
+            (input.value == InputValue::Switch ? switches : valued).append(optionWord(input.option));
+    for (const RenamingTypeTraits &traits : kRenamingTypes)
+        if (!valued.contains(optionWord(traits.nameOption)))
+            valued.append(optionWord(traits.nameOption));
 }
 
-// An option of another type than the one asked for is a mistake the user
-// wants to hear of, not an option silently ignored.
-void checkOptionsFitType(const CommandArguments &parsed, RenamingType type)
+bool isStepOption(const QString &option)
 {
-    struct Owned
-    {
-        const char *option;
-        std::initializer_list<RenamingType> types;
-    };
-    static const Owned owned[] = {
-        {"--find", {RenamingType::ReplaceText}},
-        {"--replace-with", {RenamingType::ReplaceText}},
-        {"--regex", {RenamingType::ReplaceText}},
-        {"--match-case", {RenamingType::ReplaceText}},
-        {"--case", {RenamingType::ChangeCase}},
-        {"--apply-to",
-         {RenamingType::ReplaceText, RenamingType::ChangeCase, RenamingType::InsertText,
-          RenamingType::RemoveCharacters}},
-        {"--text", {RenamingType::InsertText}},
-        {"--at", {RenamingType::InsertText, RenamingType::RemoveCharacters}},
-        {"--from-end", {RenamingType::InsertText, RenamingType::RemoveCharacters}},
-        {"--count", {RenamingType::RemoveCharacters}},
-        {"--pattern", {RenamingType::NameFromPattern}},
-    };
-    for (const CommandOption &option : parsed.options)
-        for (const Owned &rule : owned)
-            if (option.name == QLatin1String(rule.option)
-                && std::find(rule.types.begin(), rule.types.end(), type) == rule.types.end()) {
-                QStringList types;
-                for (const RenamingType t : rule.types)
-                    types.append(commandLineName(TraitsOf(t)));
-                throw UsageError(QCoreApplication::translate("RenameCommand", "%1 goes with --type %2")
-                                     .arg(option.name, types.join(QLatin1String(" or --type "))));
-            }
+    return !kRunSwitches.contains(option) && !kRunValued.contains(option) && option != kThen;
 }
 
-RenameRequest parseRenameArguments(const QList<QByteArray> &arguments)
+RenamingType typeValue(const CommandOption &option)
 {
-    static const QStringList switches = {
-        QStringLiteral("--pad"),       QStringLiteral("--no-pad"),  QStringLiteral("--remember"),
-        QStringLiteral("--overwrite"), QStringLiteral("--dry-run"), QStringLiteral("--json"),
-        QStringLiteral("--regex"),     QStringLiteral("--match-case"), QStringLiteral("--from-end"),
-    };
-    static const QStringList valued = {
-        QStringLiteral("--type"),   QStringLiteral("--name"),   QStringLiteral("--ext"),   QStringLiteral("--start"),
-        QStringLiteral("--filter"), QStringLiteral("--select"), QStringLiteral("--order"),
-        QStringLiteral("--find"),   QStringLiteral("--replace-with"), QStringLiteral("--case"),
-        QStringLiteral("--apply-to"), QStringLiteral("--text"), QStringLiteral("--at"), QStringLiteral("--count"),
-        QStringLiteral("--pattern"),
-    };
+    if (const std::optional<RenamingType> type = RenamingTypeFromCommandLineName(option.value.toStdString()))
+        return *type;
+    QStringList names = RenamingTypeNames();
+    const QString last = names.takeLast();
+    throw UsageError(QCoreApplication::translate("RenameCommand", "unknown renaming type \"%1\" (use %2 or %3)")
+                         .arg(DisplayName(option.value), names.join(QLatin1String(", ")), last));
+}
+
+// One step from its options: its --type (none: renames like name) and the
+// inputs that type takes. An option of another type than the step's is a
+// mistake the user wants to hear of, not an option silently ignored.
+RenameStep parseStep(const QList<CommandOption> &options)
+{
+    RenameStep step;
+    step.newExtension = kNewExtensionPlaceholder;
+    for (const CommandOption &option : options)
+        if (option.name == kType)
+            step.type = typeValue(option);
+    for (const CommandOption &option : options) {
+        if (option.name == kType)
+            continue;
+        const std::string word = option.name.mid(2).toStdString();
+        const std::optional<quint16> input = StepInputOfOption(step.type, word);
+        if (!input) {
+            throw UsageError(QCoreApplication::translate("RenameCommand", "%1 goes with --type %2")
+                                 .arg(option.name, TypesTakingOption(word).join(QLatin1String(" or --type "))));
+        }
+        const bool isSwitch = InputTraitsOf(*input).value == InputValue::Switch;
+        const QString text = isSwitch ? QStringLiteral("1") : textValue(option);
+        if (const std::optional<QString> problem = SetStepInput(step, *input, text, option.name))
+            throw UsageError(*problem);
+    }
+    return step;
+}
+
+// The run options of a preset, those given after it still counting.
+void applyRunOption(RenameRequest &request, const CommandOption &option)
+{
+    RenameJob &job = request.job;
+    const QString &o = option.name;
+    if (o == QLatin1String("--start")) {
+        job.startNumber = textValue(option);
+    } else if (o == QLatin1String("--pad")) {
+        job.padNumbers = true;
+    } else if (o == QLatin1String("--no-pad")) {
+        job.padNumbers = false;
+    } else if (o == QLatin1String("--remember")) {
+        job.rememberStartNumber = true;
+    } else if (o == QLatin1String("--overwrite")) {
+        job.dontOverwrite = false;
+    } else if (o == QLatin1String("--filter")) {
+        job.filterOn = true;
+        job.filterExtension = textValue(option);
+    } else if (o == QLatin1String("--order")) {
+        const std::optional<NumberOrder> order = NumberOrderFromKey(QString::fromUtf8(option.value));
+        if (!order) {
+            QStringList keys;
+            for (const NumberOrderTraits &traits : kNumberOrders)
+                keys.append(QString::fromLatin1(traits.key));
+            const QString last = keys.takeLast();
+            throw UsageError(QCoreApplication::translate("RenameCommand", "unknown order \"%1\" (use %2 or %3)")
+                                 .arg(DisplayName(option.value), keys.join(QLatin1String(", ")), last));
+        }
+        job.numberBy = *order;
+    } else if (o == QLatin1String("--select")) {
+        request.selection = QString::fromUtf8(option.value);
+    } else if (o == QLatin1String("--dry-run")) {
+        request.dryRun = true;
+    } else if (o == QLatin1String("--json")) {
+        request.json = true;
+    } else if (o == QLatin1String("--save-preset")) {
+        request.savePreset = textValue(option);
+        if (const std::optional<QString> problem = PresetStore::nameProblem(*request.savePreset))
+            throw Refusal(*problem);
+    }
+}
+
+RenameRequest parseRenameArguments(const QList<QByteArray> &arguments, const PresetStore &presets)
+{
+    QStringList switches = kRunSwitches, valued = kRunValued;
+    switches.append(kThen);
+    addStepOptions(switches, valued);
     const CommandArguments parsed = ParseCommandArguments(arguments, switches, valued);
     if (parsed.words.isEmpty())
         throw UsageError(QCoreApplication::translate("RenameCommand", "rename needs a folder"));
@@ -144,8 +182,6 @@ RenameRequest parseRenameArguments(const QList<QByteArray> &arguments)
 
     RenameRequest request;
     RenameJob &job = request.job;
-    job.type = RenamingType::None;
-    job.newExtension = kNewExtensionPlaceholder;
     job.startNumber = QStringLiteral("1");
     job.padNumbers = true;
     job.rememberStartNumber = false;
@@ -154,75 +190,42 @@ RenameRequest parseRenameArguments(const QList<QByteArray> &arguments)
     job.nativeFolder = parsed.words.first();
     job.folder = DisplayName(job.nativeFolder);
 
+    // The steps' options, step by step: the first step's in any order, as
+    // one type's options always were; after each --then, a --type first.
+    QList<QList<CommandOption>> stepOptions(1);
+    bool stepOptionGiven = false;
     for (const CommandOption &option : parsed.options) {
-        const QString &o = option.name;
-        if (o == QLatin1String("--type")) {
-            const std::optional<RenamingType> type = RenamingTypeFromCommandLineName(option.value.toStdString());
-            if (!type) {
-                QStringList names = RenamingTypeNames();
-                const QString last = names.takeLast();
-                throw UsageError(
-                    QCoreApplication::translate("RenameCommand", "unknown renaming type \"%1\" (use %2 or %3)")
-                        .arg(DisplayName(option.value), names.join(QLatin1String(", ")), last));
-            }
-            job.type = *type;
-        } else if (o == QLatin1String("--name")) {
-            job.newName = textValue(option);
-        } else if (o == QLatin1String("--ext")) {
-            job.newExtension = textValue(option);
-        } else if (o == QLatin1String("--start")) {
-            job.startNumber = textValue(option);
-        } else if (o == QLatin1String("--pad")) {
-            job.padNumbers = true;
-        } else if (o == QLatin1String("--no-pad")) {
-            job.padNumbers = false;
-        } else if (o == QLatin1String("--remember")) {
-            job.rememberStartNumber = true;
-        } else if (o == QLatin1String("--overwrite")) {
-            job.dontOverwrite = false;
-        } else if (o == QLatin1String("--filter")) {
-            job.filterOn = true;
-            job.filterExtension = textValue(option);
-        } else if (o == QLatin1String("--order")) {
-            const std::optional<NumberOrder> order = NumberOrderFromKey(QString::fromUtf8(option.value));
-            if (!order) {
-                QStringList keys;
-                for (const NumberOrderTraits &traits : kNumberOrders)
-                    keys.append(QString::fromLatin1(traits.key));
-                const QString last = keys.takeLast();
-                throw UsageError(QCoreApplication::translate("RenameCommand", "unknown order \"%1\" (use %2 or %3)")
-                                     .arg(DisplayName(option.value), keys.join(QLatin1String(", ")), last));
-            }
-            request.order = *order;
-        } else if (o == QLatin1String("--find")) {
-            job.newName = textValue(option);
-        } else if (o == QLatin1String("--replace-with")) {
-            job.edit.replacement = textValue(option);
-        } else if (o == QLatin1String("--regex")) {
-            job.edit.regularExpression = true;
-        } else if (o == QLatin1String("--match-case")) {
-            job.edit.matchCase = true;
-        } else if (o == QLatin1String("--case")) {
-            job.edit.letterCase = choiceValue(kLetterCaseKeys, option);
-        } else if (o == QLatin1String("--apply-to")) {
-            job.edit.part = choiceValue(kNamePartKeys, option);
-        } else if (o == QLatin1String("--text") || o == QLatin1String("--pattern")) {
-            job.newName = textValue(option);
-        } else if (o == QLatin1String("--at")) {
-            job.edit.position = wholeNumberValue(option);
-        } else if (o == QLatin1String("--from-end")) {
-            job.edit.fromEnd = true;
-        } else if (o == QLatin1String("--count")) {
-            job.edit.count = wholeNumberValue(option);
-        } else if (o == QLatin1String("--select")) {
-            request.selection = QString::fromUtf8(option.value);
-        } else if (o == QLatin1String("--dry-run")) {
-            request.dryRun = true;
-        } else if (o == QLatin1String("--json")) {
-            request.json = true;
+        if (option.name == kThen) {
+            stepOptions.append(QList<CommandOption>());
+        } else if (isStepOption(option.name)) {
+            if (stepOptions.size() > 1 && stepOptions.last().isEmpty() && option.name != kType)
+                throw UsageError(QCoreApplication::translate("RenameCommand", "%1 must follow a --type after --then")
+                                     .arg(option.name));
+            stepOptions.last().append(option);
+            stepOptionGiven = true;
+        } else if (option.name == QLatin1String("--preset")) {
+            const std::variant<Preset, QString> preset = presets.load(textValue(option));
+            if (const QString *problem = std::get_if<QString>(&preset))
+                throw Refusal(*problem);
+            ApplyPreset(std::get<Preset>(preset), job);
+        } else {
+            applyRunOption(request, option);
         }
     }
-    checkOptionsFitType(parsed, job.type);
+    const bool fromPreset = std::any_of(parsed.options.cbegin(), parsed.options.cend(),
+                                        [](const CommandOption &o) { return o.name == QLatin1String("--preset"); });
+    if (fromPreset && (stepOptionGiven || stepOptions.size() > 1))
+        throw UsageError(QCoreApplication::translate(
+            "RenameCommand", "--preset takes its steps from the preset: give no --type, --then or step option"));
+    for (qsizetype i = 1; i < stepOptions.size(); ++i)
+        if (stepOptions[i].isEmpty())
+            throw UsageError(QCoreApplication::translate("RenameCommand", "--then needs a step after it: --type and "
+                                                                          "its options"));
+    if (!fromPreset) {
+        job.steps.clear();
+        for (const QList<CommandOption> &options : stepOptions)
+            job.steps.push_back(parseStep(options));
+    }
     return request;
 }
 
@@ -415,19 +418,15 @@ void printChanges(const QList<RenameChange> &changes, RenameChange::Status done,
 
 QStringList RenamingTypeNames()
 {
-    QStringList names;
-    for (const RenamingTypeTraits &traits : kRenamingTypes)
-        if (traits.type != RenamingType::None)
-            names.append(commandLineName(traits));
-    names.append(commandLineName(TraitsOf(RenamingType::None)));
-    return names;
+    return TypeWords();
 }
 
-int RunRenameCommand(const QList<QByteArray> &arguments, const RunHistory &history, FILE *out, FILE *err)
+int RunRenameCommand(const QList<QByteArray> &arguments, const RunHistory &history, const PresetStore &presets,
+                     FILE *out, FILE *err)
 {
     RenameRequest request;
     try {
-        request = parseRenameArguments(arguments);
+        request = parseRenameArguments(arguments, presets);
     } catch (const Refusal &refusal) {
         WriteText(err, refusal.text + u'\n');
         return ExitCode::kRefused;
@@ -459,8 +458,8 @@ int RunRenameCommand(const QList<QByteArray> &arguments, const RunHistory &histo
         job.entries.append(FileEntry{QString(), selected[i], std::move(files[i])});
     files = QList<QByteArray>();
     folder.listedHere();
-    job.numberBy = request.order;
 
+    const Preset chain = PresetOf(job);
     SilentObserver observer;
     RunSettings settings;
     settings.mode = request.dryRun ? RunMode::DryRun : RunMode::Apply;
@@ -477,6 +476,16 @@ int RunRenameCommand(const QList<QByteArray> &arguments, const RunHistory &histo
                                                   "Finish it with \"renamer recover --finish\" or undo it with "
                                                   "\"renamer recover --undo\".\n"));
         return ExitCode::kRefused;
+    }
+    if (request.savePreset) {
+        const bool replacing = presets.contains(*request.savePreset);
+        if (const std::optional<QString> problem = presets.save(*request.savePreset, chain)) {
+            WriteText(err, *problem + u'\n');
+            return ExitCode::kRefused;
+        }
+        WriteText(err, (replacing ? QCoreApplication::translate("RenameCommand", "Replaced the preset \"%1\".\n")
+                                  : QCoreApplication::translate("RenameCommand", "Saved the preset \"%1\".\n"))
+                           .arg(*request.savePreset));
     }
     // A dry run reports what it would rename, a real run what it renamed.
     const RenameChange::Status done = request.dryRun ? RenameChange::Status::Planned : RenameChange::Status::Renamed;

@@ -6,14 +6,17 @@
 #include <QStringList>
 #include <cstdio>
 
+class PresetStore;
 class RunHistory;
 
 // Lists FOLDER as the file list would, runs the rename and prints one line per
 // renamed file (or a JSON object), failures on `err`. Returns the exit code;
 // throws UsageError for wrong arguments. `arguments` are the exact bytes that
 // follow "rename". The run is journaled in `history`; a folder whose last
-// run there was interrupted is refused.
-int RunRenameCommand(const QList<QByteArray> &arguments, const RunHistory &history, FILE *out, FILE *err);
+// run there was interrupted is refused. --preset reads from `presets` and
+// --save-preset writes there.
+int RunRenameCommand(const QList<QByteArray> &arguments, const RunHistory &history, const PresetStore &presets,
+                     FILE *out, FILE *err);
 
 // The values --type takes, as the help lists them: the types in list order,
 // then "none".

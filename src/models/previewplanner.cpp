@@ -1,6 +1,6 @@
 #include "models/previewplanner.h"
 
-#include "core/naming/namepattern.h"
+#include "core/naming/stepchain.h"
 #include "core/planning/jobplan.h"
 #include "core/running/renamerun.h"
 
@@ -236,7 +236,7 @@ std::shared_ptr<PreviewPlanner::Result> PreviewPlanner::compute(RenameJob job, c
     }
     rows->numberBy = job.numberBy;
     rows->dates = std::move(planned.dates);
-    if (TraitsOf(job.type).shape == NameShape::Pattern && job.facts && NamePattern(job.newName).usesTaken())
+    if (job.facts && ChainPatternNeeds(job.steps).taken)
         rows->takenFacts = job.facts;
     // Names no file of the folder starts with: every file is simply renamed,
     // and the view makes the rows it shows. Planning them all could take

@@ -2,7 +2,9 @@
 
 #include "core/filesystem/coretext.h"
 #include "core/naming/numbertext.h"
+#include "core/naming/stepinputs.h"
 #include "core/planning/numberorder.h"
+#include "core/presets/preset.h"
 #include "models/storedvalue.h"
 #include "settings/settingkeys.h"
 
@@ -32,6 +34,44 @@ QStringList RenamingOptionsPanel::renamingTypes()
     for (int index = 0; index < kRenamingTypeCount; ++index)
         captions.append(text(TraitsOf(RenamingType(index)).caption));
     return captions;
+}
+
+QString RenamingOptionsPanel::stepSummary(const RenameStep &step)
+{
+    const EditOptions &edit = step.edit;
+    const QString onPart = edit.part == NamePart::Name ? QString()
+        : edit.part == NamePart::Extension              ? tr(" in the extension")
+                                                        : tr(" in the whole name");
+    const QString extension = step.newExtension == kNewExtensionPlaceholder ? QString() : step.newExtension;
+    const QString where = edit.fromEnd ? tr("%1 from the end").arg(edit.position) : QString::number(edit.position);
+    switch (step.type) {
+    case RenamingType::None:
+    case RenamingType::NameOnly:
+        return tr("New name \"%1\" with the counter").arg(step.newName);
+    case RenamingType::NameAndExtension:
+        return tr("New name \"%1\" with the counter, extension \"%2\"")
+            .arg(step.newName, extension);
+    case RenamingType::ExtensionOnly:
+        return tr("Extension \"%1\"").arg(extension);
+    case RenamingType::Prefix:
+        return tr("Prefix \"%1\"").arg(step.newName);
+    case RenamingType::Suffix:
+        return tr("Suffix \"%1\"").arg(step.newName);
+    case RenamingType::ReplaceText:
+        return (edit.regularExpression ? tr("Replace the expression \"%1\" with \"%2\"")
+                                       : tr("Replace \"%1\" with \"%2\""))
+                   .arg(step.newName, edit.replacement)
+            + onPart;
+    case RenamingType::ChangeCase:
+        return letterCaseCaption(edit.letterCase) + onPart;
+    case RenamingType::InsertText:
+        return tr("Insert \"%1\" at %2").arg(step.newName, where) + onPart;
+    case RenamingType::RemoveCharacters:
+        return tr("Remove %n character(s) at %1", nullptr, edit.count).arg(where) + onPart;
+    case RenamingType::NameFromPattern:
+        return tr("Pattern \"%1\"").arg(step.newName);
+    }
+    return QString();
 }
 
 QString RenamingOptionsPanel::numberOrderCaption(NumberOrder order)
@@ -95,35 +135,132 @@ bool RenamingOptionsPanel::setRenamingType(int index)
     const std::optional<RenamingType> type = RenamingTypeFromIndex(index);
     if (!type)
         return false;
-    if (*type == m_type)
+    if (*type == step().type)
         return true;
-    m_type = *type;
+    step().type = *type;
     emit changed();
-    m_settings.setValue(SettingKeys::RenamingType, QString::number(index));
+    storeStep(&SettingKeys::RenamingType, QString::number(index));
     return true;
 }
 
 void RenamingOptionsPanel::setNewName(const QString &text)
 {
-    if (text == m_newName)
+    if (text == step().newName)
         return;
-    m_newName = text;
+    step().newName = text;
     emit changed();
-    m_settings.setValue(SettingKeys::NewName, text);
+    storeStep(&SettingKeys::NewName, text);
 }
 
 void RenamingOptionsPanel::setNewExtension(const QString &text)
 {
-    if (text == m_newExtension)
+    if (text == step().newExtension)
         return;
-    m_newExtension = text;
+    step().newExtension = text;
     emit changed();
+    storeStep(nullptr, text);
 }
 
 void RenamingOptionsPanel::chooseNewExtension(const QString &text)
 {
     setNewExtension(text);
-    m_settings.setValue(SettingKeys::NewExtension, m_newExtension);
+    storeStep(&SettingKeys::NewExtension, step().newExtension);
+}
+
+bool RenamingOptionsPanel::chooseStep(int index)
+{
+    if (index < 0 || index >= stepCount())
+        return false;
+    if (index != m_current) {
+        m_current = index;
+        emit changed();
+    }
+    return true;
+}
+
+void RenamingOptionsPanel::addStep()
+{
+    RenameStep added;
+    added.type = RenamingType::ReplaceText;
+    added.newExtension = kNewExtensionPlaceholder;
+    m_steps.push_back(added);
+    m_current = stepCount() - 1;
+    emit changed();
+    storeMoreSteps();
+}
+
+bool RenamingOptionsPanel::removeStep(int index)
+{
+    if (index < 0 || index >= stepCount() || stepCount() == 1)
+        return false;
+    m_steps.erase(m_steps.begin() + index);
+    m_current = std::min(index, stepCount() - 1);
+    emit changed();
+    if (index == 0)
+        storeFirstStep();
+    storeMoreSteps();
+    return true;
+}
+
+bool RenamingOptionsPanel::moveStep(int index, int by)
+{
+    const int to = index + by;
+    if (index < 0 || index >= stepCount() || to < 0 || to >= stepCount() || by == 0)
+        return false;
+    std::swap(m_steps[size_t(index)], m_steps[size_t(to)]);
+    m_current = to;
+    emit changed();
+    if (index == 0 || to == 0)
+        storeFirstStep();
+    storeMoreSteps();
+    return true;
+}
+
+void RenamingOptionsPanel::setSteps(const StepChain &steps)
+{
+    if (steps.empty())
+        return;
+    m_steps = steps;
+    m_current = 0;
+    emit changed();
+    storeFirstStep();
+    storeMoreSteps();
+}
+
+void RenamingOptionsPanel::restoreMoreSteps()
+{
+    const StepChain more = ReadSteps(m_settings.value(SettingKeys::MoreSteps).toUtf8());
+    m_steps.resize(1);
+    m_steps.insert(m_steps.end(), more.begin(), more.end());
+    m_current = 0;
+    emit changed();
+}
+
+void RenamingOptionsPanel::storeStep(const SettingKey *key, const QString &stored)
+{
+    if (m_current > 0)
+        storeMoreSteps();
+    else if (key)
+        m_settings.setValue(*key, stored);
+}
+
+void RenamingOptionsPanel::storeFirstStep()
+{
+    const RenameStep &first = m_steps.front();
+    m_settings.setValue(SettingKeys::RenamingType,
+                        first.type == RenamingType::None ? QString() : QString::number(int(first.type)));
+    for (const StepInputTraits &input : kStepInputs) {
+        QString text = StepInputText(first, input.input);
+        if (input.input == StepInput::Extension && text == kNewExtensionPlaceholder)
+            text.clear(); // as while none was chosen
+        m_settings.setValue(SettingKey{input.storedKey.data(), input.defaultValue.data()}, text);
+    }
+}
+
+void RenamingOptionsPanel::storeMoreSteps()
+{
+    const StepChain more(m_steps.begin() + 1, m_steps.end());
+    m_settings.setValue(SettingKeys::MoreSteps, more.empty() ? QString() : QString::fromUtf8(StepsJson(more)));
 }
 
 void RenamingOptionsPanel::setStartNumber(const QString &text)
@@ -188,48 +325,48 @@ void RenamingOptionsPanel::setEditOption(Value &field, Value value, const Settin
         return;
     field = value;
     emit changed();
-    m_settings.setValue(key, stored);
+    storeStep(&key, stored);
 }
 
 void RenamingOptionsPanel::setReplacement(const QString &text)
 {
-    setEditOption(m_edit.replacement, text, SettingKeys::ReplaceWith, text);
+    setEditOption(step().edit.replacement, text, SettingKeys::ReplaceWith, text);
 }
 
 void RenamingOptionsPanel::setRegularExpression(bool on)
 {
-    setEditOption(m_edit.regularExpression, on, SettingKeys::RegularExpression,
+    setEditOption(step().edit.regularExpression, on, SettingKeys::RegularExpression,
                   on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void RenamingOptionsPanel::setMatchCase(bool on)
 {
-    setEditOption(m_edit.matchCase, on, SettingKeys::MatchCase, on ? QStringLiteral("1") : QStringLiteral("0"));
+    setEditOption(step().edit.matchCase, on, SettingKeys::MatchCase, on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void RenamingOptionsPanel::setLetterCase(LetterCase letterCase)
 {
-    setEditOption(m_edit.letterCase, letterCase, SettingKeys::LetterCase, KeyOfChoice(kLetterCaseKeys, letterCase));
+    setEditOption(step().edit.letterCase, letterCase, SettingKeys::LetterCase, KeyOfChoice(kLetterCaseKeys, letterCase));
 }
 
 void RenamingOptionsPanel::setApplyTo(NamePart part)
 {
-    setEditOption(m_edit.part, part, SettingKeys::ApplyTo, KeyOfChoice(kNamePartKeys, part));
+    setEditOption(step().edit.part, part, SettingKeys::ApplyTo, KeyOfChoice(kNamePartKeys, part));
 }
 
 void RenamingOptionsPanel::setPosition(int position)
 {
-    setEditOption(m_edit.position, position, SettingKeys::Position, QString::number(position));
+    setEditOption(step().edit.position, position, SettingKeys::Position, QString::number(position));
 }
 
 void RenamingOptionsPanel::setFromEnd(bool on)
 {
-    setEditOption(m_edit.fromEnd, on, SettingKeys::FromEnd, on ? QStringLiteral("1") : QStringLiteral("0"));
+    setEditOption(step().edit.fromEnd, on, SettingKeys::FromEnd, on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void RenamingOptionsPanel::setRemoveCount(int count)
 {
-    setEditOption(m_edit.count, count, SettingKeys::RemoveCount, QString::number(count));
+    setEditOption(step().edit.count, count, SettingKeys::RemoveCount, QString::number(count));
 }
 
 void RenamingOptionsPanel::restoreEditOptions()
@@ -253,10 +390,7 @@ void RenamingOptionsPanel::restoreEditOptions()
 
 void RenamingOptionsPanel::fillJob(RenameJob &job) const
 {
-    job.edit = m_edit;
-    job.type = m_type;
-    job.newName = m_newName;
-    job.newExtension = m_newExtension;
+    job.steps = m_steps;
     job.startNumber = m_startNumber;
     job.padNumbers = m_pad == Qt::Checked;
     job.rememberStartNumber = m_remember == Qt::Checked;

@@ -1,9 +1,11 @@
-// The renaming options panel without widgets: renaming type, new name, new
-// extension, starting number and the three switches, which inputs each type
-// opens, and the settings each input stores.
+// The renaming options panel without widgets: the run's steps, the chosen
+// step's renaming type, new name, new extension and other inputs, the
+// starting number and the three switches, which inputs each type opens, and
+// the settings each input stores.
 #pragma once
 
 #include "core/naming/renamejob.h"
+#include "core/naming/stepchain.h"
 #include "settings/settingsaccess.h"
 
 #include <QObject>
@@ -18,22 +20,42 @@ public:
     static QString numberOrderCaption(NumberOrder order); // "Name", "Date Taken", "Date Modified"
     static QString letterCaseCaption(LetterCase letterCase); // "lower case", "UPPER CASE", ...
     static QString namePartCaption(NamePart part); // "Name", "Extension", "Whole Name"
+    // One line saying what a step does: Replace "IMG_" with "Trip ".
+    static QString stepSummary(const RenameStep &step);
 
     explicit RenamingOptionsPanel(SettingsAccess &settings, QObject *parent = nullptr);
+
+    // The run's steps, one of them chosen: the inputs below are the chosen
+    // step's. The first step is stored under the designed keys, the steps
+    // after it under "moreSteps", so older settings files keep working.
+    const StepChain &steps() const { return m_steps; }
+    int stepCount() const { return int(m_steps.size()); }
+    int currentStep() const { return m_current; }
+    bool chooseStep(int index);
+    // A new step after the others, chosen: Replace Text, asking for its text.
+    void addStep();
+    // The chosen step goes (never the only one); the one after it is chosen.
+    bool removeStep(int index);
+    // Moves a step one place up (-1) or down (+1), keeping it chosen.
+    bool moveStep(int index, int by);
+    // The whole chain, as a preset gives it; the first step is chosen.
+    void setSteps(const StepChain &steps);
+    // Reads the steps after the first back from "moreSteps".
+    void restoreMoreSteps();
 
     // Renaming type, by list index: -1 (none chosen) to 9. Choosing opens and
     // closes inputs, sets the name label and stores "Combo3". Returns false
     // for another index.
-    RenamingType renamingType() const { return m_type; }
+    RenamingType renamingType() const { return step().type; }
     QString renamingTypeText() const;
     bool setRenamingType(int index);
 
     // New name, prefix or suffix: every change stores "Text1".
-    QString newName() const { return m_newName; }
+    QString newName() const { return step().newName; }
     void setNewName(const QString &text);
 
     // New extension: typing stores nothing, choosing from the list stores "Combo1".
-    QString newExtension() const { return m_newExtension; }
+    QString newExtension() const { return step().newExtension; }
     void setNewExtension(const QString &text);
     void chooseNewExtension(const QString &text);
 
@@ -58,39 +80,34 @@ public:
     void setNumberOrder(NumberOrder order);
 
     // The inputs of the types that edit the old name; a change stores its key at once.
-    QString replacement() const { return m_edit.replacement; }
+    QString replacement() const { return edit().replacement; }
     void setReplacement(const QString &text);
-    bool regularExpression() const { return m_edit.regularExpression; }
+    bool regularExpression() const { return edit().regularExpression; }
     void setRegularExpression(bool on);
-    bool matchCase() const { return m_edit.matchCase; }
+    bool matchCase() const { return edit().matchCase; }
     void setMatchCase(bool on);
-    LetterCase letterCase() const { return m_edit.letterCase; }
+    LetterCase letterCase() const { return edit().letterCase; }
     void setLetterCase(LetterCase letterCase);
-    NamePart applyTo() const { return m_edit.part; }
+    NamePart applyTo() const { return edit().part; }
     void setApplyTo(NamePart part);
-    int position() const { return m_edit.position; }
+    int position() const { return edit().position; }
     void setPosition(int position);
-    bool fromEnd() const { return m_edit.fromEnd; }
+    bool fromEnd() const { return edit().fromEnd; }
     void setFromEnd(bool on);
-    int removeCount() const { return m_edit.count; }
+    int removeCount() const { return edit().count; }
     void setRemoveCount(int count);
     // Reads them back from the settings, as stored by the setters.
     void restoreEditOptions();
 
-    // Whether the type edits the old name, and which of its inputs it uses:
-    // the replacement and the two switches, or the letter case.
+    // Whether the type edits the old name or makes it from a pattern, and
+    // which of the inputs (StepInput) it takes.
     bool editsName() const { return traits().shape == NameShape::Edited; }
-    bool replacesText() const { return m_type == RenamingType::ReplaceText; }
-    bool changesCase() const { return m_type == RenamingType::ChangeCase; }
-    bool insertsText() const { return m_type == RenamingType::InsertText; }
-    bool removesCharacters() const { return m_type == RenamingType::RemoveCharacters; }
-    bool namesFromPattern() const { return m_type == RenamingType::NameFromPattern; }
-    // Insert Text and Remove Characters work at a position.
-    bool worksAtPosition() const { return insertsText() || removesCharacters(); }
+    bool namesFromPattern() const { return traits().shape == NameShape::Pattern; }
+    bool takes(quint16 input) const { return traits().takes(input); }
 
     // Which inputs are open, and the name label's caption.
-    bool newNameEnabled() const { return traits().usesName; }
-    bool newExtensionEnabled() const { return traits().usesExtension; }
+    bool newNameEnabled() const { return takes(StepInput::Name); }
+    bool newExtensionEnabled() const { return takes(StepInput::Extension); }
     bool startNumberEnabled() const { return traits().usesCounter; }
     bool filterEnabled() const { return true; }
     bool padEnabled() const { return traits().usesCounter; }
@@ -104,19 +121,25 @@ signals:
     void changed(); // any state above changed
 
 private:
-    const RenamingTypeTraits &traits() const { return TraitsOf(m_type); }
+    const RenameStep &step() const { return m_steps[size_t(m_current)]; }
+    RenameStep &step() { return m_steps[size_t(m_current)]; }
+    const EditOptions &edit() const { return step().edit; }
+    const RenamingTypeTraits &traits() const { return step().traits(); }
     bool setSwitch(Qt::CheckState &field, Qt::CheckState state, const SettingKey &key);
     template<typename Value>
     void setEditOption(Value &field, Value value, const SettingKey &key, const QString &stored);
+    // Stores a change of the chosen step: under its designed key when it is
+    // the first (none: a key stored only on request), else the later steps.
+    void storeStep(const SettingKey *key, const QString &stored);
+    void storeFirstStep();
+    void storeMoreSteps();
 
     SettingsAccess &m_settings;
-    RenamingType m_type = RenamingType::None;
-    QString m_newName;
-    QString m_newExtension = kNewExtensionPlaceholder;
+    StepChain m_steps = {RenameStep{RenamingType::None, QString(), kNewExtensionPlaceholder, EditOptions()}};
+    int m_current = 0;
     QString m_startNumber = QStringLiteral("1");
     Qt::CheckState m_pad = Qt::Checked;
     Qt::CheckState m_remember = Qt::Unchecked;
     Qt::CheckState m_dontOverwrite = Qt::Unchecked;
     NumberOrder m_numberOrder = NumberOrder::Name;
-    EditOptions m_edit;
 };

@@ -43,5 +43,8 @@ inline constexpr SettingKey ApplyTo{"applyTo", "name"};
 inline constexpr SettingKey Position{"position", "0"};
 inline constexpr SettingKey FromEnd{"fromEnd", "0"};
 inline constexpr SettingKey RemoveCount{"removeCount", "1"};
+// The steps of the run after the first, which the keys above hold: a JSON
+// array of steps as a preset writes them; empty for a run of one step.
+inline constexpr SettingKey MoreSteps{"moreSteps", ""};
 
 } // namespace SettingKeys

@@ -115,6 +115,7 @@ private:
     void placeNumberOrderNote();
     void showNumberOrderNote();
     static QString numberOrderNoteText(NumberOrder order);
+    bool nameBoxShown() const;
     void showEditControlsOfType();
     void createFieldsButton();
     void createMenus();

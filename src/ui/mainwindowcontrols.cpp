@@ -491,11 +491,12 @@ void MainWindow::createFieldsButton()
 void MainWindow::showEditControls()
 {
     // Only when the type changes them: this runs on every key typed.
-    const bool shown = m_replaceEdit->isVisibleTo(m_optionsFrame) == m_options.replacesText()
-        && m_letterCaseCombo->isVisibleTo(m_optionsFrame) == m_options.changesCase()
-        && m_applyToCombo->isVisibleTo(m_optionsFrame) == m_options.editsName()
-        && m_positionSpin->isVisibleTo(m_optionsFrame) == m_options.worksAtPosition()
-        && m_countSpin->isVisibleTo(m_optionsFrame) == m_options.removesCharacters()
+    const bool shown = m_replaceEdit->isVisibleTo(m_optionsFrame) == m_options.takes(StepInput::Replacement)
+        && m_letterCaseCombo->isVisibleTo(m_optionsFrame) == m_options.takes(StepInput::LetterCase)
+        && m_applyToCombo->isVisibleTo(m_optionsFrame) == m_options.takes(StepInput::ApplyTo)
+        && m_positionSpin->isVisibleTo(m_optionsFrame) == m_options.takes(StepInput::Position)
+        && m_countSpin->isVisibleTo(m_optionsFrame) == m_options.takes(StepInput::Count)
+        && m_newNameEdit->isVisibleTo(m_optionsFrame) == nameBoxShown()
         && m_fieldsButton->isVisibleTo(m_optionsFrame) == m_options.namesFromPattern();
     if (!shown)
         showEditControlsOfType();
@@ -523,15 +524,21 @@ void MainWindow::showEditControls()
     }
 }
 
+// The design's types show the name box, closed where they take no name; the
+// added ones only where they take one.
+bool MainWindow::nameBoxShown() const
+{
+    return !m_options.editsName() || m_options.takes(StepInput::Name);
+}
+
 void MainWindow::showEditControlsOfType()
 {
     const bool edits = m_options.editsName();
-    const bool replaces = m_options.replacesText();
-    const bool atPosition = m_options.worksAtPosition();
-    const bool noNameBox = m_options.changesCase() || m_options.removesCharacters();
+    const bool replaces = m_options.takes(StepInput::Replacement);
+    const bool atPosition = m_options.takes(StepInput::Position);
     const bool pattern = m_options.namesFromPattern();
-    SetLabelShown(m_newNameLabel, !noNameBox);
-    m_newNameEdit->setVisible(!noNameBox);
+    SetLabelShown(m_newNameLabel, nameBoxShown());
+    m_newNameEdit->setVisible(nameBoxShown());
     SetLabelShown(m_dotLabel, !edits && !pattern);
     m_extensionCombo->setVisible(!edits && !pattern);
     m_extensionKey->setEnabled(!edits && !pattern);
@@ -545,15 +552,15 @@ void MainWindow::showEditControlsOfType()
     m_replaceEdit->setVisible(replaces);
     m_regexBox->setVisible(replaces);
     m_matchCaseBox->setVisible(replaces);
-    SetLabelShown(m_letterCaseLabel, m_options.changesCase());
-    m_letterCaseCombo->setVisible(m_options.changesCase());
-    SetLabelShown(m_applyToLabel, edits);
-    m_applyToCombo->setVisible(edits);
+    SetLabelShown(m_letterCaseLabel, m_options.takes(StepInput::LetterCase));
+    m_letterCaseCombo->setVisible(m_options.takes(StepInput::LetterCase));
+    SetLabelShown(m_applyToLabel, m_options.takes(StepInput::ApplyTo));
+    m_applyToCombo->setVisible(m_options.takes(StepInput::ApplyTo));
     SetLabelShown(m_positionLabel, atPosition);
     m_positionSpin->setVisible(atPosition);
     m_fromEndBox->setVisible(atPosition);
-    SetLabelShown(m_countLabel, m_options.removesCharacters());
-    m_countSpin->setVisible(m_options.removesCharacters());
+    SetLabelShown(m_countLabel, m_options.takes(StepInput::Count));
+    m_countSpin->setVisible(m_options.takes(StepInput::Count));
 
     GrowCaptionsToFit(m_optionsFrame); // captions shown now may need the room
 }

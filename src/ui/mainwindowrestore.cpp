@@ -46,6 +46,7 @@ void MainWindow::load()
         if (const auto index = StoredListIndex(type, kRenamingTypeCount))
             m_options.setRenamingType(*index);
     }
+    m_options.restoreMoreSteps();
     m_options.setNumberOrder(
         NumberOrderFromKey(m_settings.value(SettingKeys::NumberFilesBy)).value_or(NumberOrder::Name));
 

@@ -15,9 +15,9 @@ ProcessResult rename(const TempFolder &folder, QStringList extra)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TZ"), QStringLiteral("UTC")); // dates without an offset are local time
-    QStringList arguments{QStringLiteral("rename"), folder.path(),
-                          QStringLiteral("--type"), QStringLiteral("name"),
-                          QStringLiteral("--name"), QStringLiteral("Trip")};
+    QStringList arguments{QStringLiteral("rename"), folder.path()};
+    if (!extra.contains(QStringLiteral("--type")))
+        arguments += {QStringLiteral("--type"), QStringLiteral("name"), QStringLiteral("--name"), QStringLiteral("Trip")};
     arguments += extra;
     return RunProcess(QStringLiteral(RENAMER_EXECUTABLE), arguments, environment);
 }

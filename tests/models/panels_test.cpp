@@ -197,7 +197,7 @@ TEST(RenamingOptionsPanel, WhatEachInputStores)
 
     RenameJob job;
     panel.fillJob(job);
-    EXPECT_EQ(job.newExtension, QStringLiteral("gif"));
+    EXPECT_EQ(job.firstStep().newExtension, QStringLiteral("gif"));
     EXPECT_EQ(job.startNumber, QStringLiteral("9"));
     EXPECT_FALSE(job.padNumbers);
     EXPECT_TRUE(job.rememberStartNumber);

@@ -31,9 +31,9 @@ struct Row
 RenameJob jobFor(const QString &folder, RenamingType type, const QString &name)
 {
     RenameJob job;
-    job.type = type;
-    job.newName = name;
-    job.newExtension = QStringLiteral("jpg");
+    job.firstStep().type = type;
+    job.firstStep().newName = name;
+    job.firstStep().newExtension = QStringLiteral("jpg");
     job.startNumber = QStringLiteral("1");
     job.folder = folder;
     const FolderListing listing = ListFolder(folder, QStringLiteral("*.*"), RealFiles());
@@ -126,31 +126,31 @@ TEST(Preview, RowsAreWhatTheRunDoes)
         {"a folder holds the name",
          {"a.txt", "b.txt"},
          {"Trip001.txt"},
-         [](RenameJob &job) { job.type = RenamingType::NameOnly; },
+         [](RenameJob &job) { job.firstStep().type = RenamingType::NameOnly; },
          {{"Trip001_.txt", S::GetsUnderscores, "Trip001.txt is taken by a folder"}, {"Trip002.txt", S::Renamed, ""}}},
         {"a hidden file holds the name",
          {"a.txt", ".x.a.txt"},
          {},
          [](RenameJob &job) {
-             job.type = RenamingType::Prefix;
-             job.newName = QStringLiteral(".x.");
+             job.firstStep().type = RenamingType::Prefix;
+             job.firstStep().newName = QStringLiteral(".x.");
          },
          {{".x.a_.txt", S::GetsUnderscores, ".x.a.txt is taken by a hidden file"}}},
         {"another selected file holds the name and moves away",
          {"a.txt", "Trip001.txt"},
          {},
-         [](RenameJob &job) { job.type = RenamingType::NameOnly; },
+         [](RenameJob &job) { job.firstStep().type = RenamingType::NameOnly; },
          {{"Trip001.txt", S::Renamed, ""}, {"Trip002.txt", S::Renamed, ""}}},
         {"another selected file took the name first",
          {"a.gif", "a.png"},
          {},
-         [](RenameJob &job) { job.type = RenamingType::ExtensionOnly; },
+         [](RenameJob &job) { job.firstStep().type = RenamingType::ExtensionOnly; },
          {{"a.jpg", S::Renamed, ""}, {"a_.jpg", S::GetsUnderscores, "a.jpg is taken by another selected file"}}},
         {"a file outside the run, other letter case, don't overwrite",
          {"a.txt", "TRIP001.TXT"},
          {},
          [](RenameJob &job) {
-             job.type = RenamingType::NameOnly;
+             job.firstStep().type = RenamingType::NameOnly;
              job.entries[1].selected = false;
          },
          {{"Trip001_.txt", S::GetsUnderscores, "Trip001.txt is taken by another file"}}},
@@ -158,7 +158,7 @@ TEST(Preview, RowsAreWhatTheRunDoes)
          {"a.txt", "b.txt", "Trip001.txt"},
          {},
          [](RenameJob &job) {
-             job.type = RenamingType::NameOnly;
+             job.firstStep().type = RenamingType::NameOnly;
              job.dontOverwrite = false;
              job.entries[2].selected = false;
          },
@@ -167,7 +167,7 @@ TEST(Preview, RowsAreWhatTheRunDoes)
          {"a.txt"},
          {"Trip001.txt"},
          [](RenameJob &job) {
-             job.type = RenamingType::NameOnly;
+             job.firstStep().type = RenamingType::NameOnly;
              job.dontOverwrite = false;
          },
          {{"Trip001_.txt", S::GetsUnderscores, "taken by a folder"}}},
@@ -175,23 +175,23 @@ TEST(Preview, RowsAreWhatTheRunDoes)
          {"a.txt", "b.txt"},
          {},
          [&](RenameJob &job) {
-             job.type = RenamingType::Prefix;
-             job.newName = QString::fromLatin1(longPrefix);
+             job.firstStep().type = RenamingType::Prefix;
+             job.firstStep().newName = QString::fromLatin1(longPrefix);
          },
          {{longPrefix + "a.txt", S::CannotRename, "too long"}, {longPrefix + "b.txt", S::CannotRename, "too long"}}},
         {"a name that is not UTF-8 keeps its bytes",
          {"caf\xe9.txt"},
          {},
          [](RenameJob &job) {
-             job.type = RenamingType::Suffix;
-             job.newName = QStringLiteral("_x");
+             job.firstStep().type = RenamingType::Suffix;
+             job.firstStep().newName = QStringLiteral("_x");
          },
          {{"caf\xe9_x.txt", S::Renamed, ""}}},
         {"counter as typed, then plain",
          {"a.txt", "b.txt", "c.txt"},
          {},
          [](RenameJob &job) {
-             job.type = RenamingType::NameOnly;
+             job.firstStep().type = RenamingType::NameOnly;
              job.startNumber = QStringLiteral("007");
              job.padNumbers = false;
          },
@@ -200,7 +200,7 @@ TEST(Preview, RowsAreWhatTheRunDoes)
          {"a.txt", "b.txt", "c.txt"},
          {},
          [](RenameJob &job) {
-             job.type = RenamingType::NameAndExtension;
+             job.firstStep().type = RenamingType::NameAndExtension;
              job.startNumber = QStringLiteral("9");
              job.entries[1].selected = false;
          },
@@ -208,7 +208,7 @@ TEST(Preview, RowsAreWhatTheRunDoes)
         {"names already in place stay",
          {"Trip001.txt", "Trip002.txt"},
          {},
-         [](RenameJob &job) { job.type = RenamingType::NameOnly; },
+         [](RenameJob &job) { job.firstStep().type = RenamingType::NameOnly; },
          {{"Trip001.txt", S::Unchanged, ""}, {"Trip002.txt", S::Unchanged, ""}}},
     };
 
@@ -447,7 +447,7 @@ TEST(Preview, PlansAgainstTheListsReadingOnlyWhileTheFolderIsUnchanged)
         job.listedFolder = list.folderIdentity();
         if (c.refusedFirst) {
             RenameJob refused = job;
-            refused.newName.clear();
+            refused.firstStep().newName.clear();
             model.setJob(refused, list.listedEntries(), list.takeReading());
             ASSERT_TRUE(waitUntilShown(model));
             ASSERT_FALSE(model.message().isEmpty());
@@ -496,7 +496,7 @@ TEST(Preview, StaleResultsAreNeverShown)
     });
     for (const char *name : {"A", "Ab", "Abc", "Abcd"}) {
         newest = name;
-        job.newName = QString::fromLatin1(name);
+        job.firstStep().newName = QString::fromLatin1(name);
         model.setJob(job);
     }
     ASSERT_TRUE(waitUntilShown(model));

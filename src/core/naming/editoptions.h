@@ -27,6 +27,8 @@ struct EditOptions
     int position = 0;
     bool fromEnd = false;
     int count = 1; // how many characters Remove Characters removes
+
+    bool operator==(const EditOptions &) const = default;
 };
 
 template<typename Value>

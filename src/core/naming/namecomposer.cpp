@@ -2,47 +2,130 @@
 
 #include "core/naming/namehelpers.h"
 #include "core/naming/numbertext.h"
+#include "core/naming/stepchain.h"
 
 #include <cstring>
 
+// One step, its texts converted once.
+struct NameComposer::Step
+{
+    explicit Step(const RenameStep &step)
+        : traits(step.traits())
+        , newName(step.newName.toUtf8())
+        , newExtension('.' + step.newExtension.toUtf8())
+    {
+        switch (traits.shape) {
+        case NameShape::Edited:
+            editor = std::make_unique<NameEditor>(step);
+            break;
+        case NameShape::Pattern:
+            pattern = std::make_unique<NamePattern>(step.newName);
+            break;
+        case NameShape::NewNameCounter:
+        case NameShape::OldBase:
+        case NameShape::PrefixOldBase:
+        case NameShape::OldBaseSuffix:
+            break;
+        }
+    }
+
+    // The design's shapes: two parts, then the new or the old extension.
+    QByteArray build(const QByteArray &name, QByteArrayView counter) const
+    {
+        const qsizetype start = ExtensionStart(name);
+        const QByteArrayView base = QByteArrayView(name).first(start);
+        const QByteArrayView extension = QByteArrayView(name).sliced(start);
+
+        QByteArrayView first, second;
+        switch (traits.shape) {
+        case NameShape::NewNameCounter:
+            first = newName;
+            second = counter;
+            break;
+        case NameShape::OldBase:
+            first = base;
+            break;
+        case NameShape::PrefixOldBase:
+            first = newName;
+            second = base;
+            break;
+        case NameShape::OldBaseSuffix:
+            first = base;
+            second = newName;
+            break;
+        case NameShape::Edited: // composed by the editor or the pattern
+        case NameShape::Pattern:
+            return name;
+        }
+        const QByteArrayView last = traits.newExtension ? QByteArrayView(newExtension) : extension;
+
+        QByteArray built(first.size() + second.size() + last.size(), Qt::Uninitialized);
+        char *out = built.data();
+        for (const QByteArrayView part : {first, second, last}) {
+            if (!part.isEmpty())
+                std::memcpy(out, part.data(), size_t(part.size()));
+            out += part.size();
+        }
+        return built;
+    }
+
+    const RenamingTypeTraits &traits;
+    QByteArray newName;
+    QByteArray newExtension; // with its leading dot
+    std::unique_ptr<NameEditor> editor;
+    std::unique_ptr<NamePattern> pattern;
+};
+
 NameComposer::NameComposer(const RenameJob &job, qint64 entryCount)
     : m_job(job)
+    , m_advances(ChainAdvancesCounter(job.steps))
     , m_width(PadWidth(entryCount))
-    , m_newName(job.newName.toUtf8())
-    , m_newExtension('.' + job.newExtension.toUtf8())
     , m_typedCounter(job.startNumber)
     , m_counter(ConvertToInt32(job.startNumber))
 {
+    m_steps.reserve(job.steps.size());
+    for (const RenameStep &step : job.steps)
+        m_steps.emplace_back(step);
     // The first file takes the number as typed, zero-filled like any other.
     m_counterBytes = (job.padNumbers ? PadNumber(m_typedCounter, entryCount) : m_typedCounter).toUtf8();
     if (!job.padNumbers)
         m_width = 0;
     m_firstCounterBytes = m_counterBytes;
     m_firstCounter = m_counter;
-    if (TraitsOf(job.type).shape == NameShape::Edited)
-        m_editor = std::make_unique<NameEditor>(job);
-    if (TraitsOf(job.type).shape == NameShape::Pattern)
-        m_pattern = std::make_unique<NamePattern>(job.newName);
+}
+
+NameComposer::~NameComposer() = default;
+
+QByteArray NameComposer::compose(const QByteArray &oldName, QByteArrayView counter, qint64 counterValue,
+                                 qsizetype entry, size_t stepCount, QString *failure) const
+{
+    static const FileFacts none;
+    QByteArray name = oldName;
+    for (size_t i = 0; i < stepCount; ++i) {
+        const Step &step = m_steps[i];
+        if (step.editor) {
+            name = step.editor->edit(name, failure);
+        } else if (step.pattern) {
+            const std::vector<FileFacts> *facts = m_job.facts.get();
+            const bool known = facts && entry >= 0 && size_t(entry) < facts->size();
+            name = step.pattern->compose(name, counterValue, counter, known ? (*facts)[size_t(entry)] : none,
+                                         m_job.folderName);
+            if (name.isEmpty())
+                *failure = FailureReason::kNothingLeft.text();
+        } else {
+            name = step.build(name, counter);
+        }
+        if (name.isEmpty())
+            return name; // the step's failure is the file's
+    }
+    return name;
 }
 
 QByteArray NameComposer::next(const QByteArray &oldName, qsizetype entry)
 {
-    if (m_editor) {
-        m_failure.clear();
-        return m_editor->edit(oldName, &m_failure);
-    }
-    QByteArray name;
-    if (m_pattern) {
-        static const FileFacts none;
-        const std::vector<FileFacts> *facts = m_job.facts.get();
-        const bool known = facts && entry >= 0 && size_t(entry) < facts->size();
-        name = m_pattern->compose(oldName, m_counter.value_or(0), m_counterBytes,
-                                  known ? (*facts)[size_t(entry)] : none, m_job.folderName);
-        m_failure = name.isEmpty() ? FailureReason::kNothingLeft.text() : QString();
-    } else {
-        name = build(oldName, m_counterBytes);
-    }
-    if (TraitsOf(m_job.type).advancesCounter && m_counter && *m_counter < kCounterMaximum)
+    m_failure.clear();
+    QByteArray name = compose(oldName, m_counterBytes, m_counter.value_or(0), entry, m_steps.size(), &m_failure);
+    if (m_advances && m_counter && *m_counter < kCounterMaximum)
         setCounter(*m_counter + 1);
     return name;
 }
@@ -52,13 +135,15 @@ QString NameComposer::counterText() const
     return m_counted ? QString::number(*m_counter) : m_typedCounter;
 }
 
-QByteArray NameComposer::nameAt(qint64 step, const QByteArray &oldName) const
+QByteArray NameComposer::nameAt(qint64 step, const QByteArray &oldName, qsizetype entry, int stepCount) const
 {
-    if (step == 0 || !m_firstCounter || !TraitsOf(m_job.type).advancesCounter)
-        return build(oldName, m_firstCounterBytes);
+    const size_t steps = stepCount < 0 ? m_steps.size() : std::min(size_t(stepCount), m_steps.size());
+    QString failure;
+    if (step == 0 || !m_firstCounter || !m_advances)
+        return compose(oldName, m_firstCounterBytes, m_firstCounter.value_or(0), entry, steps, &failure);
     QByteArray counter;
     WriteCounter(counter, *m_firstCounter + step, m_width);
-    return build(oldName, counter);
+    return compose(oldName, counter, *m_firstCounter + step, entry, steps, &failure);
 }
 
 bool NameComposer::typedAsCounted() const
@@ -75,44 +160,4 @@ void NameComposer::setCounter(qint64 value)
     m_counter = value;
     m_counted = true;
     WriteCounter(m_counterBytes, value, m_width); // in place: the run composes a name a file
-}
-
-QByteArray NameComposer::build(const QByteArray &oldName, QByteArrayView counter) const
-{
-    const RenamingTypeTraits &traits = TraitsOf(m_job.type);
-    const qsizetype start = ExtensionStart(oldName);
-    const QByteArrayView oldBase = QByteArrayView(oldName).first(start);
-    const QByteArrayView oldExtension = QByteArrayView(oldName).sliced(start);
-
-    QByteArrayView first, second;
-    switch (traits.shape) {
-    case NameShape::NewNameCounter:
-        first = m_newName;
-        second = counter;
-        break;
-    case NameShape::OldBase:
-        first = oldBase;
-        break;
-    case NameShape::PrefixOldBase:
-        first = m_newName;
-        second = oldBase;
-        break;
-    case NameShape::OldBaseSuffix:
-        first = oldBase;
-        second = m_newName;
-        break;
-    case NameShape::Edited: // composed by next(), never by counter
-    case NameShape::Pattern:
-        return oldName;
-    }
-    const QByteArrayView last = traits.newExtension ? QByteArrayView(m_newExtension) : oldExtension;
-
-    QByteArray name(first.size() + second.size() + last.size(), Qt::Uninitialized);
-    char *out = name.data();
-    for (const QByteArrayView part : {first, second, last}) {
-        if (!part.isEmpty())
-            std::memcpy(out, part.data(), size_t(part.size()));
-        out += part.size();
-    }
-    return name;
 }

@@ -121,12 +121,12 @@ struct Compiled
     PCRE2_SIZE offset = 0;
 };
 
-Compiled compile(const RenameJob &job)
+Compiled compile(const RenameStep &step)
 {
-    const QByteArray pattern = job.newName.toUtf8();
+    const QByteArray pattern = step.newName.toUtf8();
     Compiled compiled;
     compiled.code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.constData()), PCRE2_SIZE(pattern.size()),
-                                  compileOptions(job.edit), &compiled.error, &compiled.offset, nullptr);
+                                  compileOptions(step.edit), &compiled.error, &compiled.offset, nullptr);
     return compiled;
 }
 
@@ -186,9 +186,9 @@ void findCharacterStarts(QByteArrayView text, std::vector<qsizetype> &starts)
 class NameEditor::Replacer
 {
 public:
-    explicit Replacer(const RenameJob &job)
-        : m_code(compile(job).code)
-        , m_pieces(parseReplacement(job.edit.replacement.toUtf8(), job.edit.regularExpression))
+    explicit Replacer(const RenameStep &step)
+        : m_code(compile(step).code)
+        , m_pieces(parseReplacement(step.edit.replacement.toUtf8(), step.edit.regularExpression))
         , m_context(pcre2_match_context_create(nullptr))
     {
         pcre2_set_match_limit(m_context, kMatchLimit);
@@ -200,9 +200,9 @@ public:
         // matches: byte for byte when case must match; ignoring ASCII case
         // when both texts are ASCII (a name with other letters may hold one
         // that folds into ASCII, as the Kelvin sign does into k).
-        if (!job.edit.regularExpression) {
-            m_literal = job.newName.toUtf8();
-            m_literalMode = job.edit.matchCase ? Literal::Exact
+        if (!step.edit.regularExpression) {
+            m_literal = step.newName.toUtf8();
+            m_literalMode = step.edit.matchCase ? Literal::Exact
                 : isAscii(m_literal)           ? Literal::AsciiCaseless
                                                : Literal::None;
             if (m_literalMode == Literal::AsciiCaseless)
@@ -302,21 +302,21 @@ private:
     QByteArray m_literal; // the plain text to find, in lower case when ASCII case is ignored
 };
 
-std::optional<QString> NameEditor::problem(const RenameJob &job)
+std::optional<QString> NameEditor::problem(const RenameStep &step)
 {
-    if (job.type == RenamingType::InsertText || job.type == RenamingType::RemoveCharacters) {
-        if (job.edit.position < 0)
+    if (step.type == RenamingType::InsertText || step.type == RenamingType::RemoveCharacters) {
+        if (step.edit.position < 0)
             return RefusalMessage::kNegativePosition.text();
-        if (job.type == RenamingType::RemoveCharacters && job.edit.count < 0)
+        if (step.type == RenamingType::RemoveCharacters && step.edit.count < 0)
             return RefusalMessage::kNegativeCount.text();
     }
-    if (job.type != RenamingType::ReplaceText)
+    if (step.type != RenamingType::ReplaceText)
         return std::nullopt;
-    if (isUnsafe(job.edit.replacement))
+    if (isUnsafe(step.edit.replacement))
         return RefusalMessage::kUnsafeReplacement.text();
-    const Compiled compiled = compile(job);
+    const Compiled compiled = compile(step);
     if (!compiled.code) {
-        const QByteArray pattern = job.newName.toUtf8();
+        const QByteArray pattern = step.newName.toUtf8();
         const qsizetype at = QString::fromUtf8(pattern.first(qsizetype(std::min<PCRE2_SIZE>(
                                                    compiled.offset, PCRE2_SIZE(pattern.size())))))
                                  .size();
@@ -325,35 +325,54 @@ std::optional<QString> NameEditor::problem(const RenameJob &job)
     uint32_t groups = 0;
     pcre2_pattern_info(compiled.code, PCRE2_INFO_CAPTURECOUNT, &groups);
     pcre2_code_free(compiled.code);
-    for (const Piece &piece : parseReplacement(job.edit.replacement.toUtf8(), job.edit.regularExpression))
+    for (const Piece &piece : parseReplacement(step.edit.replacement.toUtf8(), step.edit.regularExpression))
         if (piece.group > int(groups))
             return RefusalMessage::kMissingGroup.arg(QString::number(piece.group));
     return std::nullopt;
 }
 
-NameEditor::NameEditor(const RenameJob &job)
-    : m_type(job.type)
-    , m_part(job.edit.part)
-    , m_letterCase(job.edit.letterCase)
-    , m_inserted(job.type == RenamingType::InsertText ? job.newName.toUtf8() : QByteArray())
-    , m_position(std::max(0, job.edit.position))
-    , m_fromEnd(job.edit.fromEnd)
-    , m_count(std::max(0, job.edit.count))
+NameEditor::NameEditor(const RenameStep &step)
+    : m_type(step.type)
+    , m_part(step.edit.part)
+    , m_letterCase(step.edit.letterCase)
+    , m_inserted(step.type == RenamingType::InsertText ? step.newName.toUtf8() : QByteArray())
+    , m_position(std::max(0, step.edit.position))
+    , m_fromEnd(step.edit.fromEnd)
+    , m_count(std::max(0, step.edit.count))
 {
     if (m_type == RenamingType::ReplaceText)
-        m_replacer = std::make_unique<Replacer>(job);
+        m_replacer = std::make_unique<Replacer>(step);
 }
 
 NameEditor::~NameEditor() = default;
 
 bool NameEditor::appendEdited(QByteArray &out, QByteArrayView part, QString *failure) const
 {
-    if (m_replacer)
+    switch (m_type) {
+    case RenamingType::ReplaceText:
         return m_replacer->replace(out, part, failure);
-    if (m_type == RenamingType::ChangeCase) {
+    case RenamingType::ChangeCase:
         AppendLetterCase(out, part, m_letterCase);
         return true;
+    case RenamingType::InsertText:
+    case RenamingType::RemoveCharacters:
+        appendAtPosition(out, part);
+        return true;
+    case RenamingType::None: // not edited in place: see NameComposer
+    case RenamingType::NameAndExtension:
+    case RenamingType::NameOnly:
+    case RenamingType::ExtensionOnly:
+    case RenamingType::Prefix:
+    case RenamingType::Suffix:
+    case RenamingType::NameFromPattern:
+        break;
     }
+    appendBytes(out, part);
+    return true;
+}
+
+void NameEditor::appendAtPosition(QByteArray &out, QByteArrayView part) const
+{
     // A position past either end stops at it.
     thread_local std::vector<qsizetype> starts;
     findCharacterStarts(part, starts);
@@ -364,7 +383,7 @@ bool NameEditor::appendEdited(QByteArray &out, QByteArrayView part, QString *fai
         appendBytes(out, part.first(at));
         appendBytes(out, m_inserted);
         appendBytes(out, part.sliced(at));
-        return true;
+        return;
     }
     // The characters removed run from `first` up to `last`; counted from the
     // end, they are those that end `position` before the last.
@@ -372,7 +391,6 @@ bool NameEditor::appendEdited(QByteArray &out, QByteArrayView part, QString *fai
     const qsizetype first = m_fromEnd ? std::max<qsizetype>(0, last - m_count) : position;
     appendBytes(out, part.first(starts[size_t(first)]));
     appendBytes(out, part.sliced(starts[size_t(last)]));
-    return true;
 }
 
 QByteArray NameEditor::edit(const QByteArray &oldName, QString *failure) const

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/filesystem/coretext.h"
-#include "core/naming/renamejob.h"
+#include "core/naming/renamestep.h"
 
 #include <QByteArray>
 #include <QString>
@@ -39,17 +39,17 @@ inline constexpr CoreMessage kNegativeCount{
     QT_TRANSLATE_NOOP("CoreText", "The number of characters to remove must be a whole number, 0 or more.")};
 }
 
-// Built once for a run and used for every file in turn, from one thread at a
+// Built once for a run's step and used for every file in turn, from one thread at a
 // time: the expression is compiled once.
 class NameEditor
 {
 public:
-    // Why the job's edit can't run (an invalid expression, a replacement
+    // Why the step's edit can't run (an invalid expression, a replacement
     // that could leave the folder); none when it can.
-    static std::optional<QString> problem(const RenameJob &job);
+    static std::optional<QString> problem(const RenameStep &step);
 
-    // For a job that passed problem().
-    explicit NameEditor(const RenameJob &job);
+    // For a step that passed problem().
+    explicit NameEditor(const RenameStep &step);
     ~NameEditor();
     NameEditor(const NameEditor &) = delete;
     NameEditor &operator=(const NameEditor &) = delete;
@@ -63,6 +63,8 @@ private:
 
     // Appends `part` edited to `out`; false when it can't be, with the reason.
     bool appendEdited(QByteArray &out, QByteArrayView part, QString *failure) const;
+    // Insert Text and Remove Characters.
+    void appendAtPosition(QByteArray &out, QByteArrayView part) const;
 
     RenamingType m_type;
     NamePart m_part;

@@ -4,8 +4,7 @@
 #include "core/filesystem/drivenames.h"
 #include "core/filesystem/fileoperations.h"
 #include "core/filesystem/rareparts.h"
-#include "core/naming/editoptions.h"
-#include "core/naming/renamingtype.h"
+#include "core/naming/renamestep.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -59,16 +58,15 @@ struct FileFacts
 // The inputs of one run, read once when it starts.
 struct RenameJob
 {
-    RenamingType type = RenamingType::None;
-    QString newName; // also the prefix or suffix, or the text to find
-    QString newExtension;
+    // The run's steps in the order they apply; never empty. One step is the
+    // run of one renaming type.
+    std::vector<RenameStep> steps = std::vector<RenameStep>(1);
     QString startNumber; // as typed
     bool padNumbers = true;
     bool rememberStartNumber = false;
     bool dontOverwrite = true;
     bool filterOn = false;
     QString filterExtension;
-    EditOptions edit; // the types that edit the old name
     QString folder; // as shown
     QByteArray nativeFolder; // the path's exact bytes; empty means folder in the file name encoding
     // The folder the entries were listed from; a run in any other folder at
@@ -79,12 +77,15 @@ struct RenameJob
     // The selected entries' indices in the order they are numbered, worked
     // out from numberBy and the files' dates; empty: the list's order.
     std::vector<qsizetype> numberingOrder;
-    // Name From a Pattern: the facts its fields need, by entry index (none
-    // when it needs none), and the folder's own name.
+    // Name From a Pattern: the facts its steps' fields need, by entry index
+    // (none when they need none), and the folder's own name.
     std::shared_ptr<const std::vector<FileFacts>> facts;
     QByteArray folderName;
     // The names the folder's drive can hold, found when the folder is planned.
     DriveNameRule driveNames = DriveNameRule::Any;
+
+    RenameStep &firstStep() { return steps.front(); }
+    const RenameStep &firstStep() const { return steps.front(); }
 
     QByteArray folderPath() const { return nativeFolder.isEmpty() ? QFile::encodeName(folder) : nativeFolder; }
 
@@ -101,11 +102,6 @@ struct RenameJob
         return numbered;
     }
 };
-
-// The placeholder the new-extension box shows until an extension is typed or chosen.
-// Kept in English, as stored and compared; the window shows it in the user's language.
-inline const QString kNewExtensionPlaceholder
-    = QStringLiteral(QT_TRANSLATE_NOOP("CoreText", "Choose or Type the File Extension"));
 
 // One selected entry's change: planned first, then carried out or failed.
 // Shared by the run, the command line's report and any preview.

@@ -3,6 +3,7 @@
 #include "core/naming/nameeditor.h"
 #include "core/naming/namepattern.h"
 #include "core/naming/numbertext.h"
+#include "core/naming/stepchain.h"
 
 namespace {
 
@@ -57,36 +58,33 @@ QString unsafeNameMessage(NameRole role)
 }
 
 // Missing inputs, in the order the user is asked for them.
-std::optional<QString> checkMissingInputs(const RenameJob &job, const RenamingTypeTraits &traits)
+std::optional<QString> checkMissingInputs(const RenameStep &step, const QString &startNumber)
 {
-    if (traits.usesName && isBlankName(job.newName, traits.nameRole))
+    const RenamingTypeTraits &traits = step.traits();
+    if (traits.takes(StepInput::Name) && isBlankName(step.newName, traits.nameRole))
         return missingNameMessage(traits.nameRole);
-    if (traits.usesExtension && job.newExtension == kNewExtensionPlaceholder)
+    if (traits.takes(StepInput::Extension) && step.newExtension == kNewExtensionPlaceholder)
         return RefusalMessage::kFileExtension;
-    if (traits.usesCounter && job.startNumber.isEmpty())
+    if (traits.usesCounter && startNumber.isEmpty())
         return RefusalMessage::kStartingNumber;
     return std::nullopt;
 }
 
 // A "/" would move the file out of its folder; a NUL would cut the name short.
-std::optional<QString> checkUnsafeCharacters(const RenameJob &job, const RenamingTypeTraits &traits)
+std::optional<QString> checkUnsafeCharacters(const RenameStep &step)
 {
-    if (traits.usesName && traits.nameRole != NameRole::Find && isUnsafe(job.newName))
+    const RenamingTypeTraits &traits = step.traits();
+    if (traits.takes(StepInput::Name) && traits.nameRole != NameRole::Find && isUnsafe(step.newName))
         return unsafeNameMessage(traits.nameRole);
-    if (traits.usesExtension && isUnsafe(job.newExtension))
+    if (traits.takes(StepInput::Extension) && isUnsafe(step.newExtension))
         return RefusalMessage::kUnsafeExtension;
     return std::nullopt;
 }
 
 // A counter that stops counting would give later files the same name as
 // earlier ones; refuse rather than let the run decide file by file.
-std::optional<QString> checkCounter(const RenameJob &job, const RenamingTypeTraits &traits)
+std::optional<QString> checkCounter(const RenameJob &job)
 {
-    if (!traits.usesCounter)
-        return std::nullopt;
-    // A pattern without the counter has no use for the starting number.
-    if (traits.shape == NameShape::Pattern && !NamePattern(job.newName).usesCounter())
-        return std::nullopt;
     const qsizetype selected = SelectedCount(job.entries);
     if (selected == 0)
         return std::nullopt;
@@ -98,20 +96,39 @@ std::optional<QString> checkCounter(const RenameJob &job, const RenamingTypeTrai
     return std::nullopt;
 }
 
+// A refusal of one step of several says which.
+QString ofStep(const RenameJob &job, size_t index, const QString &message)
+{
+    if (job.steps.size() == 1)
+        return message;
+    return RefusalMessage::kStepRefused.arg(QString::number(index + 1), TypeCaption(job.steps[index].type), message);
+}
+
 } // namespace
+
+std::optional<QString> ValidateRenameStep(const RenameStep &step, const QString &startNumber)
+{
+    if (auto message = checkMissingInputs(step, startNumber))
+        return message;
+    if (auto message = checkUnsafeCharacters(step))
+        return message;
+    if (auto message = NameEditor::problem(step))
+        return message;
+    if (step.traits().shape == NameShape::Pattern)
+        return NamePattern::problem(step.newName);
+    return std::nullopt;
+}
 
 std::optional<QString> ValidateRenameJob(const RenameJob &job)
 {
-    const RenamingTypeTraits &traits = TraitsOf(job.type);
-    if (auto message = checkMissingInputs(job, traits))
-        return message;
-    if (auto message = checkUnsafeCharacters(job, traits))
-        return message;
-    if (auto message = NameEditor::problem(job))
-        return message;
-    if (traits.shape == NameShape::Pattern) {
-        if (auto message = NamePattern::problem(job.newName))
-            return message;
+    for (size_t i = 0; i < job.steps.size(); ++i)
+        if (auto message = ValidateRenameStep(job.steps[i], job.startNumber))
+            return ofStep(job, i, *message);
+    for (size_t i = 0; i < job.steps.size(); ++i) {
+        const RenameStep &step = job.steps[i];
+        if (ChainWritesCounter(StepChain{step}))
+            if (auto message = checkCounter(job))
+                return ofStep(job, i, *message);
     }
-    return checkCounter(job, traits);
+    return std::nullopt;
 }

@@ -31,13 +31,20 @@ inline constexpr CoreMessage kStartingNumberTooLarge{QT_TRANSLATE_NOOP(
 inline constexpr CoreMessage kFolderChanged{
     QT_TRANSLATE_NOOP("CoreText", "The folder changed since it was listed; it has been read again.")};
 inline constexpr CoreMessage kAnotherRun{QT_TRANSLATE_NOOP("CoreText", "Another rename is running in this folder.")};
+// %1: the step's number, from 1; %2: its renaming type; %3: what is wrong with it.
+inline constexpr CoreMessage kStepRefused{QT_TRANSLATE_NOOP("CoreText", "Step %1 (%2): %3")};
 // %1: the folder, %2: why, in the system's words.
 inline constexpr CoreMessage kFolderUnreadable{QT_TRANSLATE_NOOP("CoreText", "The folder %1 can't be read: %2")};
 }
 
-// The first failed check of the job's renaming type, or none when it may run.
-// Besides the missing inputs it refuses a new name, prefix, suffix or
-// extension that could leave the folder ("/") or cut a name short (NUL), and
-// a counter that is part of the names but cannot count up for every selected
-// file, and an edit that can't run (see NameEditor::problem).
+// The first failed check of one step, or none when it may run: missing
+// inputs; a new name, prefix, suffix or extension that could leave the
+// folder ("/") or cut a name short (NUL); an edit or a pattern that can't
+// run (see NameEditor::problem, NamePattern::problem).
+std::optional<QString> ValidateRenameStep(const RenameStep &step, const QString &startNumber);
+
+// The first failed check of the job's steps, in their order, or none when it
+// may run: each step's own, then a counter that is part of the names but
+// cannot count up for every selected file. With several steps the message
+// names the step by its number and type.
 std::optional<QString> ValidateRenameJob(const RenameJob &job);

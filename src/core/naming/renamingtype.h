@@ -1,6 +1,8 @@
-// The renaming types and what each one means, in one table that the
-// validation, the plan, the run, the options panel and the command line read:
-// the five of the design, then those that edit the old name.
+// The renaming types, the kinds of a run's steps, and what each one means,
+// in one table that the validation, the plan, the run, the options panel,
+// the command line and the presets read: the five of the design, then those
+// that edit the old name. A new kind is a row here and the branches that the
+// compiler then asks for (every switch over the types has no default).
 #pragma once
 
 #include <QtGlobal> // QT_TRANSLATE_NOOP: the captions are translated where shown
@@ -39,46 +41,104 @@ enum class NameShape {
     Pattern, // the whole name from a pattern's fields (see NamePattern)
 };
 
+// The inputs a step takes, besides the run's counter, as bits of a kind's
+// set. Name is the name box: the new name, prefix, suffix, text to find,
+// text to insert or pattern, as the kind's NameRole says.
+namespace StepInput {
+enum : quint16 {
+    Name = 1 << 0,
+    Extension = 1 << 1,
+    Replacement = 1 << 2,
+    RegularExpression = 1 << 3,
+    MatchCase = 1 << 4,
+    LetterCase = 1 << 5,
+    ApplyTo = 1 << 6,
+    Position = 1 << 7,
+    FromEnd = 1 << 8,
+    Count = 1 << 9,
+};
+}
+
+// What an input's value is, on the command line and in a preset.
+enum class InputValue { Text, Switch, WholeNumber, LetterCase, NamePart };
+
+struct StepInputTraits
+{
+    quint16 input;
+    // The command-line option without its "--", which is also the input's key
+    // in a preset; empty for Name, whose option is the kind's own.
+    std::string_view option;
+    InputValue value;
+    std::string_view storedKey; // the setting that holds it for a run's first step
+    std::string_view defaultValue; // as stored
+};
+
+inline constexpr std::array<StepInputTraits, 10> kStepInputs = {{
+    {StepInput::Name, "", InputValue::Text, "Text1", ""},
+    {StepInput::Extension, "ext", InputValue::Text, "Combo1", ""},
+    {StepInput::Replacement, "replace-with", InputValue::Text, "replaceWith", ""},
+    {StepInput::RegularExpression, "regex", InputValue::Switch, "regularExpression", "0"},
+    {StepInput::MatchCase, "match-case", InputValue::Switch, "matchCase", "0"},
+    {StepInput::LetterCase, "case", InputValue::LetterCase, "letterCase", "lower"},
+    {StepInput::ApplyTo, "apply-to", InputValue::NamePart, "applyTo", "name"},
+    {StepInput::Position, "at", InputValue::WholeNumber, "position", "0"},
+    {StepInput::FromEnd, "from-end", InputValue::Switch, "fromEnd", "0"},
+    {StepInput::Count, "count", InputValue::WholeNumber, "removeCount", "1"},
+}};
+
 struct RenamingTypeTraits
 {
     RenamingType type;
     std::string_view commandLineName; // the value of --type
     std::string_view caption; // the entry of the type list; None shows the list's placeholder
     NameRole nameRole;
-    bool usesName; // the name box is open and must not be blank
-    bool usesExtension; // the new-extension box is open and must be filled
+    quint16 inputs; // the StepInput bits it takes; Name: the name box is open and must not be blank,
+                    // Extension: the new-extension box is open and must be filled
+    std::string_view nameOption; // the command-line option of its name box, without "--"
     bool usesCounter; // the starting number, zero fill and "remember" are open; the counter is in the name
     bool advancesCounter; // the counter moves on for every selected file
     bool filterFollowsExtension; // an active filter takes the new extension after the run
     NameShape shape;
     bool newExtension; // the new name ends in "." + new extension, else in the old extension
     std::string_view nameLabel; // caption of the name box's label
+
+    constexpr bool takes(quint16 input) const { return (inputs & input) != 0; }
 };
 
 inline constexpr std::array<RenamingTypeTraits, 11> kRenamingTypes = {{
-    {RenamingType::None, "none", QT_TRANSLATE_NOOP("CoreText", "Change only the file name"), NameRole::NewName, true,
-     false, true, true, true, NameShape::NewNameCounter, false, QT_TRANSLATE_NOOP("CoreText", "New Name:")},
-    {RenamingType::NameAndExtension, "both", QT_TRANSLATE_NOOP("CoreText", "Change both file name and extension"),
-     NameRole::NewName, true, true, true, true, true, NameShape::NewNameCounter, true,
+    {RenamingType::None, "none", QT_TRANSLATE_NOOP("CoreText", "Change only the file name"), NameRole::NewName,
+     StepInput::Name, "name", true, true, true, NameShape::NewNameCounter, false,
      QT_TRANSLATE_NOOP("CoreText", "New Name:")},
+    {RenamingType::NameAndExtension, "both", QT_TRANSLATE_NOOP("CoreText", "Change both file name and extension"),
+     NameRole::NewName, StepInput::Name | StepInput::Extension, "name", true, true, true, NameShape::NewNameCounter,
+     true, QT_TRANSLATE_NOOP("CoreText", "New Name:")},
     {RenamingType::NameOnly, "name", QT_TRANSLATE_NOOP("CoreText", "Change only the file name"), NameRole::NewName,
-     true, false, true, true, false, NameShape::NewNameCounter, false, QT_TRANSLATE_NOOP("CoreText", "New Name:")},
+     StepInput::Name, "name", true, true, false, NameShape::NewNameCounter, false,
+     QT_TRANSLATE_NOOP("CoreText", "New Name:")},
     {RenamingType::ExtensionOnly, "ext", QT_TRANSLATE_NOOP("CoreText", "Change only the extension"), NameRole::NewName,
-     false, true, false, true, true, NameShape::OldBase, true, QT_TRANSLATE_NOOP("CoreText", "New Name:")},
-    {RenamingType::Prefix, "prefix", QT_TRANSLATE_NOOP("CoreText", "Add A Prefix"), NameRole::Prefix, true, false,
-     false, false, false, NameShape::PrefixOldBase, false, QT_TRANSLATE_NOOP("CoreText", "New Prefix:")},
-    {RenamingType::Suffix, "suffix", QT_TRANSLATE_NOOP("CoreText", "Add A Suffix"), NameRole::Suffix, true, false,
-     false, false, false, NameShape::OldBaseSuffix, false, QT_TRANSLATE_NOOP("CoreText", "New Suffix:")},
-    {RenamingType::ReplaceText, "replace", QT_TRANSLATE_NOOP("CoreText", "Replace Text"), NameRole::Find, true, false,
-     false, false, false, NameShape::Edited, false, QT_TRANSLATE_NOOP("CoreText", "Find:")},
-    {RenamingType::ChangeCase, "case", QT_TRANSLATE_NOOP("CoreText", "Change Letter Case"), NameRole::NewName, false,
-     false, false, false, false, NameShape::Edited, false, QT_TRANSLATE_NOOP("CoreText", "New Name:")},
-    {RenamingType::InsertText, "insert", QT_TRANSLATE_NOOP("CoreText", "Insert Text"), NameRole::Insert, true, false,
-     false, false, false, NameShape::Edited, false, QT_TRANSLATE_NOOP("CoreText", "Insert:")},
+     StepInput::Extension, "name", false, true, true, NameShape::OldBase, true,
+     QT_TRANSLATE_NOOP("CoreText", "New Name:")},
+    {RenamingType::Prefix, "prefix", QT_TRANSLATE_NOOP("CoreText", "Add A Prefix"), NameRole::Prefix,
+     StepInput::Name, "name", false, false, false, NameShape::PrefixOldBase, false,
+     QT_TRANSLATE_NOOP("CoreText", "New Prefix:")},
+    {RenamingType::Suffix, "suffix", QT_TRANSLATE_NOOP("CoreText", "Add A Suffix"), NameRole::Suffix,
+     StepInput::Name, "name", false, false, false, NameShape::OldBaseSuffix, false,
+     QT_TRANSLATE_NOOP("CoreText", "New Suffix:")},
+    {RenamingType::ReplaceText, "replace", QT_TRANSLATE_NOOP("CoreText", "Replace Text"), NameRole::Find,
+     StepInput::Name | StepInput::Replacement | StepInput::RegularExpression | StepInput::MatchCase
+         | StepInput::ApplyTo,
+     "find", false, false, false, NameShape::Edited, false, QT_TRANSLATE_NOOP("CoreText", "Find:")},
+    {RenamingType::ChangeCase, "case", QT_TRANSLATE_NOOP("CoreText", "Change Letter Case"), NameRole::NewName,
+     StepInput::LetterCase | StepInput::ApplyTo, "name", false, false, false, NameShape::Edited, false,
+     QT_TRANSLATE_NOOP("CoreText", "New Name:")},
+    {RenamingType::InsertText, "insert", QT_TRANSLATE_NOOP("CoreText", "Insert Text"), NameRole::Insert,
+     StepInput::Name | StepInput::Position | StepInput::FromEnd | StepInput::ApplyTo, "text", false, false,
+     false, NameShape::Edited, false, QT_TRANSLATE_NOOP("CoreText", "Insert:")},
     {RenamingType::RemoveCharacters, "remove", QT_TRANSLATE_NOOP("CoreText", "Remove Characters"), NameRole::NewName,
-     false, false, false, false, false, NameShape::Edited, false, QT_TRANSLATE_NOOP("CoreText", "New Name:")},
+     StepInput::Position | StepInput::FromEnd | StepInput::Count | StepInput::ApplyTo, "name", false, false,
+     false, NameShape::Edited, false, QT_TRANSLATE_NOOP("CoreText", "New Name:")},
     {RenamingType::NameFromPattern, "pattern", QT_TRANSLATE_NOOP("CoreText", "Name From a Pattern"),
-     NameRole::Pattern, true, false, true, true, false, NameShape::Pattern, false,
+     NameRole::Pattern, StepInput::Name, "pattern", true, true, false, NameShape::Pattern, false,
      QT_TRANSLATE_NOOP("CoreText", "Pattern:")},
 }};
 
@@ -110,6 +170,27 @@ constexpr std::optional<RenamingType> RenamingTypeFromCommandLineName(std::strin
 }
 
 // Every row sits at its type's index + 1.
+// The input a command-line option or preset key sets, for a step of `type`;
+// none when no input of that type goes by that word.
+constexpr std::optional<quint16> StepInputOfOption(RenamingType type, std::string_view option)
+{
+    const RenamingTypeTraits &traits = TraitsOf(type);
+    if (traits.takes(StepInput::Name) && option == traits.nameOption)
+        return quint16(StepInput::Name);
+    for (const StepInputTraits &input : kStepInputs)
+        if (!input.option.empty() && input.option == option && traits.takes(input.input))
+            return input.input;
+    return std::nullopt;
+}
+
+constexpr const StepInputTraits &InputTraitsOf(quint16 input)
+{
+    for (const StepInputTraits &traits : kStepInputs)
+        if (traits.input == input)
+            return traits;
+    return kStepInputs.front();
+}
+
 static_assert([] {
     for (int row = 0; row < int(kRenamingTypes.size()); ++row)
         if (int(kRenamingTypes[size_t(row)].type) != row - 1)

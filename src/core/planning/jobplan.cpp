@@ -1,6 +1,6 @@
 #include "core/planning/jobplan.h"
 
-#include "core/naming/namepattern.h"
+#include "core/naming/stepchain.h"
 #include "core/naming/renamevalidation.h"
 #include "core/planning/patternfacts.h"
 #include "core/records/runrecovery.h"
@@ -52,13 +52,12 @@ JobPlan PlanJob(RenameJob &job, PlanFolder &folder, const PlanContext &context, 
     job.driveNames = drive.names;
     // Names that hold no counter are the same in any order: numbered by name,
     // no date is read for nothing (and the preview shows no date column).
-    const RenamingTypeTraits &traits = TraitsOf(job.type);
-    if (!traits.usesCounter || (traits.shape == NameShape::Pattern && !NamePattern(job.newName).usesCounter()))
+    if (!ChainWritesCounter(job.steps))
         job.numberBy = NumberOrder::Name;
     JobPlan planned;
     planned.dates
         = NumberByDate(context.operations, job, folder.fd(), context.dateCache, context.stop, context.datesProgress);
-    if (TraitsOf(job.type).shape == NameShape::Pattern)
+    if (ChainPatternNeeds(job.steps).anyPattern)
         ReadPatternFacts(context.operations, job, folder.fd(), context.dateCache, context.stop, context.datesProgress);
     if (context.stop.stop_requested()) {
         planned.stopped = true;

@@ -1,11 +1,11 @@
 #include "core/planning/patternfacts.h"
 
-#include "core/naming/namepattern.h"
+#include "core/naming/stepchain.h"
 
 void ReadPatternFacts(FileOperations &operations, RenameJob &job, int dirFd, DateCache *cache, std::stop_token stop,
                       const DateProgress &progress)
 {
-    const NamePattern pattern(job.newName);
+    const PatternNeeds needs = ChainPatternNeeds(job.steps);
     QByteArray path = RealPathOf(dirFd);
     if (path.isEmpty())
         path = job.folderPath();
@@ -13,10 +13,10 @@ void ReadPatternFacts(FileOperations &operations, RenameJob &job, int dirFd, Dat
         path.chop(1);
     job.folderName = path.mid(path.lastIndexOf('/') + 1);
     job.facts.reset();
-    if (!pattern.usesTaken() && !pattern.usesModified() && !pattern.usesCamera())
+    if (!needs.taken && !needs.modified && !needs.camera)
         return;
     auto facts = std::make_shared<std::vector<FileFacts>>(size_t(job.entries.size()));
-    if (pattern.usesTaken()) {
+    if (needs.taken) {
         // A photo without a date taken gives its modification time instead.
         const std::vector<FileDate> dates
             = ReadFileDates(operations, dirFd, job.entries, NumberOrder::Taken, cache, stop, progress);
@@ -27,13 +27,13 @@ void ReadPatternFacts(FileOperations &operations, RenameJob &job, int dirFd, Dat
                 (*facts)[i].modified = dates[i].nanoseconds;
         }
     }
-    if (pattern.usesModified() && !stop.stop_requested()) {
+    if (needs.modified && !stop.stop_requested()) {
         const std::vector<FileDate> dates
             = ReadFileDates(operations, dirFd, job.entries, NumberOrder::Modified, cache, stop, progress);
         for (size_t i = 0; i < dates.size(); ++i)
             (*facts)[i].modified = dates[i].nanoseconds;
     }
-    if (pattern.usesCamera()) {
+    if (needs.camera) {
         for (qsizetype i = 0; i < job.entries.size() && !stop.stop_requested(); ++i)
             if (job.entries[i].selected)
                 (*facts)[size_t(i)].camera = ReadCameraModel(operations, dirFd, job.entries[i].nativeBytes());

@@ -3,7 +3,7 @@
 
 #include "core/planning/datereading.h"
 
-// Name From a Pattern: reads what its fields need of the selected files (the
+// Name From a Pattern: reads what the fields of the job's patterns need of the selected files (the
 // dates taken as numbering by date reads them, modification times, camera
 // models) into job.facts, and the folder's own name into job.folderName.
 void ReadPatternFacts(FileOperations &operations, RenameJob &job, int dirFd, DateCache *cache,

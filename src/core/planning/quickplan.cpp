@@ -52,7 +52,11 @@ QuickPlan::QuickPlan(RenameJob job)
 std::shared_ptr<QuickPlan> QuickPlan::For(RenameJob job, const QList<FolderEntry> &folderEntries,
                                           bool everyListedFilePresent)
 {
-    const RenamingTypeTraits &traits = TraitsOf(job.type);
+    // Only one step of the design's new name with a counter: a chain's later
+    // steps could make any name.
+    if (job.steps.size() != 1)
+        return nullptr;
+    const RenamingTypeTraits &traits = job.firstStep().traits();
     if (!everyListedFilePresent || traits.shape != NameShape::NewNameCounter || !traits.advancesCounter)
         return nullptr;
     // Distinct numbers make distinct names (when the first counter reads as
@@ -65,7 +69,7 @@ std::shared_ptr<QuickPlan> QuickPlan::For(RenameJob job, const QList<FolderEntry
         return nullptr;
     // Only a name that starts like the new names, letter case ignored, can be
     // one of them. Kept to the ASCII names it is sure of.
-    const QByteArray newName = job.newName.toUtf8();
+    const QByteArray newName = job.firstStep().newName.toUtf8();
     if (newName.isEmpty() || !isAscii(newName))
         return nullptr;
     QByteArray foldedStart = newName;

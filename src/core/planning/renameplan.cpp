@@ -4,6 +4,7 @@
 #include "core/filesystem/folderindex.h"
 #include "core/naming/namecomposer.h"
 #include "core/naming/namehelpers.h"
+#include "core/naming/stepchain.h"
 
 #include <QFile>
 #include <algorithm>
@@ -99,9 +100,7 @@ bool driveRefuses(const RenameJob &job, const QByteArray &name)
 // before a dot, a folder named so), so such a file keeps a name it could see.
 bool wouldHide(const RenameJob &job, const QByteArray &from, const QByteArray &name)
 {
-    const NameShape shape = TraitsOf(job.type).shape;
-    return (shape == NameShape::Edited || shape == NameShape::Pattern) && name.startsWith('.')
-        && !from.startsWith('.');
+    return name.startsWith('.') && !from.startsWith('.') && ChainMayHideNames(job.steps);
 }
 
 // Why a composed name that is a valid entry name can't be taken, or null.

@@ -1,6 +1,7 @@
 #include "core/running/renamerun.h"
 
 #include "core/filesystem/nametable.h"
+#include "core/naming/stepchain.h"
 #include "core/running/runapply.h"
 #include "core/running/runrecorder.h"
 
@@ -10,8 +11,9 @@ namespace {
 
 QString filterExtensionAfter(const RenameJob &job)
 {
-    if (TraitsOf(job.type).filterFollowsExtension && job.filterOn && job.newExtension != job.filterExtension)
-        return job.newExtension;
+    const RenameStep *step = ExtensionSettingStep(job.steps);
+    if (step && job.filterOn && step->newExtension != job.filterExtension)
+        return step->newExtension;
     return job.filterExtension;
 }
 

@@ -15,12 +15,12 @@ RenameJob replaceJob(const char *find, const char *with, bool regex = false, boo
                      NamePart part = NamePart::Name)
 {
     RenameJob job;
-    job.type = RenamingType::ReplaceText;
-    job.newName = QString::fromUtf8(find);
-    job.edit.replacement = QString::fromUtf8(with);
-    job.edit.regularExpression = regex;
-    job.edit.matchCase = matchCase;
-    job.edit.part = part;
+    job.firstStep().type = RenamingType::ReplaceText;
+    job.firstStep().newName = QString::fromUtf8(find);
+    job.firstStep().edit.replacement = QString::fromUtf8(with);
+    job.firstStep().edit.regularExpression = regex;
+    job.firstStep().edit.matchCase = matchCase;
+    job.firstStep().edit.part = part;
     job.entries = {FileEntry{QStringLiteral("x"), true, {}}};
     return job;
 }
@@ -28,9 +28,9 @@ RenameJob replaceJob(const char *find, const char *with, bool regex = false, boo
 RenameJob caseJob(LetterCase letterCase, NamePart part = NamePart::Name)
 {
     RenameJob job;
-    job.type = RenamingType::ChangeCase;
-    job.edit.letterCase = letterCase;
-    job.edit.part = part;
+    job.firstStep().type = RenamingType::ChangeCase;
+    job.firstStep().edit.letterCase = letterCase;
+    job.firstStep().edit.part = part;
     job.entries = {FileEntry{QStringLiteral("x"), true, {}}};
     return job;
 }
@@ -38,11 +38,11 @@ RenameJob caseJob(LetterCase letterCase, NamePart part = NamePart::Name)
 RenameJob insertJob(const char *text, int at, bool fromEnd = false, NamePart part = NamePart::Name)
 {
     RenameJob job;
-    job.type = RenamingType::InsertText;
-    job.newName = QString::fromUtf8(text);
-    job.edit.position = at;
-    job.edit.fromEnd = fromEnd;
-    job.edit.part = part;
+    job.firstStep().type = RenamingType::InsertText;
+    job.firstStep().newName = QString::fromUtf8(text);
+    job.firstStep().edit.position = at;
+    job.firstStep().edit.fromEnd = fromEnd;
+    job.firstStep().edit.part = part;
     job.entries = {FileEntry{QStringLiteral("x"), true, {}}};
     return job;
 }
@@ -50,11 +50,11 @@ RenameJob insertJob(const char *text, int at, bool fromEnd = false, NamePart par
 RenameJob removeJob(int count, int at, bool fromEnd = false, NamePart part = NamePart::Name)
 {
     RenameJob job;
-    job.type = RenamingType::RemoveCharacters;
-    job.edit.count = count;
-    job.edit.position = at;
-    job.edit.fromEnd = fromEnd;
-    job.edit.part = part;
+    job.firstStep().type = RenamingType::RemoveCharacters;
+    job.firstStep().edit.count = count;
+    job.firstStep().edit.position = at;
+    job.firstStep().edit.fromEnd = fromEnd;
+    job.firstStep().edit.part = part;
     job.entries = {FileEntry{QStringLiteral("x"), true, {}}};
     return job;
 }
@@ -155,7 +155,7 @@ TEST(NameEditor, EditsEachNameAsTheUserAsked)
     };
     for (const Case &c : cases) {
         ASSERT_EQ(ValidateRenameJob(c.job), std::nullopt) << c.label;
-        NameEditor editor(c.job);
+        NameEditor editor(c.job.firstStep());
         QString failure;
         EXPECT_EQ(editor.edit(c.from, &failure), c.to) << c.label;
         EXPECT_EQ(failure, QString::fromUtf8(c.reason)) << c.label;
@@ -199,7 +199,7 @@ TEST(NameEditor, RefusesAJobThatCantRun)
     for (const Refused &c : cases)
         EXPECT_EQ(ValidateRenameJob(c.job), QString::fromUtf8(c.message)) << c.label;
     RenameJob nul = replaceJob("a", "");
-    nul.edit.replacement = QStringLiteral("x") + QChar(u'\0');
+    nul.firstStep().edit.replacement = QStringLiteral("x") + QChar(u'\0');
     EXPECT_EQ(ValidateRenameJob(nul), QStringLiteral("The replacement must not contain a slash (/) or a null character."));
 
     // What is no problem: a blank to find, a slash to find (it matches
@@ -235,7 +235,7 @@ TEST(NameEditor, ReplacesEveryMatchAsPerlDoes)
         const RenameJob job = replaceJob(c.find, c.with, true, true);
         ASSERT_EQ(ValidateRenameJob(job), std::nullopt);
         QString failure;
-        EXPECT_EQ(NameEditor(job).edit(c.name, &failure), perl.out);
+        EXPECT_EQ(NameEditor(job.firstStep()).edit(c.name, &failure), perl.out);
         EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
     }
 }

@@ -16,8 +16,8 @@ qint64 localTime(int year, int month, int day, int hour, int minute)
 RenameJob patternJob(const char *pattern, const char *start = "1")
 {
     RenameJob job;
-    job.type = RenamingType::NameFromPattern;
-    job.newName = QString::fromUtf8(pattern);
+    job.firstStep().type = RenamingType::NameFromPattern;
+    job.firstStep().newName = QString::fromUtf8(pattern);
     job.startNumber = QString::fromUtf8(start);
     job.entries = {FileEntry{QStringLiteral("x"), true, {}}};
     return job;

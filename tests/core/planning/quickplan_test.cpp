@@ -56,9 +56,9 @@ TEST_P(QuickPlanCases, AgreesWithTheFullPlan)
 {
     const Case &c = GetParam();
     RenameJob job;
-    job.type = c.type;
-    job.newName = QString::fromUtf8(c.newName);
-    job.newExtension = QStringLiteral("jpg");
+    job.firstStep().type = c.type;
+    job.firstStep().newName = QString::fromUtf8(c.newName);
+    job.firstStep().newExtension = QStringLiteral("jpg");
     job.startNumber = QString::fromUtf8(c.startNumber);
     QList<FolderEntry> folder;
     for (const QByteArray &name : c.listed) {
@@ -97,8 +97,8 @@ TEST_P(QuickPlanCases, AgreesWithTheFullPlan)
 TEST(QuickPlan, FollowsTheNumberingOrder)
 {
     RenameJob job;
-    job.type = RenamingType::NameOnly;
-    job.newName = QStringLiteral("Trip");
+    job.firstStep().type = RenamingType::NameOnly;
+    job.firstStep().newName = QStringLiteral("Trip");
     job.startNumber = QStringLiteral("1");
     QList<FolderEntry> folder;
     for (const QByteArray name : {"a.png", "b.jpg", "c.gif"}) {
@@ -130,9 +130,9 @@ TEST(QuickPlan, AgreesWithTheFullPlanOnRandomJobs)
     int quickPlans = 0;
     for (int round = 0; round < 3000; ++round) {
         RenameJob job;
-        job.type = pick(types);
-        job.newName = QString::fromLatin1(pick(newNames));
-        job.newExtension = QStringLiteral("6");
+        job.firstStep().type = pick(types);
+        job.firstStep().newName = QString::fromLatin1(pick(newNames));
+        job.firstStep().newExtension = QStringLiteral("6");
         job.startNumber = QString::fromLatin1(pick(starts));
         job.padNumbers = random.bounded(2) == 0;
         QList<FolderEntry> folder;
@@ -150,7 +150,7 @@ TEST(QuickPlan, AgreesWithTheFullPlanOnRandomJobs)
         if (job.entries.isEmpty())
             continue;
         SCOPED_TRACE(testing::Message() << "start " << job.startNumber.toStdString() << ", new name "
-                                        << job.newName.toStdString() << ", " << job.entries.size() << " listed");
+                                        << job.firstStep().newName.toStdString() << ", " << job.entries.size() << " listed");
         const bool present = ShareNames(folder, job.entries) == job.entries.size();
         const std::shared_ptr<QuickPlan> quick = QuickPlan::For(job, folder, present);
         if (!quick)

@@ -31,10 +31,10 @@ const QByteArray kHides = "!" + QByteArray(FailureReason::kWouldHide.source);
 std::function<void(RenameJob &)> replace(const char *find, const char *with, NamePart part = NamePart::Name)
 {
     return [=](RenameJob &job) {
-        job.type = RenamingType::ReplaceText;
-        job.newName = QString::fromUtf8(find);
-        job.edit.replacement = QString::fromUtf8(with);
-        job.edit.part = part;
+        job.firstStep().type = RenamingType::ReplaceText;
+        job.firstStep().newName = QString::fromUtf8(find);
+        job.firstStep().edit.replacement = QString::fromUtf8(with);
+        job.firstStep().edit.part = part;
     };
 }
 
@@ -42,13 +42,13 @@ std::function<void(RenameJob &)> typed(RenamingType type, const char *text, int 
                                        bool fromEnd = false)
 {
     return [=](RenameJob &job) {
-        job.type = type;
-        job.newName = QString::fromUtf8(text);
+        job.firstStep().type = type;
+        job.firstStep().newName = QString::fromUtf8(text);
         job.startNumber = QStringLiteral("1");
         job.padNumbers = false;
-        job.edit.position = position;
-        job.edit.count = count;
-        job.edit.fromEnd = fromEnd;
+        job.firstStep().edit.position = position;
+        job.firstStep().edit.count = count;
+        job.firstStep().edit.fromEnd = fromEnd;
     };
 }
 
@@ -110,7 +110,7 @@ TEST_P(RefusedNames, KeepTheirNamesWithTheReason)
         }
     }
     // The quick plan stands aside where a name fails.
-    if (TraitsOf(job.type).shape == NameShape::NewNameCounter) {
+    if (TraitsOf(job.firstStep().type).shape == NameShape::NewNameCounter) {
         const bool anyFails = std::any_of(c.expected.cbegin(), c.expected.cend(),
                                           [](const QByteArray &e) { return e.startsWith('!'); });
         EXPECT_EQ(QuickPlan::For(job, folder, true) == nullptr, anyFails);

@@ -50,8 +50,8 @@ int main(int argc, char *argv[])
     if (arguments.size() < 3)
         return 2;
     RenameJob job;
-    job.type = RenamingType::NameOnly;
-    job.newName = QStringLiteral("Trip");
+    job.firstStep().type = RenamingType::NameOnly;
+    job.firstStep().newName = QStringLiteral("Trip");
     const qsizetype start = arguments.indexOf(QStringLiteral("--start"));
     job.startNumber = start > 0 ? arguments.value(start + 1) : QStringLiteral("1");
     job.padNumbers = false;

@@ -68,8 +68,8 @@ protected:
     static RenameJob tripJob(const TempFolder &folder, bool overwrite = false, const QString &keep = QString())
     {
         RenameJob job;
-        job.type = RenamingType::NameOnly;
-        job.newName = QStringLiteral("Trip");
+        job.firstStep().type = RenamingType::NameOnly;
+        job.firstStep().newName = QStringLiteral("Trip");
         job.startNumber = QStringLiteral("1");
         job.padNumbers = false;
         job.dontOverwrite = !overwrite;
@@ -715,8 +715,8 @@ TEST_F(RunJournalTest, RunStaysUndoableUntilItsFilesAreBack)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     {
         RenameJob job;
-        job.type = RenamingType::Prefix;
-        job.newName = QStringLiteral("p-");
+        job.firstStep().type = RenamingType::Prefix;
+        job.firstStep().newName = QStringLiteral("p-");
         job.folder = folder.path();
         for (ListedFile &file : ListFolder(folder.path(), QStringLiteral("*.*"), RealFiles()).files)
             job.entries.append(FileEntry{file.displayName, true, file.nativeName});
@@ -1052,8 +1052,8 @@ TEST_F(RunJournalTest, RenumberInPlace)
             TempFolder folder;
             folder.addFiles(c.files);
             RenameJob job;
-            job.type = RenamingType::NameOnly;
-            job.newName = c.newName;
+            job.firstStep().type = RenamingType::NameOnly;
+            job.firstStep().newName = c.newName;
             job.startNumber = QString::number(c.start);
             job.padNumbers = false;
             job.dontOverwrite = !c.overwrite;

@@ -212,8 +212,8 @@ protected:
     std::optional<RenameOutcome> run()
     {
         RenameJob job;
-        job.type = RenamingType::NameOnly;
-        job.newName = QStringLiteral("Trip");
+        job.firstStep().type = RenamingType::NameOnly;
+        job.firstStep().newName = QStringLiteral("Trip");
         job.startNumber = QStringLiteral("1");
         job.padNumbers = false;
         job.dontOverwrite = false;
@@ -429,9 +429,9 @@ TEST_F(FailureInjectionTest, AFileLeftUnderItsTemporaryNameKeepsTheRunInterrupte
         file.write(name);
     }
     RenameJob job;
-    job.type = RenamingType::ChangeCase;
-    job.edit.letterCase = LetterCase::Lower;
-    job.edit.part = NamePart::Whole;
+    job.firstStep().type = RenamingType::ChangeCase;
+    job.firstStep().edit.letterCase = LetterCase::Lower;
+    job.firstStep().edit.part = NamePart::Whole;
     job.folder = card.path();
     for (ListedFile &file : ListFolder(card.path(), QStringLiteral("*.*"), RealFiles()).files)
         job.entries.append(FileEntry{file.displayName, true, file.nativeName});
@@ -475,8 +475,8 @@ TEST_F(FailureInjectionTest, ARemountMidRunKeepsTheFilesKnown)
             file.write(name);
         }
         RenameJob job;
-        job.type = RenamingType::NameOnly;
-        job.newName = QStringLiteral("Trip");
+        job.firstStep().type = RenamingType::NameOnly;
+        job.firstStep().newName = QStringLiteral("Trip");
         job.startNumber = QStringLiteral("1");
         job.padNumbers = false;
         job.folder = card.path();

@@ -28,9 +28,9 @@ RenameJob jobFor(const TempFolder &folder, int type, const QString &name = QStri
                  const QString &extension = QStringLiteral("jpg"))
 {
     RenameJob job;
-    job.type = RenamingType(type);
-    job.newName = name;
-    job.newExtension = extension;
+    job.firstStep().type = RenamingType(type);
+    job.firstStep().newName = name;
+    job.firstStep().newExtension = extension;
     job.startNumber = QStringLiteral("1");
     job.padNumbers = true;
     job.dontOverwrite = true;
@@ -359,8 +359,8 @@ TEST(RenameRun, ComposedNamesThatNameNoFileFail)
     folder.addFile("long.txt");
     RenameJob job = jobFor(folder, 2, QString(), QString());
     job.entries.prepend(FileEntry{QStringLiteral(".profile"), true, {}});
-    job.type = RenamingType::ExtensionOnly;
-    job.newExtension = QString(); // ".profile" -> "."
+    job.firstStep().type = RenamingType::ExtensionOnly;
+    job.firstStep().newExtension = QString(); // ".profile" -> "."
     selectOnly(job, {0});
     RenameOutcome outcome = run(job);
     EXPECT_EQ(outcome.changes[0].status, RenameChange::Status::Failed);
@@ -417,8 +417,8 @@ TEST(RenameRun, RefusedJobsTouchNothing)
     }
 
     RenameJob withNul;
-    withNul.type = RenamingType::NameOnly;
-    withNul.newName = QStringLiteral("a") + QChar(u'\0');
+    withNul.firstStep().type = RenamingType::NameOnly;
+    withNul.firstStep().newName = QStringLiteral("a") + QChar(u'\0');
     withNul.startNumber = QStringLiteral("1");
     EXPECT_EQ(ValidateRenameJob(withNul), RefusalMessage::kUnsafeFileName);
 }
@@ -598,9 +598,9 @@ TEST(RenameRun, RefusesAFolderSwappedSinceItWasListed)
     ASSERT_TRUE(addFile(path + "/a.png"));
     const FolderListing listing = ListFolder(QFile::decodeName(path), QStringLiteral("*.*"), RealFiles());
     RenameJob job;
-    job.type = RenamingType::NameAndExtension;
-    job.newName = QStringLiteral("Trip");
-    job.newExtension = QStringLiteral("jpg");
+    job.firstStep().type = RenamingType::NameAndExtension;
+    job.firstStep().newName = QStringLiteral("Trip");
+    job.firstStep().newExtension = QStringLiteral("jpg");
     job.startNumber = QStringLiteral("1");
     job.dontOverwrite = false;
     job.folder = QFile::decodeName(path);
@@ -644,8 +644,8 @@ TEST(RenameRun, ASecondRunInTheSameFolderIsRefused)
 TEST(RenamePlan, StopsEarlyWhenAskedTo)
 {
     RenameJob job;
-    job.type = RenamingType::NameOnly;
-    job.newName = QStringLiteral("Trip");
+    job.firstStep().type = RenamingType::NameOnly;
+    job.firstStep().newName = QStringLiteral("Trip");
     job.startNumber = QStringLiteral("1");
     QList<FolderEntry> folder;
     for (int i = 0; i < 20000; ++i) {
