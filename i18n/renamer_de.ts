@@ -121,7 +121,14 @@ Siehe „renamer --help“.
   renamer [QT-OPTIONS] [PATH...]   start the program&apos;s window; a folder opens
                                    there, files open their folder with them
                                    selected
-  renamer rename FOLDER [options]  rename FOLDER&apos;s listed files in one run
+  renamer rename FOLDER STEP [--then STEP]... [options]
+                                   rename FOLDER&apos;s listed files in one run; a
+                                   STEP is --type and that type&apos;s options, and
+                                   each step applies to the name the one before
+                                   it gave
+  renamer presets [--json]         list the saved presets, one name a line
+  renamer presets show NAME        print the command line a preset stands for
+  renamer presets delete NAME      delete a preset
   renamer relabel INPUT OUTPUT [--product T] [--company T] [--website T]
                   [--file-version A.B.C.D]
                                    write a copy of the executable INPUT to OUTPUT
@@ -190,6 +197,16 @@ Options of rename:
                     modified; {taken:FORMAT} in Qt&apos;s date format, default
                     yyyy-MM-dd), {camera} (the camera&apos;s model), {folder}
                     (the folder&apos;s name); {{ and }} are braces
+  --then            the options that follow, from their --type on, are the
+                    next step&apos;s; one counter serves every step, advancing
+                    once per file, and only the last step&apos;s names are checked
+  --preset NAME     take the steps and run options from a saved preset, or
+                    from a file when NAME ends in .json; run options after it
+                    override the preset&apos;s; with step options it is an error
+  --save-preset NAME
+                    save the steps and run options as a preset once the plan
+                    is checked (replacing one of that name); presets are
+                    kept as NAME.json in $XDG_CONFIG_HOME/&lt;product&gt;/presets
   --dry-run         print what would be renamed and touch nothing
   --json            print the outcome as one JSON object
 
@@ -224,8 +241,15 @@ but the end of the run could not be recorded.
   renamer [QT-OPTIONEN] [PFAD...]  das Programmfenster öffnen; ein Ordner wird
                                    dort geöffnet, Dateien öffnen ihren Ordner
                                    und sind darin ausgewählt
-  renamer rename ORDNER [Optionen] die aufgelisteten Dateien von ORDNER in
-                                   einem Lauf umbenennen
+  renamer rename ORDNER SCHRITT [--then SCHRITT]... [Optionen]
+                                   die aufgelisteten Dateien von ORDNER in
+                                   einem Lauf umbenennen; ein SCHRITT ist --type
+                                   mit den Optionen dieser Art, und jeder Schritt
+                                   wirkt auf den Namen, den der davor ergab
+  renamer presets [--json]         die gespeicherten Vorlagen auflisten, ein
+                                   Name je Zeile
+  renamer presets show NAME        die Befehlszeile einer Vorlage ausgeben
+  renamer presets delete NAME      eine Vorlage löschen
   renamer relabel INPUT OUTPUT [--product T] [--company T] [--website T]
                   [--file-version A.B.C.D]
                                    eine Kopie des Programms INPUT nach OUTPUT
@@ -297,6 +321,19 @@ Optionen von rename:
                     {taken:FORMAT} im Datumsformat von Qt, Vorgabe
                     yyyy-MM-dd), {camera} (das Kameramodell), {folder} (der
                     Name des Ordners); {{ und }} sind Klammern
+  --then            die folgenden Optionen, ab ihrem --type, gehören zum
+                    nächsten Schritt; ein Zähler dient allen Schritten und
+                    zählt je Datei einmal weiter; geprüft werden nur die
+                    Namen des letzten Schritts
+  --preset NAME     Schritte und Laufoptionen aus einer gespeicherten Vorlage
+                    nehmen, oder aus einer Datei, wenn NAME auf .json endet;
+                    Laufoptionen danach gehen der Vorlage vor; mit
+                    Schritt-Optionen ist es ein Fehler
+  --save-preset NAME
+                    Schritte und Laufoptionen als Vorlage speichern, sobald
+                    der Plan geprüft ist (eine gleichnamige wird ersetzt);
+                    Vorlagen liegen als NAME.json in
+                    $XDG_CONFIG_HOME/&lt;product&gt;/presets
   --dry-run         zeigen, was umbenannt würde, und nichts anfassen
   --json            das Ergebnis als ein JSON-Objekt ausgeben
 
@@ -896,6 +933,94 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
         <source>The file is left under its temporary name %1, so the run is not finished: recover finishes or undoes it.</source>
         <translation>Die Datei liegt noch unter ihrem vorläufigen Namen %1, daher ist der Lauf nicht abgeschlossen: recover schließt ihn ab oder macht ihn rückgängig.</translation>
     </message>
+    <message>
+        <source>Step %1 (%2): %3</source>
+        <translation>Schritt %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>unknown value &quot;%1&quot; of %2 (use %3 or %4)</source>
+        <translation>unbekannter Wert „%1“ von %2 (%3 oder %4 verwenden)</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number, not &quot;%2&quot;</source>
+        <translation>%1 braucht eine ganze Zahl, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>The preset %1 is not valid JSON: line %2, column %3: %4.</source>
+        <translation>Die Vorlage %1 ist kein gültiges JSON: Zeile %2, Spalte %3: %4.</translation>
+    </message>
+    <message>
+        <source>The preset %1 has format %2, which is newer than this program reads.</source>
+        <translation>Die Vorlage %1 hat das Format %2, das neuer ist, als dieses Programm lesen kann.</translation>
+    </message>
+    <message>
+        <source>The preset %1 holds an unknown renaming type: &quot;%2&quot;.</source>
+        <translation>Die Vorlage %1 enthält eine unbekannte Umbenennungsart: „%2“.</translation>
+    </message>
+    <message>
+        <source>The preset %1 holds an unknown key: &quot;%2&quot;.</source>
+        <translation>Die Vorlage %1 enthält einen unbekannten Schlüssel: „%2“.</translation>
+    </message>
+    <message>
+        <source>The preset %1 holds a value of the wrong kind under &quot;%2&quot;.</source>
+        <translation>Die Vorlage %1 enthält unter „%2“ einen Wert der falschen Art.</translation>
+    </message>
+    <message>
+        <source>The preset %1 can&apos;t be used: %2</source>
+        <translation>Die Vorlage %1 kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>The preset %1 holds no steps.</source>
+        <translation>Die Vorlage %1 enthält keine Schritte.</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>sie existiert nicht</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is far too large for a preset</source>
+        <translation>sie ist viel zu groß für eine Vorlage</translation>
+    </message>
+    <message>
+        <source>its folder %1 can&apos;t be made</source>
+        <translation>ihr Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>A preset needs a name.</source>
+        <translation>Eine Vorlage braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>A preset&apos;s name must not contain a slash (/) or a null character.</source>
+        <translation>Der Name einer Vorlage darf keinen Schrägstrich (/) und kein Nullzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>A preset&apos;s name must not start with a dot.</source>
+        <translation>Der Name einer Vorlage darf nicht mit einem Punkt beginnen.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s name is too long.</source>
+        <translation>Der Name der Vorlage ist zu lang.</translation>
+    </message>
+    <message>
+        <source>There is no preset &quot;%1&quot;.</source>
+        <translation>Es gibt keine Vorlage „%1“.</translation>
+    </message>
+    <message>
+        <source>The preset %1 can&apos;t be read: %2</source>
+        <translation>Die Vorlage %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The preset %1 can&apos;t be saved: %2</source>
+        <translation>Die Vorlage %1 kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>A preset &quot;%1&quot; exists already.</source>
+        <translation>Eine Vorlage „%1“ gibt es schon.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopBrowser</name>
@@ -993,7 +1118,7 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
     </message>
     <message>
         <source>Don&apos;t overwrite existing files if the new filename is already in use</source>
-        <translation>&amp;Vorhandene Dateien nicht überschreiben, wenn der neue Name schon vergeben ist</translation>
+        <translation>&amp;Vorhandene Dateien gleichen Namens nicht überschreiben</translation>
     </message>
     <message>
         <source>Remember the last starting number used</source>
@@ -1242,6 +1367,123 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
     <message>
         <source>Numbered by date modified</source>
         <translation>Nummeriert nach Änderungsdatum</translation>
+    </message>
+    <message>
+        <source>Opens the list of the run&apos;s steps, where steps are added, removed and reordered.</source>
+        <translation>Öffnet die Liste der Schritte des Laufs, wo Schritte hinzugefügt, entfernt und umgestellt werden.</translation>
+    </message>
+    <message>
+        <source>Pre&amp;sets</source>
+        <translation>&amp;Vorlagen</translation>
+    </message>
+    <message>
+        <source>No presets saved</source>
+        <translation>Keine Vorlagen gespeichert</translation>
+    </message>
+    <message>
+        <source>&amp;Save as Preset...</source>
+        <translation>Als Vorlage &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Manage Presets...</source>
+        <translation>Vorlagen &amp;verwalten...</translation>
+    </message>
+    <message>
+        <source>Steps...</source>
+        <translation>Kette (&amp;Q)...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Steps...</source>
+        <translation>
+            <numerusform>Kette %n (&amp;Q)...</numerusform>
+            <numerusform>Kette %n (&amp;Q)...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The run has one step.</source>
+        <translation>Der Lauf hat einen Schritt.</translation>
+    </message>
+    <message>
+        <source>The run has %1 steps; the options show step %2.</source>
+        <translation>Der Lauf hat %1 Schritte; die Optionen zeigen Schritt %2.</translation>
+    </message>
+    <message>
+        <source>Save as Preset</source>
+        <translation>Als Vorlage speichern</translation>
+    </message>
+    <message>
+        <source>Name of the preset:</source>
+        <translation>Name der Vorlage:</translation>
+    </message>
+    <message>
+        <source>A preset &quot;%1&quot; exists already. Replace it?</source>
+        <translation>Eine Vorlage „%1“ gibt es schon. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>PresetsCommand</name>
+    <message>
+        <source>use &quot;presets [--json]&quot;, &quot;presets show NAME&quot; or &quot;presets delete NAME&quot;</source>
+        <translation>„presets [--json]“, „presets show NAME“ oder „presets delete NAME“ verwenden</translation>
+    </message>
+</context>
+<context>
+    <name>PresetsDialog</name>
+    <message>
+        <source>Rename...</source>
+        <translation>&amp;Umbenennen...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Saved presets</source>
+        <translation>Gespeicherte Vorlagen</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>&amp;Importieren...</translation>
+    </message>
+    <message>
+        <source>Rename Preset</source>
+        <translation>Vorlage umbenennen</translation>
+    </message>
+    <message>
+        <source>New name of the preset:</source>
+        <translation>Neuer Name der Vorlage:</translation>
+    </message>
+    <message>
+        <source>Import Preset</source>
+        <translation>Vorlage importieren</translation>
+    </message>
+    <message>
+        <source>Presets (*.json)</source>
+        <translation>Vorlagen (*.json)</translation>
+    </message>
+    <message>
+        <source>Export Preset</source>
+        <translation>Vorlage exportieren</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1530,16 +1772,32 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
 </translation>
     </message>
     <message>
-        <source>unknown value &quot;%1&quot; of %2 (use %3 or %4)</source>
-        <translation>unbekannter Wert „%1“ von %2 (%3 oder %4 verwenden)</translation>
-    </message>
-    <message>
         <source>%1 goes with --type %2</source>
         <translation>%1 gehört zu --type %2</translation>
     </message>
     <message>
-        <source>%1 needs a whole number, not &quot;%2&quot;</source>
-        <translation>%1 braucht eine ganze Zahl, nicht „%2“</translation>
+        <source>%1 must follow a --type after --then</source>
+        <translation>%1 muss nach --then auf ein --type folgen</translation>
+    </message>
+    <message>
+        <source>--preset takes its steps from the preset: give no --type, --then or step option</source>
+        <translation>--preset nimmt die Schritte aus der Vorlage: kein --type, --then oder Schritt-Option angeben</translation>
+    </message>
+    <message>
+        <source>--then needs a step after it: --type and its options</source>
+        <translation>--then braucht danach einen Schritt: --type und seine Optionen</translation>
+    </message>
+    <message>
+        <source>Replaced the preset &quot;%1&quot;.
+</source>
+        <translation>Die Vorlage „%1“ wurde ersetzt.
+</translation>
+    </message>
+    <message>
+        <source>Saved the preset &quot;%1&quot;.
+</source>
+        <translation>Die Vorlage „%1“ wurde gespeichert.
+</translation>
     </message>
 </context>
 <context>
@@ -1579,6 +1837,61 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
     <message>
         <source>Whole Name</source>
         <translation>Ganzer Name</translation>
+    </message>
+    <message>
+        <source> in the extension</source>
+        <translation> in der Endung</translation>
+    </message>
+    <message>
+        <source> in the whole name</source>
+        <translation> im ganzen Namen</translation>
+    </message>
+    <message>
+        <source>%1 from the end</source>
+        <translation>%1 vom Ende</translation>
+    </message>
+    <message>
+        <source>New name &quot;%1&quot; with the counter</source>
+        <translation>Neuer Name „%1“ mit dem Zähler</translation>
+    </message>
+    <message>
+        <source>New name &quot;%1&quot; with the counter, extension &quot;%2&quot;</source>
+        <translation>Neuer Name „%1“ mit dem Zähler, Endung „%2“</translation>
+    </message>
+    <message>
+        <source>Extension &quot;%1&quot;</source>
+        <translation>Endung „%1“</translation>
+    </message>
+    <message>
+        <source>Prefix &quot;%1&quot;</source>
+        <translation>Präfix „%1“</translation>
+    </message>
+    <message>
+        <source>Suffix &quot;%1&quot;</source>
+        <translation>Suffix „%1“</translation>
+    </message>
+    <message>
+        <source>Replace the expression &quot;%1&quot; with &quot;%2&quot;</source>
+        <translation>Den Ausdruck „%1“ durch „%2“ ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace &quot;%1&quot; with &quot;%2&quot;</source>
+        <translation>„%1“ durch „%2“ ersetzen</translation>
+    </message>
+    <message>
+        <source>Insert &quot;%1&quot; at %2</source>
+        <translation>„%1“ an %2 einfügen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n character(s) at %1</source>
+        <translation>
+            <numerusform>%n Zeichen an %1 entfernen</numerusform>
+            <numerusform>%n Zeichen an %1 entfernen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pattern &quot;%1&quot;</source>
+        <translation>Muster „%1“</translation>
     </message>
 </context>
 <context>
@@ -1876,6 +2189,41 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
 </source>
         <translation>Der Ordner %1 des Laufs %2 ist jetzt unter %3: Sein Laufwerk ist dort eingehängt.
 </translation>
+    </message>
+</context>
+<context>
+    <name>StepListPanel</name>
+    <message>
+        <source>Steps of the Run</source>
+        <translation>Schritte des Laufs</translation>
+    </message>
+    <message>
+        <source>Add Step</source>
+        <translation>Schritt &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove Step</source>
+        <translation>Schritt ent&amp;fernen</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>Steps of the run</source>
+        <translation>Schritte des Laufs</translation>
+    </message>
+    <message>
+        <source>Each step applies to the name the step before gave. The chosen step is the one the renaming options show.</source>
+        <translation>Jeder Schritt wirkt auf den Namen, den der Schritt davor ergab. Der gewählte Schritt ist der, den die Umbenennungsoptionen zeigen.</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,23 @@
             <numerusform>%Ln files could not be renamed and keep their old names:</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n Steps...</source>
+        <translation>
+            <numerusform>%n Step...</numerusform>
+            <numerusform>%n Steps...</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RenamingOptionsPanel</name>
+    <message numerus="yes">
+        <source>Remove %n character(s) at %1</source>
+        <translation>
+            <numerusform>Remove %n character at %1</numerusform>
+            <numerusform>Remove %n characters at %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RunPrompts</name>

@@ -121,7 +121,14 @@ Essayez «&#xa0;renamer --help&#xa0;».
   renamer [QT-OPTIONS] [PATH...]   start the program&apos;s window; a folder opens
                                    there, files open their folder with them
                                    selected
-  renamer rename FOLDER [options]  rename FOLDER&apos;s listed files in one run
+  renamer rename FOLDER STEP [--then STEP]... [options]
+                                   rename FOLDER&apos;s listed files in one run; a
+                                   STEP is --type and that type&apos;s options, and
+                                   each step applies to the name the one before
+                                   it gave
+  renamer presets [--json]         list the saved presets, one name a line
+  renamer presets show NAME        print the command line a preset stands for
+  renamer presets delete NAME      delete a preset
   renamer relabel INPUT OUTPUT [--product T] [--company T] [--website T]
                   [--file-version A.B.C.D]
                                    write a copy of the executable INPUT to OUTPUT
@@ -190,6 +197,16 @@ Options of rename:
                     modified; {taken:FORMAT} in Qt&apos;s date format, default
                     yyyy-MM-dd), {camera} (the camera&apos;s model), {folder}
                     (the folder&apos;s name); {{ and }} are braces
+  --then            the options that follow, from their --type on, are the
+                    next step&apos;s; one counter serves every step, advancing
+                    once per file, and only the last step&apos;s names are checked
+  --preset NAME     take the steps and run options from a saved preset, or
+                    from a file when NAME ends in .json; run options after it
+                    override the preset&apos;s; with step options it is an error
+  --save-preset NAME
+                    save the steps and run options as a preset once the plan
+                    is checked (replacing one of that name); presets are
+                    kept as NAME.json in $XDG_CONFIG_HOME/&lt;product&gt;/presets
   --dry-run         print what would be renamed and touch nothing
   --json            print the outcome as one JSON object
 
@@ -224,8 +241,15 @@ but the end of the run could not be recorded.
   renamer [OPTIONS-QT] [CHEMIN...] ouvrir la fenêtre du programme ; un dossier
                                    s&apos;y ouvre, des fichiers ouvrent leur dossier
                                    et y sont sélectionnés
-  renamer rename DOSSIER [options] renommer en une passe les fichiers listés
-                                   de DOSSIER
+  renamer rename DOSSIER ÉTAPE [--then ÉTAPE]... [options]
+                                   renommer en une passe les fichiers listés
+                                   de DOSSIER ; une ÉTAPE est --type avec les
+                                   options de ce type, et chaque étape
+                                   s&apos;applique au nom qu&apos;a donné la précédente
+  renamer presets [--json]         lister les préréglages enregistrés, un nom
+                                   par ligne
+  renamer presets show NOM         afficher la ligne de commande d&apos;un préréglage
+  renamer presets delete NOM       supprimer un préréglage
   renamer relabel INPUT OUTPUT [--product T] [--company T] [--website T]
                   [--file-version A.B.C.D]
                                    écrire dans OUTPUT une copie du programme
@@ -300,6 +324,19 @@ Options de rename :
                     au format de date de Qt, yyyy-MM-dd par défaut), {camera}
                     (le modèle de l&apos;appareil), {folder} (le nom du dossier) ;
                     {{ et }} sont des accolades
+  --then            les options qui suivent, à partir de leur --type, sont
+                    celles de l&apos;étape suivante ; un seul compteur sert
+                    toutes les étapes et avance une fois par fichier ; seuls
+                    les noms de la dernière étape sont vérifiés
+  --preset NOM      prendre les étapes et les options de la passe dans un
+                    préréglage enregistré, ou dans un fichier si NOM finit
+                    par .json ; les options de passe données après priment ;
+                    avec des options d&apos;étape, c&apos;est une erreur
+  --save-preset NOM
+                    enregistrer les étapes et les options de la passe comme
+                    préréglage une fois le plan vérifié (un préréglage du
+                    même nom est remplacé) ; les préréglages sont rangés en
+                    NOM.json dans $XDG_CONFIG_HOME/&lt;product&gt;/presets
   --dry-run         afficher ce qui serait renommé sans rien toucher
   --json            écrire le résultat comme un seul objet JSON
 
@@ -898,6 +935,94 @@ n&apos;a pas pu être enregistrée.
         <source>The file is left under its temporary name %1, so the run is not finished: recover finishes or undoes it.</source>
         <translation>Le fichier est resté sous son nom temporaire %1, la passe n’est donc pas terminée : recover la termine ou l’annule.</translation>
     </message>
+    <message>
+        <source>Step %1 (%2): %3</source>
+        <translation>Étape %1 (%2) : %3</translation>
+    </message>
+    <message>
+        <source>unknown value &quot;%1&quot; of %2 (use %3 or %4)</source>
+        <translation>valeur « %1 » inconnue pour %2 (utiliser %3 ou %4)</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number, not &quot;%2&quot;</source>
+        <translation>%1 demande un nombre entier, pas « %2 »</translation>
+    </message>
+    <message>
+        <source>The preset %1 is not valid JSON: line %2, column %3: %4.</source>
+        <translation>Le préréglage %1 n’est pas du JSON valide : ligne %2, colonne %3 : %4.</translation>
+    </message>
+    <message>
+        <source>The preset %1 has format %2, which is newer than this program reads.</source>
+        <translation>Le préréglage %1 est au format %2, plus récent que ce que ce programme sait lire.</translation>
+    </message>
+    <message>
+        <source>The preset %1 holds an unknown renaming type: &quot;%2&quot;.</source>
+        <translation>Le préréglage %1 contient un type de renommage inconnu : « %2 ».</translation>
+    </message>
+    <message>
+        <source>The preset %1 holds an unknown key: &quot;%2&quot;.</source>
+        <translation>Le préréglage %1 contient une clé inconnue : « %2 ».</translation>
+    </message>
+    <message>
+        <source>The preset %1 holds a value of the wrong kind under &quot;%2&quot;.</source>
+        <translation>Le préréglage %1 contient une valeur du mauvais genre sous « %2 ».</translation>
+    </message>
+    <message>
+        <source>The preset %1 can&apos;t be used: %2</source>
+        <translation>Le préréglage %1 ne peut pas servir : %2</translation>
+    </message>
+    <message>
+        <source>The preset %1 holds no steps.</source>
+        <translation>Le préréglage %1 ne contient aucune étape.</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>il n’existe pas</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is far too large for a preset</source>
+        <translation>il est bien trop gros pour un préréglage</translation>
+    </message>
+    <message>
+        <source>its folder %1 can&apos;t be made</source>
+        <translation>son dossier %1 ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>A preset needs a name.</source>
+        <translation>Un préréglage a besoin d’un nom.</translation>
+    </message>
+    <message>
+        <source>A preset&apos;s name must not contain a slash (/) or a null character.</source>
+        <translation>Le nom d’un préréglage ne doit contenir ni barre oblique (/) ni caractère nul.</translation>
+    </message>
+    <message>
+        <source>A preset&apos;s name must not start with a dot.</source>
+        <translation>Le nom d’un préréglage ne doit pas commencer par un point.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s name is too long.</source>
+        <translation>Le nom du préréglage est trop long.</translation>
+    </message>
+    <message>
+        <source>There is no preset &quot;%1&quot;.</source>
+        <translation>Il n’y a pas de préréglage « %1 ».</translation>
+    </message>
+    <message>
+        <source>The preset %1 can&apos;t be read: %2</source>
+        <translation>Le préréglage %1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>The preset %1 can&apos;t be saved: %2</source>
+        <translation>Le préréglage %1 ne peut pas être enregistré : %2</translation>
+    </message>
+    <message>
+        <source>A preset &quot;%1&quot; exists already.</source>
+        <translation>Un préréglage « %1 » existe déjà.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopBrowser</name>
@@ -1245,6 +1370,123 @@ n&apos;a pas pu être enregistrée.
         <source>Numbered by date modified</source>
         <translation>Numérotation selon la date de modification</translation>
     </message>
+    <message>
+        <source>Opens the list of the run&apos;s steps, where steps are added, removed and reordered.</source>
+        <translation>Ouvre la liste des étapes de la passe, où l’on ajoute, retire et réordonne les étapes.</translation>
+    </message>
+    <message>
+        <source>Pre&amp;sets</source>
+        <translation>Pré&amp;réglages</translation>
+    </message>
+    <message>
+        <source>No presets saved</source>
+        <translation>Aucun préréglage enregistré</translation>
+    </message>
+    <message>
+        <source>&amp;Save as Preset...</source>
+        <translation>&amp;Enregistrer comme préréglage...</translation>
+    </message>
+    <message>
+        <source>&amp;Manage Presets...</source>
+        <translation>&amp;Gérer les préréglages...</translation>
+    </message>
+    <message>
+        <source>Steps...</source>
+        <translation>&amp;Étapes...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Steps...</source>
+        <translation>
+            <numerusform>%n &amp;étape...</numerusform>
+            <numerusform>%n &amp;étapes...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The run has one step.</source>
+        <translation>La passe a une étape.</translation>
+    </message>
+    <message>
+        <source>The run has %1 steps; the options show step %2.</source>
+        <translation>La passe a %1 étapes ; les options montrent l’étape %2.</translation>
+    </message>
+    <message>
+        <source>Save as Preset</source>
+        <translation>Enregistrer comme préréglage</translation>
+    </message>
+    <message>
+        <source>Name of the preset:</source>
+        <translation>Nom du préréglage :</translation>
+    </message>
+    <message>
+        <source>A preset &quot;%1&quot; exists already. Replace it?</source>
+        <translation>Un préréglage « %1 » existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>&amp;Remplacer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>PresetsCommand</name>
+    <message>
+        <source>use &quot;presets [--json]&quot;, &quot;presets show NAME&quot; or &quot;presets delete NAME&quot;</source>
+        <translation>utiliser « presets [--json] », « presets show NOM » ou « presets delete NOM »</translation>
+    </message>
+</context>
+<context>
+    <name>PresetsDialog</name>
+    <message>
+        <source>Rename...</source>
+        <translation>&amp;Renommer...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>&amp;Exporter...</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>Saved presets</source>
+        <translation>Préréglages enregistrés</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>&amp;Importer...</translation>
+    </message>
+    <message>
+        <source>Rename Preset</source>
+        <translation>Renommer le préréglage</translation>
+    </message>
+    <message>
+        <source>New name of the preset:</source>
+        <translation>Nouveau nom du préréglage :</translation>
+    </message>
+    <message>
+        <source>Import Preset</source>
+        <translation>Importer un préréglage</translation>
+    </message>
+    <message>
+        <source>Presets (*.json)</source>
+        <translation>Préréglages (*.json)</translation>
+    </message>
+    <message>
+        <source>Export Preset</source>
+        <translation>Exporter le préréglage</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>PreviewModel</name>
@@ -1532,16 +1774,32 @@ n&apos;a pas pu être enregistrée.
 </translation>
     </message>
     <message>
-        <source>unknown value &quot;%1&quot; of %2 (use %3 or %4)</source>
-        <translation>valeur «&#xa0;%1&#xa0;» inconnue pour %2 (utiliser %3 ou %4)</translation>
-    </message>
-    <message>
         <source>%1 goes with --type %2</source>
         <translation>%1 va avec --type %2</translation>
     </message>
     <message>
-        <source>%1 needs a whole number, not &quot;%2&quot;</source>
-        <translation>%1 attend un nombre entier, pas « %2 »</translation>
+        <source>%1 must follow a --type after --then</source>
+        <translation>%1 doit suivre un --type après --then</translation>
+    </message>
+    <message>
+        <source>--preset takes its steps from the preset: give no --type, --then or step option</source>
+        <translation>--preset prend ses étapes dans le préréglage : ne donner ni --type, ni --then, ni option d’étape</translation>
+    </message>
+    <message>
+        <source>--then needs a step after it: --type and its options</source>
+        <translation>--then doit être suivi d’une étape : --type et ses options</translation>
+    </message>
+    <message>
+        <source>Replaced the preset &quot;%1&quot;.
+</source>
+        <translation>Le préréglage « %1 » a été remplacé.
+</translation>
+    </message>
+    <message>
+        <source>Saved the preset &quot;%1&quot;.
+</source>
+        <translation>Le préréglage « %1 » a été enregistré.
+</translation>
     </message>
 </context>
 <context>
@@ -1581,6 +1839,61 @@ n&apos;a pas pu être enregistrée.
     <message>
         <source>Whole Name</source>
         <translation>Nom entier</translation>
+    </message>
+    <message>
+        <source> in the extension</source>
+        <translation> dans l’extension</translation>
+    </message>
+    <message>
+        <source> in the whole name</source>
+        <translation> dans le nom entier</translation>
+    </message>
+    <message>
+        <source>%1 from the end</source>
+        <translation>%1 depuis la fin</translation>
+    </message>
+    <message>
+        <source>New name &quot;%1&quot; with the counter</source>
+        <translation>Nouveau nom « %1 » avec le compteur</translation>
+    </message>
+    <message>
+        <source>New name &quot;%1&quot; with the counter, extension &quot;%2&quot;</source>
+        <translation>Nouveau nom « %1 » avec le compteur, extension « %2 »</translation>
+    </message>
+    <message>
+        <source>Extension &quot;%1&quot;</source>
+        <translation>Extension « %1 »</translation>
+    </message>
+    <message>
+        <source>Prefix &quot;%1&quot;</source>
+        <translation>Préfixe « %1 »</translation>
+    </message>
+    <message>
+        <source>Suffix &quot;%1&quot;</source>
+        <translation>Suffixe « %1 »</translation>
+    </message>
+    <message>
+        <source>Replace the expression &quot;%1&quot; with &quot;%2&quot;</source>
+        <translation>Remplacer l’expression « %1 » par « %2 »</translation>
+    </message>
+    <message>
+        <source>Replace &quot;%1&quot; with &quot;%2&quot;</source>
+        <translation>Remplacer « %1 » par « %2 »</translation>
+    </message>
+    <message>
+        <source>Insert &quot;%1&quot; at %2</source>
+        <translation>Insérer « %1 » à %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n character(s) at %1</source>
+        <translation>
+            <numerusform>Retirer %n caractère à %1</numerusform>
+            <numerusform>Retirer %n caractères à %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pattern &quot;%1&quot;</source>
+        <translation>Modèle « %1 »</translation>
     </message>
 </context>
 <context>
@@ -1878,6 +2191,41 @@ n&apos;a pas pu être enregistrée.
 </source>
         <translation>Le dossier %1 de la passe %2 se trouve maintenant à %3 : son lecteur y est monté.
 </translation>
+    </message>
+</context>
+<context>
+    <name>StepListPanel</name>
+    <message>
+        <source>Steps of the Run</source>
+        <translation>Étapes de la passe</translation>
+    </message>
+    <message>
+        <source>Add Step</source>
+        <translation>&amp;Ajouter une étape</translation>
+    </message>
+    <message>
+        <source>Remove Step</source>
+        <translation>Re&amp;tirer l’étape</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Monter (&amp;U)</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>&amp;Descendre</translation>
+    </message>
+    <message>
+        <source>Steps of the run</source>
+        <translation>Étapes de la passe</translation>
+    </message>
+    <message>
+        <source>Each step applies to the name the step before gave. The chosen step is the one the renaming options show.</source>
+        <translation>Chaque étape s’applique au nom que l’étape précédente a donné. L’étape choisie est celle que montrent les options de renommage.</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
     </message>
 </context>
 </TS>

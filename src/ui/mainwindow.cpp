@@ -62,6 +62,7 @@ MainWindow::MainWindow(SettingsAccess &settings, ProgramState &program, QWidget 
     , m_program(program)
     , m_profile(program.profile)
     , m_history(RunHistory::folderFor(program.profile.productName), m_fileOperations)
+    , m_presets(PresetStore::folderFor(program.profile.productName))
     , m_selection(settings, DriveList::fromSystem(startFolder.isEmpty() ? QDir::currentPath() : startFolder),
                   startFolder.isEmpty() ? QDir::currentPath() : startFolder)
     , m_options(settings)
@@ -217,6 +218,7 @@ void MainWindow::showRenamingOptions()
     for (QAction *item : m_numberOrderItems->actions())
         item->setChecked(NumberOrder(item->data().toInt()) == order);
     showNumberOrderNote();
+    showStepsNote();
     if (m_previewWindow)
         m_previewWindow->showNumberOrder(order);
 }
@@ -629,7 +631,7 @@ void MainWindow::openPreview()
     if (!m_previewWindow) {
         // Without owner, like the program's other windows; it goes with the main window.
         // Kept when closed, so opening it again right away can't meet a window on its way out.
-        m_previewWindow = new PreviewWindow(m_previewModel);
+        m_previewWindow = new PreviewWindow(m_previewModel, m_options);
         if (m_profile.useSkin)
             m_program.skinWindow(m_previewWindow);
         const QByteArray place = QByteArray::fromBase64(m_settings.value(SettingKeys::PreviewPlace).toLatin1());

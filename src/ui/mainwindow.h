@@ -5,6 +5,7 @@
 
 #include "brand/brandprofile.h"
 #include "core/naming/renamejob.h"
+#include "core/presets/presetstore.h"
 #include "core/records/runhistory.h"
 #include "models/fileselectionpanel.h"
 #include "models/renamingoptionspanel.h"
@@ -29,6 +30,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListView;
+class QMenu;
 class QProgressBar;
 class QPushButton;
 class QShortcut;
@@ -119,6 +121,17 @@ private:
     void showEditControlsOfType();
     void createFieldsButton();
     void createMenus();
+    void createPresetsMenu();
+    void createStepsControls();
+    void showStepsNote();
+    void placeStepsButton();
+    static QString stepsButtonText(int count);
+    // Presets: the window's steps and run options as one, and back.
+    Preset currentPreset() const;
+    void loadPreset(const Preset &preset);
+    void usePreset(const QString &name);
+    void saveAsPreset();
+    void managePresets();
     void orderTabs();
     void connectFileSelection();
     void connectRenamingOptions();
@@ -145,6 +158,7 @@ private:
     BrandProfile m_profile;
     FileOperations m_fileOperations; // of every run, undo and preview of the window
     RunHistory m_history;
+    PresetStore m_presets;
     FileSelectionPanel m_selection;
     RenamingOptionsPanel m_options;
     PreviewModel m_previewModel;
@@ -157,6 +171,9 @@ private:
     bool m_shownBefore = false;
 
     QAction *m_undoAction = nullptr;
+    QMenu *m_fileMenu = nullptr;
+    QMenu *m_presetsMenu = nullptr;
+    QPushButton *m_stepsButton = nullptr; // opens the preview with the list of steps, saying how many
     QActionGroup *m_numberOrderItems = nullptr;
     QPushButton *m_renameButton = nullptr;
     QPushButton *m_websiteButton = nullptr;

@@ -151,6 +151,8 @@ void MainWindow::createMenus()
         connect(item, &QAction::triggered, this, [this, order = order] { m_options.setNumberOrder(order); });
     }
     m_numberOrderItems = orders;
+    m_fileMenu = file;
+    createPresetsMenu();
     QAction *exit = file->addAction(tr("E&xit"), this, &MainWindow::exitProgram);
     exit->setObjectName(QStringLiteral("mnuFileItem1"));
 
@@ -318,6 +320,7 @@ void MainWindow::createControls()
         caption->resize(box->x() - caption->x() - 2, caption->height());
     }
     placeNumberOrderNote();
+    placeStepsButton();
     // A translation's longer words take free space beside them.
     GrowCaptionsToFit(m_optionsFrame);
     GrowCaptionsToFit(m_selectionFrame);
@@ -407,12 +410,23 @@ void MainWindow::createEditControls()
     m_numberOrderNote = label(frame, "numberOrderNote", QString(), TwipsRect(4440, 1650, 3975, 255));
     m_numberOrderNote->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_numberOrderNote->setToolTip(tr("Choose the order in the File menu, under Number Files By, or in the preview."));
+    createStepsControls();
 
     for (QWidget *control : std::initializer_list<QWidget *>{
              m_replaceLabel, m_replaceEdit, m_letterCaseLabel, m_letterCaseCombo, m_applyToLabel, m_applyToCombo,
              m_regexBox, m_matchCaseBox, m_positionLabel, m_positionSpin, m_countLabel, m_countSpin, m_fromEndBox,
              m_fieldsButton, m_numberOrderNote})
         control->hide();
+}
+
+// At the end of the "Don't overwrite" row, which every type shows: the
+// button that opens the list of the run's steps in the preview window,
+// saying how many there are.
+void MainWindow::createStepsControls()
+{
+    m_stepsButton = place<QPushButton>(m_optionsFrame, "stepsButton", "CommandButton", TwipsRect(6915, 1860, 1500, 315));
+    m_stepsButton->setToolTip(tr("Opens the list of the run's steps, where steps are added, removed and reordered."));
+    connect(m_stepsButton, &QPushButton::clicked, this, &MainWindow::openPreview);
 }
 
 QString MainWindow::numberOrderNoteText(NumberOrder order)
@@ -442,6 +456,21 @@ void MainWindow::placeNumberOrderNote()
     const int left = std::max(right - width, m_rememberBox->x() + CaptionWidth(m_rememberBox) + Twips(120));
     m_numberOrderNote->setGeometry(left, m_numberOrderNote->y(), right - left, m_numberOrderNote->height());
     m_rememberBox->resize(left - Twips(60) - m_rememberBox->x(), m_rememberBox->height());
+}
+
+// As wide as its caption with any count; "Don't overwrite" keeps the rest.
+void MainWindow::placeStepsButton()
+{
+    int width = 0;
+    for (int count : {1, 9}) {
+        m_stepsButton->setText(stepsButtonText(count));
+        width = std::max(width, CaptionWidth(m_stepsButton));
+    }
+    width += Twips(240);
+    const int right = m_dontOverwriteBox->geometry().right() + 1;
+    m_stepsButton->setGeometry(right - width, m_stepsButton->y(), width, m_stepsButton->height());
+    m_dontOverwriteBox->resize(right - width - Twips(60) - m_dontOverwriteBox->x(), m_dontOverwriteBox->height());
+    showStepsNote();
 }
 
 void MainWindow::showNumberOrderNote()

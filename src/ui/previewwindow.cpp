@@ -9,6 +9,8 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include "ui/steplistpanel.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
@@ -54,13 +56,13 @@ private:
 
 } // namespace
 
-PreviewWindow::PreviewWindow(PreviewModel &model, QWidget *parent)
+PreviewWindow::PreviewWindow(PreviewModel &model, RenamingOptionsPanel &options, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_model(model)
 {
     setObjectName(QStringLiteral("PreviewWindow"));
     setWindowTitle(tr("Preview New Names"));
-    resize(720, 480);
+    resize(720, 600);
 
     // The order the counter follows, as in the File menu.
     m_orderCombo = new QComboBox(this);
@@ -132,6 +134,7 @@ PreviewWindow::PreviewWindow(PreviewModel &model, QWidget *parent)
     order->addWidget(m_orderCombo);
     order->addStretch();
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new StepListPanel(options, this));
     layout->addLayout(order);
     layout->addWidget(m_summary);
     layout->addWidget(m_table, 1);

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QComboBox;
+class RenamingOptionsPanel;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -19,8 +20,8 @@ class PreviewWindow : public QWidget
     Q_OBJECT
 
 public:
-    // The model must outlive the window.
-    explicit PreviewWindow(PreviewModel &model, QWidget *parent = nullptr);
+    // The model, and the options whose steps it lists, must outlive the window.
+    PreviewWindow(PreviewModel &model, RenamingOptionsPanel &options, QWidget *parent = nullptr);
     ~PreviewWindow() override;
 
     QString summaryText() const;
