@@ -7,6 +7,7 @@
 #include "cli/runscommands.h"
 #include "cli/textoutput.h"
 #include "cli/usageerror.h"
+#include "core/naming/stepinputs.h"
 #include "core/presets/presetstore.h"
 #include "core/records/runhistory.h"
 
@@ -149,7 +150,7 @@ QString CommandLineHelp()
                "2 usage error, 3 some files could not be renamed, restored or finished (they\n"
                "are listed on standard error and stay as they are), or the files were renamed\n"
                "but the end of the run could not be recorded.\n")
-        .arg(RenamingTypeNames().join(u'|'));
+        .arg(TypeWords().join(u'|'));
 }
 
 int RunCommandLine(const QList<QByteArray> &arguments, const QString &productName, const QString &versionText,

@@ -9,8 +9,8 @@
 #include "core/filesystem/wildcard.h"
 #include "core/naming/renamevalidation.h"
 #include "core/naming/renamingtype.h"
-#include "core/planning/changestatus.h"
 #include "core/naming/stepinputs.h"
+#include "core/planning/changestatus.h"
 #include "core/planning/datereading.h"
 #include "core/planning/numberorder.h"
 #include "core/presets/presetstore.h"
@@ -93,7 +93,7 @@ RenamingType typeValue(const CommandOption &option)
 {
     if (const std::optional<RenamingType> type = RenamingTypeFromCommandLineName(option.value.toStdString()))
         return *type;
-    QStringList names = RenamingTypeNames();
+    QStringList names = TypeWords();
     const QString last = names.takeLast();
     throw UsageError(QCoreApplication::translate("RenameCommand", "unknown renaming type \"%1\" (use %2 or %3)")
                          .arg(DisplayName(option.value), names.join(QLatin1String(", ")), last));
@@ -104,8 +104,7 @@ RenamingType typeValue(const CommandOption &option)
 // mistake the user wants to hear of, not an option silently ignored.
 RenameStep parseStep(const QList<CommandOption> &options)
 {
-    RenameStep step;
-    step.newExtension = kNewExtensionPlaceholder;
+    RenameStep step = RenameStep::ofType(RenamingType::None);
     for (const CommandOption &option : options)
         if (option.name == kType)
             step.type = typeValue(option);
@@ -126,7 +125,7 @@ RenameStep parseStep(const QList<CommandOption> &options)
     return step;
 }
 
-// The run options of a preset, those given after it still counting.
+// A run option, taken in the order given: after --preset it overrides the preset's.
 void applyRunOption(RenameRequest &request, const CommandOption &option)
 {
     RenameJob &job = request.job;
@@ -193,7 +192,7 @@ RenameRequest parseRenameArguments(const QList<QByteArray> &arguments, const Pre
     // The steps' options, step by step: the first step's in any order, as
     // one type's options always were; after each --then, a --type first.
     QList<QList<CommandOption>> stepOptions(1);
-    bool stepOptionGiven = false;
+    bool fromPreset = false;
     for (const CommandOption &option : parsed.options) {
         if (option.name == kThen) {
             stepOptions.append(QList<CommandOption>());
@@ -202,19 +201,17 @@ RenameRequest parseRenameArguments(const QList<QByteArray> &arguments, const Pre
                 throw UsageError(QCoreApplication::translate("RenameCommand", "%1 must follow a --type after --then")
                                      .arg(option.name));
             stepOptions.last().append(option);
-            stepOptionGiven = true;
         } else if (option.name == QLatin1String("--preset")) {
             const std::variant<Preset, QString> preset = presets.load(textValue(option));
             if (const QString *problem = std::get_if<QString>(&preset))
                 throw Refusal(*problem);
             ApplyPreset(std::get<Preset>(preset), job);
+            fromPreset = true;
         } else {
             applyRunOption(request, option);
         }
     }
-    const bool fromPreset = std::any_of(parsed.options.cbegin(), parsed.options.cend(),
-                                        [](const CommandOption &o) { return o.name == QLatin1String("--preset"); });
-    if (fromPreset && (stepOptionGiven || stepOptions.size() > 1))
+    if (fromPreset && (stepOptions.size() > 1 || !stepOptions.first().isEmpty()))
         throw UsageError(QCoreApplication::translate(
             "RenameCommand", "--preset takes its steps from the preset: give no --type, --then or step option"));
     for (qsizetype i = 1; i < stepOptions.size(); ++i)
@@ -415,11 +412,6 @@ void printChanges(const QList<RenameChange> &changes, RenameChange::Status done,
 }
 
 } // namespace
-
-QStringList RenamingTypeNames()
-{
-    return TypeWords();
-}
 
 int RunRenameCommand(const QList<QByteArray> &arguments, const RunHistory &history, const PresetStore &presets,
                      FILE *out, FILE *err)

@@ -18,6 +18,3 @@ class RunHistory;
 int RunRenameCommand(const QList<QByteArray> &arguments, const RunHistory &history, const PresetStore &presets,
                      FILE *out, FILE *err);
 
-// The values --type takes, as the help lists them: the types in list order,
-// then "none".
-QStringList RenamingTypeNames();

@@ -175,6 +175,7 @@ int RunHistoryCommand(const QStringList &arguments, const RunHistory &history, F
                 if (StrictUtf8(e.run.folder) == std::nullopt)
                     run.insert(QStringLiteral("folderBytes"), QString::fromLatin1(e.run.folder.toBase64()));
                 run.insert(QStringLiteral("files"), e.run.fileCount);
+                run.insert(QStringLiteral("steps"), e.run.steps);
                 if (e.run.state == RunState::PartlyUndone)
                     run.insert(QStringLiteral("filesLeft"), e.run.leftAfterUndo);
                 // A finished run whose failed files kept their names.
@@ -223,6 +224,8 @@ int RunHistoryCommand(const QStringList &arguments, const RunHistory &history, F
             WriteText(
                 out,
                 QCoreApplication::translate("RunsCommands", "  (%1 files not restored yet)").arg(e.run.leftAfterUndo));
+        if (e.run.steps > 1 && !damaged)
+            WriteText(out, QCoreApplication::translate("RunsCommands", "  (%1 steps)").arg(e.run.steps));
         if (e.run.failedFiles > 0 && e.run.state != RunState::Damaged)
             WriteText(out,
                       QCoreApplication::translate("RunsCommands", "  (%1 files failed and kept their names)")

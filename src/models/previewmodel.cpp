@@ -1,6 +1,9 @@
 #include "models/previewmodel.h"
 
+#include "core/naming/namecomposer.h"
+
 #include <QDateTime>
+#include <algorithm>
 
 PreviewModel::PreviewModel(FileOperations &operations, const RunHistory *history, QObject *parent)
     : QAbstractTableModel(parent)
@@ -74,6 +77,23 @@ int PreviewModel::count(ChangeStatus status) const
 RenameChange PreviewModel::change(int row) const
 {
     return m_shown->change(row);
+}
+
+QString PreviewModel::nameAfterSteps(int row, int steps) const
+{
+    const RenameJob *chain = m_shown->chain.get();
+    if (!chain || row < 0 || row >= rowCount())
+        return QString();
+    const qsizetype entry = m_shown->rowAt(row).entry;
+    // Rows are in list order; the counter goes by the numbering order.
+    qsizetype position = row;
+    if (!chain->numberingOrder.empty()) {
+        const auto at = std::find(chain->numberingOrder.cbegin(), chain->numberingOrder.cend(), entry);
+        position = at - chain->numberingOrder.cbegin();
+    }
+    const NameComposer composer(*chain, m_shown->entries.size());
+    return RenameChange::displayName(
+        composer.nameAt(position, m_shown->entries[entry].nativeBytes(), entry, steps));
 }
 
 QString PreviewModel::summary() const

@@ -73,6 +73,9 @@ public:
 
     // The row's change as the plan made it.
     RenameChange change(int row) const;
+    // A run of several steps: the row's name after its first `steps` steps,
+    // with the counter the row's file has. Empty for a run of one step.
+    QString nameAfterSteps(int row, int steps) const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;

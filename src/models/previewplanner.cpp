@@ -244,6 +244,10 @@ std::shared_ptr<PreviewPlanner::Result> PreviewPlanner::compute(RenameJob job, c
     if (planned.quick)
         rows->takeQuickPlan(std::move(planned.quick));
     rows->entries = std::move(job.entries);
+    if (job.steps.size() > 1) {
+        job.entries = QList<FileEntry>();
+        rows->chain = std::make_shared<const RenameJob>(std::move(job));
+    }
     return result;
 }
 

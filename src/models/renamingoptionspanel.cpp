@@ -180,10 +180,7 @@ bool RenamingOptionsPanel::chooseStep(int index)
 
 void RenamingOptionsPanel::addStep()
 {
-    RenameStep added;
-    added.type = RenamingType::ReplaceText;
-    added.newExtension = kNewExtensionPlaceholder;
-    m_steps.push_back(added);
+    m_steps.push_back(RenameStep::ofType(RenamingType::ReplaceText));
     m_current = stepCount() - 1;
     emit changed();
     storeMoreSteps();

@@ -135,7 +135,7 @@ private:
     void storeMoreSteps();
 
     SettingsAccess &m_settings;
-    StepChain m_steps = {RenameStep{RenamingType::None, QString(), kNewExtensionPlaceholder, EditOptions()}};
+    StepChain m_steps = {RenameStep::ofType(RenamingType::None)};
     int m_current = 0;
     QString m_startNumber = QStringLiteral("1");
     Qt::CheckState m_pad = Qt::Checked;

@@ -6,11 +6,10 @@
 #include "ui/elidedtooltipdelegate.h"
 #include "ui/keyboardhabits.h"
 #include "ui/skin/controlkind.h"
+#include "ui/steplistpanel.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include "ui/steplistpanel.h"
-
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
@@ -59,6 +58,7 @@ private:
 PreviewWindow::PreviewWindow(PreviewModel &model, RenamingOptionsPanel &options, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_model(model)
+    , m_options(options)
 {
     setObjectName(QStringLiteral("PreviewWindow"));
     setWindowTitle(tr("Preview New Names"));
@@ -120,6 +120,7 @@ PreviewWindow::PreviewWindow(PreviewModel &model, RenamingOptionsPanel &options,
     connect(&m_model, &QAbstractItemModel::modelReset, this, &PreviewWindow::showCurrentRow);
     // New names in the same rows (another numbering order, a key typed) change the chosen row too.
     connect(&m_model, &QAbstractItemModel::dataChanged, this, &PreviewWindow::showCurrentRow);
+    connect(&options, &RenamingOptionsPanel::changed, this, &PreviewWindow::showCurrentRow);
 
     m_renameButton = new QPushButton(WithAccessKey(tr("Rename Now"), u'r'), this);
     m_renameButton->setObjectName(QStringLiteral("previewRenameButton"));
@@ -174,6 +175,13 @@ void PreviewWindow::showCurrentRow()
         + cell(PreviewModel::NewNameColumn) + u'\n' + cell(PreviewModel::StatusColumn);
     if (const QString date = cell(PreviewModel::DateColumn); !date.isEmpty())
         text += u'\n' + date;
+    // A step before the last one chosen: what it makes of the file, on the way.
+    const int step = m_options.currentStep();
+    if (step < m_options.stepCount() - 1) {
+        if (const QString name = m_model.nameAfterSteps(current.row(), step + 1); !name.isEmpty())
+            text += u'\n'
+                + tr("After step %1 (%2): %3").arg(step + 1).arg(TypeCaption(m_options.steps()[size_t(step)].type), name);
+    }
     m_detail->setText(text);
 }
 

@@ -50,6 +50,7 @@ private:
     void fitColumns(bool growWindow);
 
     PreviewModel &m_model;
+    RenamingOptionsPanel &m_options;
     bool m_runUnderWay = false;
     bool m_headerPressed = false;
     bool m_columnsSizedByUser = false;

@@ -1,6 +1,7 @@
 // Runs of several steps and presets on the command line, on real folders:
 // the names a chain gives, the one counter its steps share, the refusals
 // that name a step, and presets saved, listed, shown and used.
+#include "core/naming/renamingtype.h"
 #include "support/privateconfig.h"
 #include "support/runprocess.h"
 #include "support/tempfolder.h"
@@ -75,6 +76,10 @@ TEST(Chains, RenameAsTheirDryRunSaid)
         EXPECT_EQ(folder.names(), c.after);
         if (c.after != c.files) {
             EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+            // The history says how many steps the newest run had.
+            const QByteArray history = renamer({"history", "--json"}).out;
+            EXPECT_TRUE(history.left(history.indexOf('}')).contains("\"steps\":2")) << history.constData();
+            EXPECT_TRUE(renamer({"history"}).out.split('\n').value(1).contains("(2 steps)"));
             ASSERT_EQ(renamer({"undo"}).exitCode, 0);
             EXPECT_EQ(folder.names(), c.files);
         } else {
@@ -231,4 +236,21 @@ TEST(Presets, BadPresetsAndNamesAreRefused)
         EXPECT_TRUE(r.err.contains("preset")) << r.err.constData();
     }
     EXPECT_FALSE(QDir(config.path() + "/Renamer/presets").exists());
+}
+
+// The help lists every kind's word and every option of the table of kinds;
+// the man page and the completion are checked against the help when installed.
+TEST(Chains, TheHelpNamesEveryKindAndInput)
+{
+    const QByteArray help = renamer({"--help"}).out;
+    const auto word = [](std::string_view text) { return QByteArray(text.data(), qsizetype(text.size())); };
+    for (const RenamingTypeTraits &kind : kRenamingTypes) {
+        EXPECT_TRUE(help.contains(word(kind.commandLineName))) << kind.commandLineName;
+        EXPECT_TRUE(help.contains("--" + word(kind.nameOption) + ' ')) << kind.nameOption;
+    }
+    for (const StepInputTraits &input : kStepInputs) {
+        if (!input.option.empty()) {
+            EXPECT_TRUE(help.contains("--" + word(input.option))) << input.option;
+        }
+    }
 }

@@ -2,6 +2,7 @@
 #include "models/fileselectionpanel.h"
 #include "models/renamingoptionspanel.h"
 #include "models/storedvalue.h"
+#include "settings/settingkeys.h"
 #include "support/realfiles.h"
 #include "support/recordingsettings.h"
 #include "support/tempfolder.h"
@@ -202,6 +203,66 @@ TEST(RenamingOptionsPanel, WhatEachInputStores)
     EXPECT_FALSE(job.padNumbers);
     EXPECT_TRUE(job.rememberStartNumber);
     EXPECT_TRUE(job.dontOverwrite);
+}
+
+// The first step keeps the designed keys, so an older settings file still
+// reads; the steps after it are "moreSteps". Editing a later step leaves the
+// designed keys alone, and a new first step rewrites them.
+TEST(RenamingOptionsPanel, TheChainIsStoredAndRestored)
+{
+    RecordingSettings settings;
+    RenamingOptionsPanel panel(settings);
+    panel.setRenamingType(int(RenamingType::NameOnly));
+    panel.setNewName(QStringLiteral("Trip"));
+    panel.addStep();
+    EXPECT_EQ(panel.stepCount(), 2);
+    EXPECT_EQ(panel.currentStep(), 1);
+    EXPECT_EQ(panel.renamingType(), RenamingType::ReplaceText);
+    settings.writes.clear();
+    panel.setNewName(QStringLiteral("IMG_"));
+    panel.setReplacement(QStringLiteral("x"));
+    for (const QString &write : settings.writes)
+        EXPECT_TRUE(write.startsWith(QStringLiteral("moreSteps="))) << write.toStdString();
+    EXPECT_EQ(settings.values.value(QStringLiteral("Text1")), QStringLiteral("Trip"));
+    EXPECT_EQ(RenamingOptionsPanel::stepSummary(panel.steps()[1]), QStringLiteral("Replace \"IMG_\" with \"x\""));
+
+    // Restored from what was stored, the chain is the same.
+    RenamingOptionsPanel restored(settings);
+    restored.setRenamingType(settings.values.value(QStringLiteral("Combo3")).toInt());
+    restored.setNewName(settings.values.value(QStringLiteral("Text1")));
+    restored.restoreEditOptions();
+    restored.restoreMoreSteps();
+    EXPECT_EQ(restored.steps(), panel.steps());
+
+    // Moved up, the replace is the first step, under the designed keys.
+    ASSERT_TRUE(panel.moveStep(1, -1));
+    EXPECT_EQ(panel.currentStep(), 0);
+    EXPECT_EQ(settings.values.value(QStringLiteral("Combo3")), QString::number(int(RenamingType::ReplaceText)));
+    EXPECT_EQ(settings.values.value(QStringLiteral("Text1")), QStringLiteral("IMG_"));
+    EXPECT_EQ(settings.values.value(QStringLiteral("replaceWith")), QStringLiteral("x"));
+    EXPECT_FALSE(panel.moveStep(0, -1));
+
+    // Removed, the chain is one step again and nothing follows it.
+    ASSERT_TRUE(panel.removeStep(1));
+    EXPECT_EQ(panel.stepCount(), 1);
+    EXPECT_EQ(settings.values.value(QStringLiteral("moreSteps")), QString());
+    EXPECT_FALSE(panel.removeStep(0)); // never the only one
+}
+
+// Each input of the table of kinds is stored under the settings' own key,
+// with the same default.
+TEST(RenamingOptionsPanel, StepInputsAreStoredUnderTheSettingKeys)
+{
+    const SettingKey keys[] = {SettingKeys::NewName,           SettingKeys::NewExtension, SettingKeys::ReplaceWith,
+                               SettingKeys::RegularExpression, SettingKeys::MatchCase,    SettingKeys::LetterCase,
+                               SettingKeys::ApplyTo,           SettingKeys::Position,     SettingKeys::FromEnd,
+                               SettingKeys::RemoveCount};
+    ASSERT_EQ(std::size(keys), kStepInputs.size());
+    for (size_t i = 0; i < kStepInputs.size(); ++i) {
+        SCOPED_TRACE(keys[i].name);
+        EXPECT_EQ(kStepInputs[i].storedKey, std::string_view(keys[i].name));
+        EXPECT_EQ(kStepInputs[i].defaultValue, std::string_view(keys[i].defaultValue));
+    }
 }
 
 TEST(StoredValue, RefusedTextsGiveNoValue)

@@ -20,6 +20,10 @@ struct RenameStep
     QString newExtension;
     EditOptions edit; // the types that edit the old name
 
+    // A step of the type with every input at its default, the new extension
+    // not yet chosen.
+    static RenameStep ofType(RenamingType type) { return {type, QString(), kNewExtensionPlaceholder, EditOptions()}; }
+
     const RenamingTypeTraits &traits() const { return TraitsOf(type); }
     bool operator==(const RenameStep &) const = default;
 };

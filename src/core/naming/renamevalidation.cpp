@@ -124,11 +124,10 @@ std::optional<QString> ValidateRenameJob(const RenameJob &job)
     for (size_t i = 0; i < job.steps.size(); ++i)
         if (auto message = ValidateRenameStep(job.steps[i], job.startNumber))
             return ofStep(job, i, *message);
-    for (size_t i = 0; i < job.steps.size(); ++i) {
-        const RenameStep &step = job.steps[i];
-        if (ChainWritesCounter(StepChain{step}))
+    // The counter is the run's: its refusal names the first step that writes it.
+    for (size_t i = 0; i < job.steps.size(); ++i)
+        if (StepWritesCounter(job.steps[i]))
             if (auto message = checkCounter(job))
                 return ofStep(job, i, *message);
-    }
     return std::nullopt;
 }

@@ -4,13 +4,16 @@
 
 #include <algorithm>
 
+bool StepWritesCounter(const RenameStep &step)
+{
+    if (!step.traits().usesCounter)
+        return false;
+    return step.traits().shape != NameShape::Pattern || NamePattern(step.newName).usesCounter();
+}
+
 bool ChainWritesCounter(const StepChain &steps)
 {
-    return std::any_of(steps.cbegin(), steps.cend(), [](const RenameStep &step) {
-        if (!step.traits().usesCounter)
-            return false;
-        return step.traits().shape != NameShape::Pattern || NamePattern(step.newName).usesCounter();
-    });
+    return std::any_of(steps.cbegin(), steps.cend(), StepWritesCounter);
 }
 
 bool ChainAdvancesCounter(const StepChain &steps)

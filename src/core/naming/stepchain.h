@@ -11,6 +11,7 @@ using StepChain = std::vector<RenameStep>;
 
 // Whether a step writes the counter into the names (a pattern only with a
 // counter field): then the numbering order and the starting number matter.
+bool StepWritesCounter(const RenameStep &step);
 bool ChainWritesCounter(const StepChain &steps);
 // Whether the counter moves on for every file, so that "remember" keeps it.
 bool ChainAdvancesCounter(const StepChain &steps);

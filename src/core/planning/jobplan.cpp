@@ -1,7 +1,7 @@
 #include "core/planning/jobplan.h"
 
-#include "core/naming/stepchain.h"
 #include "core/naming/renamevalidation.h"
+#include "core/naming/stepchain.h"
 #include "core/planning/patternfacts.h"
 #include "core/records/runrecovery.h"
 #include "core/records/trash.h"
@@ -57,8 +57,9 @@ JobPlan PlanJob(RenameJob &job, PlanFolder &folder, const PlanContext &context, 
     JobPlan planned;
     planned.dates
         = NumberByDate(context.operations, job, folder.fd(), context.dateCache, context.stop, context.datesProgress);
-    if (ChainPatternNeeds(job.steps).anyPattern)
-        ReadPatternFacts(context.operations, job, folder.fd(), context.dateCache, context.stop, context.datesProgress);
+    if (const PatternNeeds needs = ChainPatternNeeds(job.steps); needs.anyPattern)
+        ReadPatternFacts(context.operations, job, needs, folder.fd(), context.dateCache, context.stop,
+                         context.datesProgress);
     if (context.stop.stop_requested()) {
         planned.stopped = true;
         return planned;

@@ -1,11 +1,9 @@
 #include "core/planning/patternfacts.h"
 
-#include "core/naming/stepchain.h"
 
-void ReadPatternFacts(FileOperations &operations, RenameJob &job, int dirFd, DateCache *cache, std::stop_token stop,
-                      const DateProgress &progress)
+void ReadPatternFacts(FileOperations &operations, RenameJob &job, const PatternNeeds &needs, int dirFd,
+                      DateCache *cache, std::stop_token stop, const DateProgress &progress)
 {
-    const PatternNeeds needs = ChainPatternNeeds(job.steps);
     QByteArray path = RealPathOf(dirFd);
     if (path.isEmpty())
         path = job.folderPath();

@@ -71,9 +71,7 @@ RenameStep readStep(const QJsonValue &value, const QString &shownAs)
     const std::optional<RenamingType> type = RenamingTypeFromCommandLineName(typeValue.toString().toStdString());
     if (!type)
         throw Fault{RefusalMessage::kPresetUnknownType.arg(shownAs, typeValue.toString())};
-    RenameStep step;
-    step.type = *type;
-    step.newExtension = kNewExtensionPlaceholder; // as on the command line: an extension must be given
+    RenameStep step = RenameStep::ofType(*type); // as on the command line: an extension must be given
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (it.key() == kTypeKey)
             continue;

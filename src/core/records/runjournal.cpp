@@ -271,6 +271,10 @@ public:
                 run.volume = volume;
                 run.volumePath = path;
             }
+        } else if (f[0] == "steps" && f.size() == 2) {
+            quint64 steps = 0;
+            if (parseNumber(f[1], steps) && steps >= 1 && steps <= 1000)
+                run.steps = int(steps);
         } else if (f[0] == "failed" && f.size() == 2) {
             quint64 failed = 0;
             if (parseNumber(f[1], failed) && failed <= quint64(run.fileCount))
@@ -436,12 +440,14 @@ PlanWriter::PlanWriter(const RunRecord &run, qsizetype count, Sink write)
     writeFull();
     // After the plan's end, where a reader that doesn't know it passes over it.
     if (!run.volume.isEmpty()) {
-        m_volumeMarker = "volume ";
-        appendEscaped(m_volumeMarker, run.volume);
-        m_volumeMarker += ' ';
-        appendEscaped(m_volumeMarker, run.volumePath);
-        m_volumeMarker += '\n';
+        m_afterEnd = "volume ";
+        appendEscaped(m_afterEnd, run.volume);
+        m_afterEnd += ' ';
+        appendEscaped(m_afterEnd, run.volumePath);
+        m_afterEnd += '\n';
     }
+    if (run.steps > 1)
+        m_afterEnd += "steps " + QByteArray::number(run.steps) + '\n';
 }
 
 void PlanWriter::add(const JournalChange &c)
@@ -472,7 +478,7 @@ void PlanWriter::add(const JournalChange &c)
 bool PlanWriter::finish()
 {
     writeBuffer();
-    m_buffer = "end " + m_checksum.hex() + '\n' + m_volumeMarker;
+    m_buffer = "end " + m_checksum.hex() + '\n' + m_afterEnd;
     if (m_ok)
         m_ok = m_write(m_buffer);
     m_buffer = QByteArray();

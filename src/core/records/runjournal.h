@@ -75,6 +75,7 @@ struct RunRecord
     // volume is mounted now (see VolumePlace); empty where not known.
     QByteArray volume;
     QByteArray volumePath;
+    int steps = 1; // the steps of the run: each file's new name went through this many
     QList<JournalChange> changes;
     qsizetype fileCount = 0; // changes.size(), also known from the header alone
 
@@ -124,7 +125,7 @@ private:
 
     Sink m_write;
     QByteArray m_buffer;
-    QByteArray m_volumeMarker; // written after the end line
+    QByteArray m_afterEnd; // the markers of the plan written after its end line
     PlanChecksum m_checksum;
     qsizetype m_count;
     qsizetype m_added = 0;

@@ -50,7 +50,8 @@ std::optional<RenameOutcome> runInFolder(RenameJob &job, RenameObserver &observe
         // Journal the plan, flushed to disk, before the first rename.
         RunRecorder recorder(operations, settings.history);
         if (folder.fd() >= 0) {
-            if (const std::optional<QString> problem = recorder.begin(folder.fd(), job.folderPath(), plan.changes)) {
+            if (const std::optional<QString> problem = recorder.begin(folder.fd(), job.folderPath(), plan.changes,
+                                                                            int(job.steps.size()))) {
                 observer.refused(RefusalMessage::kNotRecorded.arg(*problem));
                 return std::nullopt;
             }

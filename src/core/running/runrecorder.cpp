@@ -15,10 +15,12 @@ RunRecorder::RunRecorder(FileOperations &operations, const RunHistory *history)
     , m_history(history)
 { }
 
-std::optional<QString> RunRecorder::begin(int folderFd, const QByteArray &folderPath, QList<RenameChange> &changes)
+std::optional<QString> RunRecorder::begin(int folderFd, const QByteArray &folderPath, QList<RenameChange> &changes,
+                                          int steps)
 {
     RunRecord run;
     run.started = QDateTime::currentDateTimeUtc();
+    run.steps = steps;
     // The folder's real path, from the descriptor the run uses: a relative
     // path or one through a link would not lead back to it later.
     run.folder = RealPathOf(folderFd);

@@ -23,7 +23,9 @@ public:
     // to the journal, flushed to disk. A change whose file is gone, or whose
     // replaced file no Trash can take, is marked failed here. Returns the
     // reason when the journal can't be written: then nothing may be renamed.
-    std::optional<QString> begin(int folderFd, const QByteArray &folderPath, QList<RenameChange> &changes);
+    // `steps`: how many steps the run's names went through, for its history.
+    std::optional<QString> begin(int folderFd, const QByteArray &folderPath, QList<RenameChange> &changes,
+                                 int steps = 1);
 
     // Moves the file `change` replaces to the Trash, under the name the
     // journal holds for it. 0 or an errno value; `moved` tells whether it was
