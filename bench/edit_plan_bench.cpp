@@ -1,6 +1,6 @@
 // Times planning the types that edit a name (replace, letter case, insert,
-// remove) against planning "Change only the
-// file name" over the same folder, in one process, taking turns; prints each
+// remove) and a chain of three steps against planning "Change only the file
+// name" over the same folder, in one process, taking turns; prints each
 // plan's median and its ratio to the name type's.
 //
 //   bench_edit_plan FOLDER [REPEATS]     (default 7)
@@ -27,6 +27,7 @@ struct Contender
     const char *label;
     RenameJob job;
     std::vector<double> times;
+    double target = 1.5; // at most this many times the name type's plan
 };
 
 } // namespace
@@ -91,6 +92,13 @@ int main(int argc, char **argv)
                                                            }),
          {}},
     };
+    // Replace, then the extension in lower case, then a pattern with the counter.
+    RenameJob chain = job(RenamingType::ReplaceText, "img_", [](EditOptions &e) { e.replacement = QStringLiteral("Trip "); });
+    chain.steps.push_back(RenameStep::ofType(RenamingType::ChangeCase));
+    chain.steps.back().edit.part = NamePart::Extension;
+    chain.steps.push_back(RenameStep::ofType(RenamingType::NameFromPattern));
+    chain.steps.back().newName = QStringLiteral("{name} {n}.{ext}");
+    contenders.push_back({"Three steps (replace, case, pattern with {n})", std::move(chain), {}, 2.0});
     for (int r = 0; r < repeats; ++r) {
         for (Contender &c : contenders) {
             QElapsedTimer clock;
@@ -110,8 +118,10 @@ int main(int argc, char **argv)
     std::printf("%lld files, medians of %d, taking turns:\n", static_cast<long long>(base.entries.size()), repeats);
     for (const Contender &c : contenders) {
         const double m = median(c.times);
-        std::printf("  %-52s %8.1f ms  ratio %.2f%s\n", c.label, m, m / reference,
-                    &c == &contenders.front() ? "" : " (target at most 1.5)");
+        if (&c == &contenders.front())
+            std::printf("  %-52s %8.1f ms\n", c.label, m);
+        else
+            std::printf("  %-52s %8.1f ms  ratio %.2f (target at most %.1f)\n", c.label, m, m / reference, c.target);
     }
     return 0;
 }

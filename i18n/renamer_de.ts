@@ -1614,6 +1614,10 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
         <source>Number files by:</source>
         <translation>Dateien &amp;nummerieren nach:</translation>
     </message>
+    <message>
+        <source>After step %1 (%2): %3</source>
+        <translation>Nach Schritt %1 (%2): %3</translation>
+    </message>
 </context>
 <context>
     <name>Relabel</name>
@@ -2189,6 +2193,10 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
 </source>
         <translation>Der Ordner %1 des Laufs %2 ist jetzt unter %3: Sein Laufwerk ist dort eingehängt.
 </translation>
+    </message>
+    <message>
+        <source>  (%1 steps)</source>
+        <translation>  (%1 Schritte)</translation>
     </message>
 </context>
 <context>

@@ -1616,6 +1616,10 @@ n&apos;a pas pu être enregistrée.
         <source>Number files by:</source>
         <translation>&amp;Numéroter selon&#xa0;:</translation>
     </message>
+    <message>
+        <source>After step %1 (%2): %3</source>
+        <translation>Après l’étape %1 (%2) : %3</translation>
+    </message>
 </context>
 <context>
     <name>Relabel</name>
@@ -2191,6 +2195,10 @@ n&apos;a pas pu être enregistrée.
 </source>
         <translation>Le dossier %1 de la passe %2 se trouve maintenant à %3 : son lecteur y est monté.
 </translation>
+    </message>
+    <message>
+        <source>  (%1 steps)</source>
+        <translation>  (%1 étapes)</translation>
     </message>
 </context>
 <context>
