@@ -1213,18 +1213,6 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
         <translation>Dateien &amp;nummerieren nach</translation>
     </message>
     <message>
-        <source>&amp;Name</source>
-        <translation>&amp;Name</translation>
-    </message>
-    <message>
-        <source>Date &amp;Taken</source>
-        <translation>&amp;Aufnahmedatum</translation>
-    </message>
-    <message>
-        <source>Date &amp;Modified</source>
-        <translation>Än&amp;derungsdatum</translation>
-    </message>
-    <message>
         <source>Replace with:</source>
         <translation>E&amp;rsetzen durch:</translation>
     </message>

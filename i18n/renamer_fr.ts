@@ -1215,18 +1215,6 @@ n&apos;a pas pu être enregistrée.
         <translation>&amp;Numéroter selon</translation>
     </message>
     <message>
-        <source>&amp;Name</source>
-        <translation>&amp;Nom</translation>
-    </message>
-    <message>
-        <source>Date &amp;Taken</source>
-        <translation>Date de &amp;prise de vue</translation>
-    </message>
-    <message>
-        <source>Date &amp;Modified</source>
-        <translation>Date de &amp;modification</translation>
-    </message>
-    <message>
         <source>Replace with:</source>
         <translation>Remplacer p&amp;ar&#xa0;:</translation>
     </message>

@@ -137,13 +137,13 @@ void MainWindow::createMenus()
     QMenu *numberBy = file->addMenu(tr("&Number Files By"));
     numberBy->setObjectName(QStringLiteral("mnuFileNumberBy"));
     auto *orders = new QActionGroup(numberBy);
-    const std::pair<NumberOrder, QString> choices[] = {
-        {NumberOrder::Name, tr("&Name")},
-        {NumberOrder::Taken, tr("Date &Taken")},
-        {NumberOrder::Modified, tr("Date &Modified")},
+    const std::pair<NumberOrder, QChar> choices[] = {
+        {NumberOrder::Name, u'n'},
+        {NumberOrder::Taken, u't'},
+        {NumberOrder::Modified, u'm'},
     };
-    for (const auto &[order, caption] : choices) {
-        QAction *item = numberBy->addAction(caption);
+    for (const auto &[order, key] : choices) {
+        QAction *item = numberBy->addAction(WithAccessKey(RenamingOptionsPanel::numberOrderCaption(order), key));
         item->setObjectName(QStringLiteral("mnuFileNumberBy_") + NumberOrderKey(order));
         item->setCheckable(true);
         item->setData(int(order));

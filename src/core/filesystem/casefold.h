@@ -1,9 +1,17 @@
-// Letter case folding shared by the name order, the file patterns and the
-// folder index: ASCII directly (the common case, no table lookup), the rest
+// Letter case folding shared by the name order, the file patterns, the
+// folder index and the edits of names: ASCII directly (the common case, no table lookup), the rest
 // by Unicode case folding.
 #pragma once
 
+#include <QByteArrayView>
 #include <QChar>
+#include <algorithm>
+
+// Whether every byte is ASCII: then case folds byte by byte.
+inline bool IsAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
 constexpr char FoldAscii(char c)
 {

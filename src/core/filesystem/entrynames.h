@@ -12,6 +12,13 @@ inline bool IsEntryName(QByteArrayView name)
     return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\0');
 }
 
+// Whether a file manager hides the entry, as the file list does: its name
+// starts with a dot.
+inline bool IsHiddenName(QByteArrayView name)
+{
+    return name.startsWith('.');
+}
+
 // Whether a rename failed because its target name is taken: by a file, or
 // by a folder that holds entries.
 inline bool IsNameTaken(int error)

@@ -6,21 +6,9 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-
-bool isAscii(const QByteArray &name)
-{
-    for (char c : name)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    return true;
-}
-
-} // namespace
-
 QByteArray FolderIndex::fold(const QByteArray &name)
 {
-    if (!isAscii(name)) {
+    if (!IsAscii(name)) {
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString text = decoder(name);
         if (!decoder.hasError())
@@ -99,7 +87,7 @@ bool FolderIndex::sameFolded(const QByteArray &a, const QByteArray &b)
         }
         if (i == size)
             return true;
-    } else if (isAscii(a) && isAscii(b)) {
+    } else if (IsAscii(a) && IsAscii(b)) {
         return false; // ASCII folding keeps the length
     }
     return fold(a) == fold(b);

@@ -1,6 +1,7 @@
 #include "core/filesystem/folderlisting.h"
 
 #include "core/filesystem/casefold.h"
+#include "core/filesystem/entrynames.h"
 #include "core/filesystem/wildcard.h"
 
 #include <QFile>
@@ -155,7 +156,7 @@ QList<File> matchingFiles(const QList<FolderEntry> &entries, const QString &patt
     QList<File> files;
     files.reserve(entries.size());
     for (const FolderEntry &entry : entries) {
-        if (!entry.isPlainFile || entry.name.startsWith('.'))
+        if (!entry.isPlainFile || IsHiddenName(entry.name))
             continue;
         QString display = QString::fromUtf8(entry.name);
         if (!matcher.matches(display))

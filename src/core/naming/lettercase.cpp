@@ -1,5 +1,7 @@
 #include "core/naming/lettercase.h"
 
+#include "core/filesystem/casefold.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -171,7 +173,7 @@ void appendAscii(QByteArray &out, QByteArrayView text, LetterCase letterCase)
 void AppendLetterCase(QByteArray &out, QByteArrayView text, LetterCase letterCase)
 {
     // Most names are ASCII, whose letters Unicode maps as ASCII does.
-    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    if (IsAscii(text))
         return appendAscii(out, text, letterCase);
     const QString decoded = QString::fromUtf8(text);
     // Bytes that are not UTF-8 decode to replacement characters, which

@@ -1,5 +1,6 @@
 #include "core/naming/nameeditor.h"
 
+#include "core/filesystem/casefold.h"
 #include "core/naming/lettercase.h"
 #include "core/naming/namehelpers.h"
 
@@ -135,11 +136,6 @@ bool isUnsafe(const QString &text)
     return text.contains(u'/') || text.contains(QChar(u'\0'));
 }
 
-bool isAscii(QByteArrayView text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 char lowerAscii(char c)
 {
     return c >= 'A' && c <= 'Z' ? char(c | 0x20) : c;
@@ -175,7 +171,7 @@ void appendBytes(QByteArray &out, QByteArrayView bytes)
 void findCharacterStarts(QByteArrayView text, std::vector<qsizetype> &starts)
 {
     starts.clear();
-    const bool utf8 = !isAscii(text) && QUtf8StringView(text).isValidUtf8();
+    const bool utf8 = !IsAscii(text) && QUtf8StringView(text).isValidUtf8();
     for (qsizetype at = 0; at < text.size(); at += utf8 ? characterLength(text, at) : 1)
         starts.push_back(at);
     starts.push_back(text.size());
@@ -203,7 +199,7 @@ public:
         if (!step.edit.regularExpression) {
             m_literal = step.newName.toUtf8();
             m_literalMode = step.edit.matchCase ? Literal::Exact
-                : isAscii(m_literal)           ? Literal::AsciiCaseless
+                : IsAscii(m_literal)           ? Literal::AsciiCaseless
                                                : Literal::None;
             if (m_literalMode == Literal::AsciiCaseless)
                 m_literal = m_literal.toLower();
@@ -223,7 +219,7 @@ public:
     // character. False when matching fails, with the reason.
     bool replace(QByteArray &replaced, QByteArrayView text, QString *failure) const
     {
-        if (m_literalMode == Literal::Exact || (m_literalMode == Literal::AsciiCaseless && isAscii(text))) {
+        if (m_literalMode == Literal::Exact || (m_literalMode == Literal::AsciiCaseless && IsAscii(text))) {
             replaceLiteral(replaced, text);
             return true;
         }

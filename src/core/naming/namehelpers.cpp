@@ -1,5 +1,6 @@
 #include "core/naming/namehelpers.h"
 
+#include "core/filesystem/entrynames.h"
 #include "core/filesystem/fileoperations.h"
 #include "core/filesystem/wildcard.h"
 #include "core/naming/numbertext.h"
@@ -48,14 +49,6 @@ std::pair<QByteArray, QByteArray> SplitAtLastDot(const QByteArray &name)
     return {name.left(start), name.mid(start)};
 }
 
-std::optional<QString> NextCounterText(const QString &counter)
-{
-    const std::optional<qint64> value = ConvertToInt32(counter);
-    if (!value || *value + 1 > kCounterMaximum)
-        return std::nullopt;
-    return QString::number(*value + 1);
-}
-
 QByteArray InsertUnderscore(const QByteArray &name)
 {
     QByteArray result = name;
@@ -85,7 +78,7 @@ bool FileExists(FileOperations &operations, const QString &path)
     // component taken as a pattern, compared with that component by name.
     const WildcardPattern pattern(wanted);
     for (const FolderEntry &entry : entries) {
-        if (!entry.isPlainFile || entry.name.startsWith('.'))
+        if (!entry.isPlainFile || IsHiddenName(entry.name))
             continue;
         const QString found = QFile::decodeName(entry.name);
         if (pattern.matches(found))

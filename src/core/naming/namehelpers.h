@@ -33,10 +33,6 @@ inline qsizetype ExtensionStart(QByteArrayView name)
 // A name without a dot is the whole base with an empty extension.
 std::pair<QByteArray, QByteArray> SplitAtLastDot(const QByteArray &name);
 
-// The counter value after C, in plain decimal; none when C is not a number
-// of the starting-number box's 32-bit range or the next value would leave it.
-std::optional<QString> NextCounterText(const QString &counter);
-
 // Puts one "_" before the last dot of the name (at the end when it has no dot).
 QByteArray InsertUnderscore(const QByteArray &name);
 

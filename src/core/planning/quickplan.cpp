@@ -10,22 +10,17 @@
 
 namespace {
 
-bool isAscii(QByteArrayView bytes)
-{
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 // Whether `name`, letter case ignored, starts with `foldedStart` (folded, ASCII).
 bool startsWithFolded(const QByteArray &name, const QByteArray &foldedStart)
 {
-    if (name.size() >= foldedStart.size() && isAscii(QByteArrayView(name).first(foldedStart.size()))) {
+    if (name.size() >= foldedStart.size() && IsAscii(QByteArrayView(name).first(foldedStart.size()))) {
         for (qsizetype i = 0; i < foldedStart.size(); ++i)
             if (FoldAscii(name[i]) != foldedStart[i])
                 return false;
         return true;
     }
     // Letters beyond ASCII may fold into ASCII ones (the Kelvin sign into k).
-    return isAscii(name) ? false : FolderIndex::fold(name).startsWith(foldedStart);
+    return IsAscii(name) ? false : FolderIndex::fold(name).startsWith(foldedStart);
 }
 
 qsizetype extensionLength(QByteArrayView name)
@@ -70,7 +65,7 @@ std::shared_ptr<QuickPlan> QuickPlan::For(RenameJob job, const QList<FolderEntry
     // Only a name that starts like the new names, letter case ignored, can be
     // one of them. Kept to the ASCII names it is sure of.
     const QByteArray newName = job.firstStep().newName.toUtf8();
-    if (newName.isEmpty() || !isAscii(newName))
+    if (newName.isEmpty() || !IsAscii(newName))
         return nullptr;
     QByteArray foldedStart = newName;
     for (char &c : foldedStart)

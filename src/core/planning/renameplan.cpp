@@ -21,7 +21,7 @@ FolderIndex::Holder holderOf(const FolderEntry &entry)
 {
     if (entry.isFolder)
         return FolderIndex::Holder::Folder;
-    if (entry.name.startsWith('.'))
+    if (IsHiddenName(entry.name))
         return FolderIndex::Holder::HiddenEntry;
     return entry.isPlainFile ? FolderIndex::Holder::OutsideFile : FolderIndex::Holder::Other;
 }
@@ -100,7 +100,7 @@ bool driveRefuses(const RenameJob &job, const QByteArray &name)
 // before a dot, a folder named so), so such a file keeps a name it could see.
 bool wouldHide(const RenameJob &job, const QByteArray &from, const QByteArray &name)
 {
-    return name.startsWith('.') && !from.startsWith('.') && ChainMayHideNames(job.steps);
+    return IsHiddenName(name) && !IsHiddenName(from) && ChainMayHideNames(job.steps);
 }
 
 // Why a composed name that is a valid entry name can't be taken, or null.

@@ -25,39 +25,36 @@ TEST(PadNumber, WidthFollowsTheEntryCount)
         EXPECT_EQ(PadNumber(QString::fromUtf8(c.text), c.n), QString::fromUtf8(c.expected)) << c.text << " n=" << c.n;
 }
 
-TEST(NextCounterText, CountsInTheBoxRange)
+// The box's text as the counter reads it: a fraction rounds to even, a
+// sign and blanks around are taken, anything else is no number.
+TEST(ConvertToInt32, ReadsTheBoxAsTheCounterDoes)
 {
     struct Case
     {
         const char *counter;
-        const char *next; // nullptr: cannot count
+        std::optional<qint64> value;
     };
     const Case cases[] = {
-        {"007", "8"},
-        {"1", "2"},
-        {" 41 ", "42"},
-        {"-1", "0"},
-        {"-2147483648", "-2147483647"},
-        {"32767", "32768"},
-        {"40000", "40001"},
-        {"1.5", "3"},
-        {"2.5", "3"},
-        {"0.49", "1"},
-        {"+4", "5"},
-        {"2147483647", nullptr},
-        {"2147483648", nullptr},
-        {" ", nullptr},
-        {"", nullptr},
-        {"12a", nullptr},
-        {"1,000", nullptr},
+        {"007", 7},
+        {"1", 1},
+        {" 41 ", 41},
+        {"-1", -1},
+        {"-2147483648", -2147483648LL},
+        {"32767", 32767},
+        {"40000", 40000},
+        {"1.5", 2},
+        {"2.5", 2},
+        {"0.49", 0},
+        {"+4", 4},
+        {"2147483647", 2147483647LL},
+        {"2147483648", std::nullopt},
+        {" ", std::nullopt},
+        {"", std::nullopt},
+        {"12a", std::nullopt},
+        {"1,000", std::nullopt},
     };
-    for (const Case &c : cases) {
-        const std::optional<QString> next = NextCounterText(QString::fromUtf8(c.counter));
-        if (c.next)
-            EXPECT_EQ(next, std::optional<QString>(QString::fromUtf8(c.next))) << c.counter;
-        else
-            EXPECT_FALSE(next.has_value()) << c.counter;
-    }
+    for (const Case &c : cases)
+        EXPECT_EQ(ConvertToInt32(QString::fromUtf8(c.counter)), c.value) << c.counter;
 }
 
 TEST(ConvertToWholeNumber, BoxAcceptsThirtyTwoBits)
