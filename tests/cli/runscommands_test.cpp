@@ -156,7 +156,9 @@ TEST_F(RunsCommandTest, KilledAtRandomTimesThenRecovered)
     // The kill's delay narrows toward the run: later after one that came
     // before the journal, sooner after one that came after the last rename.
     int soonest = 10, latest = 200;
-    for (int attempt = 0; attempt < 6; ++attempt) {
+    // Six kills, and more while none has landed part-way: on a busy machine
+    // the window narrows over more attempts.
+    for (int attempt = 0; attempt < 6 || (landedPartWay == 0 && attempt < 14); ++attempt) {
         SCOPED_TRACE(testing::Message() << "attempt " << attempt);
         SetUp();
         TempFolder folder;
