@@ -231,7 +231,13 @@ completion)
             grep -qx -- "$option" <<<"$offered" || fail "completion lacks $command $option"
         done
     done
-    complete_words renamer rename folder --type s | grep -qx suffix || fail "completion lacks --type's values"
+    # Every renaming type --help names, as --type's values.
+    types=$(grep -oE -- '--type [a-z]+(\|[a-z]+)+' <<<"$help" | head -1 | cut -d' ' -f2 | tr '|' ' ')
+    [ -n "$types" ] || fail "--help names no renaming types"
+    offered=$(complete_words renamer rename folder --type "")
+    for type in $types; do
+        grep -qx "$type" <<<"$offered" || fail "completion lacks --type $type"
+    done
     ;;
 
 package)
