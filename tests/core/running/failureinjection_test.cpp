@@ -38,6 +38,14 @@ public:
     {
         return hit() ? m_error : FileOperations::stampAt(dirFd, name, stamp);
     }
+    int statAt(int dirFd, const QByteArray &name, bool followLinks, struct stat &st) override
+    {
+        return hit() ? m_error : FileOperations::statAt(dirFd, name, followLinks, st);
+    }
+    int mountAt(int dirFd, const QByteArray &name, MountIdentity &mount) override
+    {
+        return hit() ? m_error : FileOperations::mountAt(dirFd, name, mount);
+    }
     int lockFile(int fd, int operation) override { return hit() ? m_error : FileOperations::lockFile(fd, operation); }
     int renameBetween(int fromDirFd, const QByteArray &from, int toDirFd, const QByteArray &to) override
     {
