@@ -108,7 +108,7 @@ int main(int argc, char **argv)
                 std::fprintf(stderr, "%s: refused\n", c.label);
                 return 1;
             }
-            const RenamePlan plan = PlanRename(c.job, snapshot);
+            const RenamePlan plan = PlanRename(c.job, {}, snapshot);
             c.times.push_back(double(clock.nsecsElapsed()) / 1e6);
             if (plan.changes.size() != c.job.entries.size())
                 return 1;

@@ -72,7 +72,7 @@ int main(int argc, char **argv)
     std::vector<QByteArray> from, to;
     for (int r = 0; r < repeats; ++r) {
         const Clock clock;
-        const RenamePlan plan = PlanRename(job, snapshot);
+        const RenamePlan plan = PlanRename(job, {}, snapshot);
         const auto [wall, cpu] = clock.elapsed();
         planning.push_back(wall);
         planningCpu.push_back(cpu);

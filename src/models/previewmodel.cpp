@@ -81,17 +81,15 @@ RenameChange PreviewModel::change(int row) const
 
 QString PreviewModel::nameAfterSteps(int row, int steps) const
 {
-    const RenameJob *chain = m_shown->chain.get();
+    const PreviewRows::Chain *chain = m_shown->chain.get();
     if (!chain || row < 0 || row >= rowCount())
         return QString();
     const qsizetype entry = m_shown->rowAt(row).entry;
     // Rows are in list order; the counter goes by the numbering order.
     qsizetype position = row;
-    if (!chain->numberingOrder.empty()) {
-        const auto at = std::find(chain->numberingOrder.cbegin(), chain->numberingOrder.cend(), entry);
-        position = at - chain->numberingOrder.cbegin();
-    }
-    const NameComposer composer(*chain, m_shown->entries.size());
+    if (const std::vector<qsizetype> &order = chain->reading.numberingOrder; !order.empty())
+        position = std::find(order.cbegin(), order.cend(), entry) - order.cbegin();
+    const NameComposer composer(chain->job, chain->reading, m_shown->entries.size());
     return RenameChange::displayName(
         composer.nameAt(position, m_shown->entries[entry].nativeBytes(), entry, steps));
 }

@@ -234,10 +234,10 @@ std::shared_ptr<PreviewPlanner::Result> PreviewPlanner::compute(RenameJob job, c
         result->rows.reset();
         return result;
     }
-    rows->numberBy = job.numberBy;
+    rows->numberBy = planned.reading.numberBy;
     rows->dates = std::move(planned.dates);
-    if (job.facts && ChainPatternNeeds(job.steps).taken)
-        rows->takenFacts = job.facts;
+    if (planned.reading.facts && ChainPatternNeeds(job.steps).taken)
+        rows->takenFacts = planned.reading.facts;
     // Names no file of the folder starts with: every file is simply renamed,
     // and the view makes the rows it shows. Planning them all could take
     // seconds with a million files.
@@ -246,7 +246,8 @@ std::shared_ptr<PreviewPlanner::Result> PreviewPlanner::compute(RenameJob job, c
     rows->entries = std::move(job.entries);
     if (job.steps.size() > 1) {
         job.entries = QList<FileEntry>();
-        rows->chain = std::make_shared<const RenameJob>(std::move(job));
+        rows->chain = std::make_shared<const PreviewRows::Chain>(
+            PreviewRows::Chain{std::move(job), std::move(planned.reading)});
     }
     return result;
 }

@@ -52,9 +52,14 @@ struct PreviewRows
     QList<QByteArray> nameBlocks; // filled blocks never grow, so they are never copied
     QHash<qsizetype, Rare> rare; // by row
     std::array<int, 5> counts{};
-    // A run of several steps: its job without the entries, each file's
-    // numbering position worked out, for the name a file has after a step.
-    std::shared_ptr<const RenameJob> chain;
+    // A run of several steps: its job without the entries and what was read
+    // for it, for the name a file has after a step.
+    struct Chain
+    {
+        RenameJob job;
+        JobReading reading;
+    };
+    std::shared_ptr<const Chain> chain;
     // When set, the rows are this plan's, each made when it is asked for;
     // `rows` and the blocks stay empty.
     std::shared_ptr<const QuickPlan> quick;

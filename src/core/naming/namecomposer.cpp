@@ -76,8 +76,8 @@ struct NameComposer::Step
     std::unique_ptr<NamePattern> pattern;
 };
 
-NameComposer::NameComposer(const RenameJob &job, qint64 entryCount)
-    : m_job(job)
+NameComposer::NameComposer(const RenameJob &job, const JobReading &reading, qint64 entryCount)
+    : m_reading(reading)
     , m_advances(ChainAdvancesCounter(job.steps))
     , m_width(PadWidth(entryCount))
     , m_typedCounter(job.startNumber)
@@ -106,10 +106,10 @@ QByteArray NameComposer::compose(const QByteArray &oldName, QByteArrayView count
         if (step.editor) {
             name = step.editor->edit(name, failure);
         } else if (step.pattern) {
-            const std::vector<FileFacts> *facts = m_job.facts.get();
+            const std::vector<FileFacts> *facts = m_reading.facts.get();
             const bool known = facts && entry >= 0 && size_t(entry) < facts->size();
             name = step.pattern->compose(name, counterValue, counter, known ? (*facts)[size_t(entry)] : none,
-                                         m_job.folderName);
+                                         m_reading.folderName);
             if (name.isEmpty())
                 *failure = FailureReason::kNothingLeft.text();
         } else {

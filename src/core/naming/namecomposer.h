@@ -24,8 +24,9 @@
 class NameComposer
 {
 public:
-    // `entryCount` is the number of all entries of the list; it picks the zero-fill width.
-    NameComposer(const RenameJob &job, qint64 entryCount);
+    // `entryCount` is the number of all entries of the list; it picks the
+    // zero-fill width. `reading` gives a pattern's facts; both are kept by reference.
+    NameComposer(const RenameJob &job, const JobReading &reading, qint64 entryCount);
     ~NameComposer();
 
     // The new name of the next selected file; the counter then moves on when
@@ -59,7 +60,7 @@ private:
                        size_t stepCount, QString *failure) const;
     void setCounter(qint64 value);
 
-    const RenameJob &m_job;
+    const JobReading &m_reading;
     std::vector<Step> m_steps;
     bool m_advances; // a step moves the counter on for every file
     int m_width; // zero-fill width, 0 for none

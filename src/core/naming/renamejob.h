@@ -74,6 +74,20 @@ struct RenameJob
     std::optional<FileIdentity> listedFolder;
     QList<FileEntry> entries;
     NumberOrder numberBy = NumberOrder::Name;
+
+    RenameStep &firstStep() { return steps.front(); }
+    const RenameStep &firstStep() const { return steps.front(); }
+
+    QByteArray folderPath() const { return nativeFolder.isEmpty() ? QFile::encodeName(folder) : nativeFolder; }
+};
+
+// What planning reads for a job before it names the files, kept apart from
+// the job, which planning only reads.
+struct JobReading
+{
+    // The order the files are numbered in: the job's, or by name when no
+    // step writes the counter (then the order changes no name).
+    NumberOrder numberBy = NumberOrder::Name;
     // The selected entries' indices in the order they are numbered, worked
     // out from numberBy and the files' dates; empty: the list's order.
     std::vector<qsizetype> numberingOrder;
@@ -81,27 +95,22 @@ struct RenameJob
     // (none when they need none), and the folder's own name.
     std::shared_ptr<const std::vector<FileFacts>> facts;
     QByteArray folderName;
-    // The names the folder's drive can hold, found when the folder is planned.
+    // The names the folder's drive can hold.
     DriveNameRule driveNames = DriveNameRule::Any;
-
-    RenameStep &firstStep() { return steps.front(); }
-    const RenameStep &firstStep() const { return steps.front(); }
-
-    QByteArray folderPath() const { return nativeFolder.isEmpty() ? QFile::encodeName(folder) : nativeFolder; }
-
-    // The selected entries' indices in the order they are numbered.
-    std::vector<qsizetype> numberedEntries() const
-    {
-        if (!numberingOrder.empty())
-            return numberingOrder;
-        std::vector<qsizetype> numbered;
-        numbered.reserve(size_t(SelectedCount(entries)));
-        for (qsizetype i = 0; i < entries.size(); ++i)
-            if (entries[i].selected)
-                numbered.push_back(i);
-        return numbered;
-    }
 };
+
+// The job's selected entries' indices in the order they are numbered.
+inline std::vector<qsizetype> NumberedEntries(const RenameJob &job, const JobReading &reading)
+{
+    if (!reading.numberingOrder.empty())
+        return reading.numberingOrder;
+    std::vector<qsizetype> numbered;
+    numbered.reserve(size_t(SelectedCount(job.entries)));
+    for (qsizetype i = 0; i < job.entries.size(); ++i)
+        if (job.entries[i].selected)
+            numbered.push_back(i);
+    return numbered;
+}
 
 // One selected entry's change: planned first, then carried out or failed.
 // Shared by the run, the command line's report and any preview.

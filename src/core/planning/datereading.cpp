@@ -95,14 +95,15 @@ std::vector<FileDate> ReadFileDates(FileOperations &operations, int dirFd, const
     return dates;
 }
 
-std::vector<FileDate> NumberByDate(FileOperations &operations, RenameJob &job, int dirFd, DateCache *cache,
-                                   std::stop_token stop, const DateProgress &progress)
+std::vector<FileDate> NumberByDate(FileOperations &operations, const RenameJob &job, JobReading &reading, int dirFd,
+                                   DateCache *cache, std::stop_token stop, const DateProgress &progress)
 {
-    job.numberingOrder.clear();
-    if (job.numberBy == NumberOrder::Name)
+    reading.numberingOrder.clear();
+    if (reading.numberBy == NumberOrder::Name)
         return {};
-    std::vector<FileDate> dates = ReadFileDates(operations, dirFd, job.entries, job.numberBy, cache, stop, progress);
+    std::vector<FileDate> dates
+        = ReadFileDates(operations, dirFd, job.entries, reading.numberBy, cache, stop, progress);
     if (!stop.stop_requested())
-        job.numberingOrder = NumberingOrder(job.entries, dates);
+        reading.numberingOrder = NumberingOrder(job.entries, dates);
     return dates;
 }

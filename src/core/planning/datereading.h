@@ -40,8 +40,8 @@ std::vector<FileDate> ReadFileDates(FileOperations &operations, int dirFd, const
                                     NumberOrder order, DateCache *cache, std::stop_token stop = {},
                                     const DateProgress &progress = {});
 
-// Sets the job's numbering order from its numberBy: for a date, the selected
-// files' dates are read (see ReadFileDates) and returned, by entry index.
-// Name order reads nothing and leaves the list's order.
-std::vector<FileDate> NumberByDate(FileOperations &operations, RenameJob &job, int dirFd, DateCache *cache,
-                                   std::stop_token stop = {}, const DateProgress &progress = {});
+// Sets the reading's numbering order from its numberBy: for a date, the
+// job's selected files' dates are read (see ReadFileDates) and returned, by
+// entry index. Name order reads nothing and leaves the list's order.
+std::vector<FileDate> NumberByDate(FileOperations &operations, const RenameJob &job, JobReading &reading, int dirFd,
+                                   DateCache *cache, std::stop_token stop = {}, const DateProgress &progress = {});

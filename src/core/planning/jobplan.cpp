@@ -27,7 +27,7 @@ std::optional<QString> interruptedRunRefusal(const RunHistory *history, int fold
 
 } // namespace
 
-JobPlan PlanJob(RenameJob &job, PlanFolder &folder, const PlanContext &context, const PlanSink *sink)
+JobPlan PlanJob(const RenameJob &job, PlanFolder &folder, const PlanContext &context, const PlanSink *sink)
 {
     if (const std::optional<QString> message = ValidateRenameJob(job))
         return refused(*message);
@@ -49,16 +49,16 @@ JobPlan PlanJob(RenameJob &job, PlanFolder &folder, const PlanContext &context, 
         return refused(RefusalMessage::kFolderUnreadable.arg(job.folder, ErrorText(error)));
 
     const DriveLimits drive = DriveLimitsOf(folder.fd());
-    job.driveNames = drive.names;
+    JobPlan planned;
+    JobReading &reading = planned.reading;
+    reading.driveNames = drive.names;
     // Names that hold no counter are the same in any order: numbered by name,
     // no date is read for nothing (and the preview shows no date column).
-    if (!ChainWritesCounter(job.steps))
-        job.numberBy = NumberOrder::Name;
-    JobPlan planned;
-    planned.dates
-        = NumberByDate(context.operations, job, folder.fd(), context.dateCache, context.stop, context.datesProgress);
+    reading.numberBy = ChainWritesCounter(job.steps) ? job.numberBy : NumberOrder::Name;
+    planned.dates = NumberByDate(context.operations, job, reading, folder.fd(), context.dateCache, context.stop,
+                                 context.datesProgress);
     if (const PatternNeeds needs = ChainPatternNeeds(job.steps); needs.anyPattern)
-        ReadPatternFacts(context.operations, job, needs, folder.fd(), context.dateCache, context.stop,
+        ReadPatternFacts(context.operations, job, needs, folder.fd(), reading, context.dateCache, context.stop,
                          context.datesProgress);
     if (context.stop.stop_requested()) {
         planned.stopped = true;
@@ -68,7 +68,7 @@ JobPlan PlanJob(RenameJob &job, PlanFolder &folder, const PlanContext &context, 
     // adds up what each rename asks. Renames there take milliseconds each,
     // so the quick plan would spare nothing.
     const std::optional<quint64> &fatRoom = drive.fatRoom;
-    if (!fatRoom && (planned.quick = QuickPlan::For(job, folder.entries(), folder.everyListedFilePresent())))
+    if (!fatRoom && (planned.quick = QuickPlan::For(job, reading, folder.entries(), folder.everyListedFilePresent())))
         return planned;
     quint64 growth = 0;
     // Whether a Trash can take the files in the way, asked with the first one.
@@ -104,9 +104,9 @@ JobPlan PlanJob(RenameJob &job, PlanFolder &folder, const PlanContext &context, 
                                    growth = 0;
                                    sink->discard();
                                }};
-        planned.plan = PlanRename(job, folder.entries(), checked.take, context.stop, checked.discard);
+        planned.plan = PlanRename(job, reading, folder.entries(), checked.take, context.stop, checked.discard);
     } else {
-        planned.plan = PlanRename(job, folder.entries(), context.stop);
+        planned.plan = PlanRename(job, reading, folder.entries(), context.stop);
         for (RenameChange &change : planned.plan.changes)
             checkRoom(change);
     }

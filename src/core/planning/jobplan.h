@@ -61,6 +61,7 @@ struct JobPlan
 {
     std::optional<QString> refusal; // the job is refused: nothing else is set
     bool stopped = false; // the stop was requested: nothing may be used
+    JobReading reading; // what was read for the job before its files were named
     std::vector<FileDate> dates; // numbered by date: each entry's date, by entry index
     // Set where every new name is known to be free (see QuickPlan); the plan
     // is then empty and the caller makes the changes from this one.
@@ -75,7 +76,7 @@ struct JobPlan
 // the order is by date); then every file's new name is planned, quick where
 // that gives the same answer. Every refusal of a run comes from here, with
 // the same message for every caller. Touches no file.
-JobPlan PlanJob(RenameJob &job, PlanFolder &folder, const PlanContext &context, const PlanSink *sink = nullptr);
+JobPlan PlanJob(const RenameJob &job, PlanFolder &folder, const PlanContext &context, const PlanSink *sink = nullptr);
 
 namespace RefusalMessage {
 inline constexpr CoreMessage kDriveTooFull{QT_TRANSLATE_NOOP(

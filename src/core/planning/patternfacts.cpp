@@ -1,16 +1,16 @@
 #include "core/planning/patternfacts.h"
 
 
-void ReadPatternFacts(FileOperations &operations, RenameJob &job, const PatternNeeds &needs, int dirFd,
-                      DateCache *cache, std::stop_token stop, const DateProgress &progress)
+void ReadPatternFacts(FileOperations &operations, const RenameJob &job, const PatternNeeds &needs, int dirFd,
+                      JobReading &reading, DateCache *cache, std::stop_token stop, const DateProgress &progress)
 {
     QByteArray path = RealPathOf(dirFd);
     if (path.isEmpty())
         path = job.folderPath();
     while (path.size() > 1 && path.endsWith('/'))
         path.chop(1);
-    job.folderName = path.mid(path.lastIndexOf('/') + 1);
-    job.facts.reset();
+    reading.folderName = path.mid(path.lastIndexOf('/') + 1);
+    reading.facts.reset();
     if (!needs.taken && !needs.modified && !needs.camera)
         return;
     auto facts = std::make_shared<std::vector<FileFacts>>(size_t(job.entries.size()));
@@ -36,5 +36,5 @@ void ReadPatternFacts(FileOperations &operations, RenameJob &job, const PatternN
             if (job.entries[i].selected)
                 (*facts)[size_t(i)].camera = ReadCameraModel(operations, dirFd, job.entries[i].nativeBytes());
     }
-    job.facts = std::move(facts);
+    reading.facts = std::move(facts);
 }

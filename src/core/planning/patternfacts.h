@@ -6,7 +6,8 @@
 
 // Name From a Pattern: reads what the fields of the job's patterns need of
 // the selected files (the dates taken as numbering by date reads them,
-// modification times, camera models) into job.facts, and the folder's own
-// name into job.folderName.
-void ReadPatternFacts(FileOperations &operations, RenameJob &job, const PatternNeeds &needs, int dirFd,
-                      DateCache *cache, std::stop_token stop = {}, const DateProgress &progress = {});
+// modification times, camera models) into reading.facts, and the folder's
+// own name into reading.folderName.
+void ReadPatternFacts(FileOperations &operations, const RenameJob &job, const PatternNeeds &needs, int dirFd,
+                      JobReading &reading, DateCache *cache, std::stop_token stop = {},
+                      const DateProgress &progress = {});

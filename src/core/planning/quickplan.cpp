@@ -39,12 +39,13 @@ qsizetype extensionLength(const FileEntry &entry)
 
 } // namespace
 
-QuickPlan::QuickPlan(RenameJob job)
+QuickPlan::QuickPlan(RenameJob job, JobReading reading)
     : m_job(std::move(job))
-    , m_composer(m_job, m_job.entries.size())
+    , m_reading(std::move(reading))
+    , m_composer(m_job, m_reading, m_job.entries.size())
 { }
 
-std::shared_ptr<QuickPlan> QuickPlan::For(RenameJob job, const QList<FolderEntry> &folderEntries,
+std::shared_ptr<QuickPlan> QuickPlan::For(RenameJob job, JobReading reading, const QList<FolderEntry> &folderEntries,
                                           bool everyListedFilePresent)
 {
     // Only one step of the design's new name with a counter: a chain's later
@@ -74,11 +75,12 @@ std::shared_ptr<QuickPlan> QuickPlan::For(RenameJob job, const QList<FolderEntry
         if (startsWithFolded(entry.name, foldedStart))
             return nullptr;
 
-    std::shared_ptr<QuickPlan> plan(new QuickPlan(std::move(job)));
+    std::shared_ptr<QuickPlan> plan(new QuickPlan(std::move(job), std::move(reading)));
     if (!plan->m_composer.typedAsCounted())
         return nullptr;
     const RenameJob &held = plan->m_job;
-    plan->m_order = held.numberedEntries();
+    const JobReading &read = plan->m_reading;
+    plan->m_order = NumberedEntries(held, read);
     // The longest name: the widest counter (the first as typed, or the last)
     // with the longest old extension; a new one is in every composed name.
     qsizetype extension = 0;
@@ -90,9 +92,9 @@ std::shared_ptr<QuickPlan> QuickPlan::For(RenameJob job, const QList<FolderEntry
     if (longest + extension > NAME_MAX)
         return nullptr;
     // A name the drive can't hold fails its file: only the full plan says so.
-    if (held.driveNames != DriveNameRule::Any)
+    if (read.driveNames != DriveNameRule::Any)
         for (qsizetype row = 0; row < selected; ++row)
-            if (!DriveHoldsName(held.driveNames, plan->newName(row)))
+            if (!DriveHoldsName(read.driveNames, plan->newName(row)))
                 return nullptr;
     return plan;
 }

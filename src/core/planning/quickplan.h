@@ -21,7 +21,7 @@ public:
     // the full plan can tell then). `everyListedFilePresent`: every entry of
     // the job is a plain file among `folderEntries`. Cost: one pass over the
     // folder's names, comparing their starts.
-    static std::shared_ptr<QuickPlan> For(RenameJob job, const QList<FolderEntry> &folderEntries,
+    static std::shared_ptr<QuickPlan> For(RenameJob job, JobReading reading, const QList<FolderEntry> &folderEntries,
                                           bool everyListedFilePresent);
 
     QuickPlan(const QuickPlan &) = delete;
@@ -41,9 +41,10 @@ public:
     RenamePlan takePlan();
 
 private:
-    explicit QuickPlan(RenameJob job);
+    QuickPlan(RenameJob job, JobReading reading);
 
     RenameJob m_job;
-    NameComposer m_composer; // composes from m_job
+    JobReading m_reading;
+    NameComposer m_composer; // composes from m_job and m_reading
     std::vector<qsizetype> m_order; // entries in numbering order
 };

@@ -90,9 +90,9 @@ QByteArray freeName(const FolderIndex &index, QByteArray name, const QByteArray 
 
 // A name the folder's drive can't hold (see DriveHoldsName): some drivers
 // drop the old entry before they refuse the new one, so the file keeps its name.
-bool driveRefuses(const RenameJob &job, const QByteArray &name)
+bool driveRefuses(const JobReading &reading, const QByteArray &name)
 {
-    return !DriveHoldsName(job.driveNames, name);
+    return !DriveHoldsName(reading.driveNames, name);
 }
 
 // A name starting with a dot hides the file from the list and from every file
@@ -104,9 +104,10 @@ bool wouldHide(const RenameJob &job, const QByteArray &from, const QByteArray &n
 }
 
 // Why a composed name that is a valid entry name can't be taken, or null.
-const CoreMessage *refusedName(const RenameJob &job, const QByteArray &from, const QByteArray &name)
+const CoreMessage *refusedName(const RenameJob &job, const JobReading &reading, const QByteArray &from,
+                               const QByteArray &name)
 {
-    if (driveRefuses(job, name))
+    if (driveRefuses(reading, name))
         return &FailureReason::kDriveRefusesName;
     if (wouldHide(job, from, name))
         return &FailureReason::kWouldHide;
@@ -115,12 +116,13 @@ const CoreMessage *refusedName(const RenameJob &job, const QByteArray &from, con
 
 } // namespace
 
-RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntries, std::stop_token stop)
+RenamePlan PlanRename(const RenameJob &job, const JobReading &reading, const QList<FolderEntry> &folderEntries,
+                      std::stop_token stop)
 {
     QList<RenameChange> changes;
     changes.reserve(job.entries.size());
     RenamePlan plan = PlanRename(
-        job, folderEntries, [&changes](RenameChange &&change) { changes.append(std::move(change)); }, stop,
+        job, reading, folderEntries, [&changes](RenameChange &&change) { changes.append(std::move(change)); }, stop,
         [&changes] { changes.clear(); });
     plan.changes = std::move(changes);
     return plan;
@@ -137,11 +139,12 @@ struct ComposedNames
     QString counterAfter;
 };
 
-ComposedNames composeAll(const RenameJob &job, const std::vector<qsizetype> &numbered, std::stop_token stop)
+ComposedNames composeAll(const RenameJob &job, const JobReading &reading, const std::vector<qsizetype> &numbered,
+                         std::stop_token stop)
 {
     ComposedNames composed;
     composed.names.reserve(numbered.size());
-    NameComposer composer(job, job.entries.size());
+    NameComposer composer(job, reading, job.entries.size());
     for (size_t step = 0; step < numbered.size(); ++step) {
         if (step % 2048 == 0 && stop.stop_requested())
             break;
@@ -157,7 +160,7 @@ ComposedNames composeAll(const RenameJob &job, const std::vector<qsizetype> &num
 // Marks the selected files that this run renames away from their names:
 // those names are free for the others, so a series renumbers in place.
 // `staying` holds the files found to keep their names after all.
-void markLeaving(const RenameJob &job, const std::vector<qsizetype> &numbered, const ComposedNames &names,
+void markLeaving(const RenameJob &job, const JobReading &reading, const std::vector<qsizetype> &numbered, const ComposedNames &names,
                  FolderIndex &index, const std::vector<qsizetype> &runSlots, const std::vector<bool> &staying)
 {
     for (size_t step = 0; step < numbered.size(); ++step) {
@@ -168,14 +171,14 @@ void markLeaving(const RenameJob &job, const std::vector<qsizetype> &numbered, c
         if (slot < 0 || index.holderAt(slot) != FolderIndex::Holder::RunFile)
             continue;
         const bool leaves = !staying[size_t(i)] && IsEntryName(composed) && composed != from
-            && composed.size() <= NAME_MAX && !refusedName(job, from, composed);
+            && composed.size() <= NAME_MAX && !refusedName(job, reading, from, composed);
         index.setHolderAt(slot, leaves ? FolderIndex::Holder::Leaving : FolderIndex::Holder::RunFile);
     }
 }
 
 } // namespace
 
-RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntries,
+RenamePlan PlanRename(const RenameJob &job, const JobReading &reading, const QList<FolderEntry> &folderEntries,
                       const std::function<void(RenameChange &&change)> &take, std::stop_token stop,
                       const std::function<void()> &discard)
 {
@@ -184,15 +187,15 @@ RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntr
     // again with those names held. Rare, and each pass settles at least one.
     std::vector<bool> staying(size_t(job.entries.size()), false);
     // The files in the order they are numbered and claim their names.
-    const std::vector<qsizetype> numbered = job.numberedEntries();
-    const ComposedNames composedNames = composeAll(job, numbered, stop);
+    const std::vector<qsizetype> numbered = NumberedEntries(job, reading);
+    const ComposedNames composedNames = composeAll(job, reading, numbered, stop);
     for (;;) {
         RenamePlan plan;
         if (stop.stop_requested())
             return plan;
         std::vector<qsizetype> runSlots;
         FolderIndex index = indexFolder(job, folderEntries, runSlots);
-        markLeaving(job, numbered, composedNames, index, runSlots, staying);
+        markLeaving(job, reading, numbered, composedNames, index, runSlots, staying);
         if (stop.stop_requested())
             return plan;
 
@@ -221,7 +224,7 @@ RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntr
             } else if (!IsEntryName(composed)) {
                 change.status = RenameChange::Status::Failed;
                 change.setReason(FailureReason::kInvalidName);
-            } else if (const CoreMessage *refusal = composed != change.from ? refusedName(job, change.from, composed)
+            } else if (const CoreMessage *refusal = composed != change.from ? refusedName(job, reading, change.from, composed)
                                                                              : nullptr) {
                 change.status = RenameChange::Status::Failed;
                 change.setReason(*refusal);

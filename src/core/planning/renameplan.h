@@ -24,14 +24,17 @@ struct RenamePlan
 // Cost: O(1) per entry for each name it tries.
 // When `stop` is requested it returns early with part of the plan, which must
 // not be used: it lets a preview give up on a job that is already outdated.
-RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntries, std::stop_token stop = {});
+// `reading` is what was read for the job: its numbering order, a pattern's
+// facts, the drive's names.
+RenamePlan PlanRename(const RenameJob &job, const JobReading &reading, const QList<FolderEntry> &folderEntries,
+                      std::stop_token stop = {});
 // The same walk, handing each change to `take` as soon as it is planned
 // instead of keeping it (the plan it returns holds no changes), so a caller
 // can keep the changes in a form of its own without holding both at once.
 // In the rare case that a file expected to leave its name keeps it after all
 // (its new name with underscores came out as its own), `discard` is called
 // and the walk starts over with that name held.
-RenamePlan PlanRename(const RenameJob &job, const QList<FolderEntry> &folderEntries,
+RenamePlan PlanRename(const RenameJob &job, const JobReading &reading, const QList<FolderEntry> &folderEntries,
                       const std::function<void(RenameChange &&change)> &take, std::stop_token stop,
                       const std::function<void()> &discard);
 

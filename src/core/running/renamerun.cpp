@@ -42,7 +42,7 @@ std::optional<RenameOutcome> runInFolder(RenameJob &job, RenameObserver &observe
     // The changes carry every name from here on: the job's entries go (when
     // the caller handed them over), a million of them some 56 MB.
     job.entries = QList<FileEntry>();
-    job.numberingOrder = {};
+    planned.reading = {};
     RenamePlan plan = planned.quick ? std::exchange(planned.quick, nullptr)->takePlan() : std::move(planned.plan);
 
     std::optional<QString> recordProblem;

@@ -104,9 +104,10 @@ TEST(DateReading, EverySelectedFileOnceAndAStopEndsIt)
     stop.request_stop();
     RenameJob job;
     job.entries = entries;
-    job.numberBy = NumberOrder::Modified;
-    NumberByDate(RealFiles(), job, dir.get(), nullptr, stop.get_token());
-    EXPECT_TRUE(job.numberingOrder.empty()); // a stopped reading orders nothing
+    JobReading reading;
+    reading.numberBy = NumberOrder::Modified;
+    NumberByDate(RealFiles(), job, reading, dir.get(), nullptr, stop.get_token());
+    EXPECT_TRUE(reading.numberingOrder.empty()); // a stopped reading orders nothing
 }
 
 namespace {

@@ -76,11 +76,11 @@ TEST_P(QuickPlanCases, AgreesWithTheFullPlan)
 
     const bool present = ShareNames(folder, job.entries) == job.entries.size();
     EXPECT_EQ(present, !vanished);
-    const std::shared_ptr<QuickPlan> quick = QuickPlan::For(job, folder, present);
+    const std::shared_ptr<QuickPlan> quick = QuickPlan::For(job, {}, folder, present);
     ASSERT_EQ(quick != nullptr, c.quick);
     if (!quick)
         return;
-    const RenamePlan full = PlanRename(job, folder);
+    const RenamePlan full = PlanRename(job, {}, folder);
     ASSERT_EQ(quick->size(), full.changes.size());
     for (qsizetype row = 0; row < quick->size(); ++row) {
         const RenameChange &change = full.changes[row];
@@ -105,13 +105,14 @@ TEST(QuickPlan, FollowsTheNumberingOrder)
         job.entries.append(FileEntry{QString(), true, name});
         folder.append(FolderEntry{name, true, false, 0});
     }
-    job.numberingOrder = {2, 0, 1};
-    const std::shared_ptr<const QuickPlan> quick = QuickPlan::For(job, folder, true);
+    JobReading reading;
+    reading.numberingOrder = {2, 0, 1};
+    const std::shared_ptr<const QuickPlan> quick = QuickPlan::For(job, reading, folder, true);
     ASSERT_TRUE(quick);
     EXPECT_EQ(quick->entryAt(0), 2);
     EXPECT_EQ(quick->newName(0), "Trip001.gif");
     EXPECT_EQ(quick->newName(2), "Trip003.jpg");
-    const RenamePlan full = PlanRename(job, folder);
+    const RenamePlan full = PlanRename(job, reading, folder);
     EXPECT_EQ(full.changes[0].to, "Trip001.gif");
 }
 
@@ -152,11 +153,11 @@ TEST(QuickPlan, AgreesWithTheFullPlanOnRandomJobs)
         SCOPED_TRACE(testing::Message() << "start " << job.startNumber.toStdString() << ", new name "
                                         << job.firstStep().newName.toStdString() << ", " << job.entries.size() << " listed");
         const bool present = ShareNames(folder, job.entries) == job.entries.size();
-        const std::shared_ptr<QuickPlan> quick = QuickPlan::For(job, folder, present);
+        const std::shared_ptr<QuickPlan> quick = QuickPlan::For(job, {}, folder, present);
         if (!quick)
             continue;
         ++quickPlans;
-        ASSERT_TRUE(SamePlans(quick->takePlan(), PlanRename(job, folder)));
+        ASSERT_TRUE(SamePlans(quick->takePlan(), PlanRename(job, {}, folder)));
     }
     EXPECT_GT(quickPlans, 100); // the cases reached the quick plan often enough to tell
 }

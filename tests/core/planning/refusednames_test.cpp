@@ -90,13 +90,14 @@ TEST_P(RefusedNames, KeepTheirNamesWithTheReason)
     const Case &c = GetParam();
     RenameJob job;
     c.setUp(job);
-    job.driveNames = c.drive;
+    JobReading reading;
+    reading.driveNames = c.drive;
     QList<FolderEntry> folder;
     for (const QByteArray &name : c.files) {
         job.entries.append(FileEntry{QString(), true, name});
         folder.append(FolderEntry{name, true, false, 0});
     }
-    const RenamePlan plan = PlanRename(job, folder);
+    const RenamePlan plan = PlanRename(job, reading, folder);
     ASSERT_EQ(plan.changes.size(), c.expected.size());
     for (qsizetype i = 0; i < plan.changes.size(); ++i) {
         const RenameChange &change = plan.changes[i];
@@ -113,7 +114,7 @@ TEST_P(RefusedNames, KeepTheirNamesWithTheReason)
     if (TraitsOf(job.firstStep().type).shape == NameShape::NewNameCounter) {
         const bool anyFails = std::any_of(c.expected.cbegin(), c.expected.cend(),
                                           [](const QByteArray &e) { return e.startsWith('!'); });
-        EXPECT_EQ(QuickPlan::For(job, folder, true) == nullptr, anyFails);
+        EXPECT_EQ(QuickPlan::For(job, reading, folder, true) == nullptr, anyFails);
     }
 }
 

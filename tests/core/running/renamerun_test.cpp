@@ -654,7 +654,7 @@ TEST(RenamePlan, StopsEarlyWhenAskedTo)
         folder.append(FolderEntry{name, true, false});
     }
     std::stop_source stop;
-    EXPECT_EQ(PlanRename(job, folder, stop.get_token()).changes.size(), 20000);
+    EXPECT_EQ(PlanRename(job, {}, folder, stop.get_token()).changes.size(), 20000);
     stop.request_stop();
-    EXPECT_LT(PlanRename(job, folder, stop.get_token()).changes.size(), 20000);
+    EXPECT_LT(PlanRename(job, {}, folder, stop.get_token()).changes.size(), 20000);
 }
