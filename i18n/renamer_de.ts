@@ -1021,6 +1021,14 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
         <source>A preset &quot;%1&quot; exists already.</source>
         <translation>Eine Vorlage „%1“ gibt es schon.</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Der Ordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 ist kein Ordner.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopBrowser</name>
@@ -1710,18 +1718,6 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
     <message>
         <source>unknown renaming type &quot;%1&quot; (use %2 or %3)</source>
         <translation>unbekannte Umbenennungsart „%1“ (verwenden Sie %2 oder %3)</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; does not exist</source>
-        <translation>„%1“ existiert nicht</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a folder</source>
-        <translation>„%1“ ist kein Ordner</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; can&apos;t be read: %2</source>
-        <translation>„%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>--select &quot;%1&quot;: %2</source>

@@ -1023,6 +1023,14 @@ n&apos;a pas pu être enregistrée.
         <source>A preset &quot;%1&quot; exists already.</source>
         <translation>Un préréglage « %1 » existe déjà.</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 n&apos;est pas un dossier.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopBrowser</name>
@@ -1712,18 +1720,6 @@ n&apos;a pas pu être enregistrée.
     <message>
         <source>unknown renaming type &quot;%1&quot; (use %2 or %3)</source>
         <translation>type de renommage inconnu «&#xa0;%1&#xa0;» (utilisez %2 ou %3)</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; does not exist</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;existe pas</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a folder</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un dossier</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; can&apos;t be read: %2</source>
-        <translation>«&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message>
         <source>--select &quot;%1&quot;: %2</source>

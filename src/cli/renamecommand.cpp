@@ -226,19 +226,6 @@ RenameRequest parseRenameArguments(const QList<QByteArray> &arguments, const Pre
     return request;
 }
 
-// Why a folder can't be listed, in the user's words.
-QString folderProblem(const QString &folder, int error)
-{
-    switch (error) {
-    case ENOENT:
-        return QCoreApplication::translate("RenameCommand", "\"%1\" does not exist").arg(folder);
-    case ENOTDIR:
-        return QCoreApplication::translate("RenameCommand", "\"%1\" is not a folder").arg(folder);
-    default:
-        return QCoreApplication::translate("RenameCommand", "\"%1\" can't be read: %2").arg(folder, ErrorText(error));
-    }
-}
-
 // "all", or 1-based positions and ranges such as "2,5,7-9".
 QList<bool> parseSelection(const QString &text, qsizetype count)
 {
@@ -430,7 +417,7 @@ int RunRenameCommand(const QList<QByteArray> &arguments, const RunHistory &histo
     // reading; the run plans against the same reading.
     RunFolder folder(operations, job.nativeFolder);
     if (folder.error() != 0) {
-        WriteText(err, folderProblem(job.folder, folder.error()) + u'\n');
+        WriteText(err, FolderRefusal(job.folder, folder.error()) + u'\n');
         return ExitCode::kRefused;
     }
     if (!folder.lock()) {
@@ -438,7 +425,7 @@ int RunRenameCommand(const QList<QByteArray> &arguments, const RunHistory &histo
         return ExitCode::kRefused;
     }
     if (folder.read() != 0) {
-        WriteText(err, folderProblem(job.folder, folder.error()) + u'\n');
+        WriteText(err, FolderRefusal(job.folder, folder.error()) + u'\n');
         return ExitCode::kRefused;
     }
 

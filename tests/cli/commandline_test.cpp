@@ -223,8 +223,8 @@ TEST(CommandLine, AFolderThatCannotBeListedIsARefusalWithItsCause)
         QByteArray message;
     };
     const Case cases[] = {
-        {folder.path() + QStringLiteral("/missing"), "\"" + folder.nativePath() + "/missing\" does not exist\n"},
-        {folder.path() + QStringLiteral("/file.txt"), "\"" + folder.nativePath() + "/file.txt\" is not a folder\n"},
+        {folder.path() + QStringLiteral("/missing"), "The folder " + folder.nativePath() + "/missing does not exist.\n"},
+        {folder.path() + QStringLiteral("/file.txt"), folder.nativePath() + "/file.txt is not a folder.\n"},
     };
     for (const Case &c : cases) {
         const ProcessOutput r = renamer({"rename", c.folder, "--type", "name", "--name", "x"});
@@ -243,9 +243,9 @@ TEST(CommandLine, SpeaksTheUsersLanguage)
         QString help;
         QString refusal;
     } cases[] = {
-        {"de", QStringLiteral("Aufruf:"), QStringLiteral("„/nonexistent“ existiert nicht")},
-        {"fr", QStringLiteral("Utilisation"), QStringLiteral("«\u00a0/nonexistent\u00a0» n'existe pas")},
-        {"xx", QStringLiteral("Usage:"), QStringLiteral("\"/nonexistent\" does not exist")},
+        {"de", QStringLiteral("Aufruf:"), QStringLiteral("Der Ordner /nonexistent existiert nicht.")},
+        {"fr", QStringLiteral("Utilisation"), QStringLiteral("Le dossier /nonexistent n'existe pas.")},
+        {"xx", QStringLiteral("Usage:"), QStringLiteral("The folder /nonexistent does not exist.")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.language);

@@ -794,7 +794,7 @@ TEST_F(MainWindowTest, PreviewFollowsEveryInput)
     // The folder goes away while the preview is open: the preview says so by
     // itself, and the window goes on working.
     ASSERT_TRUE(QDir(sub).removeRecursively());
-    const PreviewShown gone{QStringLiteral("The folder %1 can't be read: No such file or directory").arg(sub),
+    const PreviewShown gone{QStringLiteral("The folder %1 does not exist.").arg(sub),
                             QString()};
     EXPECT_EQ(previewShows(gone), gone);
     control<QLineEdit>(w, "Text1")->setText(QStringLiteral("Beach"));

@@ -5,6 +5,8 @@
 #include "core/naming/numbertext.h"
 #include "core/naming/stepchain.h"
 
+#include <cerrno>
+
 namespace {
 
 // A single blank counts as no name; a blank is a text to find, though.
@@ -130,4 +132,16 @@ std::optional<QString> ValidateRenameJob(const RenameJob &job)
             if (auto message = checkCounter(job))
                 return ofStep(job, i, *message);
     return std::nullopt;
+}
+
+QString FolderRefusal(const QString &folder, int error)
+{
+    switch (error) {
+    case ENOENT:
+        return RefusalMessage::kFolderMissing.arg(folder);
+    case ENOTDIR:
+        return RefusalMessage::kNotAFolder.arg(folder);
+    default:
+        return RefusalMessage::kFolderUnreadable.arg(folder, ErrorText(error));
+    }
 }

@@ -35,7 +35,15 @@ inline constexpr CoreMessage kAnotherRun{QT_TRANSLATE_NOOP("CoreText", "Another 
 inline constexpr CoreMessage kStepRefused{QT_TRANSLATE_NOOP("CoreText", "Step %1 (%2): %3")};
 // %1: the folder, %2: why, in the system's words.
 inline constexpr CoreMessage kFolderUnreadable{QT_TRANSLATE_NOOP("CoreText", "The folder %1 can't be read: %2")};
+// %1: the folder.
+inline constexpr CoreMessage kFolderMissing{QT_TRANSLATE_NOOP("CoreText", "The folder %1 does not exist.")};
+// %1: what was given as the folder.
+inline constexpr CoreMessage kNotAFolder{QT_TRANSLATE_NOOP("CoreText", "%1 is not a folder.")};
 }
+
+// Why the folder of a run can't be opened or read (`error` is the errno),
+// the same for every caller.
+QString FolderRefusal(const QString &folder, int error);
 
 // The first failed check of one step, or none when it may run: missing
 // inputs; a new name, prefix, suffix or extension that could leave the

@@ -38,7 +38,7 @@ JobPlan PlanJob(const RenameJob &job, PlanFolder &folder, const PlanContext &con
     }
 
     if (folder.openError() != 0)
-        return refused(RefusalMessage::kFolderUnreadable.arg(job.folder, ErrorText(folder.openError())));
+        return refused(FolderRefusal(job.folder, folder.openError()));
     if (job.listedFolder && folder.identity() != *job.listedFolder)
         return refused(RefusalMessage::kFolderChanged);
     if (!folder.lock())
@@ -46,7 +46,7 @@ JobPlan PlanJob(const RenameJob &job, PlanFolder &folder, const PlanContext &con
     if (const std::optional<QString> message = interruptedRunRefusal(context.history, folder.fd()))
         return refused(*message);
     if (const int error = folder.read())
-        return refused(RefusalMessage::kFolderUnreadable.arg(job.folder, ErrorText(error)));
+        return refused(FolderRefusal(job.folder, error));
 
     const DriveLimits drive = DriveLimitsOf(folder.fd());
     JobPlan planned;
