@@ -13,7 +13,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s FOLDER EXTENSION\n", argv[0]);
         return 2;
     }
-    FileListModel model;
+    FileOperations files;
+    FileListModel model(files);
     model.setPattern(QStringLiteral("*.") + QString::fromLocal8Bit(argv[2]), false);
     QElapsedTimer timer;
     timer.start();

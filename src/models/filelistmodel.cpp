@@ -3,8 +3,9 @@
 #include <QFile>
 #include <utility>
 
-FileListModel::FileListModel(QObject *parent)
+FileListModel::FileListModel(FileOperations &operations, QObject *parent)
     : QAbstractListModel(parent)
+    , m_operations(operations)
     , m_selection(this)
 { }
 

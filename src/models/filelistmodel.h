@@ -36,7 +36,8 @@ class FileListModel : public QAbstractListModel
     Q_OBJECT
 
 public:
-    explicit FileListModel(QObject *parent = nullptr);
+    // Reads its folders through `operations`.
+    explicit FileListModel(FileOperations &operations, QObject *parent = nullptr);
 
     QString path() const { return m_path; }
     // Lists another folder. A folder that can't be read is refused: returns
@@ -96,7 +97,7 @@ private:
     void read();
     static QList<QByteArray> namesOf(QList<ListedFile> &files);
 
-    mutable FileOperations m_operations; // the list only reads
+    FileOperations &m_operations; // the list only reads
     QString m_path;
     QString m_pattern = QStringLiteral("*.*");
     // Only the bytes of each name: a list of 100,000 files would take half as

@@ -15,11 +15,12 @@ constexpr std::chrono::milliseconds kAnswerLimit{1500};
 
 } // namespace
 
-FileSelectionPanel::FileSelectionPanel(SettingsAccess &settings, DriveList drives, const QString &startFolder,
-                                       QObject *parent)
+FileSelectionPanel::FileSelectionPanel(FileOperations &operations, SettingsAccess &settings, DriveList drives,
+                                       const QString &startFolder, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_drives(std::move(drives))
+    , m_files(operations)
 {
     const QString start = QDir::cleanPath(QDir(startFolder).absolutePath());
     m_drive = m_drives.indexOfPath(start);

@@ -18,8 +18,9 @@ public:
     static inline const QString kFilterPlaceholder = QStringLiteral(QT_TRANSLATE_NOOP("CoreText", "Choose or Type"));
 
     // Starts at the start folder's drive and folder, pattern "*.*", filter off.
-    FileSelectionPanel(SettingsAccess &settings, DriveList drives, const QString &startFolder,
-                       QObject *parent = nullptr);
+    // The file list reads its folders through `operations`.
+    FileSelectionPanel(FileOperations &operations, SettingsAccess &settings, DriveList drives,
+                       const QString &startFolder, QObject *parent = nullptr);
 
     // Drive list. Choosing another drive moves the folder list to that
     // drive's current folder, then stores "Drive". Returns false, changing

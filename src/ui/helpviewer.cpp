@@ -114,8 +114,7 @@ bool HelpViewer::load()
     if (m_program.profile.useSkin)
         m_program.skinWindow(this);
 
-    FileOperations files;
-    if (!FileExists(files, m_helpFolder + u'/' + kHelpFileName)
+    if (!FileExists(m_program.files, m_helpFolder + u'/' + kHelpFileName)
         || !loadHelpFile(helpFileForLanguage(m_helpFolder), *m_helpText->document())) {
         close();
         return false;

@@ -61,9 +61,10 @@ MainWindow::MainWindow(SettingsAccess &settings, ProgramState &program, QWidget 
     , m_settings(settings)
     , m_program(program)
     , m_profile(program.profile)
+    , m_fileOperations(program.files)
     , m_history(RunHistory::folderFor(program.profile.productName), m_fileOperations)
     , m_presets(PresetStore::folderFor(program.profile.productName))
-    , m_selection(settings, DriveList::fromSystem(startFolder.isEmpty() ? QDir::currentPath() : startFolder),
+    , m_selection(m_fileOperations, settings, DriveList::fromSystem(startFolder.isEmpty() ? QDir::currentPath() : startFolder),
                   startFolder.isEmpty() ? QDir::currentPath() : startFolder)
     , m_options(settings)
     , m_previewModel(m_fileOperations, &m_history)

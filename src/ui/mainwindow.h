@@ -156,7 +156,7 @@ private:
     SettingsAccess &m_settings;
     ProgramState &m_program;
     BrandProfile m_profile;
-    FileOperations m_fileOperations; // of every run, undo and preview of the window
+    FileOperations &m_fileOperations; // the program's: of every run, undo and preview of the window
     RunHistory m_history;
     PresetStore m_presets;
     FileSelectionPanel m_selection;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "brand/brandprofile.h"
+#include "core/filesystem/fileoperations.h"
 
 #include <QObject>
 #include <QPointer>
@@ -25,6 +26,9 @@ public:
 
     // Filled by the splash's load; empty texts and false switches before it.
     BrandProfile profile;
+
+    // Every file the windows read or rename goes through these.
+    FileOperations files;
 
     // True once the main window has closed while the browser window was still
     // open, so that closing the browser window ends the program. The splash

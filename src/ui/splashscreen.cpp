@@ -48,7 +48,7 @@ void SplashScreen::load()
     m_program.quitPending = false;
     m_program.profile = LoadBrandProfile();
     if (m_program.profile.useSkin) {
-        m_skin = Skin::forProgram(QCoreApplication::applicationDirPath());
+        m_skin = Skin::forProgram(m_program.files, QCoreApplication::applicationDirPath());
         m_program.skinSplash = this;
         m_program.skinWindow(this);
         // From here a failing step is skipped; the engine needs a skin.

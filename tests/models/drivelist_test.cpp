@@ -72,8 +72,9 @@ TEST(DriveList, AFolderThatDoesNotAnswerIsRefusedWithAWord)
     TempFolder home;
     home.addFile("a.txt");
     RecordingSettings settings;
+    FileOperations files;
     FileSelectionPanel panel(
-        settings, DriveList({DriveInfo{QStringLiteral("/"), {}}, DriveInfo{card.path(), {}}}, home.path()), home.path());
+        files, settings, DriveList({DriveInfo{QStringLiteral("/"), {}}, DriveInfo{card.path(), {}}}, home.path()), home.path());
     QStringList silent;
     QObject::connect(&panel, &FileSelectionPanel::folderDoesNotAnswer,
                      [&](const QString &folder) { silent.append(folder); });

@@ -40,7 +40,8 @@ TEST(FileSelectionPanel, DriveMovesFolderThenFilesAndStoresDirBeforeDrive)
     d.second.addFolder("Photos");
     d.second.addFile("b.jpg");
     RecordingSettings settings;
-    FileSelectionPanel panel(settings, d.drives(), d.first.path());
+    FileOperations files;
+    FileSelectionPanel panel(files, settings, d.drives(), d.first.path());
     EXPECT_EQ(panel.driveText(), d.first.path() + QStringLiteral(" [First]"));
     EXPECT_EQ(listed(panel.fileList()), QStringList{"a.txt"});
 
@@ -67,7 +68,8 @@ TEST(FileSelectionPanel, FilterFollowsTypingAndStoresOnlyListChoices)
     TempFolder folder;
     folder.addFiles({"a.jpg", "b.gif", "c.txt", "d.jp"});
     RecordingSettings settings;
-    FileSelectionPanel panel(settings, DriveList({DriveInfo{QStringLiteral("/"), {}}}, folder.path()), folder.path());
+    FileOperations files;
+    FileSelectionPanel panel(files, settings, DriveList({DriveInfo{QStringLiteral("/"), {}}}, folder.path()), folder.path());
 
     // Filter off: choosing from the list stores but doesn't narrow.
     panel.chooseFilterText(QStringLiteral("gif"));
@@ -103,7 +105,8 @@ TEST(FileSelectionPanel, SelectAllAndTheJobItFills)
     for (int i = 1; i <= 12; ++i)
         folder.addFile(QByteArray("f") + QByteArray::number(i) + ".txt");
     RecordingSettings settings;
-    FileSelectionPanel panel(settings, DriveList({DriveInfo{QStringLiteral("/"), {}}}, folder.path()), folder.path());
+    FileOperations files;
+    FileSelectionPanel panel(files, settings, DriveList({DriveInfo{QStringLiteral("/"), {}}}, folder.path()), folder.path());
     panel.selectAll();
     RenameJob job;
     panel.fillJob(job);
@@ -283,7 +286,8 @@ TEST(FileSelectionPanel, AFolderSwappedAtItsPathIsReadAgain)
     parent.addFile("Photos/a.jpg");
     const QString path = parent.path() + QStringLiteral("/Photos");
     RecordingSettings settings;
-    FileSelectionPanel panel(settings, DriveList({DriveInfo{QStringLiteral("/"), {}}}, path), path);
+    FileOperations files;
+    FileSelectionPanel panel(files, settings, DriveList({DriveInfo{QStringLiteral("/"), {}}}, path), path);
     EXPECT_FALSE(panel.readAgainIfFolderChanged());
 
     ASSERT_TRUE(QDir(parent.path()).rename(QStringLiteral("Photos"), QStringLiteral("Old")));

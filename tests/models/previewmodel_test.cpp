@@ -303,7 +303,7 @@ TEST(Preview, FolderThatGoesAwayIsTheMessage)
     model.setJob(job);
     ASSERT_TRUE(waitUntilShown(model));
     EXPECT_EQ(model.rowCount(), 0);
-    EXPECT_TRUE(model.message().contains(QStringLiteral("can't be read"))) << model.message().toStdString();
+    EXPECT_TRUE(model.message().contains(QStringLiteral("does not exist"))) << model.message().toStdString();
 }
 
 // Moved away and back while shown, with no new job: the message, then the rows again.
@@ -328,7 +328,7 @@ TEST(Preview, FolderMovedAwayAndBack)
     };
     ASSERT_EQ(::rename(photos.constData(), moved.constData()), 0);
     EXPECT_TRUE(waitForRows(0));
-    EXPECT_TRUE(model.message().contains(QStringLiteral("can't be read"))) << model.message().toStdString();
+    EXPECT_TRUE(model.message().contains(QStringLiteral("does not exist"))) << model.message().toStdString();
 
     ASSERT_EQ(::rename(moved.constData(), photos.constData()), 0);
     EXPECT_TRUE(waitForRows(1));
@@ -424,7 +424,8 @@ TEST(Preview, PlansAgainstTheListsReadingOnlyWhileTheFolderIsUnchanged)
                 folderReads = 1;
             ::close(fd);
         }
-        FileListModel list;
+        FileOperations files;
+        FileListModel list(files);
         ASSERT_TRUE(list.setPath(folder.path()));
         list.selectAll();
         if (c.fileAddedAfterListing)

@@ -294,6 +294,7 @@ TEST(Skin, RecoveryDoesNotWaitForASplashThatHasHandedOver)
 
 TEST(Skin, SkinFilesResellerFirstDamagedOnesPassedOver)
 {
+    FileOperations files;
     const auto write = [](const TempFolder &folder, const QByteArray &ini, const QByteArray &sheet) {
         folder.addFolder("skin");
         folder.addFile("skin/skin.ini", ini);
@@ -301,7 +302,7 @@ TEST(Skin, SkinFilesResellerFirstDamagedOnesPassedOver)
     };
     const QByteArray good = "[Colors]\ncontrolBackColor=#102030\ncontrolForeColor=#405060\npictureBackColor=#708090\n"
                             "[Style]\nstyleSheet=look.qss\n";
-    const std::optional<Skin> bundled = Skin::fromFolder(Skin::bundledFolder());
+    const std::optional<Skin> bundled = Skin::fromFolder(files, Skin::bundledFolder());
     ASSERT_TRUE(bundled.has_value());
 
     struct Case
@@ -335,7 +336,7 @@ TEST(Skin, SkinFilesResellerFirstDamagedOnesPassedOver)
             ::unlink(pipe.constData());
             ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
         }
-        const std::optional<Skin> skin = Skin::forProgram(programFolder.path());
+        const std::optional<Skin> skin = Skin::forProgram(files, programFolder.path());
         ASSERT_TRUE(skin.has_value());
         if (c.resellers) {
             EXPECT_EQ(skin->colors().controlBackColor, QColor(0x10, 0x20, 0x30));
@@ -355,6 +356,7 @@ TEST(Skin, SkinFilesResellerFirstDamagedOnesPassedOver)
 // gives every state the same black text.
 TEST(Skin, DisabledControlsLookDimmer)
 {
+    FileOperations files;
     TempFolder resellers;
     resellers.addFile("skin.ini",
                       "[Colors]\ncontrolBackColor=#ffffff\ncontrolForeColor=#000000\n"
@@ -364,7 +366,7 @@ TEST(Skin, DisabledControlsLookDimmer)
                       " QPushButton, QCheckBox, QLineEdit { color: #000000; }");
     for (const QString &folder : {Skin::bundledFolder(), resellers.path()}) {
         SCOPED_TRACE(qPrintable(folder));
-        const std::optional<Skin> skin = Skin::fromFolder(folder);
+        const std::optional<Skin> skin = Skin::fromFolder(files, folder);
         ASSERT_TRUE(skin.has_value());
         QWidget window;
         skin->draw(&window);

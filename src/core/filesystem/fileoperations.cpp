@@ -379,6 +379,11 @@ int FileOperations::sync(int fd)
     return fsync(fd) == 0 ? 0 : errno;
 }
 
+int FileOperations::closeWritten(UniqueFd &fd)
+{
+    return close(fd.release()) == 0 ? 0 : errno;
+}
+
 int FileOperations::listNames(int dirFd, QList<QByteArray> &names)
 {
     names.clear();

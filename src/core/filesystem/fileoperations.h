@@ -201,6 +201,9 @@ public:
     virtual int writeAll(int fd, QByteArrayView bytes);
     // fsync(2): the file's data, or a folder's names, on disk.
     virtual int sync(int fd);
+    // Closes a file written to: a network share may report only here that
+    // the writing failed. `fd` is closed either way.
+    virtual int closeWritten(UniqueFd &fd);
     // The names of an open folder's entries but "." and "..".
     virtual int listNames(int dirFd, QList<QByteArray> &names);
 

@@ -247,8 +247,8 @@ int Trash::writeInfo(const QByteArray &trashName, const QByteArray &name, bool e
                                             O_WRONLY | O_CREAT | O_NOFOLLOW | (exclusive ? O_EXCL : O_TRUNC), 0600, fd))
         return error;
     int error = operations.writeAll(fd.get(), infoText(name));
-    if (error == 0 && close(fd.release()) != 0)
-        error = errno;
+    if (const int closing = operations.closeWritten(fd); error == 0)
+        error = closing;
     if (error != 0)
         operations.removeAt(m_info.get(), infoName);
     return error;

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QWidget>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -28,14 +29,15 @@ std::optional<QColor> readColor(const QSettings &ini, const char *key)
 
 // Something other than a plain file (a pipe, a device) where the sheet names
 // an image: drawing would wait on it for ever.
-bool isSpecialFile(const QString &path)
+bool isSpecialFile(FileOperations &files, const QString &path)
 {
     struct stat st;
-    return !path.startsWith(u':') && ::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
+    return !path.startsWith(u':') && files.statAt(AT_FDCWD, QFile::encodeName(path), true, st) == 0
+        && !S_ISREG(st.st_mode);
 }
 
 // url(images/x.png) in the sheet names a file of the skin's folder.
-QString resolveUrls(QString sheet, const QString &folder)
+QString resolveUrls(FileOperations &files, QString sheet, const QString &folder)
 {
     static const QRegularExpression url(QStringLiteral(R"(url\(\s*["']?([^"')]+)["']?\s*\))"));
     QString out;
@@ -45,7 +47,7 @@ QString resolveUrls(QString sheet, const QString &folder)
         const bool absolute = path.startsWith(u'/') || path.startsWith(u':');
         const QString resolved = absolute ? path : folder + u'/' + path;
         out += QStringView(sheet).mid(last, match.capturedStart() - last);
-        if (isSpecialFile(resolved)) {
+        if (isSpecialFile(files, resolved)) {
             qWarning("The skin's image %s is not a plain file; it is left out.", qPrintable(resolved));
             out += QStringLiteral("none");
         } else {
@@ -76,7 +78,7 @@ QString disabledLook(const SkinColors &colors)
 
 } // namespace
 
-std::optional<Skin> Skin::fromFolder(const QString &folder, QString *error)
+std::optional<Skin> Skin::fromFolder(FileOperations &files, const QString &folder, QString *error)
 {
     const auto fail = [error](const QString &reason) -> std::optional<Skin> {
         if (error)
@@ -90,7 +92,6 @@ std::optional<Skin> Skin::fromFolder(const QString &folder, QString *error)
     // plain files before anything reads them, so a pipe can't hang the start.
     const bool onDisk = !folder.startsWith(u':');
     QByteArray bytes;
-    FileOperations files;
     if (onDisk && files.readPlainFile(QFile::encodeName(iniPath), kMaxStyleSheetBytes, bytes) != 0)
         return fail(QStringLiteral("skin.ini can't be read"));
     const QSettings ini(iniPath, QSettings::IniFormat);
@@ -121,11 +122,11 @@ std::optional<Skin> Skin::fromFolder(const QString &folder, QString *error)
             return fail(QStringLiteral("the style sheet can't be read"));
         bytes = sheet.read(kMaxStyleSheetBytes);
     }
-    skin.m_styleSheet = disabledLook(skin.m_colors) + resolveUrls(QString::fromUtf8(bytes), folder);
+    skin.m_styleSheet = disabledLook(skin.m_colors) + resolveUrls(files, QString::fromUtf8(bytes), folder);
     return skin;
 }
 
-std::optional<Skin> Skin::forProgram(const QString &programFolder)
+std::optional<Skin> Skin::forProgram(FileOperations &files, const QString &programFolder)
 {
     const QStringList folders{
         programFolder + QStringLiteral("/skin"),
@@ -133,7 +134,7 @@ std::optional<Skin> Skin::forProgram(const QString &programFolder)
         bundledFolder(),
     };
     for (const QString &folder : folders) {
-        if (auto skin = fromFolder(folder))
+        if (auto skin = fromFolder(files, folder))
             return skin;
     }
     return std::nullopt;

@@ -24,6 +24,8 @@
 // and, when the browser window's close ends the program, program.endSkin().
 #pragma once
 
+#include "core/filesystem/fileoperations.h"
+
 #include <QColor>
 #include <QString>
 #include <optional>
@@ -43,12 +45,12 @@ public:
     // Reads the skin in `folder`. Nothing, and a reason in `error`, when
     // skin.ini or its style sheet can't be read or a value is not what the
     // format asks for.
-    static std::optional<Skin> fromFolder(const QString &folder, QString *error = nullptr);
+    static std::optional<Skin> fromFolder(FileOperations &files, const QString &folder, QString *error = nullptr);
 
     // The skin the program uses: a reseller's "skin" folder beside the
     // program, then one in the installed data folder, then the bundled one.
     // A folder that is damaged is passed over.
-    static std::optional<Skin> forProgram(const QString &programFolder);
+    static std::optional<Skin> forProgram(FileOperations &files, const QString &programFolder);
 
     // Where the bundled skin lives.
     static QString bundledFolder() { return QStringLiteral(":/skin"); }

@@ -68,6 +68,11 @@ public:
         return hit() ? m_error : FileOperations::writeAll(fd, bytes);
     }
     int sync(int fd) override { return hit() ? m_error : FileOperations::sync(fd); }
+    int closeWritten(UniqueFd &fd) override
+    {
+        const int closing = FileOperations::closeWritten(fd);
+        return hit() ? m_error : closing;
+    }
     int listNames(int dirFd, QList<QByteArray> &names) override
     {
         return hit() ? m_error : FileOperations::listNames(dirFd, names);
