@@ -1,6 +1,7 @@
 #include "core/filesystem/privatefolders.h"
 
 #include "core/filesystem/fileoperations.h"
+#include "core/filesystem/pathparts.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -11,10 +12,9 @@ int CanMakePrivateFolders(FileOperations &operations, const QByteArray &path)
     struct stat st;
     if (operations.statAt(AT_FDCWD, path, true, st) == 0)
         return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash <= 0)
+    const QByteArray above = ParentPath(path);
+    if (above == path || above == ".")
         return ENOENT;
-    const QByteArray above = path.left(slash);
     if (operations.statAt(AT_FDCWD, above, true, st) == 0)
         return S_ISDIR(st.st_mode) ? operations.mayWriteIn(above) : ENOTDIR;
     return CanMakePrivateFolders(operations, above);
@@ -29,8 +29,8 @@ bool MakePrivateFolders(FileOperations &operations, const QByteArray &path)
         errno = ENOTDIR;
         return false;
     }
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash > 0 && !MakePrivateFolders(operations, path.left(slash)))
+    const QByteArray above = ParentPath(path);
+    if (above != path && above != "." && !MakePrivateFolders(operations, above))
         return false;
     const int error = operations.makeFolder(path, 0700);
     errno = error;

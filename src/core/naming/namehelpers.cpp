@@ -2,6 +2,7 @@
 
 #include "core/filesystem/entrynames.h"
 #include "core/filesystem/fileoperations.h"
+#include "core/filesystem/pathparts.h"
 #include "core/filesystem/wildcard.h"
 #include "core/naming/numbertext.h"
 
@@ -67,8 +68,7 @@ bool FileExists(FileOperations &operations, const QString &path)
     const QString wanted = FileNameFromPath(path);
     if (wanted.isEmpty())
         return false;
-    const qsizetype slash = path.lastIndexOf(u'/');
-    const QString folder = slash < 0 ? QStringLiteral(".") : (slash == 0 ? QStringLiteral("/") : path.left(slash));
+    const QString folder = ParentPath(path);
 
     const OpenFolder open(operations, QFile::encodeName(folder));
     QList<FolderEntry> entries;

@@ -1,5 +1,6 @@
 #include "core/photometadata/phototexts.h"
 
+#include "core/filesystem/pathparts.h"
 #include "photometadatalocation.h"
 
 #include <QByteArray>
@@ -21,7 +22,7 @@ QByteArray programFolder()
     if (n <= 0)
         return QByteArray();
     const QByteArray program(path, n);
-    return program.left(program.lastIndexOf('/'));
+    return ParentPath(program);
 }
 
 // The module beside the program, or in its library folder once installed;

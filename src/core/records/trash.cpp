@@ -3,6 +3,7 @@
 #include "core/filesystem/coretext.h"
 
 #include "core/filesystem/fileoperations.h"
+#include "core/filesystem/pathparts.h"
 #include "core/filesystem/privatefolders.h"
 
 #include <QCoreApplication>
@@ -39,9 +40,8 @@ MountId mountOfNearest(FileOperations &operations, QByteArray path)
     while (!path.isEmpty()) {
         if (const MountId id = mountOf(operations, AT_FDCWD, path))
             return id;
-        const qsizetype slash = path.lastIndexOf('/');
-        path = slash <= 0 ? QByteArray("/") : path.left(slash);
-        if (path == "/")
+        path = ParentPath(path);
+        if (path == "/" || path == ".")
             return mountOf(operations, AT_FDCWD, "/");
     }
     return std::nullopt;
