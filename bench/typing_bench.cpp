@@ -9,8 +9,10 @@
 // longest stall during each, for comparing with the command line's run.
 // --no-preview leaves the preview closed and types nothing: it gives the
 // main window's own peaks, listed and (with --rename) after the run.
+// --later-step types into a second step instead: the first names the files
+// "Start" with a counter, the second replaces "Start" with what is typed.
 //
-//   QT_QPA_PLATFORM=offscreen bench_typing FOLDER [TEXT] [--rounds N] [--rename] [--no-preview]
+//   QT_QPA_PLATFORM=offscreen bench_typing FOLDER [TEXT] [--rounds N] [--rename] [--no-preview] [--later-step]
 //
 // With --rename the folder's files are renamed and brought back.
 //
@@ -157,13 +159,15 @@ int main(int argc, char **argv)
     QStringList args = application.arguments().mid(1);
     const bool rename = args.removeAll(QStringLiteral("--rename")) > 0;
     const bool withPreview = args.removeAll(QStringLiteral("--no-preview")) == 0;
+    const bool laterStep = args.removeAll(QStringLiteral("--later-step")) > 0;
     int rounds = 5;
     if (const qsizetype at = args.indexOf(QStringLiteral("--rounds")); at >= 0 && at + 1 < args.size()) {
         rounds = std::max(1, args.at(at + 1).toInt());
         args.remove(at, 2);
     }
     if (args.isEmpty() || args.size() > 2) {
-        std::fprintf(stderr, "usage: %s FOLDER [TEXT] [--rounds N] [--rename] [--no-preview]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s FOLDER [TEXT] [--rounds N] [--rename] [--no-preview] [--later-step]\n",
+                     argv[0]);
         return 2;
     }
     const QString text = args.size() > 1 ? args.at(1) : QStringLiteral("Holiday");
@@ -176,6 +180,13 @@ int main(int argc, char **argv)
     window.renamingOptions().setRenamingType(int(RenamingType::NameOnly));
     auto *nameBox = window.findChild<QLineEdit *>(QStringLiteral("Text1"));
     nameBox->setText(QStringLiteral("Start"));
+    if (laterStep) {
+        RenamingOptionsPanel &options = window.renamingOptions();
+        options.addStep();
+        options.setNewName(QStringLiteral("Start"));
+        options.setReplacement(QStringLiteral("Start"));
+        nameBox = window.findChild<QLineEdit *>(QStringLiteral("replaceWithEdit"));
+    }
 
     QTest::qWait(200);
     const double before = peakMegabytes();
@@ -207,12 +218,20 @@ int main(int argc, char **argv)
     nameBox->setFocus();
     StallWatch watch;
     std::vector<double> stalls, busy, settles;
+    QByteArray shown = "Start";
     for (int round = 1; round <= rounds; ++round) {
-        // Each round types another name from an empty box, which the preview shows as a refusal.
+        // Each round types another name from an empty box, which the preview
+        // shows as a refusal (in a later step: the names without "Start").
         nameBox->selectAll();
         QTest::keyClick(nameBox, Qt::Key_Backspace);
-        if (!QTest::qWaitFor([&] { return !preview.isPending() && preview.rowCount() == 0; }, 60000))
-            return fail("the preview never showed the refusal of an empty name");
+        const auto cleared = [&] {
+            if (preview.isPending())
+                return false;
+            return laterStep ? preview.rowCount() > 0 && !preview.change(0).to.startsWith(shown)
+                             : preview.rowCount() == 0;
+        };
+        if (!QTest::qWaitFor(cleared, 60000))
+            return fail("the preview never showed the names of an empty box");
         QTest::qWait(300);
         const QString typed = text + QString::number(round);
         watch.start();
@@ -227,6 +246,7 @@ int main(int argc, char **argv)
         if (!QTest::qWaitFor([&] { return shows(preview, wanted); }, 60000))
             return fail("the preview never showed the typed name");
         settles.push_back(double(settle.nsecsElapsed()) / 1e6);
+        shown = wanted;
         watch.stop();
         stalls.push_back(watch.longest());
         busy.push_back(watch.busyInLongest());
