@@ -7,6 +7,7 @@
 #include "cli/usageerror.h"
 #include "core/filesystem/folderlisting.h"
 #include "core/filesystem/wildcard.h"
+#include "core/naming/namelist.h"
 #include "core/naming/renamevalidation.h"
 #include "core/naming/renamingtype.h"
 #include "core/naming/stepinputs.h"
@@ -20,6 +21,7 @@
 #include "core/running/runrecorder.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <cerrno>
 #include <cstdlib>
@@ -63,19 +65,21 @@ QString optionWord(std::string_view word)
 }
 
 // The options of the run as a whole, whichever step they stand beside.
-const QStringList kRunSwitches = {QStringLiteral("--pad"),       QStringLiteral("--no-pad"),
-                                  QStringLiteral("--remember"),  QStringLiteral("--overwrite"),
-                                  QStringLiteral("--dry-run"),   QStringLiteral("--json")};
-const QStringList kRunValued = {QStringLiteral("--start"),  QStringLiteral("--filter"), QStringLiteral("--select"),
-                                QStringLiteral("--order"),  QStringLiteral("--preset"),
-                                QStringLiteral("--save-preset")};
+const QStringList kRunSwitches
+    = {QStringLiteral("--pad"),       QStringLiteral("--no-pad"),  QStringLiteral("--remember"),
+       QStringLiteral("--overwrite"), QStringLiteral("--dry-run"), QStringLiteral("--json")};
+const QStringList kRunValued = {QStringLiteral("--start"), QStringLiteral("--filter"), QStringLiteral("--select"),
+                                QStringLiteral("--order"), QStringLiteral("--preset"), QStringLiteral("--save-preset")};
 const QString kThen = QStringLiteral("--then");
+// Names From a List's names, read from a file or "-", standard input.
+const QString kList = QStringLiteral("--list");
 const QString kType = QStringLiteral("--type");
 
 // Every option a step of some type takes, from the table of kinds.
 void addStepOptions(QStringList &switches, QStringList &valued)
 {
     valued.append(kType);
+    valued.append(kList);
     for (const StepInputTraits &input : kStepInputs)
         if (!input.option.empty())
             (input.value == InputValue::Switch ? switches : valued).append(optionWord(input.option));
@@ -102,7 +106,25 @@ RenamingType typeValue(const CommandOption &option)
 // One step from its options: its --type (none: renames like name) and the
 // inputs that type takes. An option of another type than the step's is a
 // mistake the user wants to hear of, not an option silently ignored.
-RenameStep parseStep(const QList<CommandOption> &options)
+// The names of a list file given to --list, as the step keeps them.
+QString listText(FileOperations &operations, const CommandOption &option)
+{
+    QString text;
+    std::optional<QString> problem;
+    if (option.value == "-") {
+        QFile in;
+        if (!in.open(stdin, QIODevice::ReadOnly))
+            throw Refusal(RefusalMessage::kListUnreadable.arg(QStringLiteral("-"), in.errorString()));
+        problem = ListTextOfFile(in.readAll(), false, text);
+    } else {
+        problem = ReadListFile(operations, QFile::decodeName(option.value), text);
+    }
+    if (problem)
+        throw Refusal(*problem);
+    return text;
+}
+
+RenameStep parseStep(FileOperations &operations, const QList<CommandOption> &options)
 {
     RenameStep step = RenameStep::ofType(RenamingType::None);
     for (const CommandOption &option : options)
@@ -111,14 +133,16 @@ RenameStep parseStep(const QList<CommandOption> &options)
     for (const CommandOption &option : options) {
         if (option.name == kType)
             continue;
-        const std::string word = option.name.mid(2).toStdString();
+        const bool list = option.name == kList;
+        const std::string word
+            = list ? InputTraitsOf(StepInput::Names).option.data() : option.name.mid(2).toStdString();
         const std::optional<quint16> input = StepInputOfOption(step.type, word);
         if (!input) {
             throw UsageError(QCoreApplication::translate("RenameCommand", "%1 goes with --type %2")
                                  .arg(option.name, TypesTakingOption(word).join(QLatin1String(" or --type "))));
         }
         const bool isSwitch = InputTraitsOf(*input).value == InputValue::Switch;
-        const QString text = isSwitch ? QStringLiteral("1") : textValue(option);
+        const QString text = isSwitch ? QStringLiteral("1") : list ? listText(operations, option) : textValue(option);
         if (const std::optional<QString> problem = SetStepInput(step, *input, text, option.name))
             throw UsageError(*problem);
     }
@@ -167,7 +191,8 @@ void applyRunOption(RenameRequest &request, const CommandOption &option)
     }
 }
 
-RenameRequest parseRenameArguments(const QList<QByteArray> &arguments, const PresetStore &presets)
+RenameRequest parseRenameArguments(const QList<QByteArray> &arguments, const PresetStore &presets,
+                                   FileOperations &operations)
 {
     QStringList switches = kRunSwitches, valued = kRunValued;
     switches.append(kThen);
@@ -216,12 +241,13 @@ RenameRequest parseRenameArguments(const QList<QByteArray> &arguments, const Pre
             "RenameCommand", "--preset takes its steps from the preset: give no --type, --then or step option"));
     for (qsizetype i = 1; i < stepOptions.size(); ++i)
         if (stepOptions[i].isEmpty())
-            throw UsageError(QCoreApplication::translate("RenameCommand", "--then needs a step after it: --type and "
-                                                                          "its options"));
+            throw UsageError(QCoreApplication::translate("RenameCommand",
+                                                         "--then needs a step after it: --type and "
+                                                         "its options"));
     if (!fromPreset) {
         job.steps.clear();
         for (const QList<CommandOption> &options : stepOptions)
-            job.steps.push_back(parseStep(options));
+            job.steps.push_back(parseStep(operations, options));
     }
     return request;
 }
@@ -405,7 +431,7 @@ int RunRenameCommand(const QList<QByteArray> &arguments, const RunHistory &histo
 {
     RenameRequest request;
     try {
-        request = parseRenameArguments(arguments, presets);
+        request = parseRenameArguments(arguments, presets, history.operations());
     } catch (const Refusal &refusal) {
         WriteText(err, refusal.text + u'\n');
         return ExitCode::kRefused;
@@ -462,9 +488,10 @@ int RunRenameCommand(const QList<QByteArray> &arguments, const RunHistory &histo
             WriteText(err, *problem + u'\n');
             return ExitCode::kRefused;
         }
-        WriteText(err, (replacing ? QCoreApplication::translate("RenameCommand", "Replaced the preset \"%1\".\n")
-                                  : QCoreApplication::translate("RenameCommand", "Saved the preset \"%1\".\n"))
-                           .arg(*request.savePreset));
+        WriteText(err,
+                  (replacing ? QCoreApplication::translate("RenameCommand", "Replaced the preset \"%1\".\n")
+                             : QCoreApplication::translate("RenameCommand", "Saved the preset \"%1\".\n"))
+                      .arg(*request.savePreset));
     }
     // A dry run reports what it would rename, a real run what it renamed.
     const RenameChange::Status done = request.dryRun ? RenameChange::Status::Planned : RenameChange::Status::Renamed;

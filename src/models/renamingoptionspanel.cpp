@@ -40,8 +40,8 @@ QString RenamingOptionsPanel::stepSummary(const RenameStep &step)
 {
     const EditOptions &edit = step.edit;
     const QString onPart = edit.part == NamePart::Name ? QString()
-        : edit.part == NamePart::Extension              ? tr(" in the extension")
-                                                        : tr(" in the whole name");
+        : edit.part == NamePart::Extension             ? tr(" in the extension")
+                                                       : tr(" in the whole name");
     const QString extension = step.newExtension == kNewExtensionPlaceholder ? QString() : step.newExtension;
     const QString where = edit.fromEnd ? tr("%1 from the end").arg(edit.position) : QString::number(edit.position);
     switch (step.type) {
@@ -49,8 +49,7 @@ QString RenamingOptionsPanel::stepSummary(const RenameStep &step)
     case RenamingType::NameOnly:
         return tr("New name \"%1\" with the counter").arg(step.newName);
     case RenamingType::NameAndExtension:
-        return tr("New name \"%1\" with the counter, extension \"%2\"")
-            .arg(step.newName, extension);
+        return tr("New name \"%1\" with the counter, extension \"%2\"").arg(step.newName, extension);
     case RenamingType::ExtensionOnly:
         return tr("Extension \"%1\"").arg(extension);
     case RenamingType::Prefix:
@@ -70,6 +69,16 @@ QString RenamingOptionsPanel::stepSummary(const RenameStep &step)
         return tr("Remove %n character(s) at %1", nullptr, edit.count).arg(where) + onPart;
     case RenamingType::NameFromPattern:
         return tr("Pattern \"%1\"").arg(step.newName);
+    case RenamingType::NamesFromList: {
+        const qsizetype lines = step.edit.names.isEmpty()
+            ? 0
+            : step.edit.names.count(u'\n') + 1 - (step.edit.names.endsWith(u'\n') ? 1 : 0);
+        return tr("%n name(s) from a list", nullptr, int(lines));
+    }
+    case RenamingType::PlainLetters:
+        return (edit.ascii ? tr("Plain letters, ASCII only") : tr("Plain letters")) + onPart;
+    case RenamingType::SafeNames:
+        return edit.safeFor == SafeFor::Web ? tr("Names safe for the web") : tr("Names safe for Windows");
     }
     return QString();
 }
@@ -343,7 +352,8 @@ void RenamingOptionsPanel::setMatchCase(bool on)
 
 void RenamingOptionsPanel::setLetterCase(LetterCase letterCase)
 {
-    setEditOption(step().edit.letterCase, letterCase, SettingKeys::LetterCase, KeyOfChoice(kLetterCaseKeys, letterCase));
+    setEditOption(step().edit.letterCase, letterCase, SettingKeys::LetterCase,
+                  KeyOfChoice(kLetterCaseKeys, letterCase));
 }
 
 void RenamingOptionsPanel::setApplyTo(NamePart part)

@@ -53,15 +53,20 @@ TEST_P(DriveNames, ANameTheDriveCantHoldKeepsTheFileAsItIs)
         const QJsonArray failed = QJsonDocument::fromJson(dry.out).object()[QStringLiteral("failed")].toArray();
         ASSERT_EQ(failed.size(), 1) << dry.out.constData();
         EXPECT_EQ(failed[0][QStringLiteral("name")].toString(), QStringLiteral("IMG_0001.JPG"));
-        EXPECT_EQ(failed[0][QStringLiteral("reason")].toString(), QStringLiteral("this drive can't hold this name"));
+        EXPECT_EQ(failed[0][QStringLiteral("reason")].toString(),
+                  QStringLiteral("this drive can't hold this name (a Safe Names step makes names it can hold)"));
     }
 
     // The run itself: the photo keeps its name (fusefat lost it), the other is renamed.
     const ProcessOutput run = renamer({"rename", root, "--type", "replace", "--regex", "--find", "[_-]",
                                        "--replace-with", ":", "--apply-to", "name"});
     EXPECT_EQ(run.exitCode, 3);
-    EXPECT_TRUE(run.err.contains("IMG_0001.JPG: this drive can't hold this name")) << run.err.constData();
-    EXPECT_TRUE(run.err.contains("IMG-0002.JPG: this drive can't hold this name")) << run.err.constData();
+    EXPECT_TRUE(
+        run.err.contains("IMG_0001.JPG: this drive can't hold this name (a Safe Names step makes names it can hold)"))
+        << run.err.constData();
+    EXPECT_TRUE(
+        run.err.contains("IMG-0002.JPG: this drive can't hold this name (a Safe Names step makes names it can hold)"))
+        << run.err.constData();
     EXPECT_EQ(namesIn(root), (QStringList{"IMG-0002.JPG", "IMG_0001.JPG"}));
 
     // A trailing dot or space, and a device name: Windows couldn't open them.
@@ -75,14 +80,21 @@ TEST_P(DriveNames, ANameTheDriveCantHoldKeepsTheFileAsItIs)
     const ProcessOutput device
         = renamer({"rename", root, "--type", "replace", "--find", "_", "--replace-with", "", "--select", "1,2"});
     EXPECT_EQ(device.exitCode, 3) << device.err.constData();
-    EXPECT_TRUE(device.err.contains("CON_.txt: this drive can't hold this name")) << device.err.constData();
-    EXPECT_EQ(namesIn(root),
-              (QStringList{"COM10.txt", "CON_.txt", "IMG-0002.JPG", "IMG_0001.JPG", "end_"}));
+    EXPECT_TRUE(
+        device.err.contains("CON_.txt: this drive can't hold this name (a Safe Names step makes names it can hold)"))
+        << device.err.constData();
+    EXPECT_EQ(namesIn(root), (QStringList{"COM10.txt", "CON_.txt", "IMG-0002.JPG", "IMG_0001.JPG", "end_"}));
     for (const QString &name : namesIn(root)) {
         QFile file(root + u'/' + name);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), name == QLatin1String("COM10.txt") ? "COM10_.txt" : name.toUtf8());
     }
+
+    // The same names through a Safe Names step: the drive takes them all.
+    const ProcessOutput safe = renamer({"rename", root, "--type", "replace", "--find", "_", "--replace-with", ":?. ",
+                                        "--apply-to", "whole", "--select", "2,3,5", "--then", "--type", "safe"});
+    EXPECT_EQ(safe.exitCode, 0) << safe.err.constData();
+    EXPECT_EQ(namesIn(root), (QStringList{"COM10.txt", "CON__. .txt", "IMG-0002.JPG", "IMG__. 0001.JPG", "end__"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(FileSystems, DriveNames,
@@ -106,13 +118,12 @@ TEST(FullCard, LongerNamesAreRefusedBeforeTheRunStarts)
         QFile filler(root + QStringLiteral("/filler.bin"));
         ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
         const QByteArray block(1 << 20, '\0');
-        while (filler.write(block) == block.size() && filler.flush()) {
-        }
+        while (filler.write(block) == block.size() && filler.flush()) { }
     }
     const QStringList before = namesIn(root);
 
-    const ProcessOutput longer = renamer({"rename", root, "--type", "name", "--name",
-                                          "A long name for each photo of the trip ", "--filter", "JPG"});
+    const ProcessOutput longer = renamer(
+        {"rename", root, "--type", "name", "--name", "A long name for each photo of the trip ", "--filter", "JPG"});
     EXPECT_EQ(longer.exitCode, 1);
     EXPECT_TRUE(longer.err.startsWith("This drive is too full for the longer names")) << longer.err.constData();
     EXPECT_EQ(namesIn(root), before);

@@ -24,12 +24,16 @@ struct ProcessResult
 
 // A program gets two minutes before it counts as hung: sanitized builds and a
 // busy machine are many times slower than a quiet one.
+// `input` is what the program reads on its standard input, then its end.
 inline ProcessOutput RunProcessBytes(const QString &program, const QStringList &arguments,
-                                     const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+                                     const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
+                                     const QByteArray &input = QByteArray())
 {
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
+    process.write(input);
+    process.closeWriteChannel();
     ProcessOutput result;
     if (!process.waitForFinished(120000)) {
         process.kill();

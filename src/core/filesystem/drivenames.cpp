@@ -28,9 +28,17 @@ bool isWindowsFuseMount(const QByteArray &type)
     return false;
 }
 
-// CON, PRN, AUX, NUL, COM1-COM9 and LPT1-LPT9, with any extension and any
-// letter case: Windows opens the device instead of the file.
-bool isDeviceName(QByteArrayView name)
+// The directory entries a FAT drive gives the name: its long-name entries
+// and its short one.
+qsizetype fatEntriesOf(QByteArrayView name)
+{
+    const qsizetype letters = QString::fromUtf8(name).size(); // UTF-16 units, as FAT keeps them
+    return (letters + 12) / 13 + 1;
+}
+
+} // namespace
+
+bool IsWindowsDeviceName(QByteArrayView name)
 {
     qsizetype end = name.indexOf('.');
     if (end < 0)
@@ -47,15 +55,11 @@ bool isDeviceName(QByteArrayView name)
         || digit == "\xc2\xb3"; // the superscript digits 1, 2 and 3
 }
 
-// The directory entries a FAT drive gives the name: its long-name entries
-// and its short one.
-qsizetype fatEntriesOf(QByteArrayView name)
+bool WindowsRefusesByte(char c)
 {
-    const qsizetype letters = QString::fromUtf8(name).size(); // UTF-16 units, as FAT keeps them
-    return (letters + 12) / 13 + 1;
+    return static_cast<unsigned char>(c) < 0x20 || c == '<' || c == '>' || c == ':' || c == '"' || c == '\\'
+        || c == '|' || c == '?' || c == '*';
 }
-
-} // namespace
 
 DriveLimits DriveLimitsOf(int folderFd)
 {
@@ -95,13 +99,10 @@ bool DriveHoldsName(DriveNameRule rule, QByteArrayView name)
 {
     if (rule == DriveNameRule::Any)
         return true;
-    for (const char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || c == '<' || c == '>' || c == ':' || c == '"' || c == '\\' || c == '|' || c == '?'
-            || c == '*')
+    for (const char c : name)
+        if (WindowsRefusesByte(c))
             return false;
-    }
     if (name.endsWith('.') || name.endsWith(' '))
         return false;
-    return !isDeviceName(name);
+    return !IsWindowsDeviceName(name);
 }

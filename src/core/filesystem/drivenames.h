@@ -29,6 +29,13 @@ DriveLimits DriveLimitsOf(int folderFd);
 // Whether a drive of `rule` can hold the entry name `name`.
 bool DriveHoldsName(DriveNameRule rule, QByteArrayView name);
 
+// The parts of Windows' rule. A name's byte Windows refuses: < > : " \ | ? *
+// or a control character.
+bool WindowsRefusesByte(char c);
+// CON, PRN, AUX, NUL, COM1-COM9 and LPT1-LPT9 before the first dot, in any
+// letter case: Windows opens the device instead of the file.
+bool IsWindowsDeviceName(QByteArrayView name);
+
 // What renaming `from` to `to` asks of its FAT folder at most, in bytes: the
 // directory entries the new name needs beyond the old one's.
 quint64 FatGrowthOf(QByteArrayView from, QByteArrayView to);

@@ -15,6 +15,13 @@ enum class NamePart { Name, Extension, Whole };
 
 enum class LetterCase { Lower, Upper, Title, Sentence };
 
+// Unicode's normal forms a name can be put in: composed (NFC), as Linux
+// programs expect, or decomposed (NFD), as names copied from a Mac arrive.
+enum class NormalForm { Composed, Decomposed };
+
+// Whose rules Safe Names follows.
+enum class SafeFor { Windows, Web };
+
 struct EditOptions
 {
     QString replacement; // what each match of the find text becomes; may be empty
@@ -27,6 +34,11 @@ struct EditOptions
     int position = 0;
     bool fromEnd = false;
     int count = 1; // how many characters Remove Characters removes
+    bool ascii = false; // Plain Letters: down to ASCII, not only to Latin letters
+    NormalForm form = NormalForm::Composed; // Plain Letters
+    SafeFor safeFor = SafeFor::Windows; // Safe Names
+    // Names From a List: one new name a line, or OLD<TAB>NEW lines.
+    QString names;
 
     bool operator==(const EditOptions &) const = default;
 };
@@ -49,6 +61,16 @@ inline constexpr std::array<ChoiceKey<LetterCase>, 4> kLetterCaseKeys = {{
     {LetterCase::Upper, "upper"},
     {LetterCase::Title, "title"},
     {LetterCase::Sentence, "sentence"},
+}};
+
+inline constexpr std::array<ChoiceKey<NormalForm>, 2> kNormalFormKeys = {{
+    {NormalForm::Composed, "nfc"},
+    {NormalForm::Decomposed, "nfd"},
+}};
+
+inline constexpr std::array<ChoiceKey<SafeFor>, 2> kSafeForKeys = {{
+    {SafeFor::Windows, "windows"},
+    {SafeFor::Web, "web"},
 }};
 
 template<typename Value, size_t N>

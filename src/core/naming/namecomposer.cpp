@@ -1,6 +1,7 @@
 #include "core/naming/namecomposer.h"
 
 #include "core/naming/namehelpers.h"
+#include "core/naming/namelist.h"
 #include "core/naming/numbertext.h"
 #include "core/naming/stepchain.h"
 
@@ -20,6 +21,10 @@ struct NameComposer::Step
             break;
         case NameShape::Pattern:
             pattern = std::make_unique<NamePattern>(step.newName);
+            break;
+        case NameShape::Listed:
+            list = std::make_unique<NameList>();
+            NameList::read(step.edit.names, *list); // checked before: see ValidateRenameJob
             break;
         case NameShape::NewNameCounter:
         case NameShape::OldBase:
@@ -53,8 +58,9 @@ struct NameComposer::Step
             first = base;
             second = newName;
             break;
-        case NameShape::Edited: // composed by the editor or the pattern
+        case NameShape::Edited: // composed by the editor, the pattern or the list
         case NameShape::Pattern:
+        case NameShape::Listed:
             return name;
         }
         const QByteArrayView last = traits.newExtension ? QByteArrayView(newExtension) : extension;
@@ -74,6 +80,7 @@ struct NameComposer::Step
     QByteArray newExtension; // with its leading dot
     std::unique_ptr<NameEditor> editor;
     std::unique_ptr<NamePattern> pattern;
+    std::unique_ptr<NameList> list;
 };
 
 NameComposer::NameComposer(const RenameJob &job, const JobReading &reading, qint64 entryCount)
@@ -84,8 +91,19 @@ NameComposer::NameComposer(const RenameJob &job, const JobReading &reading, qint
     , m_counter(ConvertToInt32(job.startNumber))
 {
     m_steps.reserve(job.steps.size());
-    for (const RenameStep &step : job.steps)
+    bool byPlace = false;
+    for (const RenameStep &step : job.steps) {
         m_steps.emplace_back(step);
+        byPlace |= m_steps.back().list && !m_steps.back().list->paired();
+    }
+    // A list of names gives the n-th selected file of the list its n-th line.
+    if (byPlace) {
+        m_listPlaces.assign(size_t(job.entries.size()), -1);
+        qsizetype place = 0;
+        for (qsizetype i = 0; i < job.entries.size(); ++i)
+            if (job.entries[i].selected)
+                m_listPlaces[size_t(i)] = place++;
+    }
     // The first file takes the number as typed, zero-filled like any other.
     m_counterBytes = (job.padNumbers ? PadNumber(m_typedCounter, entryCount) : m_typedCounter).toUtf8();
     if (!job.padNumbers)
@@ -105,6 +123,8 @@ QByteArray NameComposer::compose(const QByteArray &oldName, QByteArrayView count
         const Step &step = m_steps[i];
         if (step.editor) {
             name = step.editor->edit(name, failure);
+        } else if (step.list) {
+            name = listedName(*step.list, name, entry, failure);
         } else if (step.pattern) {
             const std::vector<FileFacts> *facts = m_reading.facts.get();
             const bool known = facts && entry >= 0 && size_t(entry) < facts->size();
@@ -119,6 +139,21 @@ QByteArray NameComposer::compose(const QByteArray &oldName, QByteArrayView count
             return name; // the step's failure is the file's
     }
     return name;
+}
+
+QByteArray NameComposer::listedName(const NameList &list, const QByteArray &name, qsizetype entry,
+                                    QString *failure) const
+{
+    if (list.paired()) {
+        if (const QByteArray *listed = list.newNameOf(name))
+            return *listed;
+    } else if (entry >= 0 && size_t(entry) < m_listPlaces.size()) {
+        const qsizetype place = m_listPlaces[size_t(entry)];
+        if (place >= 0 && place < list.size())
+            return list.nameAt(place);
+    }
+    *failure = FailureReason::kNotListed;
+    return QByteArray();
 }
 
 QByteArray NameComposer::next(const QByteArray &oldName, qsizetype entry)

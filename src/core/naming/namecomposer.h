@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+class NameList;
+
 // A new name is each step of the run applied in turn to the name the step
 // before gave, the first to the old name. A step of the design's types is
 // its shape (new name and counter, the old base with a prefix or suffix)
@@ -56,11 +58,13 @@ public:
 private:
     struct Step;
 
+    QByteArray listedName(const NameList &list, const QByteArray &name, qsizetype entry, QString *failure) const;
     QByteArray compose(const QByteArray &oldName, QByteArrayView counter, qint64 counterValue, qsizetype entry,
                        size_t stepCount, QString *failure) const;
     void setCounter(qint64 value);
 
     const JobReading &m_reading;
+    std::vector<qsizetype> m_listPlaces; // by entry: its place among the selected files, for a list of names
     std::vector<Step> m_steps;
     bool m_advances; // a step moves the counter on for every file
     int m_width; // zero-fill width, 0 for none

@@ -3,6 +3,8 @@
 #include "core/filesystem/casefold.h"
 #include "core/naming/lettercase.h"
 #include "core/naming/namehelpers.h"
+#include "core/naming/plainletters.h"
+#include "core/naming/safenames.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
@@ -199,8 +201,8 @@ public:
         if (!step.edit.regularExpression) {
             m_literal = step.newName.toUtf8();
             m_literalMode = step.edit.matchCase ? Literal::Exact
-                : IsAscii(m_literal)           ? Literal::AsciiCaseless
-                                               : Literal::None;
+                : IsAscii(m_literal)            ? Literal::AsciiCaseless
+                                                : Literal::None;
             if (m_literalMode == Literal::AsciiCaseless)
                 m_literal = m_literal.toLower();
         }
@@ -241,7 +243,7 @@ public:
             }
             if (result < 0) {
                 const bool tooLong = result == PCRE2_ERROR_MATCHLIMIT || result == PCRE2_ERROR_DEPTHLIMIT
-                                  || result == PCRE2_ERROR_HEAPLIMIT || result == PCRE2_ERROR_JIT_STACKLIMIT;
+                    || result == PCRE2_ERROR_HEAPLIMIT || result == PCRE2_ERROR_JIT_STACKLIMIT;
                 *failure = tooLong ? FailureReason::kExpressionTooComplex.text()
                                    : FailureReason::kExpressionFailed.arg(pcreMessage(result));
                 return false;
@@ -266,9 +268,8 @@ private:
         const QByteArray &plain = m_pieces.front().text; // plain text has no groups
         qsizetype copied = 0;
         for (;;) {
-            const qsizetype at = m_literalMode == Literal::Exact
-                ? text.indexOf(m_literal, copied)
-                : indexOfIgnoringAsciiCase(text, m_literal, copied);
+            const qsizetype at = m_literalMode == Literal::Exact ? text.indexOf(m_literal, copied)
+                                                                 : indexOfIgnoringAsciiCase(text, m_literal, copied);
             if (at < 0)
                 break;
             appendBytes(replaced, text.sliced(copied, at - copied));
@@ -313,9 +314,10 @@ std::optional<QString> NameEditor::problem(const RenameStep &step)
     const Compiled compiled = compile(step);
     if (!compiled.code) {
         const QByteArray pattern = step.newName.toUtf8();
-        const qsizetype at = QString::fromUtf8(pattern.first(qsizetype(std::min<PCRE2_SIZE>(
-                                                   compiled.offset, PCRE2_SIZE(pattern.size())))))
-                                 .size();
+        const qsizetype at
+            = QString::fromUtf8(
+                  pattern.first(qsizetype(std::min<PCRE2_SIZE>(compiled.offset, PCRE2_SIZE(pattern.size())))))
+                  .size();
         return RefusalMessage::kInvalidExpression.arg(expressionProblem(compiled.error), QString::number(at + 1));
     }
     uint32_t groups = 0;
@@ -329,15 +331,18 @@ std::optional<QString> NameEditor::problem(const RenameStep &step)
 
 NameEditor::NameEditor(const RenameStep &step)
     : m_type(step.type)
-    , m_part(step.edit.part)
+    , m_part(step.type == RenamingType::SafeNames ? NamePart::Whole : step.edit.part)
     , m_letterCase(step.edit.letterCase)
     , m_inserted(step.type == RenamingType::InsertText ? step.newName.toUtf8() : QByteArray())
     , m_position(std::max(0, step.edit.position))
     , m_fromEnd(step.edit.fromEnd)
     , m_count(std::max(0, step.edit.count))
+    , m_safeFor(step.edit.safeFor)
 {
     if (m_type == RenamingType::ReplaceText)
         m_replacer = std::make_unique<Replacer>(step);
+    if (m_type == RenamingType::PlainLetters)
+        m_plainLetters = std::make_unique<PlainLetters>(step.edit.ascii, step.edit.form);
 }
 
 NameEditor::~NameEditor() = default;
@@ -354,7 +359,14 @@ bool NameEditor::appendEdited(QByteArray &out, QByteArrayView part, QString *fai
     case RenamingType::RemoveCharacters:
         appendAtPosition(out, part);
         return true;
+    case RenamingType::PlainLetters:
+        m_plainLetters->append(out, part);
+        return true;
+    case RenamingType::SafeNames:
+        out.append(SafeName(part, m_safeFor));
+        return true;
     case RenamingType::None: // not edited in place: see NameComposer
+    case RenamingType::NamesFromList:
     case RenamingType::NameAndExtension:
     case RenamingType::NameOnly:
     case RenamingType::ExtensionOnly:

@@ -1,6 +1,7 @@
 // Edits an old name in place for the types that do so: text replaced, letter
-// case changed, text inserted or characters removed, on the part of the name
-// the user chose.
+// case changed, text inserted, characters removed or the name put in plain
+// letters, on the part of the name the user chose; or the whole name made
+// safe for a drive or the web.
 #pragma once
 
 #include "core/filesystem/coretext.h"
@@ -31,8 +32,8 @@ inline constexpr CoreMessage kUnsafeReplacement{
 inline constexpr CoreMessage kInvalidExpression{
     QT_TRANSLATE_NOOP("CoreText", "The regular expression is not valid: %1 (at character %2).")};
 // %1: the group's number.
-inline constexpr CoreMessage kMissingGroup{QT_TRANSLATE_NOOP(
-    "CoreText", "The replacement inserts group \\%1, but the regular expression has no group %1.")};
+inline constexpr CoreMessage kMissingGroup{
+    QT_TRANSLATE_NOOP("CoreText", "The replacement inserts group \\%1, but the regular expression has no group %1.")};
 inline constexpr CoreMessage kNegativePosition{
     QT_TRANSLATE_NOOP("CoreText", "The position must be a whole number, 0 or more.")};
 inline constexpr CoreMessage kNegativeCount{
@@ -41,6 +42,8 @@ inline constexpr CoreMessage kNegativeCount{
 
 // Built once for a run's step and used for every file in turn, from one thread at a
 // time: the expression is compiled once.
+class PlainLetters;
+
 class NameEditor
 {
 public:
@@ -74,4 +77,6 @@ private:
     bool m_fromEnd;
     int m_count;
     std::unique_ptr<Replacer> m_replacer; // for ReplaceText
+    std::unique_ptr<PlainLetters> m_plainLetters;
+    SafeFor m_safeFor;
 };

@@ -1,10 +1,12 @@
 #include "core/naming/renamevalidation.h"
 
 #include "core/naming/nameeditor.h"
+#include "core/naming/namelist.h"
 #include "core/naming/namepattern.h"
 #include "core/naming/numbertext.h"
 #include "core/naming/stepchain.h"
 
+#include <QSet>
 #include <cerrno>
 
 namespace {
@@ -98,6 +100,30 @@ std::optional<QString> checkCounter(const RenameJob &job)
     return std::nullopt;
 }
 
+// A list must give each selected file one name; its pairs, as the first
+// step, must name selected files (later steps' pairs meet the names the
+// steps before give, known only as each file is named).
+std::optional<QString> checkList(const RenameJob &job, size_t index)
+{
+    NameList list;
+    if (NameList::read(job.steps[index].edit.names, list))
+        return std::nullopt; // refused as the step's own check
+    const qsizetype selected = SelectedCount(job.entries);
+    if (list.size() != selected)
+        return RefusalMessage::kListCount.arg(QString::number(list.size()), QString::number(selected));
+    if (!list.paired() || index != 0)
+        return std::nullopt;
+    QSet<QByteArray> names;
+    names.reserve(selected);
+    for (const FileEntry &entry : job.entries)
+        if (entry.selected)
+            names.insert(entry.nativeBytes());
+    for (qsizetype line = 0; line < list.size(); ++line)
+        if (!names.contains(list.oldNameAt(line)))
+            return RefusalMessage::kListNamesOther.arg(QString::fromUtf8(list.oldNameAt(line)));
+    return std::nullopt;
+}
+
 // A refusal of one step of several says which.
 QString ofStep(const RenameJob &job, size_t index, const QString &message)
 {
@@ -118,6 +144,10 @@ std::optional<QString> ValidateRenameStep(const RenameStep &step, const QString 
         return message;
     if (step.traits().shape == NameShape::Pattern)
         return NamePattern::problem(step.newName);
+    if (step.traits().shape == NameShape::Listed) {
+        NameList list;
+        return NameList::read(step.edit.names, list);
+    }
     return std::nullopt;
 }
 
@@ -131,6 +161,11 @@ std::optional<QString> ValidateRenameJob(const RenameJob &job)
         if (StepWritesCounter(job.steps[i]))
             if (auto message = checkCounter(job))
                 return ofStep(job, i, *message);
+    if (SelectedCount(job.entries) > 0)
+        for (size_t i = 0; i < job.steps.size(); ++i)
+            if (job.steps[i].traits().shape == NameShape::Listed)
+                if (auto message = checkList(job, i))
+                    return ofStep(job, i, *message);
     return std::nullopt;
 }
 

@@ -25,6 +25,9 @@ enum class RenamingType : int {
     InsertText = 7,
     RemoveCharacters = 8,
     NameFromPattern = 9,
+    NamesFromList = 10,
+    PlainLetters = 11,
+    SafeNames = 12,
 };
 
 // What the text in the name box stands for; it picks the label and the
@@ -39,6 +42,7 @@ enum class NameShape {
     OldBaseSuffix, // old base + new name
     Edited, // the old name edited in place (see NameEditor); no extension is added
     Pattern, // the whole name from a pattern's fields (see NamePattern)
+    Listed, // the whole name from a list, by the file's place or its old name (see NameList)
 };
 
 // The inputs a step takes, besides the run's counter, as bits of a kind's
@@ -56,11 +60,15 @@ enum : quint16 {
     Position = 1 << 7,
     FromEnd = 1 << 8,
     Count = 1 << 9,
+    Ascii = 1 << 10,
+    Form = 1 << 11,
+    SafeFor = 1 << 12,
+    Names = 1 << 13,
 };
 }
 
 // What an input's value is, on the command line and in a preset.
-enum class InputValue { Text, Switch, WholeNumber, LetterCase, NamePart };
+enum class InputValue { Text, Lines, Switch, WholeNumber, LetterCase, NamePart, NormalForm, SafeFor };
 
 struct StepInputTraits
 {
@@ -73,7 +81,7 @@ struct StepInputTraits
     std::string_view defaultValue; // as stored
 };
 
-inline constexpr std::array<StepInputTraits, 10> kStepInputs = {{
+inline constexpr std::array<StepInputTraits, 14> kStepInputs = {{
     {StepInput::Name, "", InputValue::Text, "Text1", ""},
     {StepInput::Extension, "ext", InputValue::Text, "Combo1", ""},
     {StepInput::Replacement, "replace-with", InputValue::Text, "replaceWith", ""},
@@ -84,6 +92,10 @@ inline constexpr std::array<StepInputTraits, 10> kStepInputs = {{
     {StepInput::Position, "at", InputValue::WholeNumber, "position", "0"},
     {StepInput::FromEnd, "from-end", InputValue::Switch, "fromEnd", "0"},
     {StepInput::Count, "count", InputValue::WholeNumber, "removeCount", "1"},
+    {StepInput::Ascii, "ascii", InputValue::Switch, "plainAscii", "0"},
+    {StepInput::Form, "form", InputValue::NormalForm, "normalForm", "nfc"},
+    {StepInput::SafeFor, "for", InputValue::SafeFor, "safeFor", "windows"},
+    {StepInput::Names, "names", InputValue::Lines, "nameList", ""},
 }};
 
 struct RenamingTypeTraits
@@ -93,7 +105,7 @@ struct RenamingTypeTraits
     std::string_view caption; // the entry of the type list; None shows the list's placeholder
     NameRole nameRole;
     quint16 inputs; // the StepInput bits it takes; Name: the name box is open and must not be blank,
-                    // Extension: the new-extension box is open and must be filled
+        // Extension: the new-extension box is open and must be filled
     std::string_view nameOption; // the command-line option of its name box, without "--"
     bool usesCounter; // the starting number, zero fill and "remember" are open; the counter is in the name
     bool advancesCounter; // the counter moves on for every selected file
@@ -105,7 +117,7 @@ struct RenamingTypeTraits
     constexpr bool takes(quint16 input) const { return (inputs & input) != 0; }
 };
 
-inline constexpr std::array<RenamingTypeTraits, 11> kRenamingTypes = {{
+inline constexpr std::array<RenamingTypeTraits, 14> kRenamingTypes = {{
     {RenamingType::None, "none", QT_TRANSLATE_NOOP("CoreText", "Change only the file name"), NameRole::NewName,
      StepInput::Name, "name", true, true, true, NameShape::NewNameCounter, false,
      QT_TRANSLATE_NOOP("CoreText", "New Name:")},
@@ -118,12 +130,10 @@ inline constexpr std::array<RenamingTypeTraits, 11> kRenamingTypes = {{
     {RenamingType::ExtensionOnly, "ext", QT_TRANSLATE_NOOP("CoreText", "Change only the extension"), NameRole::NewName,
      StepInput::Extension, "name", false, true, true, NameShape::OldBase, true,
      QT_TRANSLATE_NOOP("CoreText", "New Name:")},
-    {RenamingType::Prefix, "prefix", QT_TRANSLATE_NOOP("CoreText", "Add A Prefix"), NameRole::Prefix,
-     StepInput::Name, "name", false, false, false, NameShape::PrefixOldBase, false,
-     QT_TRANSLATE_NOOP("CoreText", "New Prefix:")},
-    {RenamingType::Suffix, "suffix", QT_TRANSLATE_NOOP("CoreText", "Add A Suffix"), NameRole::Suffix,
-     StepInput::Name, "name", false, false, false, NameShape::OldBaseSuffix, false,
-     QT_TRANSLATE_NOOP("CoreText", "New Suffix:")},
+    {RenamingType::Prefix, "prefix", QT_TRANSLATE_NOOP("CoreText", "Add A Prefix"), NameRole::Prefix, StepInput::Name,
+     "name", false, false, false, NameShape::PrefixOldBase, false, QT_TRANSLATE_NOOP("CoreText", "New Prefix:")},
+    {RenamingType::Suffix, "suffix", QT_TRANSLATE_NOOP("CoreText", "Add A Suffix"), NameRole::Suffix, StepInput::Name,
+     "name", false, false, false, NameShape::OldBaseSuffix, false, QT_TRANSLATE_NOOP("CoreText", "New Suffix:")},
     {RenamingType::ReplaceText, "replace", QT_TRANSLATE_NOOP("CoreText", "Replace Text"), NameRole::Find,
      StepInput::Name | StepInput::Replacement | StepInput::RegularExpression | StepInput::MatchCase
          | StepInput::ApplyTo,
@@ -132,18 +142,27 @@ inline constexpr std::array<RenamingTypeTraits, 11> kRenamingTypes = {{
      StepInput::LetterCase | StepInput::ApplyTo, "name", false, false, false, NameShape::Edited, false,
      QT_TRANSLATE_NOOP("CoreText", "New Name:")},
     {RenamingType::InsertText, "insert", QT_TRANSLATE_NOOP("CoreText", "Insert Text"), NameRole::Insert,
-     StepInput::Name | StepInput::Position | StepInput::FromEnd | StepInput::ApplyTo, "text", false, false,
-     false, NameShape::Edited, false, QT_TRANSLATE_NOOP("CoreText", "Insert:")},
+     StepInput::Name | StepInput::Position | StepInput::FromEnd | StepInput::ApplyTo, "text", false, false, false,
+     NameShape::Edited, false, QT_TRANSLATE_NOOP("CoreText", "Insert:")},
     {RenamingType::RemoveCharacters, "remove", QT_TRANSLATE_NOOP("CoreText", "Remove Characters"), NameRole::NewName,
-     StepInput::Position | StepInput::FromEnd | StepInput::Count | StepInput::ApplyTo, "name", false, false,
-     false, NameShape::Edited, false, QT_TRANSLATE_NOOP("CoreText", "New Name:")},
-    {RenamingType::NameFromPattern, "pattern", QT_TRANSLATE_NOOP("CoreText", "Name From a Pattern"),
-     NameRole::Pattern, StepInput::Name, "pattern", true, true, false, NameShape::Pattern, false,
+     StepInput::Position | StepInput::FromEnd | StepInput::Count | StepInput::ApplyTo, "name", false, false, false,
+     NameShape::Edited, false, QT_TRANSLATE_NOOP("CoreText", "New Name:")},
+    {RenamingType::NameFromPattern, "pattern", QT_TRANSLATE_NOOP("CoreText", "Name From a Pattern"), NameRole::Pattern,
+     StepInput::Name, "pattern", true, true, false, NameShape::Pattern, false,
      QT_TRANSLATE_NOOP("CoreText", "Pattern:")},
+    {RenamingType::NamesFromList, "list", QT_TRANSLATE_NOOP("CoreText", "Names From a List"), NameRole::NewName,
+     StepInput::Names, "name", false, false, false, NameShape::Listed, false,
+     QT_TRANSLATE_NOOP("CoreText", "New Name:")},
+    {RenamingType::PlainLetters, "plain", QT_TRANSLATE_NOOP("CoreText", "Plain Letters"), NameRole::NewName,
+     StepInput::Ascii | StepInput::Form | StepInput::ApplyTo, "name", false, false, false, NameShape::Edited, false,
+     QT_TRANSLATE_NOOP("CoreText", "New Name:")},
+    {RenamingType::SafeNames, "safe", QT_TRANSLATE_NOOP("CoreText", "Safe Names"), NameRole::NewName,
+     StepInput::SafeFor, "name", false, false, false, NameShape::Edited, false,
+     QT_TRANSLATE_NOOP("CoreText", "New Name:")},
 }};
 
 // The types a user can choose from the list, in list order.
-inline constexpr int kRenamingTypeCount = 10;
+inline constexpr int kRenamingTypeCount = 13;
 // The list's first types, those of the design; the ones after them edit the old name.
 inline constexpr int kDesignedTypeCount = 5;
 

@@ -52,6 +52,14 @@ QString StepInputText(const RenameStep &step, quint16 input)
         return switchText(step.edit.fromEnd);
     case StepInput::Count:
         return QString::number(step.edit.count);
+    case StepInput::Ascii:
+        return switchText(step.edit.ascii);
+    case StepInput::Form:
+        return KeyOfChoice(kNormalFormKeys, step.edit.form);
+    case StepInput::SafeFor:
+        return KeyOfChoice(kSafeForKeys, step.edit.safeFor);
+    case StepInput::Names:
+        return step.edit.names;
     }
     return QString();
 }
@@ -95,6 +103,16 @@ std::optional<QString> SetStepInput(RenameStep &step, quint16 input, const QStri
         return std::nullopt;
     case StepInput::Count:
         return number(step.edit.count);
+    case StepInput::Ascii:
+        step.edit.ascii = on;
+        return std::nullopt;
+    case StepInput::Form:
+        return setChoice(step.edit.form, kNormalFormKeys, text, shownAs);
+    case StepInput::SafeFor:
+        return setChoice(step.edit.safeFor, kSafeForKeys, text, shownAs);
+    case StepInput::Names:
+        step.edit.names = text;
+        return std::nullopt;
     }
     return std::nullopt;
 }

@@ -50,7 +50,8 @@ inline constexpr CoreMessage kLinkToReplaced{
     QT_TRANSLATE_NOOP("CoreText", "The file is a link to the file it would replace, which would be lost.")};
 inline constexpr CoreMessage kSameFile{
     QT_TRANSLATE_NOOP("CoreText", "The new name is another link to this same file.")};
-inline constexpr CoreMessage kDriveRefusesName{QT_TRANSLATE_NOOP("CoreText", "this drive can't hold this name")};
+inline constexpr CoreMessage kDriveRefusesName{
+    QT_TRANSLATE_NOOP("CoreText", "this drive can't hold this name (a Safe Names step makes names it can hold)")};
 inline constexpr CoreMessage kWouldHide{QT_TRANSLATE_NOOP("CoreText", "the new name would hide the file")};
 // %1: what the drive answered.
 inline constexpr CoreMessage kLostByDrive{QT_TRANSLATE_NOOP(

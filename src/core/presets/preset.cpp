@@ -43,8 +43,11 @@ QJsonObject stepObject(const RenameStep &step)
             object.insert(key, text.toInt());
             break;
         case InputValue::Text:
+        case InputValue::Lines:
         case InputValue::LetterCase:
         case InputValue::NamePart:
+        case InputValue::NormalForm:
+        case InputValue::SafeFor:
             object.insert(key, text);
             break;
         }
@@ -93,8 +96,11 @@ RenameStep readStep(const QJsonValue &value, const QString &shownAs)
             break;
         }
         case InputValue::Text:
+        case InputValue::Lines:
         case InputValue::LetterCase:
         case InputValue::NamePart:
+        case InputValue::NormalForm:
+        case InputValue::SafeFor:
             if (!it.value().isString())
                 throw Fault{RefusalMessage::kPresetBadValue.arg(shownAs, it.key())};
             text = it.value().toString();
