@@ -376,6 +376,26 @@ void RenamingOptionsPanel::setRemoveCount(int count)
     setEditOption(step().edit.count, count, SettingKeys::RemoveCount, QString::number(count));
 }
 
+void RenamingOptionsPanel::setPlainAscii(bool on)
+{
+    setEditOption(step().edit.ascii, on, SettingKeys::PlainAscii, on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void RenamingOptionsPanel::setNormalForm(NormalForm form)
+{
+    setEditOption(step().edit.form, form, SettingKeys::NormalForm, KeyOfChoice(kNormalFormKeys, form));
+}
+
+void RenamingOptionsPanel::setSafeFor(SafeFor target)
+{
+    setEditOption(step().edit.safeFor, target, SettingKeys::SafeFor, KeyOfChoice(kSafeForKeys, target));
+}
+
+void RenamingOptionsPanel::setNameList(const QString &text)
+{
+    setEditOption(step().edit.names, text, SettingKeys::NameList, text);
+}
+
 void RenamingOptionsPanel::restoreEditOptions()
 {
     const auto key = [this](const SettingKey &setting) { return m_settings.value(setting).toStdString(); };
@@ -393,6 +413,10 @@ void RenamingOptionsPanel::restoreEditOptions()
     setPosition(number(SettingKeys::Position, 0));
     setFromEnd(m_settings.value(SettingKeys::FromEnd) == QLatin1String("1"));
     setRemoveCount(number(SettingKeys::RemoveCount, 1));
+    setPlainAscii(m_settings.value(SettingKeys::PlainAscii) == QLatin1String("1"));
+    setNormalForm(ChoiceFromKey(kNormalFormKeys, key(SettingKeys::NormalForm)).value_or(NormalForm::Composed));
+    setSafeFor(ChoiceFromKey(kSafeForKeys, key(SettingKeys::SafeFor)).value_or(SafeFor::Windows));
+    setNameList(m_settings.value(SettingKeys::NameList));
 }
 
 void RenamingOptionsPanel::fillJob(RenameJob &job) const

@@ -96,6 +96,14 @@ public:
     void setFromEnd(bool on);
     int removeCount() const { return edit().count; }
     void setRemoveCount(int count);
+    bool plainAscii() const { return edit().ascii; }
+    void setPlainAscii(bool on);
+    NormalForm normalForm() const { return edit().form; }
+    void setNormalForm(NormalForm form);
+    SafeFor safeFor() const { return edit().safeFor; }
+    void setSafeFor(SafeFor target);
+    QString nameList() const { return edit().names; }
+    void setNameList(const QString &text);
     // Reads them back from the settings, as stored by the setters.
     void restoreEditOptions();
 
@@ -103,6 +111,7 @@ public:
     // which of the inputs (StepInput) it takes.
     bool editsName() const { return traits().shape == NameShape::Edited; }
     bool namesFromPattern() const { return traits().shape == NameShape::Pattern; }
+    bool namesFromList() const { return traits().shape == NameShape::Listed; }
     bool takes(quint16 input) const { return traits().takes(input); }
 
     // Which inputs are open, and the name label's caption.

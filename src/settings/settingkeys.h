@@ -43,6 +43,12 @@ inline constexpr SettingKey ApplyTo{"applyTo", "name"};
 inline constexpr SettingKey Position{"position", "0"};
 inline constexpr SettingKey FromEnd{"fromEnd", "0"};
 inline constexpr SettingKey RemoveCount{"removeCount", "1"};
+// Plain Letters down to ASCII ("1") and its normal form ("nfc", "nfd"); whose
+// names Safe Names makes ("windows", "web"); Names From a List's list.
+inline constexpr SettingKey PlainAscii{"plainAscii", "0"};
+inline constexpr SettingKey NormalForm{"normalForm", "nfc"};
+inline constexpr SettingKey SafeFor{"safeFor", "windows"};
+inline constexpr SettingKey NameList{"nameList", ""};
 // The steps of the run after the first, which the keys above hold: a JSON
 // array of steps as a preset writes them; empty for a run of one step.
 inline constexpr SettingKey MoreSteps{"moreSteps", ""};

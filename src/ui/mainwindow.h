@@ -31,6 +31,7 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QMenu;
+class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QShortcut;
@@ -120,6 +121,11 @@ private:
     bool nameBoxShown() const;
     void showEditControlsOfType();
     void createFieldsButton();
+    // Names From a List, Plain Letters and Safe Names (see mainwindowmorekinds.cpp).
+    void createMoreKindControls();
+    void showMoreKindControls(bool ofType);
+    void loadNameList();
+    bool takesDesignInputs() const;
     void createMenus();
     void createPresetsMenu();
     void createStepsControls();
@@ -203,6 +209,14 @@ private:
     QSpinBox *m_countSpin = nullptr;
     QCheckBox *m_fromEndBox = nullptr;
     QPushButton *m_fieldsButton = nullptr; // Name From a Pattern: inserts a field into the pattern
+    QCheckBox *m_plainAsciiBox = nullptr;
+    QLabel *m_normalFormLabel = nullptr;
+    QComboBox *m_normalFormCombo = nullptr;
+    QLabel *m_safeForLabel = nullptr;
+    QComboBox *m_safeForCombo = nullptr;
+    QLabel *m_nameListLabel = nullptr;
+    QPlainTextEdit *m_nameListEdit = nullptr;
+    QPushButton *m_loadListButton = nullptr;
     QLineEdit *m_newNameEdit = nullptr;
     QComboBox *m_extensionCombo = nullptr;
     QLineEdit *m_startNumberEdit = nullptr;

@@ -4,6 +4,7 @@
 #include "models/offeredextensions.h"
 #include "models/renamingoptionspanel.h"
 #include "ui/captions.h"
+#include "ui/designcontrols.h"
 #include "ui/elidedtooltipdelegate.h"
 #include "ui/folderlistwidget.h"
 #include "ui/keyboardhabits.h"
@@ -26,6 +27,7 @@
 #include <QListView>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
@@ -37,15 +39,10 @@
 
 namespace {
 
-// A control of the design: its design name and the kind the skin colours by.
 template<typename Widget>
 Widget *place(QWidget *parent, const char *name, const char *kind, const QRect &geometry)
 {
-    auto *widget = new Widget(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    SetControlKind(widget, kind);
-    widget->setGeometry(geometry);
-    return widget;
+    return PlaceControl<Widget>(parent, name, kind, geometry);
 }
 
 void setBold(QWidget *widget)
@@ -57,9 +54,7 @@ void setBold(QWidget *widget)
 
 QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
 {
-    auto *label = place<QLabel>(parent, name, "Label", geometry);
-    label->setText(text);
-    return label;
+    return PlaceLabel(parent, name, text, geometry);
 }
 
 // While a box still reads its design text, entering it (a click or Tab)
@@ -411,6 +406,7 @@ void MainWindow::createEditControls()
     m_numberOrderNote->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_numberOrderNote->setToolTip(tr("Choose the order in the File menu, under Number Files By, or in the preview."));
     createStepsControls();
+    createMoreKindControls();
 
     for (QWidget *control : std::initializer_list<QWidget *>{
              m_replaceLabel, m_replaceEdit, m_letterCaseLabel, m_letterCaseCombo, m_applyToLabel, m_applyToCombo,
@@ -526,9 +522,13 @@ void MainWindow::showEditControls()
         && m_positionSpin->isVisibleTo(m_optionsFrame) == m_options.takes(StepInput::Position)
         && m_countSpin->isVisibleTo(m_optionsFrame) == m_options.takes(StepInput::Count)
         && m_newNameEdit->isVisibleTo(m_optionsFrame) == nameBoxShown()
-        && m_fieldsButton->isVisibleTo(m_optionsFrame) == m_options.namesFromPattern();
+        && m_fieldsButton->isVisibleTo(m_optionsFrame) == m_options.namesFromPattern()
+        && m_normalFormCombo->isVisibleTo(m_optionsFrame) == m_options.takes(StepInput::Form)
+        && m_safeForCombo->isVisibleTo(m_optionsFrame) == m_options.takes(StepInput::SafeFor)
+        && m_nameListEdit->isVisibleTo(m_optionsFrame) == m_options.takes(StepInput::Names);
     if (!shown)
         showEditControlsOfType();
+    showMoreKindControls(false);
 
     if (m_replaceEdit->text() != m_options.replacement()) {
         const QSignalBlocker blocker(m_replaceEdit);
@@ -557,12 +557,12 @@ void MainWindow::showEditControls()
 // added ones only where they take one.
 bool MainWindow::nameBoxShown() const
 {
-    return !m_options.editsName() || m_options.takes(StepInput::Name);
+    return takesDesignInputs() || m_options.takes(StepInput::Name);
 }
 
 void MainWindow::showEditControlsOfType()
 {
-    const bool edits = m_options.editsName();
+    const bool edits = !takesDesignInputs();
     const bool replaces = m_options.takes(StepInput::Replacement);
     const bool atPosition = m_options.takes(StepInput::Position);
     const bool pattern = m_options.namesFromPattern();
@@ -590,6 +590,7 @@ void MainWindow::showEditControlsOfType()
     m_fromEndBox->setVisible(atPosition);
     SetLabelShown(m_countLabel, m_options.takes(StepInput::Count));
     m_countSpin->setVisible(m_options.takes(StepInput::Count));
+    showMoreKindControls(true);
 
     GrowCaptionsToFit(m_optionsFrame); // captions shown now may need the room
 }

@@ -154,7 +154,7 @@ TEST(RenamingOptionsPanel, TypeOpensItsInputsAndStoresItsIndex)
         EXPECT_EQ(panel.nameLabel(), QString::fromUtf8(c.label));
         EXPECT_EQ(settings.values.value(QStringLiteral("Combo3")), QString::number(c.type));
     }
-    EXPECT_FALSE(panel.setRenamingType(10));
+    EXPECT_FALSE(panel.setRenamingType(kRenamingTypeCount));
 }
 
 TEST(RenamingOptionsPanel, StartingNumberCheckedOnKeyRelease)
@@ -259,7 +259,8 @@ TEST(RenamingOptionsPanel, StepInputsAreStoredUnderTheSettingKeys)
     const SettingKey keys[] = {SettingKeys::NewName,           SettingKeys::NewExtension, SettingKeys::ReplaceWith,
                                SettingKeys::RegularExpression, SettingKeys::MatchCase,    SettingKeys::LetterCase,
                                SettingKeys::ApplyTo,           SettingKeys::Position,     SettingKeys::FromEnd,
-                               SettingKeys::RemoveCount};
+                               SettingKeys::RemoveCount,       SettingKeys::PlainAscii,   SettingKeys::NormalForm,
+                               SettingKeys::SafeFor,           SettingKeys::NameList};
     ASSERT_EQ(std::size(keys), kStepInputs.size());
     for (size_t i = 0; i < kStepInputs.size(); ++i) {
         SCOPED_TRACE(keys[i].name);

@@ -132,11 +132,13 @@ TEST(Skin, MainWindowLabelsGetCopiesThatFollowTheirCaption)
 
     EXPECT_EQ(copiesOf(window, QStringLiteral("SkinLabel1")),
               (QStringList{"1:Renaming &Type:", "2:&Starting Number:", "3:.", "4:&New Name:", "5:Replace &with:",
-                           "6:Chan&ge to:", "7:Appl&y to:", "8:At &position:", "9:R&emove:", "10:"}));
+                           "6:Chan&ge to:", "7:Appl&y to:", "8:At &position:", "9:R&emove:", "10:",
+                           "11:L&etters as:", "12:&Safe for:", "13:&New names:"}));
     // The labels of the types that edit a name wait hidden until such a type
     // is chosen; the numbering order's note until the order is by date.
     const QStringList hidden{"Label6",        "replaceWithLabel", "letterCaseLabel", "applyToLabel",
-                             "positionLabel", "removeCountLabel", "numberOrderNote"};
+                             "positionLabel", "removeCountLabel", "numberOrderNote", "normalFormLabel",
+                             "safeForLabel",  "nameListLabel"};
     EXPECT_EQ(copiesOf(window, QStringLiteral("SkinLabel2")),
               (QStringList{"1:Choose a &directory:", "2:Se&lect the files you want to rename:"}));
     for (const SkinLabel *copy : window.findChildren<SkinLabel *>()) {
