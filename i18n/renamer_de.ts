@@ -155,7 +155,9 @@ Options of rename:
                     name replaced; case: each name&apos;s letter case changed;
                     insert: text put in at a position; remove: characters
                     taken out at a position; pattern: the whole name from
-                    a pattern with fields
+                    a pattern with fields; list: the whole names from a
+                    list; plain: the name in plain Latin letters; safe:
+                    the whole name made safe for a Windows drive or the web
   --name TEXT       new name, prefix or suffix (default empty)
   --ext TEXT        new extension, without the dot
   --start TEXT      starting number of the counter (default 1)
@@ -180,8 +182,9 @@ Options of rename:
   --match-case      replace: letter case must match
   --case CASE       case: lower, upper, title (each word&apos;s first letter upper)
                     or sentence (the first letter upper, the rest lower)
-  --apply-to PART   replace, case, insert, remove: name (default, the text
-                    before the last dot), ext (the text after it) or whole
+  --apply-to PART   replace, case, insert, remove, plain: name (default,
+                    the text before the last dot), ext (the text after it)
+                    or whole
   --text TEXT       insert: the text to put in
   --at N            insert, remove: the position, in characters from the
                     start (default 0, before the first)
@@ -197,6 +200,22 @@ Options of rename:
                     modified; {taken:FORMAT} in Qt&apos;s date format, default
                     yyyy-MM-dd), {camera} (the camera&apos;s model), {folder}
                     (the folder&apos;s name); {{ and }} are braces
+  --list FILE       list: the new names, one a line, for the selected files
+                    in order, extension included; a line OLD&lt;TAB&gt;NEW renames
+                    the file OLD, whatever the order; FILE.csv holds two
+                    columns OLD,NEW; - reads standard input. The list must
+                    name every selected file once
+  --names TEXT      list: the list itself, its lines in one argument
+  --ascii           plain: down to ASCII (Grosse for Größe), not only to
+                    Latin letters; what is left becomes _
+  --form FORM       plain: nfc (default, composed letters, as Linux programs
+                    expect) or nfd (decomposed, as names from a Mac arrive)
+  --for TARGET      safe: windows (default: &lt; &gt; : &quot; \ | ? * and control
+                    characters become _, trailing dots and spaces go, CON,
+                    AUX, COM1... get _ after them, long names are cut before
+                    the extension) or web (lower case; all but letters,
+                    digits, - _ and . becomes -, with no -- and no - at
+                    either end)
   --then            the options that follow, from their --type on, are the
                     next step&apos;s; one counter serves every step, advancing
                     once per file, and only the last step&apos;s names are checked
@@ -278,7 +297,10 @@ Optionen von rename:
                     case: Groß-/Kleinschreibung jedes Namens geändert;
                     insert: Text an einer Position eingefügt; remove: Zeichen
                     an einer Position entfernt; pattern: der ganze Name aus
-                    einem Muster mit Feldern
+                    einem Muster mit Feldern; list: die ganzen Namen aus einer
+                    Liste; plain: der Name in schlichten lateinischen
+                    Buchstaben; safe: der ganze Name sicher für ein
+                    Windows-Laufwerk oder das Web
   --name TEXT       neuer Name, Präfix oder Suffix (Vorgabe leer)
   --ext TEXT        neue Endung, ohne Punkt
   --start TEXT      Startnummer des Zählers (Vorgabe 1)
@@ -304,8 +326,9 @@ Optionen von rename:
   --match-case      replace: Groß-/Kleinschreibung muss übereinstimmen
   --case SCHREIBUNG case: lower, upper, title (erster Buchstabe jedes Worts
                     groß) oder sentence (erster Buchstabe groß, der Rest klein)
-  --apply-to TEIL   replace, case, insert, remove: name (Vorgabe, der Text
-                    vor dem letzten Punkt), ext (der Text danach) oder whole
+  --apply-to TEIL   replace, case, insert, remove, plain: name (Vorgabe, der
+                    Text vor dem letzten Punkt), ext (der Text danach) oder
+                    whole
   --text TEXT       insert: der einzufügende Text
   --at N            insert, remove: die Position in Zeichen vom Anfang
                     (Vorgabe 0, vor dem ersten)
@@ -321,6 +344,24 @@ Optionen von rename:
                     {taken:FORMAT} im Datumsformat von Qt, Vorgabe
                     yyyy-MM-dd), {camera} (das Kameramodell), {folder} (der
                     Name des Ordners); {{ und }} sind Klammern
+  --list DATEI      list: die neuen Namen, einer je Zeile, für die gewählten
+                    Dateien der Reihe nach, mit Endung; eine Zeile ALT&lt;TAB&gt;NEU
+                    benennt die Datei ALT um, gleich in welcher Reihenfolge;
+                    DATEI.csv hält zwei Spalten ALT,NEU; - liest die
+                    Standardeingabe. Die Liste muss jede gewählte Datei
+                    einmal nennen
+  --names TEXT      list: die Liste selbst, ihre Zeilen in einem Argument
+  --ascii           plain: bis hinunter zu ASCII (Grosse für Größe), nicht nur
+                    zu lateinischen Buchstaben; was übrig bleibt, wird zu _
+  --form FORM       plain: nfc (Vorgabe, zusammengesetzte Buchstaben, wie
+                    Linux-Programme sie erwarten) oder nfd (zerlegt, wie Namen
+                    vom Mac ankommen)
+  --for ZIEL        safe: windows (Vorgabe: &lt; &gt; : &quot; \ | ? * und Steuerzeichen
+                    werden zu _, Punkte und Leerzeichen am Ende fallen weg,
+                    CON, AUX, COM1... erhalten ein _ dahinter, lange Namen
+                    werden vor der Endung gekürzt) oder web (Kleinschreibung;
+                    alles außer Buchstaben, Ziffern, - _ und . wird zu -,
+                    ohne -- und ohne - an einem der Enden)
   --then            die folgenden Optionen, ab ihrem --type, gehören zum
                     nächsten Schritt; ein Zähler dient allen Schritten und
                     zählt je Datei einmal weiter; geprüft werden nur die
@@ -914,10 +955,6 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
         <translation>Dieses Laufwerk ist für die längeren Namen zu voll: Sein Ordner bräuchte mehr Platz, als frei ist, und Dateien könnten verloren gehen. Schaffen Sie Platz auf dem Laufwerk und benennen Sie dann erneut um.</translation>
     </message>
     <message>
-        <source>this drive can&apos;t hold this name</source>
-        <translation>dieses Laufwerk kann diesen Namen nicht speichern</translation>
-    </message>
-    <message>
         <source>the new name would hide the file</source>
         <translation>der neue Name würde die Datei verstecken</translation>
     </message>
@@ -1028,6 +1065,86 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
     <message>
         <source>%1 is not a folder.</source>
         <translation>%1 ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>The list %1 can&apos;t be read: %2</source>
+        <translation>Die Liste %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>You must enter the new names, one on each line.</source>
+        <translation>Sie müssen die neuen Namen eingeben, einen je Zeile.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the list is empty.</source>
+        <translation>Zeile %1 der Liste ist leer.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the list holds a slash (/) or a null character.</source>
+        <translation>Zeile %1 der Liste enthält einen Schrägstrich (/) oder ein Nullzeichen.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the list holds no tab, but the first line is a pair of names with a tab between.</source>
+        <translation>Zeile %1 der Liste enthält keinen Tabulator, die erste Zeile aber ist ein Paar von Namen mit einem Tabulator dazwischen.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the list holds a tab, but the first line does not: a list is names or pairs.</source>
+        <translation>Zeile %1 der Liste enthält einen Tabulator, die erste Zeile aber nicht: Eine Liste hält Namen oder Paare.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the list holds more than one tab.</source>
+        <translation>Zeile %1 der Liste enthält mehr als einen Tabulator.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the list names %2 a second time.</source>
+        <translation>Zeile %1 der Liste nennt %2 ein zweites Mal.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the list holds a null character: the file is not text.</source>
+        <translation>Zeile %1 der Liste enthält ein Nullzeichen: Die Datei ist kein Text.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the list is not UTF-8 text.</source>
+        <translation>Zeile %1 der Liste ist kein UTF-8-Text.</translation>
+    </message>
+    <message>
+        <source>The quote that opens on line %1 of the list is never closed.</source>
+        <translation>Das Anführungszeichen, das in Zeile %1 der Liste beginnt, wird nie geschlossen.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the list has %2 columns; it must have two: the old name and the new.</source>
+        <translation>Zeile %1 der Liste hat %2 Spalten; sie muss zwei haben: den alten Namen und den neuen.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the list holds a name with a tab or a line break in it.</source>
+        <translation>Zeile %1 der Liste enthält einen Namen mit einem Tabulator oder Zeilenumbruch darin.</translation>
+    </message>
+    <message>
+        <source>The list must hold a name for each selected file: it holds %1, and %2 files are selected.</source>
+        <translation>Die Liste muss für jede gewählte Datei einen Namen halten: Sie hält %1, und %2 Dateien sind gewählt.</translation>
+    </message>
+    <message>
+        <source>The list renames %1, which is not among the selected files.</source>
+        <translation>Die Liste benennt %1 um, das nicht unter den gewählten Dateien ist.</translation>
+    </message>
+    <message>
+        <source>The list gives no new name for this file.</source>
+        <translation>Die Liste gibt für diese Datei keinen neuen Namen.</translation>
+    </message>
+    <message>
+        <source>Names From a List</source>
+        <translation>Namen aus einer Liste</translation>
+    </message>
+    <message>
+        <source>Plain Letters</source>
+        <translation>Schlichte Buchstaben</translation>
+    </message>
+    <message>
+        <source>Safe Names</source>
+        <translation>Sichere Namen</translation>
+    </message>
+    <message>
+        <source>this drive can&apos;t hold this name (a Safe Names step makes names it can hold)</source>
+        <translation>dieses Laufwerk kann diesen Namen nicht aufnehmen (ein Schritt „Sichere Namen“ macht Namen, die es aufnehmen kann)</translation>
     </message>
 </context>
 <context>
@@ -1422,6 +1539,82 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
     <message>
         <source>Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Letters as:</source>
+        <translation>Buchstaben al&amp;s:</translation>
+    </message>
+    <message>
+        <source>Composed (NFC)</source>
+        <translation>Zusammengesetzt (NFC)</translation>
+    </message>
+    <message>
+        <source>Decomposed (NFD)</source>
+        <translation>Zerlegt (NFD)</translation>
+    </message>
+    <message>
+        <source>Composed letters are what Linux programs expect; names copied from a Mac arrive decomposed, each accent a character of its own.</source>
+        <translation>Zusammengesetzte Buchstaben erwarten Linux-Programme; vom Mac kopierte Namen kommen zerlegt an, jeder Akzent ein eigenes Zeichen.</translation>
+    </message>
+    <message>
+        <source>Letters as</source>
+        <translation>Buchstaben als</translation>
+    </message>
+    <message>
+        <source>ASCII only (Grosse for Größe)</source>
+        <translation>&amp;Nur ASCII (Grosse für Größe)</translation>
+    </message>
+    <message>
+        <source>Drops the accents too, and writes what no letter stands for as &quot;_&quot;.</source>
+        <translation>Lässt auch die Akzente weg und schreibt, wofür kein Buchstabe steht, als „_“.</translation>
+    </message>
+    <message>
+        <source>Safe for:</source>
+        <translation>&amp;Sicher für:</translation>
+    </message>
+    <message>
+        <source>Windows and FAT drives</source>
+        <translation>Windows- und FAT-Laufwerke</translation>
+    </message>
+    <message>
+        <source>The web</source>
+        <translation>Das Web</translation>
+    </message>
+    <message>
+        <source>Windows: characters such as : ? * become &quot;_&quot; and device names such as CON get &quot;_&quot;. The web: lower case, and &quot;-&quot; for spaces and signs.</source>
+        <translation>Windows: Zeichen wie : ? * werden zu „_“, und Gerätenamen wie CON erhalten ein „_“. Das Web: Kleinschreibung und „-“ für Leerzeichen und Zeichen.</translation>
+    </message>
+    <message>
+        <source>Safe for</source>
+        <translation>Sicher für</translation>
+    </message>
+    <message>
+        <source>New names:</source>
+        <translation>&amp;Neue Namen:</translation>
+    </message>
+    <message>
+        <source>One new name a line, for the selected files in order; or OLD, a tab, NEW on each line</source>
+        <translation>Ein neuer Name je Zeile, für die gewählten Dateien der Reihe nach; oder ALT, ein Tabulator, NEU in jeder Zeile</translation>
+    </message>
+    <message>
+        <source>New names</source>
+        <translation>Neue Namen</translation>
+    </message>
+    <message>
+        <source>Load List...</source>
+        <translation>Liste lad&amp;en...</translation>
+    </message>
+    <message>
+        <source>Reads the names from a text file, or the pairs of a CSV file&apos;s two columns.</source>
+        <translation>Liest die Namen aus einer Textdatei oder die Paare aus den zwei Spalten einer CSV-Datei.</translation>
+    </message>
+    <message>
+        <source>Load List</source>
+        <translation>Liste laden</translation>
+    </message>
+    <message>
+        <source>Lists (*.txt *.csv);;All files (*)</source>
+        <translation>Listen (*.txt *.csv);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -1880,6 +2073,29 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
     <message>
         <source>Pattern &quot;%1&quot;</source>
         <translation>Muster „%1“</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) from a list</source>
+        <translation>
+            <numerusform>%n Name aus einer Liste</numerusform>
+            <numerusform>%n Namen aus einer Liste</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Plain letters, ASCII only</source>
+        <translation>Schlichte Buchstaben, nur ASCII</translation>
+    </message>
+    <message>
+        <source>Plain letters</source>
+        <translation>Schlichte Buchstaben</translation>
+    </message>
+    <message>
+        <source>Names safe for the web</source>
+        <translation>Namen sicher für das Web</translation>
+    </message>
+    <message>
+        <source>Names safe for Windows</source>
+        <translation>Namen sicher für Windows</translation>
     </message>
 </context>
 <context>

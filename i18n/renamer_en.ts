@@ -34,6 +34,13 @@
             <numerusform>Remove %n characters at %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n name(s) from a list</source>
+        <translation>
+            <numerusform>%n name from a list</numerusform>
+            <numerusform>%n names from a list</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RunPrompts</name>

@@ -155,7 +155,9 @@ Options of rename:
                     name replaced; case: each name&apos;s letter case changed;
                     insert: text put in at a position; remove: characters
                     taken out at a position; pattern: the whole name from
-                    a pattern with fields
+                    a pattern with fields; list: the whole names from a
+                    list; plain: the name in plain Latin letters; safe:
+                    the whole name made safe for a Windows drive or the web
   --name TEXT       new name, prefix or suffix (default empty)
   --ext TEXT        new extension, without the dot
   --start TEXT      starting number of the counter (default 1)
@@ -180,8 +182,9 @@ Options of rename:
   --match-case      replace: letter case must match
   --case CASE       case: lower, upper, title (each word&apos;s first letter upper)
                     or sentence (the first letter upper, the rest lower)
-  --apply-to PART   replace, case, insert, remove: name (default, the text
-                    before the last dot), ext (the text after it) or whole
+  --apply-to PART   replace, case, insert, remove, plain: name (default,
+                    the text before the last dot), ext (the text after it)
+                    or whole
   --text TEXT       insert: the text to put in
   --at N            insert, remove: the position, in characters from the
                     start (default 0, before the first)
@@ -197,6 +200,22 @@ Options of rename:
                     modified; {taken:FORMAT} in Qt&apos;s date format, default
                     yyyy-MM-dd), {camera} (the camera&apos;s model), {folder}
                     (the folder&apos;s name); {{ and }} are braces
+  --list FILE       list: the new names, one a line, for the selected files
+                    in order, extension included; a line OLD&lt;TAB&gt;NEW renames
+                    the file OLD, whatever the order; FILE.csv holds two
+                    columns OLD,NEW; - reads standard input. The list must
+                    name every selected file once
+  --names TEXT      list: the list itself, its lines in one argument
+  --ascii           plain: down to ASCII (Grosse for Größe), not only to
+                    Latin letters; what is left becomes _
+  --form FORM       plain: nfc (default, composed letters, as Linux programs
+                    expect) or nfd (decomposed, as names from a Mac arrive)
+  --for TARGET      safe: windows (default: &lt; &gt; : &quot; \ | ? * and control
+                    characters become _, trailing dots and spaces go, CON,
+                    AUX, COM1... get _ after them, long names are cut before
+                    the extension) or web (lower case; all but letters,
+                    digits, - _ and . becomes -, with no -- and no - at
+                    either end)
   --then            the options that follow, from their --type on, are the
                     next step&apos;s; one counter serves every step, advancing
                     once per file, and only the last step&apos;s names are checked
@@ -278,7 +297,10 @@ Options de rename :
                     replace : texte trouvé dans chaque nom remplacé ; case :
                     casse de chaque nom changée ; insert : texte inséré à une
                     position ; remove : caractères supprimés à une position ;
-                    pattern : le nom entier d&apos;après un modèle à champs
+                    pattern : le nom entier d&apos;après un modèle à champs ;
+                    list : les noms entiers tirés d&apos;une liste ; plain : le
+                    nom en simples lettres latines ; safe : le nom entier
+                    rendu sûr pour un disque Windows ou pour le web
   --name TEXTE      nouveau nom, préfixe ou suffixe (vide par défaut)
   --ext TEXTE       nouvelle extension, sans le point
   --start TEXTE     numéro de départ du compteur (1 par défaut)
@@ -305,9 +327,9 @@ Options de rename :
   --case CASSE      case : lower, upper, title (première lettre de chaque mot
                     en majuscule) ou sentence (première lettre en majuscule,
                     le reste en minuscules)
-  --apply-to PARTIE replace, case, insert, remove : name (par défaut, le
-                    texte avant le dernier point), ext (le texte après) ou
-                    whole
+  --apply-to PARTIE replace, case, insert, remove, plain : name (par
+                    défaut, le texte avant le dernier point), ext (le texte
+                    après) ou whole
   --text TEXTE      insert : le texte à insérer
   --at N            insert, remove : la position, en caractères depuis le
                     début (0 par défaut, avant le premier)
@@ -324,6 +346,24 @@ Options de rename :
                     au format de date de Qt, yyyy-MM-dd par défaut), {camera}
                     (le modèle de l&apos;appareil), {folder} (le nom du dossier) ;
                     {{ et }} sont des accolades
+  --list FICHIER    list : les nouveaux noms, un par ligne, pour les fichiers
+                    sélectionnés dans l&apos;ordre, extension comprise ; une ligne
+                    ANCIEN&lt;TAB&gt;NOUVEAU renomme le fichier ANCIEN, quel que soit
+                    l&apos;ordre ; FICHIER.csv tient deux colonnes ANCIEN,NOUVEAU ;
+                    - lit l&apos;entrée standard. La liste doit nommer chaque
+                    fichier sélectionné une fois
+  --names TEXTE     list : la liste elle-même, ses lignes en un argument
+  --ascii           plain : jusqu&apos;à l&apos;ASCII (Grosse pour Größe), pas
+                    seulement en lettres latines ; ce qui reste devient _
+  --form FORME      plain : nfc (par défaut, lettres composées, comme les
+                    programmes Linux les attendent) ou nfd (décomposées, comme
+                    arrivent les noms venus d&apos;un Mac)
+  --for CIBLE       safe : windows (par défaut : &lt; &gt; : &quot; \ | ? * et les
+                    caractères de contrôle deviennent _, points et espaces
+                    finaux disparaissent, CON, AUX, COM1... reçoivent un _
+                    après eux, les noms longs sont coupés avant l&apos;extension)
+                    ou web (minuscules ; tout sauf lettres, chiffres, - _ et .
+                    devient -, sans -- ni - à l&apos;un des bouts)
   --then            les options qui suivent, à partir de leur --type, sont
                     celles de l&apos;étape suivante ; un seul compteur sert
                     toutes les étapes et avance une fois par fichier ; seuls
@@ -916,10 +956,6 @@ n&apos;a pas pu être enregistrée.
         <translation>Ce lecteur est trop plein pour les noms plus longs : son dossier aurait besoin de plus de place qu’il n’en reste, et des fichiers pourraient être perdus. Libérez de la place sur le lecteur, puis renommez à nouveau.</translation>
     </message>
     <message>
-        <source>this drive can&apos;t hold this name</source>
-        <translation>ce lecteur ne peut pas contenir ce nom</translation>
-    </message>
-    <message>
         <source>the new name would hide the file</source>
         <translation>le nouveau nom masquerait le fichier</translation>
     </message>
@@ -1030,6 +1066,86 @@ n&apos;a pas pu être enregistrée.
     <message>
         <source>%1 is not a folder.</source>
         <translation>%1 n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>The list %1 can&apos;t be read: %2</source>
+        <translation>La liste %1 ne peut pas être lue : %2</translation>
+    </message>
+    <message>
+        <source>You must enter the new names, one on each line.</source>
+        <translation>Vous devez saisir les nouveaux noms, un par ligne.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the list is empty.</source>
+        <translation>La ligne %1 de la liste est vide.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the list holds a slash (/) or a null character.</source>
+        <translation>La ligne %1 de la liste contient une barre oblique (/) ou un caractère nul.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the list holds no tab, but the first line is a pair of names with a tab between.</source>
+        <translation>La ligne %1 de la liste ne contient pas de tabulation, mais la première ligne est une paire de noms séparés par une tabulation.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the list holds a tab, but the first line does not: a list is names or pairs.</source>
+        <translation>La ligne %1 de la liste contient une tabulation, mais pas la première ligne : une liste tient des noms ou des paires.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the list holds more than one tab.</source>
+        <translation>La ligne %1 de la liste contient plus d&apos;une tabulation.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the list names %2 a second time.</source>
+        <translation>La ligne %1 de la liste nomme %2 une seconde fois.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the list holds a null character: the file is not text.</source>
+        <translation>La ligne %1 de la liste contient un caractère nul : le fichier n&apos;est pas du texte.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the list is not UTF-8 text.</source>
+        <translation>La ligne %1 de la liste n&apos;est pas du texte UTF-8.</translation>
+    </message>
+    <message>
+        <source>The quote that opens on line %1 of the list is never closed.</source>
+        <translation>Le guillemet ouvert à la ligne %1 de la liste n&apos;est jamais fermé.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the list has %2 columns; it must have two: the old name and the new.</source>
+        <translation>La ligne %1 de la liste a %2 colonnes ; elle doit en avoir deux : l&apos;ancien nom et le nouveau.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the list holds a name with a tab or a line break in it.</source>
+        <translation>La ligne %1 de la liste contient un nom avec une tabulation ou un saut de ligne.</translation>
+    </message>
+    <message>
+        <source>The list must hold a name for each selected file: it holds %1, and %2 files are selected.</source>
+        <translation>La liste doit tenir un nom pour chaque fichier sélectionné : elle en tient %1, et %2 fichiers sont sélectionnés.</translation>
+    </message>
+    <message>
+        <source>The list renames %1, which is not among the selected files.</source>
+        <translation>La liste renomme %1, qui n&apos;est pas parmi les fichiers sélectionnés.</translation>
+    </message>
+    <message>
+        <source>The list gives no new name for this file.</source>
+        <translation>La liste ne donne pas de nouveau nom pour ce fichier.</translation>
+    </message>
+    <message>
+        <source>Names From a List</source>
+        <translation>Noms tirés d&apos;une liste</translation>
+    </message>
+    <message>
+        <source>Plain Letters</source>
+        <translation>Lettres simples</translation>
+    </message>
+    <message>
+        <source>Safe Names</source>
+        <translation>Noms sûrs</translation>
+    </message>
+    <message>
+        <source>this drive can&apos;t hold this name (a Safe Names step makes names it can hold)</source>
+        <translation>ce disque ne peut pas contenir ce nom (une étape « Noms sûrs » fait des noms qu&apos;il peut contenir)</translation>
     </message>
 </context>
 <context>
@@ -1424,6 +1540,82 @@ n&apos;a pas pu être enregistrée.
     <message>
         <source>Cancel</source>
         <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Letters as:</source>
+        <translation>Lettr&amp;es :</translation>
+    </message>
+    <message>
+        <source>Composed (NFC)</source>
+        <translation>Composées (NFC)</translation>
+    </message>
+    <message>
+        <source>Decomposed (NFD)</source>
+        <translation>Décomposées (NFD)</translation>
+    </message>
+    <message>
+        <source>Composed letters are what Linux programs expect; names copied from a Mac arrive decomposed, each accent a character of its own.</source>
+        <translation>Les programmes Linux attendent des lettres composées ; les noms copiés depuis un Mac arrivent décomposés, chaque accent étant un caractère à part.</translation>
+    </message>
+    <message>
+        <source>Letters as</source>
+        <translation>Lettres</translation>
+    </message>
+    <message>
+        <source>ASCII only (Grosse for Größe)</source>
+        <translation>ASCII seule&amp;ment (Grosse pour Größe)</translation>
+    </message>
+    <message>
+        <source>Drops the accents too, and writes what no letter stands for as &quot;_&quot;.</source>
+        <translation>Enlève aussi les accents, et écrit « _ » pour ce qu&apos;aucune lettre ne rend.</translation>
+    </message>
+    <message>
+        <source>Safe for:</source>
+        <translation>Sûrs po&amp;ur :</translation>
+    </message>
+    <message>
+        <source>Windows and FAT drives</source>
+        <translation>Disques Windows et FAT</translation>
+    </message>
+    <message>
+        <source>The web</source>
+        <translation>Le web</translation>
+    </message>
+    <message>
+        <source>Windows: characters such as : ? * become &quot;_&quot; and device names such as CON get &quot;_&quot;. The web: lower case, and &quot;-&quot; for spaces and signs.</source>
+        <translation>Windows : les caractères comme : ? * deviennent « _ » et les noms de périphérique comme CON reçoivent « _ ». Le web : minuscules, et « - » pour les espaces et les signes.</translation>
+    </message>
+    <message>
+        <source>Safe for</source>
+        <translation>Sûrs pour</translation>
+    </message>
+    <message>
+        <source>New names:</source>
+        <translation>&amp;Nouveaux noms :</translation>
+    </message>
+    <message>
+        <source>One new name a line, for the selected files in order; or OLD, a tab, NEW on each line</source>
+        <translation>Un nouveau nom par ligne, pour les fichiers sélectionnés dans l&apos;ordre ; ou ANCIEN, une tabulation, NOUVEAU sur chaque ligne</translation>
+    </message>
+    <message>
+        <source>New names</source>
+        <translation>Nouveaux noms</translation>
+    </message>
+    <message>
+        <source>Load List...</source>
+        <translation>C&amp;harger...</translation>
+    </message>
+    <message>
+        <source>Reads the names from a text file, or the pairs of a CSV file&apos;s two columns.</source>
+        <translation>Lit les noms dans un fichier texte, ou les paires des deux colonnes d&apos;un fichier CSV.</translation>
+    </message>
+    <message>
+        <source>Load List</source>
+        <translation>Charger une liste</translation>
+    </message>
+    <message>
+        <source>Lists (*.txt *.csv);;All files (*)</source>
+        <translation>Listes (*.txt *.csv);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -1882,6 +2074,29 @@ n&apos;a pas pu être enregistrée.
     <message>
         <source>Pattern &quot;%1&quot;</source>
         <translation>Modèle « %1 »</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) from a list</source>
+        <translation>
+            <numerusform>%n nom tiré d&apos;une liste</numerusform>
+            <numerusform>%n noms tirés d&apos;une liste</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Plain letters, ASCII only</source>
+        <translation>Lettres simples, ASCII seulement</translation>
+    </message>
+    <message>
+        <source>Plain letters</source>
+        <translation>Lettres simples</translation>
+    </message>
+    <message>
+        <source>Names safe for the web</source>
+        <translation>Noms sûrs pour le web</translation>
+    </message>
+    <message>
+        <source>Names safe for Windows</source>
+        <translation>Noms sûrs pour Windows</translation>
     </message>
 </context>
 <context>

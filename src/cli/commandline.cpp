@@ -19,6 +19,28 @@ const QStringList kCommands{QStringLiteral("rename"), QStringLiteral("relabel"),
                             QStringLiteral("undo"), QStringLiteral("recover"),
                             QStringLiteral("presets")};
 
+// The words of --type joined by "|", wrapped to the help's 80 columns under
+// the option's description.
+QString typeWordsWrapped()
+{
+    constexpr qsizetype kFirstColumn = 9; // after "  --type "
+    constexpr qsizetype kWidth = 80;
+    const QString indent(20, u' ');
+    QString text;
+    qsizetype column = kFirstColumn;
+    const QStringList words = TypeWords();
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString word = words[i] + (i + 1 < words.size() ? QStringLiteral("|") : QString());
+        if (column + word.size() > kWidth) {
+            text += u'\n' + indent;
+            column = indent.size();
+        }
+        text += word;
+        column += word.size();
+    }
+    return text;
+}
+
 } // namespace
 
 bool IsCommandLineRequest(const QStringList &arguments)
@@ -26,6 +48,7 @@ bool IsCommandLineRequest(const QStringList &arguments)
     const QString first = arguments.value(0);
     return kCommands.contains(first) || first == QLatin1String("-h") || first.startsWith(QLatin1String("--"));
 }
+
 
 QString CommandLineHelp()
 {
@@ -169,7 +192,7 @@ QString CommandLineHelp()
                "2 usage error, 3 some files could not be renamed, restored or finished (they\n"
                "are listed on standard error and stay as they are), or the files were renamed\n"
                "but the end of the run could not be recorded.\n")
-        .arg(TypeWords().join(u'|'));
+        .arg(typeWordsWrapped());
 }
 
 int RunCommandLine(const QList<QByteArray> &arguments, const QString &productName, const QString &versionText,
