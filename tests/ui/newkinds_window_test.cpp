@@ -1,0 +1,158 @@
+// Names From a List, Plain Letters and Safe Names in the window: each kind's
+// own inputs, its preview and Rename Now on a real folder, and a list that
+// does not fit refused before any file is touched.
+#include "settings/settingsstore.h"
+#include "support/modaltexts.h"
+#include "support/privateconfig.h"
+#include "support/tempfolder.h"
+#include "ui/mainwindow.h"
+#include "ui/programstate.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+QWidget *previewWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("PreviewWindow") && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+template<typename T>
+T *control(QWidget *window, const char *name)
+{
+    T *found = window ? window->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+QStringList previewRows()
+{
+    const QAbstractItemModel *rows = control<QTableView>(previewWindow(), "previewTable")->model();
+    QStringList texts;
+    for (int row = 0; row < rows->rowCount(); ++row)
+        texts.append(rows->index(row, 0).data().toString() + u'>' + rows->index(row, 1).data().toString());
+    return texts;
+}
+
+// Types lines into the list box as a user does, Enter between them.
+void typeLines(QPlainTextEdit *box, const QStringList &lines)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClicks(box, lines[i]);
+    }
+}
+
+class NewKindsWindow : public testing::Test
+{
+protected:
+    ~NewKindsWindow() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    std::unique_ptr<MainWindow> open(const TempFolder &folder)
+    {
+        m_program.profile.productName = QStringLiteral("New Kinds Test");
+        m_program.profile.useSkin = false;
+        m_program.profile.showBanner = false;
+        auto window = std::make_unique<MainWindow>(m_settings, m_program, nullptr, folder.path());
+        window->load();
+        window->show();
+        window->fileSelection().selectAll();
+        return window;
+    }
+
+    PrivateConfig config;
+
+private:
+    ProgramState m_program;
+    SettingsStore m_settings{QStringLiteral("New Kinds Test")};
+};
+
+} // namespace
+
+TEST_F(NewKindsWindow, EachKindRenamesAsItsPreviewShows)
+{
+    struct Case
+    {
+        const char *label;
+        QList<QByteArray> files; // in byte order
+        RenamingType type;
+        std::function<void(MainWindow &)> fill;
+        QStringList shown; // the preview's rows, OLD>NEW
+        QList<QByteArray> after; // in byte order
+    };
+    const Case cases[] = {
+        {"plain letters, ASCII only",
+         {"Größe.txt", "Москва.txt"},
+         RenamingType::PlainLetters,
+         [](MainWindow &w) { control<QCheckBox>(&w, "plainAsciiBox")->click(); },
+         {"Größe.txt>Grosse.txt", "Москва.txt>Moskva.txt"},
+         {"Grosse.txt", "Moskva.txt"}},
+        {"safe for the web",
+         {"My Photo (1).JPG"},
+         RenamingType::SafeNames,
+         [](MainWindow &w) { control<QComboBox>(&w, "safeForCombo")->setCurrentIndex(1); },
+         {"My Photo (1).JPG>my-photo-1.jpg"},
+         {"my-photo-1.jpg"}},
+        {"a list typed in",
+         {"a.txt", "b.txt"},
+         RenamingType::NamesFromList,
+         [](MainWindow &w) { typeLines(control<QPlainTextEdit>(&w, "nameListEdit"), {"second.md", "first.md"}); },
+         {"a.txt>second.md", "b.txt>first.md"},
+         {"first.md", "second.md"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        TempFolder folder;
+        folder.addFiles(c.files);
+        auto window = open(folder);
+        MainWindow &w = *window;
+        control<QComboBox>(&w, "Combo3")->setCurrentIndex(int(c.type));
+        // Only the kind's own inputs show; the counter's are closed.
+        EXPECT_FALSE(control<QLineEdit>(&w, "Text2")->isVisible());
+        EXPECT_EQ(control<QPlainTextEdit>(&w, "nameListEdit")->isVisible(), c.type == RenamingType::NamesFromList);
+        EXPECT_EQ(control<QComboBox>(&w, "safeForCombo")->isVisible(), c.type == RenamingType::SafeNames);
+        c.fill(w);
+        w.openPreview();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return previewWindow() && previewRows() == c.shown; }, 5000))
+            << (previewWindow() ? previewRows().join(u' ').toStdString() : "no preview");
+        ModalTexts messages;
+        QTest::mouseClick(control<QPushButton>(&w, "Command1"), Qt::LeftButton);
+        EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
+        EXPECT_EQ(folder.names(), c.after);
+        previewWindow()->close();
+    }
+}
+
+TEST_F(NewKindsWindow, AListThatDoesNotFitIsRefusedAndNothingIsRenamed)
+{
+    TempFolder folder;
+    folder.addFiles({"a.txt", "b.txt"});
+    auto window = open(folder);
+    MainWindow &w = *window;
+    control<QComboBox>(&w, "Combo3")->setCurrentIndex(int(RenamingType::NamesFromList));
+    typeLines(control<QPlainTextEdit>(&w, "nameListEdit"), {"1.txt", "2.txt", "3.txt"});
+    const QString refusal
+        = QStringLiteral("The list must hold a name for each selected file: it holds 3, and 2 files are selected.");
+    w.openPreview();
+    auto *summary = control<QLabel>(previewWindow(), "previewSummary");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return summary->text() == refusal; }, 5000)) << summary->text().toStdString();
+    ModalTexts messages;
+    QTest::mouseClick(control<QPushButton>(&w, "Command1"), Qt::LeftButton);
+    EXPECT_EQ(messages.texts, QStringList{refusal});
+    EXPECT_EQ(folder.names(), (QList<QByteArray>{"a.txt", "b.txt"}));
+    previewWindow()->close();
+}
