@@ -48,11 +48,12 @@ void MainWindow::createMoreKindControls()
     m_safeForCombo->setAccessibleName(tr("Safe for"));
 
     // Names From a List: the list over the rows of the name and the counter,
-    // and a button under its label that loads one from a file.
+    // beside the filter, which every type keeps; the button that loads one
+    // from a file in the new extension's place.
     m_nameListLabel = PlaceLabel(frame, "nameListLabel", WithAccessKey(tr("New names:"), u'n'),
                                  TwipsRect(120, 660, 1575, 255));
     m_nameListEdit
-        = PlaceControl<QPlainTextEdit>(frame, "nameListEdit", "TextBox", TwipsRect(1740, 600, 6675, 1215));
+        = PlaceControl<QPlainTextEdit>(frame, "nameListEdit", "TextBox", TwipsRect(1740, 600, 2535, 1215));
     m_nameListEdit->setTabChangesFocus(true);
     m_nameListEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_nameListEdit->setPlaceholderText(tr("One new name a line, for the selected files in order; or OLD, a tab, "
@@ -60,7 +61,7 @@ void MainWindow::createMoreKindControls()
     m_nameListLabel->setBuddy(m_nameListEdit);
     m_nameListEdit->setAccessibleName(tr("New names"));
     m_loadListButton
-        = PlaceControl<QPushButton>(frame, "loadListButton", "CommandButton", TwipsRect(120, 960, 1575, 345));
+        = PlaceControl<QPushButton>(frame, "loadListButton", "CommandButton", TwipsRect(4440, 585, 2295, 345));
     m_loadListButton->setText(WithAccessKey(tr("Load List..."), u's'));
     m_loadListButton->setToolTip(tr("Reads the names from a text file, or the pairs of a CSV file's two columns."));
 
