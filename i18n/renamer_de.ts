@@ -126,6 +126,12 @@ Siehe „renamer --help“.
                                    STEP is --type and that type&apos;s options, and
                                    each step applies to the name the one before
                                    it gave
+  renamer edit FOLDER [--select LIST] [--filter EXT] [--yes]
+                                   edit the names of FOLDER&apos;s listed files in
+                                   $VISUAL or $EDITOR (else vi), one a line, then
+                                   rename them so, as a run that can be undone;
+                                   it asks first on a terminal, and needs --yes
+                                   where there is none
   renamer presets [--json]         list the saved presets, one name a line
   renamer presets show NAME        print the command line a preset stands for
   renamer presets delete NAME      delete a preset
@@ -265,6 +271,13 @@ but the end of the run could not be recorded.
                                    einem Lauf umbenennen; ein SCHRITT ist --type
                                    mit den Optionen dieser Art, und jeder Schritt
                                    wirkt auf den Namen, den der davor ergab
+  renamer edit ORDNER [--select LISTE] [--filter ENDUNG] [--yes]
+                                   die Namen der gelisteten Dateien von ORDNER
+                                   in $VISUAL oder $EDITOR (sonst vi) bearbeiten,
+                                   einen je Zeile, dann so umbenennen, als Lauf,
+                                   der sich rückgängig machen lässt; auf einem
+                                   Terminal fragt es zuerst, ohne eines braucht
+                                   es --yes
   renamer presets [--json]         die gespeicherten Vorlagen auflisten, ein
                                    Name je Zeile
   renamer presets show NAME        die Befehlszeile einer Vorlage ausgeben
@@ -1152,6 +1165,89 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
     <message>
         <source>No web browser could be started to open %1.</source>
         <translation>Es konnte kein Webbrowser gestartet werden, um %1 zu öffnen.</translation>
+    </message>
+</context>
+<context>
+    <name>EditCommand</name>
+    <message>
+        <source>edit needs one folder</source>
+        <translation>edit braucht einen Ordner</translation>
+    </message>
+    <message>
+        <source>The editor &quot;%1&quot; did not end normally; nothing was renamed.</source>
+        <translation>Der Editor „%1“ endete nicht normal; nichts wurde umbenannt.</translation>
+    </message>
+    <message>
+        <source>The editor &quot;%1&quot; could not be started; nothing was renamed. Set VISUAL or EDITOR to the editor to use.</source>
+        <translation>Der Editor „%1“ konnte nicht gestartet werden; nichts wurde umbenannt. Setzen Sie VISUAL oder EDITOR auf den gewünschten Editor.</translation>
+    </message>
+    <message>
+        <source>The editor &quot;%1&quot; ended with exit code %2; nothing was renamed.</source>
+        <translation>Der Editor „%1“ endete mit dem Exit-Code %2; nichts wurde umbenannt.</translation>
+    </message>
+    <message>
+        <source>%1 holds a line break, so its name can&apos;t be edited one a line; rename it another way first, or leave it out with --select.</source>
+        <translation>%1 enthält einen Zeilenumbruch, sein Name lässt sich also nicht als eine Zeile bearbeiten; benennen Sie die Datei zuerst anders um, oder lassen Sie sie mit --select weg.</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8, so its name can&apos;t be edited as text; rename it another way first, or leave it out with --select.</source>
+        <translation>%1 ist kein UTF-8, sein Name lässt sich also nicht als Text bearbeiten; benennen Sie die Datei zuerst anders um, oder lassen Sie sie mit --select weg.</translation>
+    </message>
+    <message>
+        <source>Nothing to edit: no file in %1 is selected.
+</source>
+        <translation>Nichts zu bearbeiten: Keine Datei in %1 ist gewählt.
+</translation>
+    </message>
+    <message>
+        <source>The names could not be written for the editor: %1
+</source>
+        <translation>Die Namen konnten nicht für den Editor geschrieben werden: %1
+</translation>
+    </message>
+    <message>
+        <source>The edited names hold a tab, which a name edited here can&apos;t hold.</source>
+        <translation>Die bearbeiteten Namen enthalten einen Tabulator, den ein hier bearbeiteter Name nicht enthalten kann.</translation>
+    </message>
+    <message>
+        <source>The edited file holds %1 names for %2 files: each file&apos;s name must keep its own line.</source>
+        <translation>Die bearbeitete Datei hält %1 Namen für %2 Dateien: Der Name jeder Datei muss seine eigene Zeile behalten.</translation>
+    </message>
+    <message>
+        <source>Nothing was renamed. The edited names are kept in %1
+</source>
+        <translation>Nichts wurde umbenannt. Die bearbeiteten Namen bleiben in %1
+</translation>
+    </message>
+    <message>
+        <source>Nothing was renamed: there is no terminal to ask on. Give --yes to rename without the question.
+</source>
+        <translation>Nichts wurde umbenannt: Es gibt kein Terminal für die Frage. Geben Sie --yes an, um ohne Frage umzubenennen.
+</translation>
+    </message>
+    <message>
+        <source>Nothing was renamed.
+</source>
+        <translation>Nichts wurde umbenannt.
+</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>the short answer yes, as the question&apos;s [y/N] offers it</comment>
+        <translation>j</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <comment>the answer yes, written out</comment>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>Rename 1 file? [y/N] </source>
+        <translation>1 Datei umbenennen? [j/N] </translation>
+    </message>
+    <message>
+        <source>Rename %1 files? [y/N] </source>
+        <translation>%1 Dateien umbenennen? [j/N] </translation>
     </message>
 </context>
 <context>

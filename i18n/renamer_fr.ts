@@ -126,6 +126,12 @@ Essayez «&#xa0;renamer --help&#xa0;».
                                    STEP is --type and that type&apos;s options, and
                                    each step applies to the name the one before
                                    it gave
+  renamer edit FOLDER [--select LIST] [--filter EXT] [--yes]
+                                   edit the names of FOLDER&apos;s listed files in
+                                   $VISUAL or $EDITOR (else vi), one a line, then
+                                   rename them so, as a run that can be undone;
+                                   it asks first on a terminal, and needs --yes
+                                   where there is none
   renamer presets [--json]         list the saved presets, one name a line
   renamer presets show NAME        print the command line a preset stands for
   renamer presets delete NAME      delete a preset
@@ -265,6 +271,12 @@ but the end of the run could not be recorded.
                                    de DOSSIER ; une ÉTAPE est --type avec les
                                    options de ce type, et chaque étape
                                    s&apos;applique au nom qu&apos;a donné la précédente
+  renamer edit DOSSIER [--select LISTE] [--filter EXT] [--yes]
+                                   modifier les noms des fichiers listés de
+                                   DOSSIER dans $VISUAL ou $EDITOR (sinon vi), un
+                                   par ligne, puis les renommer ainsi, en une
+                                   passe annulable ; sur un terminal il demande
+                                   d&apos;abord, sans terminal il faut --yes
   renamer presets [--json]         lister les préréglages enregistrés, un nom
                                    par ligne
   renamer presets show NOM         afficher la ligne de commande d&apos;un préréglage
@@ -1069,7 +1081,7 @@ n&apos;a pas pu être enregistrée.
     </message>
     <message>
         <source>The list %1 can&apos;t be read: %2</source>
-        <translation>La liste %1 ne peut pas être lue : %2</translation>
+        <translation>La liste %1 ne peut pas être lue&#xa0;: %2</translation>
     </message>
     <message>
         <source>You must enter the new names, one on each line.</source>
@@ -1089,7 +1101,7 @@ n&apos;a pas pu être enregistrée.
     </message>
     <message>
         <source>Line %1 of the list holds a tab, but the first line does not: a list is names or pairs.</source>
-        <translation>La ligne %1 de la liste contient une tabulation, mais pas la première ligne : une liste tient des noms ou des paires.</translation>
+        <translation>La ligne %1 de la liste contient une tabulation, mais pas la première ligne&#xa0;: une liste tient des noms ou des paires.</translation>
     </message>
     <message>
         <source>Line %1 of the list holds more than one tab.</source>
@@ -1101,7 +1113,7 @@ n&apos;a pas pu être enregistrée.
     </message>
     <message>
         <source>Line %1 of the list holds a null character: the file is not text.</source>
-        <translation>La ligne %1 de la liste contient un caractère nul : le fichier n&apos;est pas du texte.</translation>
+        <translation>La ligne %1 de la liste contient un caractère nul&#xa0;: le fichier n&apos;est pas du texte.</translation>
     </message>
     <message>
         <source>Line %1 of the list is not UTF-8 text.</source>
@@ -1113,7 +1125,7 @@ n&apos;a pas pu être enregistrée.
     </message>
     <message>
         <source>Line %1 of the list has %2 columns; it must have two: the old name and the new.</source>
-        <translation>La ligne %1 de la liste a %2 colonnes ; elle doit en avoir deux : l&apos;ancien nom et le nouveau.</translation>
+        <translation>La ligne %1 de la liste a %2 colonnes&#xa0;; elle doit en avoir deux&#xa0;: l&apos;ancien nom et le nouveau.</translation>
     </message>
     <message>
         <source>Line %1 of the list holds a name with a tab or a line break in it.</source>
@@ -1121,7 +1133,7 @@ n&apos;a pas pu être enregistrée.
     </message>
     <message>
         <source>The list must hold a name for each selected file: it holds %1, and %2 files are selected.</source>
-        <translation>La liste doit tenir un nom pour chaque fichier sélectionné : elle en tient %1, et %2 fichiers sont sélectionnés.</translation>
+        <translation>La liste doit tenir un nom pour chaque fichier sélectionné&#xa0;: elle en tient %1, et %2 fichiers sont sélectionnés.</translation>
     </message>
     <message>
         <source>The list renames %1, which is not among the selected files.</source>
@@ -1145,7 +1157,7 @@ n&apos;a pas pu être enregistrée.
     </message>
     <message>
         <source>this drive can&apos;t hold this name (a Safe Names step makes names it can hold)</source>
-        <translation>ce disque ne peut pas contenir ce nom (une étape « Noms sûrs » fait des noms qu&apos;il peut contenir)</translation>
+        <translation>ce disque ne peut pas contenir ce nom (une étape «&#xa0;Noms sûrs&#xa0;» fait des noms qu&apos;il peut contenir)</translation>
     </message>
 </context>
 <context>
@@ -1153,6 +1165,89 @@ n&apos;a pas pu être enregistrée.
     <message>
         <source>No web browser could be started to open %1.</source>
         <translation>Aucun navigateur web n&apos;a pu être lancé pour ouvrir %1.</translation>
+    </message>
+</context>
+<context>
+    <name>EditCommand</name>
+    <message>
+        <source>edit needs one folder</source>
+        <translation>edit demande un dossier</translation>
+    </message>
+    <message>
+        <source>The editor &quot;%1&quot; did not end normally; nothing was renamed.</source>
+        <translation>L&apos;éditeur «&#xa0;%1&#xa0;» ne s&apos;est pas terminé normalement&#xa0;; rien n&apos;a été renommé.</translation>
+    </message>
+    <message>
+        <source>The editor &quot;%1&quot; could not be started; nothing was renamed. Set VISUAL or EDITOR to the editor to use.</source>
+        <translation>L&apos;éditeur «&#xa0;%1&#xa0;» n&apos;a pas pu être lancé&#xa0;; rien n&apos;a été renommé. Réglez VISUAL ou EDITOR sur l&apos;éditeur voulu.</translation>
+    </message>
+    <message>
+        <source>The editor &quot;%1&quot; ended with exit code %2; nothing was renamed.</source>
+        <translation>L&apos;éditeur «&#xa0;%1&#xa0;» s&apos;est terminé avec le code %2&#xa0;; rien n&apos;a été renommé.</translation>
+    </message>
+    <message>
+        <source>%1 holds a line break, so its name can&apos;t be edited one a line; rename it another way first, or leave it out with --select.</source>
+        <translation>%1 contient un saut de ligne, son nom ne peut donc pas être modifié sur une ligne&#xa0;; renommez-le d&apos;abord autrement, ou laissez-le de côté avec --select.</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8, so its name can&apos;t be edited as text; rename it another way first, or leave it out with --select.</source>
+        <translation>%1 n&apos;est pas en UTF-8, son nom ne peut donc pas être modifié comme texte&#xa0;; renommez-le d&apos;abord autrement, ou laissez-le de côté avec --select.</translation>
+    </message>
+    <message>
+        <source>Nothing to edit: no file in %1 is selected.
+</source>
+        <translation>Rien à modifier&#xa0;: aucun fichier de %1 n&apos;est sélectionné.
+</translation>
+    </message>
+    <message>
+        <source>The names could not be written for the editor: %1
+</source>
+        <translation>Les noms n&apos;ont pas pu être écrits pour l&apos;éditeur&#xa0;: %1
+</translation>
+    </message>
+    <message>
+        <source>The edited names hold a tab, which a name edited here can&apos;t hold.</source>
+        <translation>Les noms modifiés contiennent une tabulation, qu&apos;un nom modifié ici ne peut pas contenir.</translation>
+    </message>
+    <message>
+        <source>The edited file holds %1 names for %2 files: each file&apos;s name must keep its own line.</source>
+        <translation>Le fichier modifié tient %1 noms pour %2 fichiers&#xa0;: le nom de chaque fichier doit garder sa ligne.</translation>
+    </message>
+    <message>
+        <source>Nothing was renamed. The edited names are kept in %1
+</source>
+        <translation>Rien n&apos;a été renommé. Les noms modifiés sont gardés dans %1
+</translation>
+    </message>
+    <message>
+        <source>Nothing was renamed: there is no terminal to ask on. Give --yes to rename without the question.
+</source>
+        <translation>Rien n&apos;a été renommé&#xa0;: il n&apos;y a pas de terminal où demander. Donnez --yes pour renommer sans la question.
+</translation>
+    </message>
+    <message>
+        <source>Nothing was renamed.
+</source>
+        <translation>Rien n&apos;a été renommé.
+</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>the short answer yes, as the question&apos;s [y/N] offers it</comment>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <comment>the answer yes, written out</comment>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>Rename 1 file? [y/N] </source>
+        <translation>Renommer 1 fichier ? [o/N] </translation>
+    </message>
+    <message>
+        <source>Rename %1 files? [y/N] </source>
+        <translation>Renommer %1 fichiers ? [o/N] </translation>
     </message>
 </context>
 <context>
@@ -1543,7 +1638,7 @@ n&apos;a pas pu être enregistrée.
     </message>
     <message>
         <source>Letters as:</source>
-        <translation>Lettr&amp;es :</translation>
+        <translation>Lettr&amp;es&#xa0;:</translation>
     </message>
     <message>
         <source>Composed (NFC)</source>
@@ -1555,7 +1650,7 @@ n&apos;a pas pu être enregistrée.
     </message>
     <message>
         <source>Composed letters are what Linux programs expect; names copied from a Mac arrive decomposed, each accent a character of its own.</source>
-        <translation>Les programmes Linux attendent des lettres composées ; les noms copiés depuis un Mac arrivent décomposés, chaque accent étant un caractère à part.</translation>
+        <translation>Les programmes Linux attendent des lettres composées&#xa0;; les noms copiés depuis un Mac arrivent décomposés, chaque accent étant un caractère à part.</translation>
     </message>
     <message>
         <source>Letters as</source>
@@ -1567,11 +1662,11 @@ n&apos;a pas pu être enregistrée.
     </message>
     <message>
         <source>Drops the accents too, and writes what no letter stands for as &quot;_&quot;.</source>
-        <translation>Enlève aussi les accents, et écrit « _ » pour ce qu&apos;aucune lettre ne rend.</translation>
+        <translation>Enlève aussi les accents, et écrit «&#xa0;_&#xa0;» pour ce qu&apos;aucune lettre ne rend.</translation>
     </message>
     <message>
         <source>Safe for:</source>
-        <translation>Sûrs po&amp;ur :</translation>
+        <translation>Sûrs po&amp;ur&#xa0;:</translation>
     </message>
     <message>
         <source>Windows and FAT drives</source>
@@ -1583,7 +1678,7 @@ n&apos;a pas pu être enregistrée.
     </message>
     <message>
         <source>Windows: characters such as : ? * become &quot;_&quot; and device names such as CON get &quot;_&quot;. The web: lower case, and &quot;-&quot; for spaces and signs.</source>
-        <translation>Windows : les caractères comme : ? * deviennent « _ » et les noms de périphérique comme CON reçoivent « _ ». Le web : minuscules, et « - » pour les espaces et les signes.</translation>
+        <translation>Windows&#xa0;: les caractères comme : ? * deviennent «&#xa0;_&#xa0;» et les noms de périphérique comme CON reçoivent «&#xa0;_&#xa0;». Le web&#xa0;: minuscules, et «&#xa0;-&#xa0;» pour les espaces et les signes.</translation>
     </message>
     <message>
         <source>Safe for</source>
@@ -1591,11 +1686,11 @@ n&apos;a pas pu être enregistrée.
     </message>
     <message>
         <source>New names:</source>
-        <translation>&amp;Nouveaux noms :</translation>
+        <translation>&amp;Nouveaux noms&#xa0;:</translation>
     </message>
     <message>
         <source>One new name a line, for the selected files in order; or OLD, a tab, NEW on each line</source>
-        <translation>Un nouveau nom par ligne, pour les fichiers sélectionnés dans l&apos;ordre ; ou ANCIEN, une tabulation, NOUVEAU sur chaque ligne</translation>
+        <translation>Un nouveau nom par ligne, pour les fichiers sélectionnés dans l&apos;ordre&#xa0;; ou ANCIEN, une tabulation, NOUVEAU sur chaque ligne</translation>
     </message>
     <message>
         <source>New names</source>

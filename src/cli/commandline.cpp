@@ -3,6 +3,7 @@
 #include "cli/exitcode.h"
 #include "cli/presetcommands.h"
 #include "cli/relabelcommand.h"
+#include "cli/editcommand.h"
 #include "cli/renamecommand.h"
 #include "cli/runscommands.h"
 #include "cli/textoutput.h"
@@ -17,7 +18,7 @@ namespace {
 
 const QStringList kCommands{QStringLiteral("rename"), QStringLiteral("relabel"), QStringLiteral("history"),
                             QStringLiteral("undo"), QStringLiteral("recover"),
-                            QStringLiteral("presets")};
+                            QStringLiteral("presets"), QStringLiteral("edit")};
 
 // The words of --type joined by "|", wrapped to the help's 80 columns under
 // the option's description.
@@ -63,6 +64,12 @@ QString CommandLineHelp()
                "                                   STEP is --type and that type's options, and\n"
                "                                   each step applies to the name the one before\n"
                "                                   it gave\n"
+               "  renamer edit FOLDER [--select LIST] [--filter EXT] [--yes]\n"
+               "                                   edit the names of FOLDER's listed files in\n"
+               "                                   $VISUAL or $EDITOR (else vi), one a line, then\n"
+               "                                   rename them so, as a run that can be undone;\n"
+               "                                   it asks first on a terminal, and needs --yes\n"
+               "                                   where there is none\n"
                "  renamer presets [--json]         list the saved presets, one name a line\n"
                "  renamer presets show NAME        print the command line a preset stands for\n"
                "  renamer presets delete NAME      delete a preset\n"
@@ -213,6 +220,8 @@ int RunCommandLine(const QList<QByteArray> &arguments, const QString &productNam
         const PresetStore presets(PresetStore::folderFor(productName));
         if (command == "rename")
             return RunRenameCommand(arguments.mid(1), history, presets, out, err);
+        if (command == "edit")
+            return RunEditCommand(arguments.mid(1), history, presets, stdin, out, err);
         if (command == "relabel")
             return RunRelabelCommand(arguments.mid(1), out, err);
         // These take ids and flags only, never paths.

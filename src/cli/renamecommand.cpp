@@ -252,8 +252,9 @@ RenameRequest parseRenameArguments(const QList<QByteArray> &arguments, const Pre
     return request;
 }
 
-// "all", or 1-based positions and ranges such as "2,5,7-9".
-QList<bool> parseSelection(const QString &text, qsizetype count)
+} // namespace
+
+QList<bool> ParseSelection(const QString &text, qsizetype count)
 {
     QList<bool> selected(count, false);
     if (text == QLatin1String("all")) {
@@ -281,6 +282,8 @@ QList<bool> parseSelection(const QString &text, qsizetype count)
     }
     return selected;
 }
+
+namespace {
 
 class SilentObserver : public RenameObserver
 {
@@ -457,7 +460,7 @@ int RunRenameCommand(const QList<QByteArray> &arguments, const RunHistory &histo
 
     // The run needs only each name's bytes.
     QList<QByteArray> files = ListedNames(folder.entries(), FilterPattern(job.filterOn, job.filterExtension));
-    const QList<bool> selected = parseSelection(request.selection, files.size());
+    const QList<bool> selected = ParseSelection(request.selection, files.size());
     job.entries.reserve(files.size());
     for (qsizetype i = 0; i < files.size(); ++i)
         job.entries.append(FileEntry{QString(), selected[i], std::move(files[i])});

@@ -15,6 +15,10 @@ class RunHistory;
 // follow "rename". The run is journaled in `history`; a folder whose last
 // run there was interrupted is refused. --preset reads from `presets` and
 // --save-preset writes there.
+// Which of `count` listed files --select TEXT picks: "all", or 1-based
+// positions and ranges such as "2,5,7-9". Throws UsageError.
+QList<bool> ParseSelection(const QString &text, qsizetype count);
+
 int RunRenameCommand(const QList<QByteArray> &arguments, const RunHistory &history, const PresetStore &presets,
                      FILE *out, FILE *err);
 

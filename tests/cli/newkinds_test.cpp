@@ -15,10 +15,10 @@ ProcessOutput renamer(const QStringList &arguments, const QByteArray &input = QB
                            input);
 }
 
-// Writes a list file beside the folder and gives its path.
-QString listFile(const TempFolder &beside, const char *name, const QByteArray &bytes)
+// Writes a list file into `lists` and gives its path.
+QString listFile(const TempFolder &lists, const char *name, const QByteArray &bytes)
 {
-    const QString path = beside.path() + QStringLiteral("/../") + QString::fromUtf8(name);
+    const QString path = lists.path() + u'/' + QString::fromUtf8(name);
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
@@ -92,11 +92,11 @@ TEST(NewKinds, RenameAsTheirDryRunSaidAndUndoExactly)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
-        TempFolder folder;
+        TempFolder folder, lists;
         folder.addFiles(c.files);
         QStringList arguments = QStringList{"rename", folder.path()} + c.arguments;
         if (*c.listName)
-            arguments.replaceInStrings(QStringLiteral("LIST"), listFile(folder, c.listName, c.list));
+            arguments.replaceInStrings(QStringLiteral("LIST"), listFile(lists, c.listName, c.list));
         const ProcessOutput dry = renamer(arguments + QStringList{"--dry-run"}, c.list);
         ASSERT_EQ(dry.exitCode, 0) << dry.err.constData();
         EXPECT_EQ(folder.names(), c.files);
@@ -111,7 +111,7 @@ TEST(NewKinds, RenameAsTheirDryRunSaidAndUndoExactly)
 
 TEST(NewKinds, ListsThatDoNotFitAreRefusedNamingWhy)
 {
-    TempFolder folder;
+    TempFolder folder, lists;
     folder.addFiles({"a.txt", "b.txt"});
     struct Case
     {
@@ -138,7 +138,7 @@ TEST(NewKinds, ListsThatDoNotFitAreRefusedNamingWhy)
         SCOPED_TRACE(c.label);
         const QString type = c.exitCode == 2 ? QStringLiteral("case") : QStringLiteral("list");
         const ProcessOutput r
-            = renamer({"rename", folder.path(), "--type", type, "--list", listFile(folder, c.listName, c.list)});
+            = renamer({"rename", folder.path(), "--type", type, "--list", listFile(lists, c.listName, c.list)});
         EXPECT_EQ(r.exitCode, c.exitCode);
         EXPECT_TRUE(r.err.contains(c.message)) << r.err.constData();
         EXPECT_EQ(folder.names(), (QList<QByteArray>{"a.txt", "b.txt"}));
