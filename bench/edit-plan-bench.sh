@@ -16,3 +16,14 @@ for i in range(1, 100001):
     open(os.path.join(sys.argv[1], "IMG_%06d.JPG" % i), "wb").close()
 ' "$WORK"
 build/bin/bench_edit_plan "$WORK" "$REPEATS"
+# The same over names in other scripts and with accents, where Plain Letters
+# and Safe Names do their work.
+rm -rf "$WORK" && mkdir "$WORK"
+python3 -c '
+import os, sys
+words = ["Москва", "Ελλάδα", "Größe", "café", "東京", "Çalışma"]
+for i in range(1, 100001):
+    open(os.path.join(sys.argv[1], "%s %06d.JPG" % (words[i % len(words)], i)), "wb").close()
+' "$WORK"
+echo "Names in other scripts:"
+build/bin/bench_edit_plan "$WORK" "$REPEATS"

@@ -1,5 +1,5 @@
 // Times planning the types that edit a name (replace, letter case, insert,
-// remove) and a chain of three steps against planning "Change only the file
+// remove, plain letters, safe names) and a chain of three steps against planning "Change only the file
 // name" over the same folder, in one process, taking turns; prints each
 // plan's median and its ratio to the name type's.
 //
@@ -51,8 +51,8 @@ int main(int argc, char **argv)
     };
     std::vector<Contender> contenders = {
         {"Change only the file name (Trip)", job(RenamingType::NameOnly, "Trip", [](EditOptions &) {}), {}},
-        {"Replace Text, plain (img_ -> Trip)", job(RenamingType::ReplaceText, "img_",
-                                                  [](EditOptions &e) { e.replacement = QStringLiteral("Trip "); }),
+        {"Replace Text, plain (img_ -> Trip)",
+         job(RenamingType::ReplaceText, "img_", [](EditOptions &e) { e.replacement = QStringLiteral("Trip "); }),
          {}},
         {"Replace Text, expression (^IMG_(\\d+) -> Photo \\1)",
          job(RenamingType::ReplaceText, "^IMG_(\\d+)",
@@ -61,39 +61,47 @@ int main(int argc, char **argv)
                  e.replacement = QStringLiteral("Photo \\1");
              }),
          {}},
-        {"Change Letter Case, title", job(RenamingType::ChangeCase, "",
-                                          [](EditOptions &e) { e.letterCase = LetterCase::Title; }),
+        {"Change Letter Case, title",
+         job(RenamingType::ChangeCase, "", [](EditOptions &e) { e.letterCase = LetterCase::Title; }),
          {}},
-        {"Change Letter Case, lower extension", job(RenamingType::ChangeCase, "",
-                                                   [](EditOptions &e) {
-                                                       e.letterCase = LetterCase::Lower;
-                                                       e.part = NamePart::Extension;
-                                                   }),
+        {"Change Letter Case, lower extension",
+         job(RenamingType::ChangeCase, "",
+             [](EditOptions &e) {
+                 e.letterCase = LetterCase::Lower;
+                 e.part = NamePart::Extension;
+             }),
          {}},
-        {"Insert Text, at 4 (\"Trip \")", job(RenamingType::InsertText, "Trip ",
-                                              [](EditOptions &e) { e.position = 4; }),
+        {"Insert Text, at 4 (\"Trip \")",
+         job(RenamingType::InsertText, "Trip ", [](EditOptions &e) { e.position = 4; }),
          {}},
-        {"Insert Text, 2 from the end (\"-\")", job(RenamingType::InsertText, "-",
-                                                   [](EditOptions &e) {
-                                                       e.position = 2;
-                                                       e.fromEnd = true;
-                                                   }),
+        {"Insert Text, 2 from the end (\"-\")",
+         job(RenamingType::InsertText, "-",
+             [](EditOptions &e) {
+                 e.position = 2;
+                 e.fromEnd = true;
+             }),
          {}},
-        {"Remove Characters, 4 at 0", job(RenamingType::RemoveCharacters, "",
-                                          [](EditOptions &e) { e.count = 4; }),
-         {}},
+        {"Remove Characters, 4 at 0", job(RenamingType::RemoveCharacters, "", [](EditOptions &e) { e.count = 4; }), {}},
         // Names that stay unique: removing the last characters would give a
         // hundred files one name, and the underscores would be timed instead.
-        {"Remove Characters, 2 ending 6 from the end", job(RenamingType::RemoveCharacters, "",
-                                                           [](EditOptions &e) {
-                                                               e.count = 2;
-                                                               e.position = 6;
-                                                               e.fromEnd = true;
-                                                           }),
+        {"Remove Characters, 2 ending 6 from the end",
+         job(RenamingType::RemoveCharacters, "",
+             [](EditOptions &e) {
+                 e.count = 2;
+                 e.position = 6;
+                 e.fromEnd = true;
+             }),
          {}},
+        {"Plain Letters, ASCII only", job(RenamingType::PlainLetters, "", [](EditOptions &e) { e.ascii = true; }), {}},
+        {"Plain Letters, Latin, decomposed",
+         job(RenamingType::PlainLetters, "", [](EditOptions &e) { e.form = NormalForm::Decomposed; }),
+         {}},
+        {"Safe Names, Windows", job(RenamingType::SafeNames, "", [](EditOptions &) {}), {}},
+        {"Safe Names, web", job(RenamingType::SafeNames, "", [](EditOptions &e) { e.safeFor = SafeFor::Web; }), {}},
     };
     // Replace, then the extension in lower case, then a pattern with the counter.
-    RenameJob chain = job(RenamingType::ReplaceText, "img_", [](EditOptions &e) { e.replacement = QStringLiteral("Trip "); });
+    RenameJob chain
+        = job(RenamingType::ReplaceText, "img_", [](EditOptions &e) { e.replacement = QStringLiteral("Trip "); });
     chain.steps.push_back(RenameStep::ofType(RenamingType::ChangeCase));
     chain.steps.back().edit.part = NamePart::Extension;
     chain.steps.push_back(RenameStep::ofType(RenamingType::NameFromPattern));

@@ -363,7 +363,7 @@ bool NameEditor::appendEdited(QByteArray &out, QByteArrayView part, QString *fai
         m_plainLetters->append(out, part);
         return true;
     case RenamingType::SafeNames:
-        out.append(SafeName(part, m_safeFor));
+        AppendSafeName(out, part, m_safeFor);
         return true;
     case RenamingType::None: // not edited in place: see NameComposer
     case RenamingType::NamesFromList:

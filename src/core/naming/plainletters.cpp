@@ -1,5 +1,7 @@
 #include "core/naming/plainletters.h"
 
+#include "core/filesystem/casefold.h"
+
 #include <QString>
 
 #include <mutex>
@@ -39,13 +41,43 @@ PlainLetters::~PlainLetters() = default;
 
 void PlainLetters::append(QByteArray &out, QByteArrayView part) const
 {
-    if (part.isEmpty())
-        return;
-    if (!QUtf8StringView(part).isValidUtf8()) {
+    // ASCII is plain already, in every normal form; and a name that is not
+    // UTF-8 is kept as it is.
+    if (part.isEmpty() || IsAscii(part) || !QUtf8StringView(part).isValidUtf8()) {
         out.append(part);
         return;
     }
-    icu::UnicodeString text = icu::UnicodeString::fromUTF8(icu::StringPiece(part.data(), int32_t(part.size())));
+    // Word by word, each word with a letter beyond ASCII transformed once:
+    // the names of a folder share their words ("Москва 0001", "Москва
+    // 0002"), and a transform takes some microseconds a word. Digits,
+    // blanks and signs end a word, as they do for the transforms' rules.
+    const auto inWord = [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x80 || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    };
+    qsizetype i = 0;
+    while (i < part.size()) {
+        qsizetype end = i;
+        const bool word = inWord(part[i]);
+        while (end < part.size() && inWord(part[end]) == word)
+            ++end;
+        const QByteArrayView piece = part.sliced(i, end - i);
+        if (!word || IsAscii(piece))
+            out.append(piece);
+        else
+            out.append(plainWord(piece));
+        i = end;
+    }
+}
+
+const QByteArray &PlainLetters::plainWord(QByteArrayView word) const
+{
+    const QByteArray key = word.toByteArray();
+    if (const auto found = m_words.constFind(key); found != m_words.cend())
+        return *found;
+    if (m_words.size() >= kRememberedWords)
+        m_words.clear();
+    icu::UnicodeString text = icu::UnicodeString::fromUTF8(icu::StringPiece(word.data(), int32_t(word.size())));
     if (m_transliterator)
         m_transliterator->transliterate(text);
     UErrorCode error = U_ZERO_ERROR;
@@ -58,21 +90,18 @@ void PlainLetters::append(QByteArray &out, QByteArrayView part) const
     }
     std::string bytes;
     text.toUTF8String(bytes);
+    QByteArray plain;
     if (!m_ascii) {
-        out.append(bytes.data(), qsizetype(bytes.size()));
-        return;
-    }
-    // What the transforms leave outside ASCII (a symbol, an emoji): one "_" a character.
-    for (size_t i = 0; i < bytes.size();) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        if (byte < 0x80) {
-            out.append(char(byte));
-            ++i;
-            continue;
+        plain = QByteArray(bytes.data(), qsizetype(bytes.size()));
+    } else {
+        // What the transforms leave outside ASCII (a symbol, an emoji): one "_" a character.
+        for (size_t at = 0; at < bytes.size();) {
+            const auto byte = static_cast<unsigned char>(bytes[at]);
+            plain.append(byte < 0x80 ? char(byte) : '_');
+            ++at;
+            while (byte >= 0x80 && at < bytes.size() && (static_cast<unsigned char>(bytes[at]) & 0xc0) == 0x80)
+                ++at;
         }
-        out.append('_');
-        ++i;
-        while (i < bytes.size() && (static_cast<unsigned char>(bytes[i]) & 0xc0) == 0x80)
-            ++i;
     }
+    return *m_words.insert(key, plain);
 }

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <memory>
 #include <unicode/uversion.h>
 
@@ -28,7 +29,13 @@ public:
     void append(QByteArray &out, QByteArrayView part) const;
 
 private:
+    static constexpr qsizetype kRememberedWords = 4096;
+
+    // One word transformed, remembered for the names after it.
+    const QByteArray &plainWord(QByteArrayView word) const;
+
     std::unique_ptr<icu::Transliterator> m_transliterator;
     bool m_ascii;
     NormalForm m_form;
+    mutable QHash<QByteArray, QByteArray> m_words;
 };

@@ -1,5 +1,6 @@
 #include "core/naming/safenames.h"
 
+#include "core/filesystem/casefold.h"
 #include "core/filesystem/drivenames.h"
 #include "core/naming/namehelpers.h"
 
@@ -43,9 +44,8 @@ QByteArray forWindows(QByteArrayView given)
             --end;
         name.insert(end, '_');
     }
-    const auto fits = [](const QByteArray &whole) {
-        return whole.size() <= kLongestName && QString::fromUtf8(whole).size() <= kLongestName;
-    };
+    // A UTF-8 name has no more UTF-16 units than bytes.
+    const auto fits = [](const QByteArray &whole) { return whole.size() <= kLongestName; };
     if (fits(name))
         return name;
     const qsizetype dot = ExtensionStart(name);
@@ -61,51 +61,120 @@ QByteArray forWindows(QByteArrayView given)
     return base.isEmpty() ? QByteArray() : base + extension;
 }
 
-// One part of a name for the web, with no "-" at either end.
-QByteArray webPart(const QString &part)
+void appendUtf8(QByteArray &out, char32_t c)
 {
-    QString out;
-    out.reserve(part.size());
-    for (const QChar c : part) {
-        const bool kept = c.isLetterOrNumber() || c.isMark() || c == u'_' || c == u'.';
-        const QChar next = kept ? c : QChar(u'-');
-        if (next == u'-' && (out.isEmpty() || out.back() == u'-'))
+    if (c < 0x80) {
+        out.append(char(c));
+    } else if (c < 0x800) {
+        out.append(char(0xc0 | (c >> 6)));
+        out.append(char(0x80 | (c & 0x3f)));
+    } else if (c < 0x10000) {
+        out.append(char(0xe0 | (c >> 12)));
+        out.append(char(0x80 | ((c >> 6) & 0x3f)));
+        out.append(char(0x80 | (c & 0x3f)));
+    } else {
+        out.append(char(0xf0 | (c >> 18)));
+        out.append(char(0x80 | ((c >> 12) & 0x3f)));
+        out.append(char(0x80 | ((c >> 6) & 0x3f)));
+        out.append(char(0x80 | (c & 0x3f)));
+    }
+}
+
+// One part of a name for the web, by code points (letters beyond the basic
+// plane included), appended to `out` with no "-" at either end or twice.
+// How many bytes it appended.
+qsizetype appendWebPart(QByteArray &out, const uint *begin, const uint *end)
+{
+    const qsizetype start = out.size();
+    for (const uint *at = begin; at != end; ++at) {
+        const char32_t c = *at;
+        const bool kept = QChar::isLetterOrNumber(c) || QChar::isMark(c) || c == U'_' || c == U'.';
+        if (!kept && (out.size() == start || out.back() == '-'))
+            continue;
+        appendUtf8(out, kept ? c : U'-');
+    }
+    while (out.size() > start && out.back() == '-')
+        out.chop(1);
+    return out.size() - start;
+}
+
+// The same on ASCII bytes, appended to `out` without going through UTF-16:
+// most names are ASCII. How many bytes it appended.
+qsizetype appendWebPartAscii(QByteArray &out, QByteArrayView part)
+{
+    const qsizetype start = out.size();
+    for (const char c : part) {
+        const char lower = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+        const bool kept = (lower >= 'a' && lower <= 'z') || (lower >= '0' && lower <= '9') || c == '_' || c == '.';
+        const char next = kept ? lower : '-';
+        if (next == '-' && (out.size() == start || out.back() == '-'))
             continue;
         out.append(next);
     }
-    while (out.endsWith(u'-'))
+    while (out.size() > start && out.back() == '-')
         out.chop(1);
-    return out.toUtf8();
+    return out.size() - start;
 }
 
-QByteArray forWeb(QByteArrayView given)
+void appendWebNameAscii(QByteArray &out, QByteArrayView name)
+{
+    const qsizetype dot = name.lastIndexOf('.');
+    if (dot <= 0) {
+        appendWebPartAscii(out, name);
+        return;
+    }
+    if (appendWebPartAscii(out, name.first(dot)) == 0)
+        return; // no base is left: nothing is
+    const qsizetype mark = out.size();
+    out.append('.');
+    if (appendWebPartAscii(out, name.sliced(dot + 1)) == 0)
+        out.truncate(mark);
+}
+
+void appendWebName(QByteArray &out, QByteArrayView given)
 {
     // A name that is not UTF-8 keeps its ASCII letters and digits only.
-    QString name = QUtf8StringView(given).isValidUtf8() ? QString::fromUtf8(given) : QString::fromLatin1(given);
-    if (!QUtf8StringView(given).isValidUtf8())
-        for (QChar &c : name)
+    const bool utf8 = QUtf8StringView(given).isValidUtf8();
+    QString text = utf8 ? QString::fromUtf8(given) : QString::fromLatin1(given);
+    if (!utf8)
+        for (QChar &c : text)
             if (c.unicode() >= 0x80)
                 c = u'-';
-    name = name.toLower();
-    const qsizetype dot = name.lastIndexOf(u'.');
-    if (dot <= 0)
-        return webPart(name);
-    const QByteArray base = webPart(name.first(dot));
-    const QByteArray extension = webPart(name.sliced(dot + 1));
-    if (base.isEmpty())
-        return QByteArray();
-    return extension.isEmpty() ? base : base + '.' + extension;
+    const QList<uint> name = text.toLower().toUcs4();
+    const uint *begin = name.constData();
+    const uint *end = begin + name.size();
+    const uint *dot = end;
+    for (const uint *c = end; c != begin; --c)
+        if (c[-1] == U'.') {
+            dot = c - 1;
+            break;
+        }
+    if (dot == begin || dot == end) {
+        appendWebPart(out, begin, end);
+        return;
+    }
+    if (appendWebPart(out, begin, dot) == 0)
+        return; // no base is left: nothing is
+    const qsizetype mark = out.size();
+    out.append('.');
+    if (appendWebPart(out, dot + 1, end) == 0)
+        out.truncate(mark);
 }
 
 } // namespace
 
-QByteArray SafeName(QByteArrayView name, SafeFor target)
+void AppendSafeName(QByteArray &out, QByteArrayView name, SafeFor target)
 {
     switch (target) {
     case SafeFor::Windows:
-        return forWindows(name);
+        out.append(forWindows(name));
+        return;
     case SafeFor::Web:
-        return forWeb(name);
+        if (IsAscii(name))
+            appendWebNameAscii(out, name);
+        else
+            appendWebName(out, name);
+        return;
     }
-    return name.toByteArray();
+    out.append(name);
 }

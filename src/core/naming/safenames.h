@@ -16,5 +16,5 @@
 //   "_" and "." becomes "-", runs of "-" become one and none is left at
 //   either end of the name or its extension ("My Photo (1).JPG" gives
 //   "my-photo-1.jpg").
-// Empty when nothing is left of it.
-QByteArray SafeName(QByteArrayView name, SafeFor target);
+// Appended to `out`; nothing when nothing is left of it.
+void AppendSafeName(QByteArray &out, QByteArrayView name, SafeFor target);
