@@ -396,6 +396,11 @@ void RenamingOptionsPanel::setNameList(const QString &text)
     setEditOption(step().edit.names, text, SettingKeys::NameList, text);
 }
 
+void RenamingOptionsPanel::setMissingText(const QString &text)
+{
+    setEditOption(step().edit.missing, text, SettingKeys::MissingText, text);
+}
+
 void RenamingOptionsPanel::restoreEditOptions()
 {
     const auto key = [this](const SettingKey &setting) { return m_settings.value(setting).toStdString(); };
@@ -417,6 +422,7 @@ void RenamingOptionsPanel::restoreEditOptions()
     setNormalForm(ChoiceFromKey(kNormalFormKeys, key(SettingKeys::NormalForm)).value_or(NormalForm::Composed));
     setSafeFor(ChoiceFromKey(kSafeForKeys, key(SettingKeys::SafeFor)).value_or(SafeFor::Windows));
     setNameList(m_settings.value(SettingKeys::NameList));
+    setMissingText(m_settings.value(SettingKeys::MissingText));
 }
 
 void RenamingOptionsPanel::fillJob(RenameJob &job) const

@@ -104,6 +104,8 @@ public:
     void setSafeFor(SafeFor target);
     QString nameList() const { return edit().names; }
     void setNameList(const QString &text);
+    QString missingText() const { return edit().missing; }
+    void setMissingText(const QString &text);
     // Reads them back from the settings, as stored by the setters.
     void restoreEditOptions();
 

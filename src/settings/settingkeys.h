@@ -49,6 +49,8 @@ inline constexpr SettingKey PlainAscii{"plainAscii", "0"};
 inline constexpr SettingKey NormalForm{"normalForm", "nfc"};
 inline constexpr SettingKey SafeFor{"safeFor", "windows"};
 inline constexpr SettingKey NameList{"nameList", ""};
+// Name From a Pattern: what a detail a file lacks is written as.
+inline constexpr SettingKey MissingText{"missingText", ""};
 // The steps of the run after the first, which the keys above hold: a JSON
 // array of steps as a preset writes them; empty for a run of one step.
 inline constexpr SettingKey MoreSteps{"moreSteps", ""};

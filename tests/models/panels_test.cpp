@@ -260,7 +260,8 @@ TEST(RenamingOptionsPanel, StepInputsAreStoredUnderTheSettingKeys)
                                SettingKeys::RegularExpression, SettingKeys::MatchCase,    SettingKeys::LetterCase,
                                SettingKeys::ApplyTo,           SettingKeys::Position,     SettingKeys::FromEnd,
                                SettingKeys::RemoveCount,       SettingKeys::PlainAscii,   SettingKeys::NormalForm,
-                               SettingKeys::SafeFor,           SettingKeys::NameList};
+                               SettingKeys::SafeFor,           SettingKeys::NameList,
+                               SettingKeys::MissingText};
     ASSERT_EQ(std::size(keys), kStepInputs.size());
     for (size_t i = 0; i < kStepInputs.size(); ++i) {
         SCOPED_TRACE(keys[i].name);

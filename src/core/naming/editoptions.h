@@ -39,6 +39,8 @@ struct EditOptions
     SafeFor safeFor = SafeFor::Windows; // Safe Names
     // Names From a List: one new name a line, or OLD<TAB>NEW lines.
     QString names;
+    // Name From a Pattern: what a detail the file lacks is written as.
+    QString missing;
 
     bool operator==(const EditOptions &) const = default;
 };

@@ -20,7 +20,7 @@ struct NameComposer::Step
             editor = std::make_unique<NameEditor>(step);
             break;
         case NameShape::Pattern:
-            pattern = std::make_unique<NamePattern>(step.newName);
+            pattern = std::make_unique<NamePattern>(step.newName, step.edit.missing);
             break;
         case NameShape::Listed:
             list = std::make_unique<NameList>();

@@ -1,8 +1,10 @@
 #include "core/naming/namepattern.h"
 
+#include "core/naming/detailfields.h"
 #include "core/naming/namehelpers.h"
 
 #include <QDateTime>
+#include <climits>
 #include <algorithm>
 #include <cstring>
 #include <ctime>
@@ -62,7 +64,7 @@ std::optional<QString> NamePattern::parse(const QString &pattern, std::vector<Pi
     QString literal; // text read since the last field
     const auto flush = [&] {
         if (!literal.isEmpty())
-            pieces->push_back(Piece{Field::Text, literal.toUtf8()});
+            pieces->push_back(Piece{Field::Text, literal.toUtf8(), QString()});
         literal.clear();
     };
     for (qsizetype i = 0; i < pattern.size(); ++i) {
@@ -115,6 +117,18 @@ std::optional<QString> NamePattern::parse(const QString &pattern, std::vector<Pi
             piece.field = Field::Camera;
         } else if (key == QLatin1String("folder") && colon < 0) {
             piece.field = Field::Folder;
+        } else if (const DetailField *detail = DetailFieldOf(key); detail && (colon < 0 || detail->number)) {
+            piece.field = Field::Detail;
+            piece.key = key;
+            if (colon >= 0) {
+                bool ok = false;
+                piece.width = argument.toInt(&ok);
+                if (!ok || argument.size() != 1 || piece.width < 1 || piece.width > 9)
+                    return RefusalMessage::kFieldWidth.arg(whole);
+            }
+        } else if (key == QLatin1String(kPhotoKeyField.data(), qsizetype(kPhotoKeyField.size())) && IsPhotoKey(argument)) {
+            piece.field = Field::Detail;
+            piece.key = inside;
         } else {
             return RefusalMessage::kUnknownField.arg(whole);
         }
@@ -125,7 +139,8 @@ std::optional<QString> NamePattern::parse(const QString &pattern, std::vector<Pi
     return std::nullopt;
 }
 
-NamePattern::NamePattern(const QString &pattern)
+NamePattern::NamePattern(const QString &pattern, const QString &missing)
+    : m_missing(sanitized(missing))
 {
     parse(pattern, &m_pieces);
     for (const Piece &piece : m_pieces) {
@@ -133,7 +148,26 @@ NamePattern::NamePattern(const QString &pattern)
         m_usesTaken |= piece.field == Field::Taken;
         m_usesModified |= piece.field == Field::Modified;
         m_usesCamera |= piece.field == Field::Camera;
+        if (piece.field == Field::Detail && !m_detailKeys.contains(piece.key))
+            m_detailKeys.append(piece.key);
     }
+}
+
+QByteArray NamePattern::detailText(const QString &value, int width) const
+{
+    if (value.isEmpty())
+        return m_missing;
+    QByteArray text = sanitized(value);
+    if (width > 0 && text.size() < width && std::all_of(text.cbegin(), text.cend(), [](char c) { return c >= '0' && c <= '9'; }))
+        text.prepend(QByteArray(width - text.size(), '0'));
+    // A tag of 100 KB still leaves room for the rest of the name: cut at a whole character.
+    if (text.size() > NAME_MAX) {
+        qsizetype end = NAME_MAX;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80)
+            --end;
+        text.truncate(end);
+    }
+    return text;
 }
 
 QByteArray NamePattern::compose(const QByteArray &oldName, qint64 counter, QByteArrayView paddedCounter,
@@ -175,6 +209,9 @@ QByteArray NamePattern::compose(const QByteArray &oldName, qint64 counter, QByte
             break;
         case Field::Folder:
             name += folderName;
+            break;
+        case Field::Detail:
+            name += detailText(facts.details.value(piece.key), piece.width);
             break;
         }
     }

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -27,6 +28,7 @@ inline constexpr CoreMessage kCounterWidth{
     QT_TRANSLATE_NOOP("CoreText", "The counter's width in %1 must be 1 to 9.")};
 inline constexpr CoreMessage kEmptyDateFormat{
     QT_TRANSLATE_NOOP("CoreText", "The date format in %1 gives nothing.")};
+inline constexpr CoreMessage kFieldWidth{QT_TRANSLATE_NOOP("CoreText", "The width in %1 must be 1 to 9.")};
 }
 
 class NamePattern
@@ -35,13 +37,16 @@ public:
     // Why `pattern` can't be used, in the user's words; none when it can.
     static std::optional<QString> problem(const QString &pattern);
 
-    // For a pattern that passed problem().
-    explicit NamePattern(const QString &pattern);
+    // For a pattern that passed problem(). A detail the file lacks
+    // ({artist} of a song without one) is written as `missing`.
+    explicit NamePattern(const QString &pattern, const QString &missing = QString());
 
     bool usesCounter() const { return m_usesCounter; }
     bool usesTaken() const { return m_usesTaken; }
     bool usesModified() const { return m_usesModified; }
     bool usesCamera() const { return m_usesCamera; }
+    // The keys of the details it names (see FileFacts::details), each once.
+    const QStringList &detailKeys() const { return m_detailKeys; }
 
     // The new name of a file: `counter` is the counter's value and
     // `paddedCounter` its text as the zero-fill switch writes it. An empty
@@ -50,12 +55,13 @@ public:
                        const FileFacts &facts, const QByteArray &folderName) const;
 
 private:
-    enum class Field { Text, Name, Extension, Counter, Taken, Modified, Camera, Folder };
+    enum class Field { Text, Name, Extension, Counter, Taken, Modified, Camera, Folder, Detail };
     struct Piece
     {
         Field field = Field::Text;
         QByteArray text; // Text: the bytes; Taken, Modified: the date format
-        int width = 0; // Counter: 0 for the zero-fill switch's width
+        QString key; // Detail: its key
+        int width = 0; // Counter: 0 for the zero-fill switch's width; Detail: 0 for none
         bool dotBeforeExtension = false; // Text: ends in a "." that goes when there is no extension
         // Taken, Modified: the last date written, by the part of it the
         // format shows (its day, second or millisecond): files numbered by
@@ -64,10 +70,15 @@ private:
         mutable QByteArray lastText = QByteArray();
     };
     static std::optional<QString> parse(const QString &pattern, std::vector<Piece> *pieces);
+    // A detail's value as the name takes it: cleaned, zero-filled to `width`
+    // when it is a number, cut to fit a name; the text for a missing one when empty.
+    QByteArray detailText(const QString &value, int width) const;
 
     std::vector<Piece> m_pieces;
     bool m_usesCounter = false;
     bool m_usesTaken = false;
     bool m_usesModified = false;
     bool m_usesCamera = false;
+    QStringList m_detailKeys;
+    QByteArray m_missing;
 };

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <algorithm>
@@ -53,6 +54,9 @@ struct FileFacts
     std::optional<qint64> taken; // nanoseconds since 1970, UTC; none: the photo says nothing
     qint64 modified = 0; // nanoseconds since 1970, UTC
     QString camera; // the camera's model, empty when there is none
+    // A song's tags, a document's title and author, a photo's keys, by their
+    // field's key ("artist", "exif:Exif.Photo.LensModel"); absent: the file has none.
+    QHash<QString, QString> details;
 };
 
 // The inputs of one run, read once when it starts.

@@ -64,6 +64,7 @@ enum : quint16 {
     Form = 1 << 11,
     SafeFor = 1 << 12,
     Names = 1 << 13,
+    Missing = 1 << 14,
 };
 }
 
@@ -81,7 +82,7 @@ struct StepInputTraits
     std::string_view defaultValue; // as stored
 };
 
-inline constexpr std::array<StepInputTraits, 14> kStepInputs = {{
+inline constexpr std::array<StepInputTraits, 15> kStepInputs = {{
     {StepInput::Name, "", InputValue::Text, "Text1", ""},
     {StepInput::Extension, "ext", InputValue::Text, "Combo1", ""},
     {StepInput::Replacement, "replace-with", InputValue::Text, "replaceWith", ""},
@@ -96,6 +97,7 @@ inline constexpr std::array<StepInputTraits, 14> kStepInputs = {{
     {StepInput::Form, "form", InputValue::NormalForm, "normalForm", "nfc"},
     {StepInput::SafeFor, "for", InputValue::SafeFor, "safeFor", "windows"},
     {StepInput::Names, "names", InputValue::Lines, "nameList", ""},
+    {StepInput::Missing, "missing", InputValue::Text, "missingText", ""},
 }};
 
 struct RenamingTypeTraits
@@ -148,7 +150,7 @@ inline constexpr std::array<RenamingTypeTraits, 14> kRenamingTypes = {{
      StepInput::Position | StepInput::FromEnd | StepInput::Count | StepInput::ApplyTo, "name", false, false, false,
      NameShape::Edited, false, QT_TRANSLATE_NOOP("CoreText", "New Name:")},
     {RenamingType::NameFromPattern, "pattern", QT_TRANSLATE_NOOP("CoreText", "Name From a Pattern"), NameRole::Pattern,
-     StepInput::Name, "pattern", true, true, false, NameShape::Pattern, false,
+     StepInput::Name | StepInput::Missing, "pattern", true, true, false, NameShape::Pattern, false,
      QT_TRANSLATE_NOOP("CoreText", "Pattern:")},
     {RenamingType::NamesFromList, "list", QT_TRANSLATE_NOOP("CoreText", "Names From a List"), NameRole::NewName,
      StepInput::Names, "name", false, false, false, NameShape::Listed, false,

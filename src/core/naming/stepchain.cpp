@@ -47,6 +47,9 @@ PatternNeeds ChainPatternNeeds(const StepChain &steps)
         needs.taken |= pattern.usesTaken();
         needs.modified |= pattern.usesModified();
         needs.camera |= pattern.usesCamera();
+        for (const QString &key : pattern.detailKeys())
+            if (!needs.details.contains(key))
+                needs.details.append(key);
     }
     return needs;
 }

@@ -5,6 +5,7 @@
 
 #include "core/naming/renamestep.h"
 
+#include <QStringList>
 #include <vector>
 
 using StepChain = std::vector<RenameStep>;
@@ -29,5 +30,6 @@ struct PatternNeeds
     bool taken = false;
     bool modified = false;
     bool camera = false;
+    QStringList details; // the keys of the details the patterns name, each once
 };
 PatternNeeds ChainPatternNeeds(const StepChain &steps);

@@ -60,6 +60,8 @@ QString StepInputText(const RenameStep &step, quint16 input)
         return KeyOfChoice(kSafeForKeys, step.edit.safeFor);
     case StepInput::Names:
         return step.edit.names;
+    case StepInput::Missing:
+        return step.edit.missing;
     }
     return QString();
 }
@@ -112,6 +114,9 @@ std::optional<QString> SetStepInput(RenameStep &step, quint16 input, const QStri
         return setChoice(step.edit.safeFor, kSafeForKeys, text, shownAs);
     case StepInput::Names:
         step.edit.names = text;
+        return std::nullopt;
+    case StepInput::Missing:
+        step.edit.missing = text;
         return std::nullopt;
     }
     return std::nullopt;

@@ -45,11 +45,9 @@ void DateCache::clear()
     m_dates.clear();
 }
 
-std::vector<FileDate> ReadFileDates(FileOperations &operations, int dirFd, const QList<FileEntry> &entries,
-                                    NumberOrder order, DateCache *cache, std::stop_token stop,
-                                    const DateProgress &progress)
+void ForEachSelectedFile(const QList<FileEntry> &entries, std::stop_token stop, const DateProgress &progress,
+                         const std::function<void(qsizetype entry)> &read)
 {
-    std::vector<FileDate> dates(size_t(entries.size()));
     std::vector<qsizetype> selected;
     for (qsizetype i = 0; i < entries.size(); ++i)
         if (entries[i].selected)
@@ -70,10 +68,8 @@ std::vector<FileDate> ReadFileDates(FileOperations &operations, int dirFd, const
                     if (first >= total || stop.stop_requested())
                         break;
                     const qsizetype last = std::min(first + kBatch, total);
-                    for (qsizetype k = first; k < last; ++k) {
-                        const qsizetype i = selected[size_t(k)];
-                        dates[size_t(i)] = ReadFileDate(operations, dirFd, entries[i].nativeBytes(), order, cache);
-                    }
+                    for (qsizetype k = first; k < last; ++k)
+                        read(selected[size_t(k)]);
                     done += last - first;
                 }
                 const std::lock_guard lock(mutex);
@@ -92,6 +88,16 @@ std::vector<FileDate> ReadFileDates(FileOperations &operations, int dirFd, const
     }
     if (progress)
         progress(done.load(), total);
+}
+
+std::vector<FileDate> ReadFileDates(FileOperations &operations, int dirFd, const QList<FileEntry> &entries,
+                                    NumberOrder order, DateCache *cache, std::stop_token stop,
+                                    const DateProgress &progress)
+{
+    std::vector<FileDate> dates(size_t(entries.size()));
+    ForEachSelectedFile(entries, stop, progress, [&](qsizetype i) {
+        dates[size_t(i)] = ReadFileDate(operations, dirFd, entries[i].nativeBytes(), order, cache);
+    });
     return dates;
 }
 

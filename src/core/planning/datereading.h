@@ -36,6 +36,12 @@ using DateProgress = std::function<void(qsizetype done, qsizetype total)>;
 // few threads at once from the open folder `dirFd`. The calling thread waits,
 // and gets `progress` every 50 ms or so and once at the end. When `stop` is
 // requested it returns early with some dates unread.
+// Calls `read` with the index of each selected entry, from a few threads at
+// once; the calling thread waits, and gets `progress` every 50 ms or so and
+// once at the end. When `stop` is requested it returns early.
+void ForEachSelectedFile(const QList<FileEntry> &entries, std::stop_token stop, const DateProgress &progress,
+                         const std::function<void(qsizetype entry)> &read);
+
 std::vector<FileDate> ReadFileDates(FileOperations &operations, int dirFd, const QList<FileEntry> &entries,
                                     NumberOrder order, DateCache *cache, std::stop_token stop = {},
                                     const DateProgress &progress = {});

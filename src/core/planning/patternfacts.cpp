@@ -1,5 +1,7 @@
 #include "core/planning/patternfacts.h"
 
+#include "core/filedetails/filedetails.h"
+
 
 void ReadPatternFacts(FileOperations &operations, const RenameJob &job, const PatternNeeds &needs, int dirFd,
                       JobReading &reading, DateCache *cache, std::stop_token stop, const DateProgress &progress)
@@ -11,7 +13,7 @@ void ReadPatternFacts(FileOperations &operations, const RenameJob &job, const Pa
         path.chop(1);
     reading.folderName = path.mid(path.lastIndexOf('/') + 1);
     reading.facts.reset();
-    if (!needs.taken && !needs.modified && !needs.camera)
+    if (!needs.taken && !needs.modified && !needs.camera && needs.details.isEmpty())
         return;
     auto facts = std::make_shared<std::vector<FileFacts>>(size_t(job.entries.size()));
     if (needs.taken) {
@@ -35,6 +37,12 @@ void ReadPatternFacts(FileOperations &operations, const RenameJob &job, const Pa
         for (qsizetype i = 0; i < job.entries.size() && !stop.stop_requested(); ++i)
             if (job.entries[i].selected)
                 (*facts)[size_t(i)].camera = ReadCameraModel(operations, dirFd, job.entries[i].nativeBytes());
+    }
+    if (!needs.details.isEmpty() && !stop.stop_requested()) {
+        ForEachSelectedFile(job.entries, stop, progress, [&](qsizetype i) {
+            (*facts)[size_t(i)].details
+                = ReadFileDetails(operations, dirFd, job.entries[i].nativeBytes(), needs.details);
+        });
     }
     reading.facts = std::move(facts);
 }
