@@ -9,6 +9,7 @@
 #   rtf   the help file's RTF reader (tests/rtf/fuzz)
 #   elf   the ELF note reader and the relabel writer (tests/brand/fuzz)
 #   photo the reader of the date a photo was taken (tests/core/fuzz)
+#   office the reader of an office document's title and author (tests/core/fuzz)
 #
 # Exit status:
 #   0   no fault found in the time given
@@ -44,8 +45,15 @@ photo)
     what="the photo date reader"
     options="-max_len=65536"
     ;;
+office)
+    fuzz="$root/tests/core/fuzz"
+    program=office_details_fuzzer
+    what="the office documents' title and author reader"
+    options="-max_len=65536"
+    corpus="$fuzz/office-corpus"
+    ;;
 *)
-    echo "usage: bench/fuzz.sh rtf|elf|photo [SECONDS] [BUILD_FOLDER]" >&2
+    echo "usage: bench/fuzz.sh rtf|elf|photo|office [SECONDS] [BUILD_FOLDER]" >&2
     exit 2
     ;;
 esac
@@ -92,7 +100,7 @@ ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} LSAN_OPTIONS=${LSAN_OPTIONS:-$leaks
 UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1} \
 "$build/$program" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 $options \
     -error_exitcode=1 -timeout_exitcode=1 -print_final_stats=1 \
-    -artifact_prefix="$build/artifacts/" "$build/corpus" "$fuzz/corpus"
+    -artifact_prefix="$build/artifacts/" "$build/corpus" "${corpus:-$fuzz/corpus}"
 status=$?
 if [ "$status" -ne 0 ]; then
     echo "$name: the fuzzer found a fault (status $status); its input is in $build/artifacts" >&2
