@@ -205,7 +205,14 @@ Options of rename:
                     {modified} (the date taken, else modified, and the date
                     modified; {taken:FORMAT} in Qt&apos;s date format, default
                     yyyy-MM-dd), {camera} (the camera&apos;s model), {folder}
-                    (the folder&apos;s name); {{ and }} are braces
+                    (the folder&apos;s name); a song&apos;s tags {artist}, {album},
+                    {title}, {track} ({track:W} zero-filled to width W),
+                    {disc}, {year}, {genre} (MP3, FLAC, Ogg, Opus, M4A); a
+                    document&apos;s {title} and {author} (PDF, OpenDocument,
+                    Office); {exif:KEY}, any key of a photo&apos;s metadata
+                    (Exif.Photo.LensModel); {{ and }} are braces
+  --missing TEXT    pattern: what a detail a file lacks is written as
+                    (default empty)
   --list FILE       list: the new names, one a line, for the selected files
                     in order, extension included; a line OLD&lt;TAB&gt;NEW renames
                     the file OLD, whatever the order; FILE.csv holds two
@@ -356,7 +363,14 @@ Optionen von rename:
                     (Aufnahmedatum, sonst Änderungsdatum, und Änderungsdatum;
                     {taken:FORMAT} im Datumsformat von Qt, Vorgabe
                     yyyy-MM-dd), {camera} (das Kameramodell), {folder} (der
-                    Name des Ordners); {{ und }} sind Klammern
+                    Name des Ordners); die Tags eines Lieds {artist}, {album},
+                    {title}, {track} ({track:B} mit Nullen auf Breite B),
+                    {disc}, {year}, {genre} (MP3, FLAC, Ogg, Opus, M4A);
+                    {title} und {author} eines Dokuments (PDF, OpenDocument,
+                    Office); {exif:SCHLÜSSEL}, jeder Schlüssel der Metadaten
+                    eines Fotos (Exif.Photo.LensModel); {{ und }} sind Klammern
+  --missing TEXT    pattern: als was eine Angabe geschrieben wird, die einer
+                    Datei fehlt (Vorgabe leer)
   --list DATEI      list: die neuen Namen, einer je Zeile, für die gewählten
                     Dateien der Reihe nach, mit Endung; eine Zeile ALT&lt;TAB&gt;NEU
                     benennt die Datei ALT um, gleich in welcher Reihenfolge;
@@ -1159,6 +1173,10 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
         <source>this drive can&apos;t hold this name (a Safe Names step makes names it can hold)</source>
         <translation>dieses Laufwerk kann diesen Namen nicht aufnehmen (ein Schritt „Sichere Namen“ macht Namen, die es aufnehmen kann)</translation>
     </message>
+    <message>
+        <source>The width in %1 must be 1 to 9.</source>
+        <translation>Die Breite in %1 muss 1 bis 9 sein.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopBrowser</name>
@@ -1711,6 +1729,54 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
     <message>
         <source>Lists (*.txt *.csv);;All files (*)</source>
         <translation>Listen (*.txt *.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>the song&apos;s artist, from its tags</source>
+        <translation>der Interpret des Lieds, aus seinen Tags</translation>
+    </message>
+    <message>
+        <source>the song&apos;s album</source>
+        <translation>das Album des Lieds</translation>
+    </message>
+    <message>
+        <source>the song&apos;s or the document&apos;s title</source>
+        <translation>der Titel des Lieds oder des Dokuments</translation>
+    </message>
+    <message>
+        <source>the song&apos;s track number with two digits (any width from 1 to 9)</source>
+        <translation>die Titelnummer des Lieds mit zwei Ziffern (jede Breite von 1 bis 9)</translation>
+    </message>
+    <message>
+        <source>the song&apos;s disc number</source>
+        <translation>die CD-Nummer des Lieds</translation>
+    </message>
+    <message>
+        <source>the song&apos;s year</source>
+        <translation>das Jahr des Lieds</translation>
+    </message>
+    <message>
+        <source>the song&apos;s genre</source>
+        <translation>das Genre des Lieds</translation>
+    </message>
+    <message>
+        <source>the document&apos;s author, from a PDF or an office file</source>
+        <translation>der Autor des Dokuments, aus einer PDF- oder Office-Datei</translation>
+    </message>
+    <message>
+        <source>any key of the photo&apos;s metadata, here its lens</source>
+        <translation>jeder Schlüssel der Metadaten des Fotos, hier sein Objektiv</translation>
+    </message>
+    <message>
+        <source>If missing</source>
+        <translation>Falls fehlend</translation>
+    </message>
+    <message>
+        <source>Written where a file has no such detail: a song without an album, a photo without a lens. Left empty, the field gives nothing.</source>
+        <translation>Steht dort, wo einer Datei diese Angabe fehlt: ein Lied ohne Album, ein Foto ohne Objektiv. Leer gelassen, gibt das Feld nichts.</translation>
+    </message>
+    <message>
+        <source>Text for a missing detail</source>
+        <translation>Text für eine fehlende Angabe</translation>
     </message>
 </context>
 <context>

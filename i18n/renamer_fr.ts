@@ -205,7 +205,14 @@ Options of rename:
                     {modified} (the date taken, else modified, and the date
                     modified; {taken:FORMAT} in Qt&apos;s date format, default
                     yyyy-MM-dd), {camera} (the camera&apos;s model), {folder}
-                    (the folder&apos;s name); {{ and }} are braces
+                    (the folder&apos;s name); a song&apos;s tags {artist}, {album},
+                    {title}, {track} ({track:W} zero-filled to width W),
+                    {disc}, {year}, {genre} (MP3, FLAC, Ogg, Opus, M4A); a
+                    document&apos;s {title} and {author} (PDF, OpenDocument,
+                    Office); {exif:KEY}, any key of a photo&apos;s metadata
+                    (Exif.Photo.LensModel); {{ and }} are braces
+  --missing TEXT    pattern: what a detail a file lacks is written as
+                    (default empty)
   --list FILE       list: the new names, one a line, for the selected files
                     in order, extension included; a line OLD&lt;TAB&gt;NEW renames
                     the file OLD, whatever the order; FILE.csv holds two
@@ -357,7 +364,14 @@ Options de rename :
                     modification, et la date de modification ; {taken:FORMAT}
                     au format de date de Qt, yyyy-MM-dd par défaut), {camera}
                     (le modèle de l&apos;appareil), {folder} (le nom du dossier) ;
-                    {{ et }} sont des accolades
+                    les étiquettes d&apos;un morceau {artist}, {album}, {title},
+                    {track} ({track:L} complété par des zéros sur L chiffres),
+                    {disc}, {year}, {genre} (MP3, FLAC, Ogg, Opus, M4A) ; le
+                    {title} et l&apos;{author} d&apos;un document (PDF, OpenDocument,
+                    Office) ; {exif:CLÉ}, toute clé des métadonnées d&apos;une
+                    photo (Exif.Photo.LensModel) ; {{ et }} sont des accolades
+  --missing TEXTE   pattern : ce qu&apos;on écrit pour un détail qui manque à un
+                    fichier (vide par défaut)
   --list FICHIER    list : les nouveaux noms, un par ligne, pour les fichiers
                     sélectionnés dans l&apos;ordre, extension comprise ; une ligne
                     ANCIEN&lt;TAB&gt;NOUVEAU renomme le fichier ANCIEN, quel que soit
@@ -1159,6 +1173,10 @@ n&apos;a pas pu être enregistrée.
         <source>this drive can&apos;t hold this name (a Safe Names step makes names it can hold)</source>
         <translation>ce disque ne peut pas contenir ce nom (une étape «&#xa0;Noms sûrs&#xa0;» fait des noms qu&apos;il peut contenir)</translation>
     </message>
+    <message>
+        <source>The width in %1 must be 1 to 9.</source>
+        <translation>La largeur dans %1 doit aller de 1 à 9.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopBrowser</name>
@@ -1711,6 +1729,54 @@ n&apos;a pas pu être enregistrée.
     <message>
         <source>Lists (*.txt *.csv);;All files (*)</source>
         <translation>Listes (*.txt *.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>the song&apos;s artist, from its tags</source>
+        <translation>l&apos;artiste du morceau, d&apos;après ses étiquettes</translation>
+    </message>
+    <message>
+        <source>the song&apos;s album</source>
+        <translation>l&apos;album du morceau</translation>
+    </message>
+    <message>
+        <source>the song&apos;s or the document&apos;s title</source>
+        <translation>le titre du morceau ou du document</translation>
+    </message>
+    <message>
+        <source>the song&apos;s track number with two digits (any width from 1 to 9)</source>
+        <translation>le numéro de piste du morceau sur deux chiffres (toute largeur de 1 à 9)</translation>
+    </message>
+    <message>
+        <source>the song&apos;s disc number</source>
+        <translation>le numéro de disque du morceau</translation>
+    </message>
+    <message>
+        <source>the song&apos;s year</source>
+        <translation>l&apos;année du morceau</translation>
+    </message>
+    <message>
+        <source>the song&apos;s genre</source>
+        <translation>le genre du morceau</translation>
+    </message>
+    <message>
+        <source>the document&apos;s author, from a PDF or an office file</source>
+        <translation>l&apos;auteur du document, d&apos;après un PDF ou un fichier bureautique</translation>
+    </message>
+    <message>
+        <source>any key of the photo&apos;s metadata, here its lens</source>
+        <translation>toute clé des métadonnées de la photo, ici son objectif</translation>
+    </message>
+    <message>
+        <source>If missing</source>
+        <translation>Si absent</translation>
+    </message>
+    <message>
+        <source>Written where a file has no such detail: a song without an album, a photo without a lens. Left empty, the field gives nothing.</source>
+        <translation>Écrit là où un fichier n&apos;a pas ce détail : un morceau sans album, une photo sans objectif. Laissé vide, le champ ne donne rien.</translation>
+    </message>
+    <message>
+        <source>Text for a missing detail</source>
+        <translation>Texte pour un détail absent</translation>
     </message>
 </context>
 <context>

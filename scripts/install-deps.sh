@@ -14,6 +14,7 @@ xvfb openbox libx11-dev
 qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 at-spi2-core python3-pyatspi dbus
 libexiv2-dev libpcre2-dev libicu-dev libblkid-dev zlib1g-dev
+libtag1-dev libpoppler-cpp-dev libzip-dev
 exfat-fuse exfatprogs dosfstools fusefat ntfs-3g procps
 sshfs openssh-server openssh-client"
 

@@ -209,6 +209,7 @@ private:
     QSpinBox *m_countSpin = nullptr;
     QCheckBox *m_fromEndBox = nullptr;
     QPushButton *m_fieldsButton = nullptr; // Name From a Pattern: inserts a field into the pattern
+    QLineEdit *m_missingEdit = nullptr; // and what a detail a file lacks is written as
     QCheckBox *m_plainAsciiBox = nullptr;
     QLabel *m_normalFormLabel = nullptr;
     QComboBox *m_normalFormCombo = nullptr;

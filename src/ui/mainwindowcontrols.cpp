@@ -23,15 +23,15 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QListView>
+#include <QMenu>
 #include <QMenuBar>
-#include <QProgressBar>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
-#include <QSpinBox>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QStyle>
 #include <QTimer>
 
@@ -168,13 +168,12 @@ void MainWindow::orderTabs()
 {
     // The inputs of the types that edit a name stand in for the design's
     // inputs they take the place of; only one set shows at a time.
-    const QList<QWidget *> order{m_typeCombo,       m_newNameEdit,     m_letterCaseCombo,  m_countSpin,
-                                 m_extensionCombo,  m_fieldsButton,    m_replaceEdit,      m_positionSpin,
-                                 m_startNumberEdit,
-                                 m_applyToCombo,    m_padBox,          m_regexBox,         m_fromEndBox,
-                                 m_rememberBox,     m_matchCaseBox,    m_dontOverwriteBox,
-                                 m_filterBox,       m_filterCombo,     m_driveList,        m_folderList,
-                                 m_fileList,        m_selectAllButton, m_renameButton,     m_websiteButton};
+    const QList<QWidget *> order{
+        m_typeCombo,    m_newNameEdit,      m_letterCaseCombo, m_countSpin,    m_extensionCombo,
+        m_fieldsButton, m_missingEdit,      m_replaceEdit,     m_positionSpin, m_startNumberEdit,
+        m_applyToCombo, m_padBox,           m_regexBox,        m_fromEndBox,   m_rememberBox,
+        m_matchCaseBox, m_dontOverwriteBox, m_filterBox,       m_filterCombo,  m_driveList,
+        m_folderList,   m_fileList,         m_selectAllButton, m_renameButton, m_websiteButton};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -340,8 +339,8 @@ void MainWindow::createEditControls()
 {
     QWidget *frame = m_optionsFrame;
     // Beside the text to find, where the new extension goes for the design's types.
-    m_replaceLabel = label(frame, "replaceWithLabel", WithAccessKey(tr("Replace with:"), u'w'),
-                           TwipsRect(4440, 660, 1155, 255));
+    m_replaceLabel
+        = label(frame, "replaceWithLabel", WithAccessKey(tr("Replace with:"), u'w'), TwipsRect(4440, 660, 1155, 255));
     m_replaceEdit = place<QLineEdit>(frame, "replaceWithEdit", "TextBox", TwipsRect(5640, 600, 2775, 315));
     m_replaceLabel->setBuddy(m_replaceEdit);
     m_replaceEdit->setToolTip(tr("What each match becomes; leave it empty to remove the text found. With a "
@@ -349,8 +348,8 @@ void MainWindow::createEditControls()
     m_replaceEdit->setAccessibleName(tr("Replace with"));
 
     // In the name box's place, which changing the letter case has no use for.
-    m_letterCaseLabel = label(frame, "letterCaseLabel", WithAccessKey(tr("Change to:"), u'g'),
-                              TwipsRect(120, 660, 1575, 255));
+    m_letterCaseLabel
+        = label(frame, "letterCaseLabel", WithAccessKey(tr("Change to:"), u'g'), TwipsRect(120, 660, 1575, 255));
     m_letterCaseCombo = place<QComboBox>(frame, "letterCaseCombo", "ComboBox", TwipsRect(1740, 600, 2535, 315));
     for (const ChoiceKey<LetterCase> &choice : kLetterCaseKeys)
         m_letterCaseCombo->addItem(RenamingOptionsPanel::letterCaseCaption(choice.value), int(choice.value));
@@ -379,16 +378,15 @@ void MainWindow::createEditControls()
 
     // Insert Text and Remove Characters: where, beside the name box; how
     // many, in the name box's place; and from which end, in the zero fill's.
-    m_positionLabel = label(frame, "positionLabel", WithAccessKey(tr("At position:"), u'p'),
-                            TwipsRect(4440, 660, 1155, 255));
+    m_positionLabel
+        = label(frame, "positionLabel", WithAccessKey(tr("At position:"), u'p'), TwipsRect(4440, 660, 1155, 255));
     m_positionSpin = place<QSpinBox>(frame, "positionSpin", "TextBox", TwipsRect(5640, 600, 1215, 315));
     m_positionSpin->setRange(0, 255);
     m_positionLabel->setBuddy(m_positionSpin);
     m_positionSpin->setToolTip(tr("Counted in characters: 0 is before the first one, or after the last one "
                                   "when counting from the end."));
     m_positionSpin->setAccessibleName(tr("Position"));
-    m_countLabel = label(frame, "removeCountLabel", WithAccessKey(tr("Remove:"), u'e'),
-                         TwipsRect(120, 660, 1575, 255));
+    m_countLabel = label(frame, "removeCountLabel", WithAccessKey(tr("Remove:"), u'e'), TwipsRect(120, 660, 1575, 255));
     m_countSpin = place<QSpinBox>(frame, "removeCountSpin", "TextBox", TwipsRect(1740, 600, 1215, 315));
     m_countSpin->setRange(0, 255);
     m_countLabel->setBuddy(m_countSpin);
@@ -411,7 +409,7 @@ void MainWindow::createEditControls()
     for (QWidget *control : std::initializer_list<QWidget *>{
              m_replaceLabel, m_replaceEdit, m_letterCaseLabel, m_letterCaseCombo, m_applyToLabel, m_applyToCombo,
              m_regexBox, m_matchCaseBox, m_positionLabel, m_positionSpin, m_countLabel, m_countSpin, m_fromEndBox,
-             m_fieldsButton, m_numberOrderNote})
+             m_fieldsButton, m_missingEdit, m_numberOrderNote})
         control->hide();
 }
 
@@ -420,7 +418,8 @@ void MainWindow::createEditControls()
 // saying how many there are.
 void MainWindow::createStepsControls()
 {
-    m_stepsButton = place<QPushButton>(m_optionsFrame, "stepsButton", "CommandButton", TwipsRect(6915, 1860, 1500, 315));
+    m_stepsButton
+        = place<QPushButton>(m_optionsFrame, "stepsButton", "CommandButton", TwipsRect(6915, 1860, 1500, 315));
     m_stepsButton->setToolTip(tr("Opens the list of the run's steps, where steps are added, removed and reordered."));
     connect(m_stepsButton, &QPushButton::clicked, this, &MainWindow::openPreview);
 }
@@ -481,7 +480,8 @@ void MainWindow::showNumberOrderNote()
 // the new extension's place; choosing one puts it in at the pattern's cursor.
 void MainWindow::createFieldsButton()
 {
-    m_fieldsButton = place<QPushButton>(m_optionsFrame, "fieldsButton", "CommandButton", TwipsRect(4440, 585, 2295, 345));
+    m_fieldsButton
+        = place<QPushButton>(m_optionsFrame, "fieldsButton", "CommandButton", TwipsRect(4440, 585, 1875, 345));
     m_fieldsButton->setText(WithAccessKey(tr("Insert Field"), u'e'));
     m_fieldsButton->setToolTip(tr("Puts a field into the pattern where the cursor is."));
     auto *menu = new QMenu(m_fieldsButton);
@@ -499,6 +499,15 @@ void MainWindow::createFieldsButton()
         {"{modified}", QT_TR_NOOP("the date the file was last modified")},
         {"{camera}", QT_TR_NOOP("the camera's model, from the photo")},
         {"{folder}", QT_TR_NOOP("the folder's name")},
+        {"{artist}", QT_TR_NOOP("the song's artist, from its tags")},
+        {"{album}", QT_TR_NOOP("the song's album")},
+        {"{title}", QT_TR_NOOP("the song's or the document's title")},
+        {"{track:2}", QT_TR_NOOP("the song's track number with two digits (any width from 1 to 9)")},
+        {"{disc}", QT_TR_NOOP("the song's disc number")},
+        {"{year}", QT_TR_NOOP("the song's year")},
+        {"{genre}", QT_TR_NOOP("the song's genre")},
+        {"{author}", QT_TR_NOOP("the document's author, from a PDF or an office file")},
+        {"{exif:Exif.Photo.LensModel}", QT_TR_NOOP("any key of the photo's metadata, here its lens")},
     };
     for (const auto &[field, says] : fields) {
         const QString text = QString::fromLatin1(field);
@@ -509,6 +518,15 @@ void MainWindow::createFieldsButton()
         });
     }
     m_fieldsButton->setMenu(menu);
+
+    // Beside the button: what a field the file has no detail for is written as.
+    m_missingEdit = place<QLineEdit>(m_optionsFrame, "missingTextEdit", "TextBox", TwipsRect(6375, 600, 2040, 315));
+    m_missingEdit->setPlaceholderText(tr("If missing"));
+    m_missingEdit->setToolTip(tr("Written where a file has no such detail: a song without an album, a photo "
+                                 "without a lens. Left empty, the field gives nothing."));
+    m_missingEdit->setAccessibleName(tr("Text for a missing detail"));
+    connect(m_missingEdit, &QLineEdit::textChanged, this,
+            [this](const QString &text) { m_options.setMissingText(text); });
 }
 
 // The inputs of the type chosen: a type that edits the old name shows its
@@ -530,6 +548,10 @@ void MainWindow::showEditControls()
         showEditControlsOfType();
     showMoreKindControls(false);
 
+    if (m_missingEdit->text() != m_options.missingText()) {
+        const QSignalBlocker blocker(m_missingEdit);
+        m_missingEdit->setText(m_options.missingText());
+    }
     if (m_replaceEdit->text() != m_options.replacement()) {
         const QSignalBlocker blocker(m_replaceEdit);
         m_replaceEdit->setText(m_options.replacement());
@@ -540,9 +562,9 @@ void MainWindow::showEditControls()
     };
     showChoice(m_letterCaseCombo, int(m_options.letterCase()));
     showChoice(m_applyToCombo, int(m_options.applyTo()));
-    for (const auto &[box, on] : {std::pair{m_regexBox, m_options.regularExpression()},
-                                  std::pair{m_matchCaseBox, m_options.matchCase()},
-                                  std::pair{m_fromEndBox, m_options.fromEnd()}}) {
+    for (const auto &[box, on] :
+         {std::pair{m_regexBox, m_options.regularExpression()}, std::pair{m_matchCaseBox, m_options.matchCase()},
+          std::pair{m_fromEndBox, m_options.fromEnd()}}) {
         const QSignalBlocker blocker(box);
         box->setChecked(on);
     }
@@ -572,6 +594,7 @@ void MainWindow::showEditControlsOfType()
     m_extensionCombo->setVisible(!edits && !pattern);
     m_extensionKey->setEnabled(!edits && !pattern);
     m_fieldsButton->setVisible(pattern);
+    m_missingEdit->setVisible(m_options.takes(StepInput::Missing));
     SetLabelShown(m_startLabel, !edits);
     m_startNumberEdit->setVisible(!edits);
     m_padBox->setVisible(!edits);

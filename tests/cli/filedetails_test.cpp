@@ -31,23 +31,44 @@ TEST(FileDetails, PatternsNameTagsAndDocumentDetails)
     };
     const Case cases[] = {
         {"an MP3's track and title", "a.mp3", Mp3File(kSong), {"{track:2} {title}.{ext}"}, "03 Be My Husband.mp3"},
-        {"a FLAC's artist, album, disc and year", "a.flac", FlacFile(kSong),
-         {"{artist} - {album} ({year}) {disc}-{track}.{ext}"}, "Nina Simone - Pastel Blues (1965) 1-3.flac"},
-        {"an Opus file's genre and title", "a.opus", OpusFile(kSong), {"{genre} {title}.{ext}"},
+        {"a FLAC's artist, album, disc and year",
+         "a.flac",
+         FlacFile(kSong),
+         {"{artist} - {album} ({year}) {disc}-{track}.{ext}"},
+         "Nina Simone - Pastel Blues (1965) 1-3.flac"},
+        {"an Opus file's genre and title",
+         "a.opus",
+         OpusFile(kSong),
+         {"{genre} {title}.{ext}"},
          "Jazz Be My Husband.opus"},
         {"an M4A's artist and track", "a.m4a", M4aFile(kSong), {"{artist} {track:3}.{ext}"}, "Nina Simone 003.m4a"},
-        {"a PDF's author and title", "a.pdf", PdfFile("Annual Report", "Ann Smith"), {"{author} - {title}.{ext}"},
+        {"a PDF's author and title",
+         "a.pdf",
+         PdfFile("Annual Report", "Ann Smith"),
+         {"{author} - {title}.{ext}"},
          "Ann Smith - Annual Report.pdf"},
-        {"an OpenDocument text's first author", "a.odt", OdtFile("Minutes", "Bo Berg"), {"{author} {title}.{ext}"},
+        {"an OpenDocument text's first author",
+         "a.odt",
+         OdtFile("Minutes", "Bo Berg"),
+         {"{author} {title}.{ext}"},
          "Bo Berg Minutes.odt"},
         {"a Word file's title", "a.docx", DocxFile("Budget / 2025", "Cy"), {"{title}.{ext}"}, "Budget _ 2025.docx"},
-        {"a missing tag takes the text for it", "a.mp3", Mp3File({"Nina", {}, "Song", {}, {}, {}, {}}),
-         {"{album} - {title}.{ext}", "--missing", "Unknown"}, "Unknown - Song.mp3"},
-        {"a cut-short MP3 gives what it holds", "a.mp3", Mp3File(kSong).left(20), {"{title}x.{ext}", "--missing", "-"},
+        {"a missing tag takes the text for it",
+         "a.mp3",
+         Mp3File({"Nina", {}, "Song", {}, {}, {}, {}}),
+         {"{album} - {title}.{ext}", "--missing", "Unknown"},
+         "Unknown - Song.mp3"},
+        {"a cut-short MP3 gives what it holds",
+         "a.mp3",
+         Mp3File(kSong).left(20),
+         {"{title}x.{ext}", "--missing", "-"},
          "-x.mp3"},
         {"a damaged PDF gives nothing", "a.pdf", "%PDF-1.4\n1 0 obj << /Ti", {"[{title}].{ext}"}, "[].pdf"},
-        {"a ZIP bomb's part is not read", "a.odt",
-         StoredZip({{"meta.xml", "<a>" + QByteArray(2 << 20, ' ') + "</a>"}}), {"[{title}].{ext}"}, "[].odt"},
+        {"a ZIP bomb's part is not read",
+         "a.odt",
+         StoredZip({{"meta.xml", "<a>" + QByteArray(2 << 20, ' ') + "</a>"}}),
+         {"[{title}].{ext}"},
+         "[].odt"},
         {"a text file has no tags", "a.txt", "just text", {"[{artist}].{ext}"}, "[].txt"},
     };
     for (const Case &c : cases) {
@@ -65,11 +86,12 @@ TEST(FileDetails, PatternsNameTagsAndDocumentDetails)
 TEST(FileDetails, PhotoKeysAndEmptyNames)
 {
     TempFolder folder;
-    MakePhoto(folder, Photo{"a.jpg", "2024:07:01 09:00:00", nullptr, nullptr, "2024-07-01T09:00:00Z", kTinyJpeg,
-                            "Canon EOS R6"});
+    MakePhoto(
+        folder,
+        Photo{"a.jpg", "2024:07:01 09:00:00", nullptr, nullptr, "2024-07-01T09:00:00Z", kTinyJpeg, "Canon EOS R6"});
     folder.addFile("b.mp3", Mp3File({}));
-    const ProcessOutput r = renamer({"rename", folder.path(), "--type", "pattern", "--pattern",
-                                     "{exif:Exif.Image.Model}{title}", "--json"});
+    const ProcessOutput r = renamer(
+        {"rename", folder.path(), "--type", "pattern", "--pattern", "{exif:Exif.Image.Model}{title}", "--json"});
     EXPECT_EQ(r.exitCode, 3) << r.err.constData();
     EXPECT_TRUE(r.out.contains("\"name\":\"b.mp3\",\"reason\":\"Nothing would be left of the name.\""))
         << r.out.constData();

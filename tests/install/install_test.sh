@@ -75,6 +75,30 @@ PY
         fail "the installed program did not read the date taken: $order"
     }
 
+    # A song's title and a document's author through the installed modules of
+    # file details.
+    mkdir "$work/details"
+    python3 - "$work/details" <<'PY'
+import os, sys, zipfile
+def synchsafe(n):
+    return bytes([(n >> 21) & 0x7f, (n >> 14) & 0x7f, (n >> 7) & 0x7f, n & 0x7f])
+title = "Song".encode()
+frame = b"TIT2" + synchsafe(len(title) + 1) + b"\0\0\x03" + title
+audio = bytes.fromhex("fffb9064") + bytes(413)
+with open(os.path.join(sys.argv[1], "a.mp3"), "wb") as f:
+    f.write(b"ID3\x04\0\0" + synchsafe(len(frame)) + frame + audio)
+with zipfile.ZipFile(os.path.join(sys.argv[1], "b.docx"), "w") as z:
+    z.writestr("docProps/core.xml", '<cp:coreProperties xmlns:cp="http://schemas.openxmlformats.org/package/2006/'
+               'metadata/core-properties" xmlns:dc="http://purl.org/dc/elements/1.1/"><dc:creator>Ann</dc:creator>'
+               '</cp:coreProperties>')
+PY
+    details=$(XDG_STATE_HOME="$work/state" "$root/bin/renamer" rename "$work/details" --type pattern \
+        --pattern '{title}{author}.{ext}' --dry-run 2>"$work/details.log") || fail "the installed program did not plan the details"
+    [ "$details" = "$(printf 'a.mp3 -> Song.mp3\nb.docx -> Ann.docx')" ] || {
+        cat "$work/details.log" >&2
+        fail "the installed program did not read the details: $details"
+    }
+
     # The program, in the probe's place, finds its help file in share/renamer.
     cp "$probe" "$root/bin/"
     found=$("$root/bin/$(basename "$probe")" Help.rtf)

@@ -39,8 +39,12 @@ inline QByteArray synchsafe(quint32 v)
 inline QByteArray vorbisComments(const SongTags &t)
 {
     QList<QByteArray> comments;
-    for (const auto &[key, value] : {std::pair{"ARTIST", t.artist}, {"ALBUM", t.album}, {"TITLE", t.title},
-                                     {"TRACKNUMBER", t.track}, {"DISCNUMBER", t.disc}, {"DATE", t.year},
+    for (const auto &[key, value] : {std::pair{"ARTIST", t.artist},
+                                     {"ALBUM", t.album},
+                                     {"TITLE", t.title},
+                                     {"TRACKNUMBER", t.track},
+                                     {"DISCNUMBER", t.disc},
+                                     {"DATE", t.year},
                                      {"GENRE", t.genre}})
         if (!value.isEmpty())
             comments.append(QByteArray(key) + '=' + value);
@@ -105,8 +109,13 @@ inline QByteArray Mp3File(const SongTags &t)
 {
     using namespace MediaBytes;
     QByteArray frames;
-    for (const auto &[id, value] : {std::pair{"TPE1", t.artist}, {"TALB", t.album}, {"TIT2", t.title},
-                                    {"TRCK", t.track}, {"TPOS", t.disc}, {"TDRC", t.year}, {"TCON", t.genre}})
+    for (const auto &[id, value] : {std::pair{"TPE1", t.artist},
+                                    {"TALB", t.album},
+                                    {"TIT2", t.title},
+                                    {"TRCK", t.track},
+                                    {"TPOS", t.disc},
+                                    {"TDRC", t.year},
+                                    {"TCON", t.genre}})
         if (!value.isEmpty())
             frames += QByteArray(id) + synchsafe(quint32(value.size() + 1)) + QByteArray(2, '\0') + '\x03' + value;
     const QByteArray audio = QByteArray::fromHex("fffb9064") + QByteArray(413, '\0');
@@ -150,8 +159,21 @@ inline QByteArray M4aFile(const SongTags &t)
         return mp4Atom(type, mp4Atom("data", be32(0) + be32(0) + numbers));
     };
     QByteArray items;
-    for (const auto &[type, value] : {std::pair{"\xa9" "ART", t.artist}, {"\xa9" "alb", t.album},
-                                      {"\xa9" "nam", t.title}, {"\xa9" "day", t.year}, {"\xa9" "gen", t.genre}})
+    for (const auto &[type, value] : {std::pair{"\xa9"
+                                                "ART",
+                                                t.artist},
+                                      {"\xa9"
+                                       "alb",
+                                       t.album},
+                                      {"\xa9"
+                                       "nam",
+                                       t.title},
+                                      {"\xa9"
+                                       "day",
+                                       t.year},
+                                      {"\xa9"
+                                       "gen",
+                                       t.genre}})
         if (!value.isEmpty())
             items += text(type, value);
     if (!t.track.isEmpty())

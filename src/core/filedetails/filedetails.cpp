@@ -16,8 +16,8 @@ namespace {
 const QStringList kTagKinds{QStringLiteral("mp3"), QStringLiteral("flac"), QStringLiteral("ogg"),
                             QStringLiteral("oga"), QStringLiteral("opus"), QStringLiteral("m4a"),
                             QStringLiteral("m4b")};
-const QStringList kDocumentKinds{QStringLiteral("pdf"),  QStringLiteral("odt"),  QStringLiteral("ods"),
-                                 QStringLiteral("odp"),  QStringLiteral("odg"),  QStringLiteral("docx"),
+const QStringList kDocumentKinds{QStringLiteral("pdf"),  QStringLiteral("odt"), QStringLiteral("ods"),
+                                 QStringLiteral("odp"),  QStringLiteral("odg"), QStringLiteral("docx"),
                                  QStringLiteral("xlsx"), QStringLiteral("pptx")};
 // A photo's metadata is mostly in its first bytes; else anywhere in the first 32 MB.
 constexpr qint64 kFirstPiece = 64 * 1024;
@@ -51,8 +51,8 @@ void readTags(int fd, const QString &kind, QHash<QString, QString> &details)
     TagTexts tags;
     if (!read || !read(fd, kind.toLatin1().constData(), &tags))
         return;
-    for (const auto &[key, value] : {std::pair{"artist", &tags.artist}, {"album", &tags.album},
-                                     {"title", &tags.title}, {"genre", &tags.genre}})
+    for (const auto &[key, value] :
+         {std::pair{"artist", &tags.artist}, {"album", &tags.album}, {"title", &tags.title}, {"genre", &tags.genre}})
         if (const QString t = text(*value); !t.isEmpty())
             details.insert(QLatin1String(key), t);
     putNumber(details, QStringLiteral("track"), tags.track);

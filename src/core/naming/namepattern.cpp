@@ -4,8 +4,8 @@
 #include "core/naming/namehelpers.h"
 
 #include <QDateTime>
-#include <climits>
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <ctime>
 
@@ -40,8 +40,9 @@ QByteArray dateText(qint64 nanoseconds, const QByteArray &format, qint64 &lastKe
                            [letters](char c) { return c != '\0' && std::strchr(letters, c) != nullptr; });
     };
     const qint64 localSeconds = qint64(seconds) + local.tm_gmtoff;
-    const qint64 key = shows("z") ? milliseconds : shows("hHmsaA") ? qint64(seconds)
-        : (localSeconds >= 0 ? localSeconds / 86400 : (localSeconds - 86399) / 86400);
+    const qint64 key = shows("z") ? milliseconds
+        : shows("hHmsaA")         ? qint64(seconds)
+                                  : (localSeconds >= 0 ? localSeconds / 86400 : (localSeconds - 86399) / 86400);
     if (key != lastKey) {
         lastKey = key;
         lastText = sanitized(QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::OffsetFromUTC, int(local.tm_gmtoff))
@@ -126,7 +127,8 @@ std::optional<QString> NamePattern::parse(const QString &pattern, std::vector<Pi
                 if (!ok || argument.size() != 1 || piece.width < 1 || piece.width > 9)
                     return RefusalMessage::kFieldWidth.arg(whole);
             }
-        } else if (key == QLatin1String(kPhotoKeyField.data(), qsizetype(kPhotoKeyField.size())) && IsPhotoKey(argument)) {
+        } else if (key == QLatin1String(kPhotoKeyField.data(), qsizetype(kPhotoKeyField.size()))
+                   && IsPhotoKey(argument)) {
             piece.field = Field::Detail;
             piece.key = inside;
         } else {
@@ -158,7 +160,8 @@ QByteArray NamePattern::detailText(const QString &value, int width) const
     if (value.isEmpty())
         return m_missing;
     QByteArray text = sanitized(value);
-    if (width > 0 && text.size() < width && std::all_of(text.cbegin(), text.cend(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (width > 0 && text.size() < width
+        && std::all_of(text.cbegin(), text.cend(), [](char c) { return c >= '0' && c <= '9'; }))
         text.prepend(QByteArray(width - text.size(), '0'));
     // A tag of 100 KB still leaves room for the rest of the name: cut at a whole character.
     if (text.size() > NAME_MAX) {

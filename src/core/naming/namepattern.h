@@ -18,16 +18,12 @@ inline constexpr CoreMessage kPattern{QT_TRANSLATE_NOOP("CoreText", "You must en
 inline constexpr CoreMessage kUnsafePattern{
     QT_TRANSLATE_NOOP("CoreText", "The pattern must not contain a slash (/) or a null character.")};
 // %1: the field as typed, braces and all.
-inline constexpr CoreMessage kUnknownField{
-    QT_TRANSLATE_NOOP("CoreText", "The pattern holds an unknown field: %1.")};
-inline constexpr CoreMessage kUnclosedField{
-    QT_TRANSLATE_NOOP("CoreText", "A field of the pattern is not closed: %1")};
-inline constexpr CoreMessage kLoneBrace{QT_TRANSLATE_NOOP(
-    "CoreText", "The pattern holds a } that closes no field; write }} for a brace in the name.")};
-inline constexpr CoreMessage kCounterWidth{
-    QT_TRANSLATE_NOOP("CoreText", "The counter's width in %1 must be 1 to 9.")};
-inline constexpr CoreMessage kEmptyDateFormat{
-    QT_TRANSLATE_NOOP("CoreText", "The date format in %1 gives nothing.")};
+inline constexpr CoreMessage kUnknownField{QT_TRANSLATE_NOOP("CoreText", "The pattern holds an unknown field: %1.")};
+inline constexpr CoreMessage kUnclosedField{QT_TRANSLATE_NOOP("CoreText", "A field of the pattern is not closed: %1")};
+inline constexpr CoreMessage kLoneBrace{
+    QT_TRANSLATE_NOOP("CoreText", "The pattern holds a } that closes no field; write }} for a brace in the name.")};
+inline constexpr CoreMessage kCounterWidth{QT_TRANSLATE_NOOP("CoreText", "The counter's width in %1 must be 1 to 9.")};
+inline constexpr CoreMessage kEmptyDateFormat{QT_TRANSLATE_NOOP("CoreText", "The date format in %1 gives nothing.")};
 inline constexpr CoreMessage kFieldWidth{QT_TRANSLATE_NOOP("CoreText", "The width in %1 must be 1 to 9.")};
 }
 
@@ -51,8 +47,8 @@ public:
     // The new name of a file: `counter` is the counter's value and
     // `paddedCounter` its text as the zero-fill switch writes it. An empty
     // name when nothing would be left of it.
-    QByteArray compose(const QByteArray &oldName, qint64 counter, QByteArrayView paddedCounter,
-                       const FileFacts &facts, const QByteArray &folderName) const;
+    QByteArray compose(const QByteArray &oldName, qint64 counter, QByteArrayView paddedCounter, const FileFacts &facts,
+                       const QByteArray &folderName) const;
 
 private:
     enum class Field { Text, Name, Extension, Counter, Taken, Modified, Camera, Folder, Detail };

@@ -2,7 +2,6 @@
 
 #include "core/filedetails/filedetails.h"
 
-
 void ReadPatternFacts(FileOperations &operations, const RenameJob &job, const PatternNeeds &needs, int dirFd,
                       JobReading &reading, DateCache *cache, std::stop_token stop, const DateProgress &progress)
 {
