@@ -70,6 +70,11 @@ TEST(FileDetails, PatternsNameTagsAndDocumentDetails)
          {"[{title}].{ext}"},
          "[].odt"},
         {"a text file has no tags", "a.txt", "just text", {"[{artist}].{ext}"}, "[].txt"},
+        {"a title of 100 KB with line breaks is cleaned and cut to fit the name",
+         "a.mp3",
+         Mp3File({{}, {}, "A\nB" + QByteArray(100 * 1024, 'x'), "7", {}, {}, {}}),
+         {"{track:2} {title}.{ext}"},
+         "07 A_B" + QByteArray(255 - 10, 'x') + ".mp3"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);

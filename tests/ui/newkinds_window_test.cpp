@@ -2,6 +2,7 @@
 // own inputs, its preview and Rename Now on a real folder, and a list that
 // does not fit refused before any file is touched.
 #include "settings/settingsstore.h"
+#include "support/mediafiles.h"
 #include "support/modaltexts.h"
 #include "support/privateconfig.h"
 #include "support/tempfolder.h"
@@ -110,7 +111,9 @@ TEST_F(NewKindsWindow, EachKindRenamesAsItsPreviewShows)
         {"a list typed in",
          {"a.txt", "b.txt"},
          RenamingType::NamesFromList,
-         [](MainWindow &w) { typeLines(control<QPlainTextEdit>(&w, "nameListEdit"), {"second.md", "first.md"}); },
+         [](MainWindow &w) {
+             typeLines(control<QPlainTextEdit>(&w, "nameListEdit"), {"second.md", "first.md"});
+         },
          {"a.txt>second.md", "b.txt>first.md"},
          {"first.md", "second.md"}},
     };
@@ -154,5 +157,28 @@ TEST_F(NewKindsWindow, AListThatDoesNotFitIsRefusedAndNothingIsRenamed)
     QTest::mouseClick(control<QPushButton>(&w, "Command1"), Qt::LeftButton);
     EXPECT_EQ(messages.texts, QStringList{refusal});
     EXPECT_EQ(folder.names(), (QList<QByteArray>{"a.txt", "b.txt"}));
+    previewWindow()->close();
+}
+
+// A pattern's song details in the window, and the text for a missing one
+// typed beside "Insert Field".
+TEST_F(NewKindsWindow, APatternNamesSongsFromTheirTags)
+{
+    TempFolder folder;
+    folder.addFile("a.mp3", Mp3File({"Nina Simone", {}, "Be My Husband", "3/12", {}, {}, {}}));
+    folder.addFile("b.mp3", Mp3File({{}, {}, "Untitled", "4", {}, {}, {}}));
+    auto window = open(folder);
+    MainWindow &w = *window;
+    control<QComboBox>(&w, "Combo3")->setCurrentIndex(int(RenamingType::NameFromPattern));
+    QTest::keyClicks(control<QLineEdit>(&w, "Text1"), QStringLiteral("{track:2} {artist} - {title}.{ext}"));
+    QTest::keyClicks(control<QLineEdit>(&w, "missingTextEdit"), QStringLiteral("Unknown"));
+    const QStringList shown{"a.mp3>03 Nina Simone - Be My Husband.mp3", "b.mp3>04 Unknown - Untitled.mp3"};
+    w.openPreview();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return previewWindow() && previewRows() == shown; }, 5000))
+        << (previewWindow() ? previewRows().join(u' ').toStdString() : "no preview");
+    ModalTexts messages;
+    QTest::mouseClick(control<QPushButton>(&w, "Command1"), Qt::LeftButton);
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
+    EXPECT_EQ(folder.names(), (QList<QByteArray>{"03 Nina Simone - Be My Husband.mp3", "04 Unknown - Untitled.mp3"}));
     previewWindow()->close();
 }

@@ -180,6 +180,7 @@ QByteArray NamePattern::compose(const QByteArray &oldName, qint64 counter, QByte
     const bool hasExtension = dot < oldName.size();
     QByteArray name;
     name.reserve(oldName.size() + 32);
+    std::vector<std::pair<qsizetype, qsizetype>> details; // where each detail went: start, length
     for (const Piece &piece : m_pieces) {
         switch (piece.field) {
         case Field::Text:
@@ -213,10 +214,36 @@ QByteArray NamePattern::compose(const QByteArray &oldName, qint64 counter, QByte
         case Field::Folder:
             name += folderName;
             break;
-        case Field::Detail:
-            name += detailText(facts.details.value(piece.key), piece.width);
+        case Field::Detail: {
+            const QByteArray text = detailText(facts.details.value(piece.key), piece.width);
+            details.emplace_back(name.size(), text.size());
+            name += text;
             break;
         }
+        }
     }
+    fitDetails(name, details);
     return name;
+}
+
+// A name too long for the file system loses the ends of its longest details
+// first, at whole characters, until it fits: a title of 100 KB still gives a name.
+void NamePattern::fitDetails(QByteArray &name, std::vector<std::pair<qsizetype, qsizetype>> &details)
+{
+    while (name.size() > NAME_MAX && !details.empty()) {
+        const auto longest = std::max_element(details.begin(), details.end(),
+                                              [](const auto &a, const auto &b) { return a.second < b.second; });
+        if (longest->second == 0)
+            return;
+        const qsizetype start = longest->first;
+        qsizetype keep = std::max<qsizetype>(0, longest->second - (name.size() - NAME_MAX));
+        while (keep > 0 && (static_cast<unsigned char>(name[start + keep]) & 0xc0) == 0x80)
+            --keep;
+        const qsizetype cut = longest->second - keep;
+        name.remove(start + keep, cut);
+        longest->second = keep;
+        for (auto &detail : details)
+            if (detail.first > start)
+                detail.first -= cut;
+    }
 }

@@ -69,6 +69,7 @@ private:
     // A detail's value as the name takes it: cleaned, zero-filled to `width`
     // when it is a number, cut to fit a name; the text for a missing one when empty.
     QByteArray detailText(const QString &value, int width) const;
+    static void fitDetails(QByteArray &name, std::vector<std::pair<qsizetype, qsizetype>> &details);
 
     std::vector<Piece> m_pieces;
     bool m_usesCounter = false;
