@@ -481,7 +481,7 @@ void MainWindow::showNumberOrderNote()
 void MainWindow::createFieldsButton()
 {
     m_fieldsButton
-        = place<QPushButton>(m_optionsFrame, "fieldsButton", "CommandButton", TwipsRect(4440, 585, 1875, 345));
+        = place<QPushButton>(m_optionsFrame, "fieldsButton", "CommandButton", TwipsRect(4440, 585, 2295, 345));
     m_fieldsButton->setText(WithAccessKey(tr("Insert Field"), u'e'));
     m_fieldsButton->setToolTip(tr("Puts a field into the pattern where the cursor is."));
     auto *menu = new QMenu(m_fieldsButton);
@@ -520,7 +520,7 @@ void MainWindow::createFieldsButton()
     m_fieldsButton->setMenu(menu);
 
     // Beside the button: what a field the file has no detail for is written as.
-    m_missingEdit = place<QLineEdit>(m_optionsFrame, "missingTextEdit", "TextBox", TwipsRect(6375, 600, 2040, 315));
+    m_missingEdit = place<QLineEdit>(m_optionsFrame, "missingTextEdit", "TextBox", TwipsRect(6795, 600, 1620, 315));
     m_missingEdit->setPlaceholderText(tr("If missing"));
     m_missingEdit->setToolTip(tr("Written where a file has no such detail: a song without an album, a photo "
                                  "without a lens. Left empty, the field gives nothing."));
