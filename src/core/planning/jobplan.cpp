@@ -59,7 +59,7 @@ JobPlan PlanJob(const RenameJob &job, PlanFolder &folder, const PlanContext &con
                                  context.datesProgress);
     if (const PatternNeeds needs = ChainPatternNeeds(job.steps); needs.anyPattern)
         ReadPatternFacts(context.operations, job, needs, folder.fd(), reading, context.dateCache, context.stop,
-                         context.datesProgress);
+                         context.datesProgress, planned.dates);
     if (context.stop.stop_requested()) {
         planned.stopped = true;
         return planned;

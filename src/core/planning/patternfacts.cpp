@@ -3,7 +3,8 @@
 #include "core/filedetails/filedetails.h"
 
 void ReadPatternFacts(FileOperations &operations, const RenameJob &job, const PatternNeeds &needs, int dirFd,
-                      JobReading &reading, DateCache *cache, std::stop_token stop, const DateProgress &progress)
+                      JobReading &reading, DateCache *cache, std::stop_token stop, const DateProgress &progress,
+                      const std::vector<FileDate> &orderDates)
 {
     QByteArray path = RealPathOf(dirFd);
     if (path.isEmpty())
@@ -15,10 +16,14 @@ void ReadPatternFacts(FileOperations &operations, const RenameJob &job, const Pa
     if (!needs.taken && !needs.modified && !needs.camera && needs.details.isEmpty())
         return;
     auto facts = std::make_shared<std::vector<FileFacts>>(size_t(job.entries.size()));
+    const auto datesBy = [&](NumberOrder order) {
+        if (reading.numberBy == order && orderDates.size() == size_t(job.entries.size()))
+            return orderDates;
+        return ReadFileDates(operations, dirFd, job.entries, order, cache, stop, progress);
+    };
     if (needs.taken) {
         // A photo without a date taken gives its modification time instead.
-        const std::vector<FileDate> dates
-            = ReadFileDates(operations, dirFd, job.entries, NumberOrder::Taken, cache, stop, progress);
+        const std::vector<FileDate> dates = datesBy(NumberOrder::Taken);
         for (size_t i = 0; i < dates.size(); ++i) {
             if (dates[i].source == DateSource::Taken)
                 (*facts)[i].taken = dates[i].nanoseconds;
@@ -27,8 +32,7 @@ void ReadPatternFacts(FileOperations &operations, const RenameJob &job, const Pa
         }
     }
     if (needs.modified && !stop.stop_requested()) {
-        const std::vector<FileDate> dates
-            = ReadFileDates(operations, dirFd, job.entries, NumberOrder::Modified, cache, stop, progress);
+        const std::vector<FileDate> dates = datesBy(NumberOrder::Modified);
         for (size_t i = 0; i < dates.size(); ++i)
             (*facts)[i].modified = dates[i].nanoseconds;
     }

@@ -5,7 +5,10 @@
 #include "core/naming/namehelpers.h"
 #include "core/naming/numbertext.h"
 
+#include "core/filesystem/entrynames.h"
+
 #include <algorithm>
+#include <bit>
 #include <climits>
 
 namespace {
@@ -37,7 +40,80 @@ qsizetype extensionLength(const FileEntry &entry)
     return extensionLength(QByteArrayView(entry.nativeName));
 }
 
+// The rows' new names by their folded names, to find two that are one name
+// and a folder's name that is one of them.
+class FoldedNames
+{
+public:
+    explicit FoldedNames(qsizetype count)
+        : m_table(size_t(std::bit_ceil(quint64(count) * 2 + 2)), -1)
+    { }
+
+    // False when a name folded alike is in already.
+    bool insert(const QByteArray &name, qsizetype row, const std::vector<QByteArray> &names)
+    {
+        for (size_t at = slotOf(name);; at = (at + 1) & (m_table.size() - 1)) {
+            if (m_table[at] < 0) {
+                m_table[at] = row;
+                return true;
+            }
+            if (FolderIndex::sameFolded(names[size_t(m_table[at])], name))
+                return false;
+        }
+    }
+
+    bool contains(const QByteArray &name, const std::vector<QByteArray> &names) const
+    {
+        for (size_t at = slotOf(name);; at = (at + 1) & (m_table.size() - 1)) {
+            if (m_table[at] < 0)
+                return false;
+            if (FolderIndex::sameFolded(names[size_t(m_table[at])], name))
+                return true;
+        }
+    }
+
+private:
+    size_t slotOf(const QByteArray &name) const { return FolderIndex::foldedHash(name) & (m_table.size() - 1); }
+
+    std::vector<qsizetype> m_table;
+};
+
 } // namespace
+
+std::shared_ptr<QuickPlan> QuickPlan::forEdit(RenameJob job, JobReading reading,
+                                              const QList<FolderEntry> &folderEntries)
+{
+    if (reading.driveNames != DriveNameRule::Any)
+        return nullptr;
+    std::shared_ptr<QuickPlan> plan(new QuickPlan(std::move(job), std::move(reading)));
+    const RenameJob &held = plan->m_job;
+    plan->m_order = NumberedEntries(held, plan->m_reading);
+    const qsizetype rows = plan->size();
+    if (rows == 0)
+        return nullptr;
+    // Every file takes a new name of its own, a visible entry name, that no
+    // other new name and no name of the folder is, letter case ignored:
+    // then nothing is taken, nothing chains, and every file is simply renamed.
+    std::vector<QByteArray> names;
+    names.reserve(size_t(rows));
+    FoldedNames folded(rows);
+    for (qsizetype row = 0; row < rows; ++row) {
+        const qsizetype entry = plan->entryAt(row);
+        const QByteArray from = held.entries[entry].nativeBytes();
+        QByteArray name = plan->m_composer.nameAt(row, from, entry);
+        if (name.isEmpty() || name == from || !IsEntryName(name) || name.size() > NAME_MAX
+            || (IsHiddenName(name) && !IsHiddenName(from)))
+            return nullptr;
+        names.push_back(std::move(name));
+        if (!folded.insert(names.back(), row, names))
+            return nullptr;
+    }
+    for (const FolderEntry &entry : folderEntries)
+        if (folded.contains(entry.name, names))
+            return nullptr;
+    plan->m_names = std::move(names); // composed once: an edit costs more than a counter
+    return plan;
+}
 
 QuickPlan::QuickPlan(RenameJob job, JobReading reading)
     : m_job(std::move(job))
@@ -48,12 +124,13 @@ QuickPlan::QuickPlan(RenameJob job, JobReading reading)
 std::shared_ptr<QuickPlan> QuickPlan::For(RenameJob job, JobReading reading, const QList<FolderEntry> &folderEntries,
                                           bool everyListedFilePresent)
 {
-    // Only one step of the design's new name with a counter: a chain's later
-    // steps could make any name.
-    if (job.steps.size() != 1)
+    // Only one step: a chain's later steps could make any name.
+    if (job.steps.size() != 1 || !everyListedFilePresent)
         return nullptr;
     const RenamingTypeTraits &traits = job.firstStep().traits();
-    if (!everyListedFilePresent || traits.shape != NameShape::NewNameCounter || !traits.advancesCounter)
+    if (traits.shape == NameShape::Edited)
+        return forEdit(std::move(job), std::move(reading), folderEntries);
+    if (traits.shape != NameShape::NewNameCounter || !traits.advancesCounter)
         return nullptr;
     // Distinct numbers make distinct names (when the first counter reads as
     // the others do: see typedAsCounted); a counter that stops makes equal ones.
@@ -101,7 +178,10 @@ std::shared_ptr<QuickPlan> QuickPlan::For(RenameJob job, JobReading reading, con
 
 QByteArray QuickPlan::newName(qsizetype row) const
 {
-    return m_composer.nameAt(row, m_job.entries[m_order[size_t(row)]].nativeBytes());
+    if (!m_names.empty())
+        return m_names[size_t(row)];
+    const qsizetype entry = m_order[size_t(row)];
+    return m_composer.nameAt(row, m_job.entries[entry].nativeBytes(), entry);
 }
 
 RenamePlan QuickPlan::takePlan()
@@ -118,11 +198,16 @@ RenamePlan QuickPlan::takePlan()
         RenameChange change;
         change.index = int(entryAt(row));
         change.from = std::move(from[row]);
-        change.to = m_composer.nameAt(row, change.from);
+        change.to
+            = m_names.empty() ? m_composer.nameAt(row, change.from, change.index) : std::move(m_names[size_t(row)]);
         plan.changes.append(std::move(change));
     }
-    // A quick plan's counter counts all the way.
-    plan.counterAfter = QString::number(*ConvertToInt32(m_job.startNumber) + rows);
+    // A quick plan's counter counts all the way, or stays where it was typed
+    // for an edit, which writes none.
+    plan.counterAfter = m_job.firstStep().traits().advancesCounter
+        ? QString::number(*ConvertToInt32(m_job.startNumber) + rows)
+        : m_composer.counterText();
     m_order = {};
+    m_names = {};
     return plan;
 }

@@ -1,8 +1,9 @@
 // The plan of a run whose new names can meet no name of the folder nor each
 // other: every selected file is simply renamed, and the new name of any one
 // of them is known without planning the others. That is the common case of a
-// new name with a counter that no name in the folder starts with, and it lets
-// a preview of a million files follow each key typed.
+// new name with a counter that no name in the folder starts with, or of an
+// edit whose new names meet no name, and it lets a preview of a million files
+// follow each key typed.
 #pragma once
 
 #include "core/filesystem/fileoperations.h"
@@ -42,9 +43,14 @@ public:
 
 private:
     QuickPlan(RenameJob job, JobReading reading);
+    // An edit's quick plan: where every new name differs from every other
+    // and from every name of the folder.
+    static std::shared_ptr<QuickPlan> forEdit(RenameJob job, JobReading reading,
+                                              const QList<FolderEntry> &folderEntries);
 
     RenameJob m_job;
     JobReading m_reading;
     NameComposer m_composer; // composes from m_job and m_reading
     std::vector<qsizetype> m_order; // entries in numbering order
+    std::vector<QByteArray> m_names; // an edit's new names, by row; empty: composed when asked for
 };

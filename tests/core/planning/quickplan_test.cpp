@@ -1,11 +1,13 @@
 // The quick plan stands in for the full plan only where they agree: each
 // case is planned both ways and, where a quick plan is made, every row must
 // be the full plan's.
+#include "core/naming/renamevalidation.h"
 #include "core/planning/quickplan.h"
 #include "core/planning/renameplan.h"
 #include "core/running/renamerun.h"
 
 #include <QRandomGenerator>
+#include <array>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -151,7 +153,61 @@ TEST(QuickPlan, AgreesWithTheFullPlanOnRandomJobs)
         if (job.entries.isEmpty())
             continue;
         SCOPED_TRACE(testing::Message() << "start " << job.startNumber.toStdString() << ", new name "
-                                        << job.firstStep().newName.toStdString() << ", " << job.entries.size() << " listed");
+                                        << job.firstStep().newName.toStdString() << ", " << job.entries.size()
+                                        << " listed");
+        const bool present = ShareNames(folder, job.entries) == job.entries.size();
+        const std::shared_ptr<QuickPlan> quick = QuickPlan::For(job, {}, folder, present);
+        if (!quick)
+            continue;
+        ++quickPlans;
+        ASSERT_TRUE(SamePlans(quick->takePlan(), PlanRename(job, {}, folder)));
+    }
+    EXPECT_GT(quickPlans, 100); // the cases reached the quick plan often enough to tell
+}
+
+// Random edits of names that can meet each other, the folder's other names
+// and their own: wherever a quick plan is made, its changes are the full plan's.
+TEST(QuickPlan, AgreesWithTheFullPlanOnRandomEdits)
+{
+    const quint32 seed = QRandomGenerator::global()->generate();
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    QRandomGenerator random(seed);
+    const auto pick = [&random](const auto &values) { return values[random.bounded(int(std::size(values)))]; };
+    const char *const names[] = {"a.txt", "A.TXT",     "ab.txt",    "b.txt",      ".a",    "x a.txt",       "Größe.txt",
+                                 "a",     "img_1.jpg", "IMG_1.JPG", "trip 1.jpg", "é.txt", "e\xcc\x81.txt", "CON.txt"};
+    const char *const texts[] = {"a", "b", "img_", "x", ".", " ", "é", ""};
+    int quickPlans = 0;
+    for (int round = 0; round < 3000; ++round) {
+        RenameJob job;
+        RenameStep &step = job.firstStep();
+        step = RenameStep::ofType(
+            pick(std::array{RenamingType::ReplaceText, RenamingType::ChangeCase, RenamingType::InsertText,
+                            RenamingType::RemoveCharacters, RenamingType::PlainLetters, RenamingType::SafeNames}));
+        step.newName = QString::fromUtf8(pick(texts));
+        step.edit.replacement = QString::fromUtf8(pick(texts));
+        step.edit.letterCase = pick(std::array{LetterCase::Lower, LetterCase::Upper, LetterCase::Title});
+        step.edit.part = pick(std::array{NamePart::Name, NamePart::Extension, NamePart::Whole});
+        step.edit.position = random.bounded(4);
+        step.edit.count = random.bounded(3);
+        step.edit.ascii = random.bounded(2) == 0;
+        step.edit.safeFor = random.bounded(2) == 0 ? SafeFor::Windows : SafeFor::Web;
+        job.startNumber = QStringLiteral("1");
+        QList<FolderEntry> folder;
+        QSet<QByteArray> used;
+        const int count = 1 + random.bounded(6);
+        for (int i = 0; i < count; ++i) {
+            const QByteArray name = pick(names);
+            if (used.contains(name))
+                continue;
+            used.insert(name);
+            folder.append(FolderEntry{name, true, false, 0});
+            if (random.bounded(4) != 0)
+                job.entries.append(FileEntry{QString(), random.bounded(5) != 0, name});
+        }
+        if (job.entries.isEmpty() || ValidateRenameJob(job))
+            continue;
+        SCOPED_TRACE(testing::Message() << "type " << int(step.type) << ", text " << step.newName.toStdString() << ", "
+                                        << job.entries.size() << " listed");
         const bool present = ShareNames(folder, job.entries) == job.entries.size();
         const std::shared_ptr<QuickPlan> quick = QuickPlan::For(job, {}, folder, present);
         if (!quick)
