@@ -46,36 +46,51 @@ class FoldedNames
 {
 public:
     explicit FoldedNames(qsizetype count)
-        : m_table(size_t(std::bit_ceil(quint64(count) * 2 + 2)), -1)
+        : m_table(size_t(std::bit_ceil(quint64(count) * 2 + 2)), Cell{0, -1})
     { }
 
     // False when a name folded alike is in already.
     bool insert(const QByteArray &name, qsizetype row, const std::vector<QByteArray> &names)
     {
-        for (size_t at = slotOf(name);; at = (at + 1) & (m_table.size() - 1)) {
-            if (m_table[at] < 0) {
-                m_table[at] = row;
+        const quint32 hash = FolderIndex::foldedHash(name);
+        for (size_t at = slotOf(hash);; at = (at + 1) & (m_table.size() - 1)) {
+            Cell &cell = m_table[at];
+            if (cell.row < 0) {
+                cell = Cell{hash, qint32(row)};
                 return true;
             }
-            if (FolderIndex::sameFolded(names[size_t(m_table[at])], name))
+            if (cell.hash == hash && FolderIndex::sameFolded(names[size_t(cell.row)], name))
                 return false;
         }
     }
 
-    bool contains(const QByteArray &name, const std::vector<QByteArray> &names) const
+    // The row whose new name folds like `name`, or -1.
+    qsizetype rowOf(const QByteArray &name, const std::vector<QByteArray> &names) const
     {
-        for (size_t at = slotOf(name);; at = (at + 1) & (m_table.size() - 1)) {
-            if (m_table[at] < 0)
-                return false;
-            if (FolderIndex::sameFolded(names[size_t(m_table[at])], name))
-                return true;
+        const quint32 hash = FolderIndex::foldedHash(name);
+        for (size_t at = slotOf(hash);; at = (at + 1) & (m_table.size() - 1)) {
+            const Cell &cell = m_table[at];
+            if (cell.row < 0)
+                return -1;
+            if (cell.hash == hash && FolderIndex::sameFolded(names[size_t(cell.row)], name))
+                return cell.row;
         }
     }
 
 private:
-    size_t slotOf(const QByteArray &name) const { return FolderIndex::foldedHash(name) & (m_table.size() - 1); }
+    struct Cell // 8 bytes: the table of a million names stays in a few megabytes
+    {
+        quint32 hash;
+        qint32 row;
+    };
 
-    std::vector<qsizetype> m_table;
+    // The hash's bits mixed, so that names alike but for their digits spread.
+    size_t slotOf(quint32 hash) const
+    {
+        return size_t((quint64(hash) * 0x9e3779b97f4a7c15ull) >> 32) & (m_table.size() - 1);
+    }
+
+    std::vector<Cell> m_table;
 };
 
 } // namespace
@@ -92,8 +107,9 @@ std::shared_ptr<QuickPlan> QuickPlan::forEdit(RenameJob job, JobReading reading,
     if (rows == 0)
         return nullptr;
     // Every file takes a new name of its own, a visible entry name, that no
-    // other new name and no name of the folder is, letter case ignored:
-    // then nothing is taken, nothing chains, and every file is simply renamed.
+    // other new name and no name of the folder but its own is, letter case
+    // ignored: then nothing is taken, nothing chains, and every file is
+    // simply renamed.
     std::vector<QByteArray> names;
     names.reserve(size_t(rows));
     FoldedNames folded(rows);
@@ -109,7 +125,8 @@ std::shared_ptr<QuickPlan> QuickPlan::forEdit(RenameJob job, JobReading reading,
             return nullptr;
     }
     for (const FolderEntry &entry : folderEntries)
-        if (folded.contains(entry.name, names))
+        if (const qsizetype row = folded.rowOf(entry.name, names);
+            row >= 0 && entry.name != held.entries[plan->entryAt(row)].nativeBytes())
             return nullptr;
     plan->m_names = std::move(names); // composed once: an edit costs more than a counter
     return plan;
