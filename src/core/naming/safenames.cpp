@@ -98,37 +98,40 @@ qsizetype appendWebPart(QByteArray &out, const uint *begin, const uint *end)
     return out.size() - start;
 }
 
-// The same on ASCII bytes, appended to `out` without going through UTF-16:
-// most names are ASCII. How many bytes it appended.
-qsizetype appendWebPartAscii(QByteArray &out, QByteArrayView part)
+// The same on ASCII bytes, written at `out` without going through UTF-16:
+// most names are ASCII. Returns the end of what it wrote.
+char *writeWebPartAscii(char *out, QByteArrayView part)
 {
-    const qsizetype start = out.size();
+    char *const start = out;
     for (const char c : part) {
         const char lower = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
         const bool kept = (lower >= 'a' && lower <= 'z') || (lower >= '0' && lower <= '9') || c == '_' || c == '.';
-        const char next = kept ? lower : '-';
-        if (next == '-' && (out.size() == start || out.back() == '-'))
-            continue;
-        out.append(next);
+        if (kept)
+            *out++ = lower;
+        else if (out != start && out[-1] != '-')
+            *out++ = '-';
     }
-    while (out.size() > start && out.back() == '-')
-        out.chop(1);
-    return out.size() - start;
+    while (out != start && out[-1] == '-')
+        --out;
+    return out;
 }
 
 void appendWebNameAscii(QByteArray &out, QByteArrayView name)
 {
+    // Never longer than the name: written in place, then its size set.
+    const qsizetype start = out.size();
+    out.resize(start + name.size());
+    char *const begin = out.data() + start;
     const qsizetype dot = name.lastIndexOf('.');
-    if (dot <= 0) {
-        appendWebPartAscii(out, name);
-        return;
+    char *end = writeWebPartAscii(begin, dot <= 0 ? name : name.first(dot));
+    if (dot > 0 && end != begin) {
+        *end = '.';
+        char *const extension = end + 1;
+        char *const extensionEnd = writeWebPartAscii(extension, name.sliced(dot + 1));
+        if (extensionEnd != extension)
+            end = extensionEnd;
     }
-    if (appendWebPartAscii(out, name.first(dot)) == 0)
-        return; // no base is left: nothing is
-    const qsizetype mark = out.size();
-    out.append('.');
-    if (appendWebPartAscii(out, name.sliced(dot + 1)) == 0)
-        out.truncate(mark);
+    out.truncate(start + (end - begin));
 }
 
 void appendWebName(QByteArray &out, QByteArrayView given)
