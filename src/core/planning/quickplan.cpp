@@ -64,16 +64,17 @@ public:
         }
     }
 
-    // The row whose new name folds like `name`, or -1.
-    qsizetype rowOf(const QByteArray &name, const std::vector<QByteArray> &names) const
+    // Whether a row other than those `own` accepts has a new name that folds like `name`.
+    template<typename Own>
+    bool takenByOther(const QByteArray &name, const std::vector<QByteArray> &names, const Own &own) const
     {
         const quint32 hash = FolderIndex::foldedHash(name);
         for (size_t at = slotOf(hash);; at = (at + 1) & (m_table.size() - 1)) {
             const Cell &cell = m_table[at];
             if (cell.row < 0)
-                return -1;
-            if (cell.hash == hash && FolderIndex::sameFolded(names[size_t(cell.row)], name))
-                return cell.row;
+                return false;
+            if (cell.hash == hash && !own(cell.row) && FolderIndex::sameFolded(names[size_t(cell.row)], name))
+                return true;
         }
     }
 
@@ -124,10 +125,14 @@ std::shared_ptr<QuickPlan> QuickPlan::forEdit(RenameJob job, JobReading reading,
         if (!folded.insert(names.back(), row, names))
             return nullptr;
     }
-    for (const FolderEntry &entry : folderEntries)
-        if (const qsizetype row = folded.rowOf(entry.name, names);
-            row >= 0 && entry.name != held.entries[plan->entryAt(row)].nativeBytes())
+    for (const FolderEntry &entry : folderEntries) {
+        const auto isOwnName = [&](qsizetype row) {
+            const FileEntry &file = held.entries[plan->entryAt(row)];
+            return file.nativeName.isEmpty() ? entry.name == file.name.toUtf8() : entry.name == file.nativeName;
+        };
+        if (folded.takenByOther(entry.name, names, isOwnName))
             return nullptr;
+    }
     plan->m_names = std::move(names); // composed once: an edit costs more than a counter
     return plan;
 }
