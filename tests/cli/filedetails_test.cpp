@@ -102,6 +102,20 @@ TEST(FileDetails, PhotoKeysAndEmptyNames)
         << r.out.constData();
     EXPECT_EQ(folder.names(), (QList<QByteArray>{"Canon EOS R6", "b.mp3"}));
 
+    // IPTC too; a key exiv2 doesn't know gives nothing, and the others still come.
+    TempFolder city;
+    MakePhoto(city, Photo{"c.jpg", nullptr, nullptr, nullptr, "2024-07-01T09:00:00Z", kTinyJpeg, "Cam"});
+    {
+        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open((city.nativePath() + "/c.jpg").toStdString());
+        image->readMetadata();
+        image->iptcData()["Iptc.Application2.City"] = std::string("Paris");
+        image->writeMetadata();
+    }
+    const ProcessOutput keys = renamer({"rename", city.path(), "--type", "pattern", "--pattern",
+                                        "{exif:Iptc.Application2.City}-{exif:Exif.Bogus.Key}-{exif:Exif.Image.Model}"});
+    EXPECT_EQ(keys.exitCode, 0) << keys.err.constData();
+    EXPECT_EQ(city.names(), QList<QByteArray>{"Paris--Cam"});
+
     const ProcessOutput unknown = renamer({"rename", folder.path(), "--type", "pattern", "--pattern", "{exif:Lens}"});
     EXPECT_EQ(unknown.exitCode, 1);
     EXPECT_TRUE(unknown.err.contains("The pattern holds an unknown field: {exif:Lens}.")) << unknown.err.constData();

@@ -19,6 +19,11 @@ void quietExiv2()
 
 std::string textOf(const Exiv2::Image &image, const char *key)
 {
+    if (std::string_view(key).starts_with("Iptc.")) {
+        const Exiv2::IptcData &iptc = image.iptcData();
+        const auto found = iptc.findKey(Exiv2::IptcKey(key));
+        return found == iptc.end() ? std::string() : found->toString();
+    }
     if (std::string_view(key).starts_with("Xmp.")) {
         const Exiv2::XmpData &xmp = image.xmpData();
         const auto found = xmp.findKey(Exiv2::XmpKey(key));
@@ -31,9 +36,8 @@ std::string textOf(const Exiv2::Image &image, const char *key)
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) bool RenamerReadPhotoTexts(const char *bytes, long size,
-                                                                            const char *const *keys, int count,
-                                                                            std::string *values)
+extern "C" __attribute__((visibility("default"))) bool
+RenamerReadPhotoTexts(const char *bytes, long size, const char *const *keys, int count, std::string *values)
 {
     if (size <= 0)
         return false;
@@ -48,8 +52,14 @@ extern "C" __attribute__((visibility("default"))) bool RenamerReadPhotoTexts(con
             // A file cut short (an interrupted copy) may end after its
             // metadata: what was read before the end still counts.
         }
-        for (int i = 0; i < count; ++i)
-            values[i] = textOf(*image, keys[i]);
+        // A key exiv2 doesn't know (a user's {exif:...} field) gives nothing, alone.
+        for (int i = 0; i < count; ++i) {
+            try {
+                values[i] = textOf(*image, keys[i]);
+            } catch (...) {
+                values[i].clear();
+            }
+        }
         return true;
     } catch (...) {
         return false; // damaged metadata, as for a file without any
