@@ -179,6 +179,10 @@ Options of rename:
   --order ORDER     the order the files are numbered in: name (default),
                     taken (the date each photo was taken, from its metadata,
                     else its modification time) or modified
+  --time-shift [+|-][Nd]HH:MM[:SS]
+                    the camera&apos;s clock was off by this much: it is added to
+                    every date taken before the files are numbered by it or
+                    a pattern writes it (at most 365 days)
   --find TEXT       replace: the text to find; letter case is ignored unless
                     --match-case is given
   --replace-with TEXT
@@ -337,6 +341,11 @@ Optionen von rename:
   --order ORDNUNG   die Reihenfolge, in der gezählt wird: name (Vorgabe),
                     taken (das Aufnahmedatum jedes Fotos aus seinen Metadaten,
                     sonst seine Änderungszeit) oder modified
+  --time-shift [+|-][Nd]HH:MM[:SS]
+                    um so viel ging die Uhr der Kamera falsch: es wird jedem
+                    Aufnahmedatum hinzugefügt, bevor die Dateien danach
+                    nummeriert werden oder ein Muster es schreibt (höchstens
+                    365 Tage)
   --find TEXT       replace: der zu suchende Text; Groß-/Kleinschreibung zählt
                     nur mit --match-case
   --replace-with TEXT
@@ -1778,6 +1787,26 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
         <source>Text for a missing detail</source>
         <translation>Text für eine fehlende Angabe</translation>
     </message>
+    <message>
+        <source>Camera &amp;Clock Was Off By...</source>
+        <translation>Kamera&amp;uhr ging falsch um...</translation>
+    </message>
+    <message>
+        <source>Camera &amp;Clock Was Off By %1...</source>
+        <translation>Kamera&amp;uhr ging falsch um %1...</translation>
+    </message>
+    <message>
+        <source>Every date taken is moved by %1, as the camera&apos;s clock was off. Choose it in the File menu, under Number Files By.</source>
+        <translation>Jedes Aufnahmedatum rückt um %1, da die Uhr der Kamera falsch ging. Wählen Sie es im Menü Datei unter Dateien nummerieren nach.</translation>
+    </message>
+    <message>
+        <source>How far was the camera&apos;s clock off? For example +01:00 when it showed 9:00 at 10:00, -00:30, or +2d03:00 with days. Leave it empty when it was right.</source>
+        <translation>Um wie viel ging die Uhr der Kamera falsch? Etwa +01:00, wenn sie um 10:00 Uhr 9:00 zeigte, -00:30 oder +2d03:00 mit Tagen. Lassen Sie es leer, wenn sie richtig ging.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time: write it as +01:00, -00:30 or +2d03:00, at most 365 days.</source>
+        <translation>„%1“ ist keine Zeitangabe: Schreiben Sie sie als +01:00, -00:30 oder +2d03:00, höchstens 365 Tage.</translation>
+    </message>
 </context>
 <context>
     <name>PresetsCommand</name>
@@ -2141,6 +2170,10 @@ umbenannt, aber das Ende des Laufs konnte nicht aufgezeichnet werden.
 </source>
         <translation>Die Vorlage „%1“ wurde gespeichert.
 </translation>
+    </message>
+    <message>
+        <source>--time-shift &quot;%1&quot;: write [+|-][Nd]HH:MM[:SS], at most 365 days</source>
+        <translation>--time-shift „%1“: schreiben Sie [+|-][Nd]HH:MM[:SS], höchstens 365 Tage</translation>
     </message>
 </context>
 <context>

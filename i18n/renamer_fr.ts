@@ -179,6 +179,10 @@ Options of rename:
   --order ORDER     the order the files are numbered in: name (default),
                     taken (the date each photo was taken, from its metadata,
                     else its modification time) or modified
+  --time-shift [+|-][Nd]HH:MM[:SS]
+                    the camera&apos;s clock was off by this much: it is added to
+                    every date taken before the files are numbered by it or
+                    a pattern writes it (at most 365 days)
   --find TEXT       replace: the text to find; letter case is ignored unless
                     --match-case is given
   --replace-with TEXT
@@ -336,6 +340,11 @@ Options de rename :
   --order ORDRE     l&apos;ordre de numérotation : name (par défaut), taken (la
                     date de prise de vue de chaque photo, lue dans ses
                     métadonnées, sinon sa date de modification) ou modified
+  --time-shift [+|-][Nd]HH:MM[:SS]
+                    l&apos;horloge de l&apos;appareil était décalée d&apos;autant : ce
+                    décalage est ajouté à chaque date de prise de vue avant
+                    que les fichiers soient numérotés d&apos;après elle ou qu&apos;un
+                    modèle l&apos;écrive (365 jours au plus)
   --find TEXTE      replace : le texte à rechercher ; la casse est ignorée sauf
                     avec --match-case
   --replace-with TEXTE
@@ -1772,11 +1781,31 @@ n&apos;a pas pu être enregistrée.
     </message>
     <message>
         <source>Written where a file has no such detail: a song without an album, a photo without a lens. Left empty, the field gives nothing.</source>
-        <translation>Écrit là où un fichier n&apos;a pas ce détail : un morceau sans album, une photo sans objectif. Laissé vide, le champ ne donne rien.</translation>
+        <translation>Écrit là où un fichier n&apos;a pas ce détail&#xa0;: un morceau sans album, une photo sans objectif. Laissé vide, le champ ne donne rien.</translation>
     </message>
     <message>
         <source>Text for a missing detail</source>
         <translation>Texte pour un détail absent</translation>
+    </message>
+    <message>
+        <source>Camera &amp;Clock Was Off By...</source>
+        <translation>&amp;Horloge de l&apos;appareil décalée de...</translation>
+    </message>
+    <message>
+        <source>Camera &amp;Clock Was Off By %1...</source>
+        <translation>&amp;Horloge de l&apos;appareil décalée de %1...</translation>
+    </message>
+    <message>
+        <source>Every date taken is moved by %1, as the camera&apos;s clock was off. Choose it in the File menu, under Number Files By.</source>
+        <translation>Chaque date de prise de vue est décalée de %1, car l&apos;horloge de l&apos;appareil l&apos;était. Choisissez-le dans le menu Fichier, sous Numéroter selon.</translation>
+    </message>
+    <message>
+        <source>How far was the camera&apos;s clock off? For example +01:00 when it showed 9:00 at 10:00, -00:30, or +2d03:00 with days. Leave it empty when it was right.</source>
+        <translation>De combien l&apos;horloge de l&apos;appareil était-elle décalée ? Par exemple +01:00 si elle affichait 9:00 à 10:00, -00:30, ou +2d03:00 avec des jours. Laissez vide si elle était juste.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time: write it as +01:00, -00:30 or +2d03:00, at most 365 days.</source>
+        <translation>« %1 » n&apos;est pas une durée : écrivez-la +01:00, -00:30 ou +2d03:00, 365 jours au plus.</translation>
     </message>
 </context>
 <context>
@@ -2141,6 +2170,10 @@ n&apos;a pas pu être enregistrée.
 </source>
         <translation>Le préréglage « %1 » a été enregistré.
 </translation>
+    </message>
+    <message>
+        <source>--time-shift &quot;%1&quot;: write [+|-][Nd]HH:MM[:SS], at most 365 days</source>
+        <translation>--time-shift « %1 » : écrivez [+|-][Nd]HH:MM[:SS], 365 jours au plus</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "core/naming/renamevalidation.h"
 #include "core/naming/renamingtype.h"
 #include "core/naming/stepinputs.h"
+#include "core/naming/timeshift.h"
 #include "core/planning/changestatus.h"
 #include "core/planning/datereading.h"
 #include "core/planning/numberorder.h"
@@ -68,8 +69,10 @@ QString optionWord(std::string_view word)
 const QStringList kRunSwitches
     = {QStringLiteral("--pad"),       QStringLiteral("--no-pad"),  QStringLiteral("--remember"),
        QStringLiteral("--overwrite"), QStringLiteral("--dry-run"), QStringLiteral("--json")};
-const QStringList kRunValued = {QStringLiteral("--start"), QStringLiteral("--filter"), QStringLiteral("--select"),
-                                QStringLiteral("--order"), QStringLiteral("--preset"), QStringLiteral("--save-preset")};
+const QStringList kRunValued
+    = {QStringLiteral("--start"),      QStringLiteral("--filter"),     QStringLiteral("--select"),
+       QStringLiteral("--order"),      QStringLiteral("--time-shift"), QStringLiteral("--preset"),
+       QStringLiteral("--save-preset")};
 const QString kThen = QStringLiteral("--then");
 // Names From a List's names, read from a file or "-", standard input.
 const QString kList = QStringLiteral("--list");
@@ -178,6 +181,13 @@ void applyRunOption(RenameRequest &request, const CommandOption &option)
                                  .arg(DisplayName(option.value), keys.join(QLatin1String(", ")), last));
         }
         job.numberBy = *order;
+    } else if (o == QLatin1String("--time-shift")) {
+        const std::optional<qint64> shift = ParseTimeShift(QString::fromUtf8(option.value));
+        if (!shift)
+            throw UsageError(QCoreApplication::translate(
+                                 "RenameCommand", "--time-shift \"%1\": write [+|-][Nd]HH:MM[:SS], at most 365 days")
+                                 .arg(DisplayName(option.value)));
+        job.timeShift = *shift;
     } else if (o == QLatin1String("--select")) {
         request.selection = QString::fromUtf8(option.value);
     } else if (o == QLatin1String("--dry-run")) {

@@ -1,5 +1,7 @@
 #include "models/renamingoptionspanel.h"
 
+#include "core/naming/timeshift.h"
+
 #include "core/filesystem/coretext.h"
 #include "core/naming/numbertext.h"
 #include "core/naming/stepinputs.h"
@@ -323,6 +325,15 @@ void RenamingOptionsPanel::setNumberOrder(NumberOrder order)
     m_settings.setValue(SettingKeys::NumberFilesBy, NumberOrderKey(order));
 }
 
+void RenamingOptionsPanel::setTimeShift(qint64 seconds)
+{
+    if (seconds == m_timeShift)
+        return;
+    m_timeShift = seconds;
+    emit changed();
+    m_settings.setValue(SettingKeys::TimeShift, TimeShiftText(seconds));
+}
+
 // An input of the types that edit a name: a change is shown and stored at once.
 template<typename Value>
 void RenamingOptionsPanel::setEditOption(Value &field, Value value, const SettingKey &key, const QString &stored)
@@ -433,4 +444,5 @@ void RenamingOptionsPanel::fillJob(RenameJob &job) const
     job.rememberStartNumber = m_remember == Qt::Checked;
     job.dontOverwrite = m_dontOverwrite == Qt::Checked;
     job.numberBy = m_numberOrder;
+    job.timeShift = m_timeShift;
 }

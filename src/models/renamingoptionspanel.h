@@ -78,6 +78,9 @@ public:
     // The order files are numbered in; a change stores "numberOrder" at once.
     NumberOrder numberOrder() const { return m_numberOrder; }
     void setNumberOrder(NumberOrder order);
+    // How far the camera's clock was off, in seconds (see ParseTimeShift); stores "timeShift".
+    qint64 timeShift() const { return m_timeShift; }
+    void setTimeShift(qint64 seconds);
 
     // The inputs of the types that edit the old name; a change stores its key at once.
     QString replacement() const { return edit().replacement; }
@@ -153,4 +156,5 @@ private:
     Qt::CheckState m_remember = Qt::Unchecked;
     Qt::CheckState m_dontOverwrite = Qt::Unchecked;
     NumberOrder m_numberOrder = NumberOrder::Name;
+    qint64 m_timeShift = 0;
 };

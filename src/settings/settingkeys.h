@@ -32,6 +32,8 @@ inline constexpr SettingKey PreviewPlace{"previewGeometry",
 inline constexpr SettingKey ShowHelp{"showHelp", "1"}; // the help viewer opens at start-up when exactly "1"
 // the order files are numbered in: "name", "taken" (date taken) or "modified"; anything else is "name"
 inline constexpr SettingKey NumberFilesBy{"numberOrder", "name"};
+// How far the camera's clock was off, as "+01:00" ("[+|-][Nd]HH:MM[:SS]"); empty for none.
+inline constexpr SettingKey TimeShift{"timeShift", ""};
 // The types that edit the old name: the replacement, its two switches ("1" on),
 // the letter case ("lower", "upper", "title", "sentence") and the part of the
 // name they work on ("name", "ext", "whole"); the text to find is "Text1".

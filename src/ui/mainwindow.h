@@ -127,6 +127,7 @@ private:
     void loadNameList();
     bool takesDesignInputs() const;
     void createMenus();
+    void askTimeShift();
     void createPresetsMenu();
     void createStepsControls();
     void showStepsNote();
@@ -181,6 +182,7 @@ private:
     QMenu *m_presetsMenu = nullptr;
     QPushButton *m_stepsButton = nullptr; // opens the preview with the list of steps, saying how many
     QActionGroup *m_numberOrderItems = nullptr;
+    QAction *m_timeShiftItem = nullptr; // "Camera Clock Was Off By...", saying by how much
     QPushButton *m_renameButton = nullptr;
     QPushButton *m_websiteButton = nullptr;
     QWidget *m_bannerSlot = nullptr;

@@ -1,4 +1,5 @@
 // The main window's controls and menus, placed as designed.
+#include "core/naming/timeshift.h"
 #include "core/planning/numberorder.h"
 #include "models/fileselectionpanel.h"
 #include "models/offeredextensions.h"
@@ -9,6 +10,7 @@
 #include "ui/folderlistwidget.h"
 #include "ui/keyboardhabits.h"
 #include "ui/mainwindow.h"
+#include "ui/messagebox.h"
 #include "ui/paintedicons.h"
 #include "ui/skin/controlkind.h"
 #include "ui/skin/skinlabel.h"
@@ -20,6 +22,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -146,6 +149,9 @@ void MainWindow::createMenus()
         connect(item, &QAction::triggered, this, [this, order = order] { m_options.setNumberOrder(order); });
     }
     m_numberOrderItems = orders;
+    numberBy->addSeparator();
+    m_timeShiftItem = numberBy->addAction(QString(), this, &MainWindow::askTimeShift);
+    m_timeShiftItem->setObjectName(QStringLiteral("mnuFileTimeShift"));
     m_fileMenu = file;
     createPresetsMenu();
     QAction *exit = file->addAction(tr("E&xit"), this, &MainWindow::exitProgram);
@@ -474,6 +480,37 @@ void MainWindow::showNumberOrderNote()
     if (m_numberOrderNote->text() != text)
         SetCaption(m_numberOrderNote, text);
     SetLabelShown(m_numberOrderNote, !text.isEmpty() && m_options.startNumberEnabled());
+    // The camera's clock, where the order and the pattern's dates come from.
+    const QString shift = TimeShiftText(m_options.timeShift());
+    const QString item
+        = shift.isEmpty() ? tr("Camera &Clock Was Off By...") : tr("Camera &Clock Was Off By %1...").arg(shift);
+    if (m_timeShiftItem->text() != item)
+        m_timeShiftItem->setText(item);
+    m_numberOrderNote->setToolTip(
+        shift.isEmpty() ? tr("Choose the order in the File menu, under Number Files By, or in the preview.")
+                        : tr("Every date taken is moved by %1, as the camera's clock was off. Choose it in the "
+                             "File menu, under Number Files By.")
+                              .arg(shift));
+}
+
+// How far the camera's clock was off: asked as text, refused with its form
+// when it isn't one.
+void MainWindow::askTimeShift()
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(
+        this, m_profile.productName,
+        tr("How far was the camera's clock off? For example +01:00 when it showed 9:00 at 10:00, -00:30, or "
+           "+2d03:00 with days. Leave it empty when it was right."),
+        QLineEdit::Normal, TimeShiftText(m_options.timeShift()), &ok);
+    if (!ok)
+        return;
+    if (const std::optional<qint64> shift = ParseTimeShift(text)) {
+        m_options.setTimeShift(*shift);
+        return;
+    }
+    ShowMessage(this, m_profile.productName,
+                tr("\"%1\" is not a time: write it as +01:00, -00:30 or +2d03:00, at most 365 days.").arg(text));
 }
 
 // Name From a Pattern: a menu of the fields, each saying what it gives, in

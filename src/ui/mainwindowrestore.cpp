@@ -1,5 +1,6 @@
 // The main window's start-up sequence: captions, the stored settings in
 // their fixed order, then skin, banner and help.
+#include "core/naming/timeshift.h"
 #include "core/planning/numberorder.h"
 #include "models/storedvalue.h"
 #include "settings/settingkeys.h"
@@ -49,6 +50,7 @@ void MainWindow::load()
     m_options.restoreMoreSteps();
     m_options.setNumberOrder(
         NumberOrderFromKey(m_settings.value(SettingKeys::NumberFilesBy)).value_or(NumberOrder::Name));
+    m_options.setTimeShift(ParseTimeShift(m_settings.value(SettingKeys::TimeShift)).value_or(0));
 
     if (m_profile.useSkin) {
         SubstituteSkinLabels(this, {m_optionsSkinPrototype, m_selectionSkinPrototype}, true);

@@ -17,7 +17,8 @@ ProcessResult rename(const TempFolder &folder, QStringList extra)
     environment.insert(QStringLiteral("TZ"), QStringLiteral("UTC")); // dates without an offset are local time
     QStringList arguments{QStringLiteral("rename"), folder.path()};
     if (!extra.contains(QStringLiteral("--type")))
-        arguments += {QStringLiteral("--type"), QStringLiteral("name"), QStringLiteral("--name"), QStringLiteral("Trip")};
+        arguments
+            += {QStringLiteral("--type"), QStringLiteral("name"), QStringLiteral("--name"), QStringLiteral("Trip")};
     arguments += extra;
     return RunProcess(QStringLiteral(RENAMER_EXECUTABLE), arguments, environment);
 }
@@ -161,9 +162,10 @@ TEST(NumberOrder, PatternNamesPhotosByDateAndCamera)
     shoot[2].camera = "Pixel/8"; // a slash in metadata becomes an underscore
     for (const Photo &photo : shoot)
         MakePhoto(folder, photo);
-    const QStringList pattern{QStringLiteral("--type"), QStringLiteral("pattern"), QStringLiteral("--pattern"),
-                              QStringLiteral("{taken:yyyy-MM-dd HHmm} {camera} {n:3}.{ext}"), QStringLiteral("--order"),
-                              QStringLiteral("taken")};
+    const QStringList pattern{
+        QStringLiteral("--type"),    QStringLiteral("pattern"),
+        QStringLiteral("--pattern"), QStringLiteral("{taken:yyyy-MM-dd HHmm} {camera} {n:3}.{ext}"),
+        QStringLiteral("--order"),   QStringLiteral("taken")};
     const ProcessResult dry = rename(folder, pattern + QStringList{QStringLiteral("--dry-run")});
     ASSERT_EQ(dry.exitCode, 0) << dry.err.toStdString();
     EXPECT_EQ(dry.out,
@@ -180,8 +182,41 @@ TEST(NumberOrder, PatternNamesPhotosByDateAndCamera)
     EXPECT_EQ(RunProcess(QStringLiteral(RENAMER_EXECUTABLE), {QStringLiteral("undo")}).exitCode, 0);
     EXPECT_EQ(folder.names(), (QList<QByteArray>{"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg", "f.txt"}));
 
-    const ProcessResult refused = rename(folder, {QStringLiteral("--type"), QStringLiteral("pattern"),
-                                                  QStringLiteral("--pattern"), QStringLiteral("{nmae}")});
+    const ProcessResult refused = rename(
+        folder,
+        {QStringLiteral("--type"), QStringLiteral("pattern"), QStringLiteral("--pattern"), QStringLiteral("{nmae}")});
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_EQ(refused.err, QStringLiteral("The pattern holds an unknown field: {nmae}.\n"));
+}
+
+// A camera an hour behind: its dates taken move by the shift for the order and
+// for {taken}; a file numbered by its modification time stays where it was.
+TEST(NumberOrder, ACameraClockOffIsShifted)
+{
+    TempFolder folder;
+    MakePhoto(folder, {"a.jpg", "2024:07:01 10:00:00", nullptr, nullptr, "2024-07-01T00:00:00"});
+    MakePhoto(folder, {"b.jpg", "2024:07:01 11:00:00", "5", nullptr, "2024-07-01T00:00:00"});
+    folder.addFile("c.txt"); // no date taken: its modification time, 10:45
+    const qint64 seconds
+        = QDateTime::fromString(QStringLiteral("2024-07-01T10:45:00Z"), Qt::ISODate).toSecsSinceEpoch();
+    const struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (folder.nativePath() + "/c.txt").constData(), times, 0), 0);
+    const QStringList pattern{"--type",  "pattern", "--pattern", "{n:1} {taken:HH.mm.ss.zzz}.{ext}",
+                              "--order", "taken",   "--dry-run"};
+
+    EXPECT_EQ(rename(folder, pattern).out,
+              QStringLiteral("a.jpg -> 1 10.00.00.000.jpg\nc.txt -> 2 10.45.00.000.txt\n"
+                             "b.jpg -> 3 11.00.00.500.jpg\n"));
+    EXPECT_EQ(rename(folder, pattern + QStringList{"--time-shift", "+1:00"}).out,
+              QStringLiteral("c.txt -> 1 10.45.00.000.txt\na.jpg -> 2 11.00.00.000.jpg\n"
+                             "b.jpg -> 3 12.00.00.500.jpg\n"));
+    EXPECT_EQ(rename(folder, pattern + QStringList{"--time-shift", "-1d00:30"}).out,
+              QStringLiteral("a.jpg -> 1 09.30.00.000.jpg\nb.jpg -> 2 10.30.00.500.jpg\n"
+                             "c.txt -> 3 10.45.00.000.txt\n"));
+    for (const char *wrong : {"1", "+25:00", "+366d00:00", "+1:5", "soon"}) {
+        const ProcessResult refused = rename(folder, pattern + QStringList{"--time-shift", wrong});
+        EXPECT_EQ(refused.exitCode, 2) << wrong;
+        EXPECT_TRUE(refused.err.contains(QStringLiteral("--time-shift \"%1\"").arg(QLatin1String(wrong))))
+            << refused.err.toStdString();
+    }
 }

@@ -4,6 +4,7 @@
 #include "settings/settingsstore.h"
 #include "support/mediafiles.h"
 #include "support/modaltexts.h"
+#include "support/photos.h"
 #include "support/privateconfig.h"
 #include "support/tempfolder.h"
 #include "ui/mainwindow.h"
@@ -12,12 +13,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -180,5 +183,48 @@ TEST_F(NewKindsWindow, APatternNamesSongsFromTheirTags)
     QTest::mouseClick(control<QPushButton>(&w, "Command1"), Qt::LeftButton);
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
     EXPECT_EQ(folder.names(), (QList<QByteArray>{"03 Nina Simone - Be My Husband.mp3", "04 Unknown - Untitled.mp3"}));
+    previewWindow()->close();
+}
+
+// The camera's clock, set from the File menu: the preview's names move with
+// it, the menu says by how much, and the setting keeps it; a text that is no
+// time is refused and changes nothing.
+TEST_F(NewKindsWindow, TheCameraClockShiftsTheDatesTaken)
+{
+    LocalZone utc("UTC");
+    TempFolder folder;
+    MakePhoto(folder, {"a.jpg", "2024:07:01 10:00:00", nullptr, nullptr, "2024-07-01T00:00:00"});
+    auto window = open(folder);
+    MainWindow &w = *window;
+    control<QComboBox>(&w, "Combo3")->setCurrentIndex(int(RenamingType::NameFromPattern));
+    QTest::keyClicks(control<QLineEdit>(&w, "Text1"), QStringLiteral("{taken:HH.mm}.{ext}"));
+    w.openPreview();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return previewWindow() && previewRows() == QStringList{"a.jpg>10.00.jpg"}; }, 5000));
+    const auto answer = [](const QString &text) {
+        QTimer::singleShot(0, [text] {
+            (void)QTest::qWaitFor([] { return qobject_cast<QInputDialog *>(QApplication::activeModalWidget()); }, 5000);
+            if (auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())) {
+                dialog->setTextValue(text);
+                dialog->accept();
+            }
+        });
+    };
+    auto *item = w.findChild<QAction *>(QStringLiteral("mnuFileTimeShift"));
+    ASSERT_NE(item, nullptr);
+    answer(QStringLiteral("+1:30"));
+    item->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return previewRows() == QStringList{"a.jpg>11.30.jpg"}; }, 5000))
+        << previewRows().join(u' ').toStdString();
+    EXPECT_EQ(item->text(), QStringLiteral("Camera &Clock Was Off By +01:30..."));
+    EXPECT_EQ(w.renamingOptions().timeShift(), 90 * 60);
+
+    ModalTexts messages;
+    answer(QStringLiteral("later"));
+    item->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.texts.isEmpty(); }, 5000));
+    EXPECT_TRUE(messages.texts.value(0).startsWith(QStringLiteral("\"later\" is not a time")))
+        << messages.texts.value(0).toStdString();
+    EXPECT_EQ(w.renamingOptions().timeShift(), 90 * 60);
     previewWindow()->close();
 }

@@ -78,6 +78,9 @@ struct RenameJob
     std::optional<FileIdentity> listedFolder;
     QList<FileEntry> entries;
     NumberOrder numberBy = NumberOrder::Name;
+    // How far the camera's clock was off, in seconds: added to every date
+    // taken before it numbers a file or a pattern writes it.
+    qint64 timeShift = 0;
 
     RenameStep &firstStep() { return steps.front(); }
     const RenameStep &firstStep() const { return steps.front(); }

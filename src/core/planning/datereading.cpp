@@ -101,6 +101,15 @@ std::vector<FileDate> ReadFileDates(FileOperations &operations, int dirFd, const
     return dates;
 }
 
+void ShiftDatesTaken(std::vector<FileDate> &dates, qint64 seconds)
+{
+    if (seconds == 0)
+        return;
+    for (FileDate &date : dates)
+        if (date.source == DateSource::Taken)
+            date.nanoseconds += seconds * 1000000000LL;
+}
+
 std::vector<FileDate> NumberByDate(FileOperations &operations, const RenameJob &job, JobReading &reading, int dirFd,
                                    DateCache *cache, std::stop_token stop, const DateProgress &progress)
 {
@@ -109,6 +118,7 @@ std::vector<FileDate> NumberByDate(FileOperations &operations, const RenameJob &
         return {};
     std::vector<FileDate> dates
         = ReadFileDates(operations, dirFd, job.entries, reading.numberBy, cache, stop, progress);
+    ShiftDatesTaken(dates, job.timeShift);
     if (!stop.stop_requested())
         reading.numberingOrder = NumberingOrder(job.entries, dates);
     return dates;

@@ -46,7 +46,12 @@ std::vector<FileDate> ReadFileDates(FileOperations &operations, int dirFd, const
                                     NumberOrder order, DateCache *cache, std::stop_token stop = {},
                                     const DateProgress &progress = {});
 
-// Sets the reading's numbering order from its numberBy: for a date, the
+// Moves each date taken by `seconds`: the camera's clock was that far off.
+// Modification times stay as they are.
+void ShiftDatesTaken(std::vector<FileDate> &dates, qint64 seconds);
+
+// Sets the reading's numbering order from its numberBy (dates taken moved by
+// the job's time shift): for a date, the
 // job's selected files' dates are read (see ReadFileDates) and returned, by
 // entry index. Name order reads nothing and leaves the list's order.
 std::vector<FileDate> NumberByDate(FileOperations &operations, const RenameJob &job, JobReading &reading, int dirFd,

@@ -18,8 +18,10 @@ void ReadPatternFacts(FileOperations &operations, const RenameJob &job, const Pa
     auto facts = std::make_shared<std::vector<FileFacts>>(size_t(job.entries.size()));
     const auto datesBy = [&](NumberOrder order) {
         if (reading.numberBy == order && orderDates.size() == size_t(job.entries.size()))
-            return orderDates;
-        return ReadFileDates(operations, dirFd, job.entries, order, cache, stop, progress);
+            return orderDates; // moved by the time shift already
+        std::vector<FileDate> dates = ReadFileDates(operations, dirFd, job.entries, order, cache, stop, progress);
+        ShiftDatesTaken(dates, job.timeShift);
+        return dates;
     };
     if (needs.taken) {
         // A photo without a date taken gives its modification time instead.
