@@ -220,3 +220,21 @@ TEST(NumberOrder, ACameraClockOffIsShifted)
             << refused.err.toStdString();
     }
 }
+
+// A burst of five in one second goes in the order taken, by the sub-seconds;
+// two taken in the same millisecond stay in name order.
+TEST(NumberOrder, ABurstGoesInTheOrderTaken)
+{
+    TempFolder folder;
+    const struct
+    {
+        const char *name, *subSeconds;
+    } burst[] = {{"a.jpg", "9"}, {"b.jpg", "25"}, {"c.jpg", "05"}, {"d.jpg", "250"}, {"e.jpg", "001"}};
+    for (const auto &shot : burst)
+        MakePhoto(folder, {shot.name, "2024:07:01 10:00:00", shot.subSeconds, nullptr, "2024-07-01T00:00:00"});
+    const ProcessResult r = rename(folder, {"--type", "pattern", "--pattern", "{n:1} {taken:ss.zzz} {name}.{ext}",
+                                            "--order", "taken", "--dry-run"});
+    EXPECT_EQ(r.out, QStringLiteral("e.jpg -> 1 00.001 e.jpg\nc.jpg -> 2 00.050 c.jpg\nb.jpg -> 3 00.250 b.jpg\n"
+                                    "d.jpg -> 4 00.250 d.jpg\na.jpg -> 5 00.900 a.jpg\n"))
+        << r.err.toStdString();
+}
