@@ -68,7 +68,7 @@ TEST(NewKinds, RenameAsTheirDryRunSaidAndUndoExactly)
         {"a list, a name a line in list order",
          {"a.txt", "b.txt", "c.txt"},
          {"--type", "list", "--list", "LIST"},
-         "first.md\nsecond.md\r\nthird\n",
+         "first.md\nsecond.md\r\nthird\n\n\r\n",
          "names.txt",
          {"first.md", "second.md", "third"}},
         {"pairs matched by old name, whatever their order",

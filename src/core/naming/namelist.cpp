@@ -89,7 +89,8 @@ std::optional<QString> NameList::read(const QString &text, NameList &list)
 {
     list = NameList();
     QStringList lines = text.split(u'\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
+    // Blank lines at the end are an editor's, not names.
+    while (!lines.isEmpty() && (lines.last().isEmpty() || lines.last() == u"\r"))
         lines.removeLast();
     if (lines.isEmpty())
         return RefusalMessage::kNoNames.text();

@@ -15,7 +15,7 @@ class NameList
 {
 public:
     // Reads a step's list: one whole new name a line; or, when its first
-    // line holds a tab, OLD<TAB>NEW pairs. A last empty line is no name.
+    // line holds a tab, OLD<TAB>NEW pairs. Empty lines at the end are no names.
     // The reason, naming the line, when the list can't be one.
     static std::optional<QString> read(const QString &text, NameList &list);
 
