@@ -1,5 +1,6 @@
 // Numbering photos in the order they were taken: small JPEGs made here with
 // set dates, renamed by the command line as a dry run and for real.
+#include "support/mediafiles.h"
 #include "support/photos.h"
 #include "support/runprocess.h"
 #include "support/tempfolder.h"
@@ -232,9 +233,38 @@ TEST(NumberOrder, ABurstGoesInTheOrderTaken)
     } burst[] = {{"a.jpg", "9"}, {"b.jpg", "25"}, {"c.jpg", "05"}, {"d.jpg", "250"}, {"e.jpg", "001"}};
     for (const auto &shot : burst)
         MakePhoto(folder, {shot.name, "2024:07:01 10:00:00", shot.subSeconds, nullptr, "2024-07-01T00:00:00"});
-    const ProcessResult r = rename(folder, {"--type", "pattern", "--pattern", "{n:1} {taken:ss.zzz} {name}.{ext}",
-                                            "--order", "taken", "--dry-run"});
-    EXPECT_EQ(r.out, QStringLiteral("e.jpg -> 1 00.001 e.jpg\nc.jpg -> 2 00.050 c.jpg\nb.jpg -> 3 00.250 b.jpg\n"
-                                    "d.jpg -> 4 00.250 d.jpg\na.jpg -> 5 00.900 a.jpg\n"))
+    const ProcessResult r = rename(
+        folder,
+        {"--type", "pattern", "--pattern", "{n:1} {taken:ss.zzz} {name}.{ext}", "--order", "taken", "--dry-run"});
+    EXPECT_EQ(r.out,
+              QStringLiteral("e.jpg -> 1 00.001 e.jpg\nc.jpg -> 2 00.050 c.jpg\nb.jpg -> 3 00.250 b.jpg\n"
+                             "d.jpg -> 4 00.250 d.jpg\na.jpg -> 5 00.900 a.jpg\n"))
+        << r.err.toStdString();
+}
+
+// A phone's video beside a camera's photos: numbered by its movie header's
+// creation time (UTC), even when the header follows its data; a damaged
+// header gives the modification time instead.
+TEST(NumberOrder, VideosGoByTheirCreationTime)
+{
+    TempFolder folder;
+    MakePhoto(folder, {"a.jpg", "2024:07:01 10:00:00", nullptr, nullptr, "2024-07-01T00:00:00"});
+    const quint64 at0930 = quint64(
+        QDateTime::fromString(QStringLiteral("2024-07-01T09:30:00Z"), Qt::ISODate).toSecsSinceEpoch() + 2082844800);
+    folder.addFile("b.mov", Mp4File(at0930, 200 * 1024)); // its header after 200 KB of data
+    folder.addFile("c.mp4", Mp4File(at0930 + 3600, 10, true));
+    QByteArray damaged = Mp4File(at0930 - 3600, 10);
+    damaged[3] = '\x7f'; // its first box claims more than the file holds
+    folder.addFile("d.mp4", damaged);
+    const qint64 noon = QDateTime::fromString(QStringLiteral("2024-07-01T12:00:00Z"), Qt::ISODate).toSecsSinceEpoch();
+    const struct timespec times[2] = {{noon, 0}, {noon, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (folder.nativePath() + "/d.mp4").constData(), times, 0), 0);
+
+    const ProcessResult r = rename(
+        folder,
+        {"--type", "pattern", "--pattern", "{n:1} {taken:HH.mm} {name}.{ext}", "--order", "taken", "--dry-run"});
+    EXPECT_EQ(r.out,
+              QStringLiteral("b.mov -> 1 09.30 b.mov\na.jpg -> 2 10.00 a.jpg\nc.mp4 -> 3 10.30 c.mp4\n"
+                             "d.mp4 -> 4 12.00 d.mp4\n"))
         << r.err.toStdString();
 }

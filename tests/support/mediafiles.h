@@ -244,3 +244,19 @@ inline QByteArray DocxFile(const QByteArray &title, const QByteArray &author)
                        "xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>"
                            + title + "</dc:title><dc:creator>" + author + "</dc:creator></cp:coreProperties>"}});
 }
+
+// A video as a phone writes one: "ftyp", the movie's data, then its header
+// ("moov" with "mvhd") holding `created`, in seconds since 1904 UTC.
+inline QByteArray Mp4File(quint64 created, qsizetype dataBytes, bool headerFirst = false)
+{
+    using namespace MediaBytes;
+    QByteArray header(100, '\0'); // mvhd, version 1: flags, then creation and modification times
+    header[0] = 1;
+    QByteArray when(8, '\0');
+    qToBigEndian(created, when.data());
+    header.replace(4, 8, when);
+    const QByteArray movie = mp4Atom("moov", mp4Atom("mvhd", header));
+    const QByteArray data = mp4Atom("mdat", QByteArray(dataBytes, '\x55'));
+    const QByteArray type = mp4Atom("ftyp", "qt  " + be32(0) + "qt  ");
+    return headerFirst ? type + movie + data : type + data + movie;
+}

@@ -27,10 +27,24 @@ ReadPhotoTextsFunction *loadReader()
 
 } // namespace
 
+bool LooksLikeVideo(const QByteArray &start)
+{
+    if (start.size() < 12)
+        return false;
+    static const char *const quickTime[]
+        = {"PICT", "free", "ftyp", "junk", "mdat", "moov", "pict", "pnot", "skip", "uuid", "wide"};
+    const QByteArray atom = start.mid(4, 4);
+    for (const char *type : quickTime)
+        if (atom == type)
+            return true;
+    return (start.startsWith("RIFF") && start.mid(8, 4) == "AVI ") || start.startsWith("\x1a\x45\xdf\xa3")
+        || start.startsWith("\x30\x26\xb2\x75\x8e\x66\xcf\x11");
+}
+
 std::optional<std::vector<std::string>> ReadPhotoTexts(const QByteArray &bytes, const std::vector<const char *> &keys)
 {
     static ReadPhotoTextsFunction *const reader = loadReader();
-    if (bytes.isEmpty() || !reader)
+    if (bytes.isEmpty() || !reader || LooksLikeVideo(bytes))
         return std::nullopt;
     std::vector<std::string> values(keys.size());
     if (!reader(bytes.constData(), long(bytes.size()), keys.data(), int(keys.size()), values.data()))

@@ -19,7 +19,13 @@ using ReadPhotoTextsFunction = bool(const char *bytes, long size, const char *co
 }
 inline constexpr const char kReadPhotoTextsSymbol[] = "RenamerReadPhotoTexts";
 
+// Whether the bytes start like a video of any kind exiv2 would parse as one:
+// a QuickTime or MP4 file, an AVI, a Matroska or an ASF file. Its video
+// parsers loop for ever on some damaged files, so those never reach it.
+bool LooksLikeVideo(const QByteArray &start);
+
 // The texts of `keys` in the metadata at the start of `bytes`, in order; none
-// when there is no metadata, or the module can't be loaded (said once on
-// standard error). Safe to call from several threads.
+// when there is no metadata, a video's bytes (see LooksLikeVideo), or the
+// module can't be loaded (said once on standard error). Safe to call from
+// several threads.
 std::optional<std::vector<std::string>> ReadPhotoTexts(const QByteArray &bytes, const std::vector<const char *> &keys);

@@ -3,6 +3,7 @@
 #include "core/filesystem/fileoperations.h"
 #include "core/photometadata/phototexts.h"
 #include "core/planning/datereading.h"
+#include "core/planning/moviedate.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -27,8 +28,9 @@ std::optional<qint64> readDateTaken(FileOperations &operations, int fd, const st
 // starts takes the offset in force just before.
 std::optional<qint64> parseDate(const std::string &text, const std::string &subSeconds, const std::string &offset)
 {
-    static const QRegularExpression form(QStringLiteral(
-        "^(\\d{4})[-:](\\d\\d)[-:](\\d\\d)(?:[T ](\\d\\d):(\\d\\d)(?::(\\d\\d)(?:\\.(\\d+))?)?)?\\s*(Z|[+-]\\d\\d:\\d\\d)?$"));
+    static const QRegularExpression form(
+        QStringLiteral("^(\\d{4})[-:](\\d\\d)[-:](\\d\\d)(?:[T "
+                       "](\\d\\d):(\\d\\d)(?::(\\d\\d)(?:\\.(\\d+))?)?)?\\s*(Z|[+-]\\d\\d:\\d\\d)?$"));
     const QRegularExpressionMatch m = form.match(QString::fromLatin1(text.c_str()).trimmed());
     if (!m.hasMatch())
         return std::nullopt;
@@ -94,10 +96,16 @@ std::optional<qint64> DateTakenIn(const QByteArray &bytes)
 {
     // Exif's original date, else its digitized one, each with its sub-seconds
     // and offset; else XMP's.
+    if (LooksLikeMovie(bytes)) {
+        // A video's own creation time, when its header is among the bytes.
+        const ByteReader read = [&bytes](qint64 offset, qsizetype n) { return bytes.mid(offset, n); };
+        return MovieCreated(read, bytes.size());
+    }
     const std::optional<std::vector<std::string>> texts = ReadPhotoTexts(
-        bytes, {"Exif.Photo.DateTimeOriginal", "Exif.Photo.SubSecTimeOriginal", "Exif.Photo.OffsetTimeOriginal",
-                "Exif.Photo.DateTimeDigitized", "Exif.Photo.SubSecTimeDigitized", "Exif.Photo.OffsetTimeDigitized",
-                "Xmp.exif.DateTimeOriginal", "Xmp.photoshop.DateCreated", "Xmp.xmp.CreateDate"});
+        bytes,
+        {"Exif.Photo.DateTimeOriginal", "Exif.Photo.SubSecTimeOriginal", "Exif.Photo.OffsetTimeOriginal",
+         "Exif.Photo.DateTimeDigitized", "Exif.Photo.SubSecTimeDigitized", "Exif.Photo.OffsetTimeDigitized",
+         "Xmp.exif.DateTimeOriginal", "Xmp.photoshop.DateCreated", "Xmp.xmp.CreateDate"});
     if (!texts)
         return std::nullopt;
     const std::vector<std::string> &t = *texts;
@@ -166,6 +174,15 @@ std::optional<qint64> readDateTaken(FileOperations &operations, int fd, const st
         const qint64 got = bytes.size();
         if (const std::optional<qint64> taken = DateTakenIn(bytes))
             return taken;
+        // A video: its movie header may come after gigabytes of its data,
+        // so the file is walked box by box rather than read.
+        if (LooksLikeMovie(bytes)) {
+            const ByteReader read = [&operations, fd](qint64 offset, qsizetype n) {
+                QByteArray piece;
+                return operations.readAt(fd, offset, n, piece) == 0 ? piece : QByteArray();
+            };
+            return MovieCreated(read, st.st_size);
+        }
         if (got < kFirstPiece || st.st_size <= kFirstPiece)
             break; // the whole file was read already
     }

@@ -32,9 +32,10 @@ std::optional<NumberOrder> NumberOrderFromKey(const QString &key);
 
 // The date a photo was taken, from the metadata at the start of its bytes
 // (Exif DateTimeOriginal with its sub-seconds and offset, else
-// DateTimeDigitized; XMP's when there is no Exif). A date without an offset is
-// local time. None when the bytes hold no readable date; damaged or hostile
-// bytes never throw.
+// DateTimeDigitized; XMP's when there is no Exif), or a video's creation
+// time when its movie header is among them (see MovieCreated). A date
+// without an offset is local time. None when the bytes hold no readable
+// date; damaged or hostile bytes never throw.
 std::optional<qint64> DateTakenIn(const QByteArray &bytes);
 
 // The camera's model in a photo's metadata (Exif's, else XMP's), trimmed;
