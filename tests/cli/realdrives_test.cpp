@@ -145,8 +145,10 @@ TEST_P(RealDrive, EndsWithExactlyTheOldOrTheNewNames)
     bool landedPartWay = false;
     // The kill's delay narrows toward the run: later after one that came
     // before the journal, sooner after one that came after the last rename.
+    // A few files on a busy machine or under the sanitizers leave a window of
+    // a millisecond or two, which takes a dozen halvings of 600 ms to reach.
     int soonest = 5, latest = 600;
-    for (int attempt = 0; attempt < (killed ? 8 : 1) && !landedPartWay; ++attempt) {
+    for (int attempt = 0; attempt < (killed ? 14 : 1) && !landedPartWay; ++attempt) {
         SCOPED_TRACE(testing::Message() << "attempt " << attempt);
         MountedVolume drive(kind);
         REQUIRE_MOUNTED(drive);
