@@ -7,6 +7,7 @@
 #include "support/photos.h"
 #include "support/privateconfig.h"
 #include "support/tempfolder.h"
+#include "support/windowcontrols.h"
 #include "ui/mainwindow.h"
 #include "ui/programstate.h"
 
@@ -25,31 +26,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QWidget *previewWindow()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("PreviewWindow") && w->isVisible())
-            return w;
-    return nullptr;
-}
-
-template<typename T>
-T *control(QWidget *window, const char *name)
-{
-    T *found = window ? window->findChild<T *>(QString::fromLatin1(name)) : nullptr;
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
-
-QStringList previewRows()
-{
-    const QAbstractItemModel *rows = control<QTableView>(previewWindow(), "previewTable")->model();
-    QStringList texts;
-    for (int row = 0; row < rows->rowCount(); ++row)
-        texts.append(rows->index(row, 0).data().toString() + u'>' + rows->index(row, 1).data().toString());
-    return texts;
-}
 
 // Types lines into the list box as a user does, Enter between them.
 void typeLines(QPlainTextEdit *box, const QStringList &lines)
@@ -102,20 +78,20 @@ TEST_F(NewKindsWindow, EachKindRenamesAsItsPreviewShows)
         {"plain letters, ASCII only",
          {"Größe.txt", "Москва.txt"},
          RenamingType::PlainLetters,
-         [](MainWindow &w) { control<QCheckBox>(&w, "plainAsciiBox")->click(); },
+         [](MainWindow &w) { Control<QCheckBox>(&w, "plainAsciiBox")->click(); },
          {"Größe.txt>Grosse.txt", "Москва.txt>Moskva.txt"},
          {"Grosse.txt", "Moskva.txt"}},
         {"safe for the web",
          {"My Photo (1).JPG"},
          RenamingType::SafeNames,
-         [](MainWindow &w) { control<QComboBox>(&w, "safeForCombo")->setCurrentIndex(1); },
+         [](MainWindow &w) { Control<QComboBox>(&w, "safeForCombo")->setCurrentIndex(1); },
          {"My Photo (1).JPG>my-photo-1.jpg"},
          {"my-photo-1.jpg"}},
         {"a list typed in",
          {"a.txt", "b.txt"},
          RenamingType::NamesFromList,
          [](MainWindow &w) {
-             typeLines(control<QPlainTextEdit>(&w, "nameListEdit"), {"second.md", "first.md"});
+             typeLines(Control<QPlainTextEdit>(&w, "nameListEdit"), {"second.md", "first.md"});
          },
          {"a.txt>second.md", "b.txt>first.md"},
          {"first.md", "second.md"}},
@@ -126,20 +102,20 @@ TEST_F(NewKindsWindow, EachKindRenamesAsItsPreviewShows)
         folder.addFiles(c.files);
         auto window = open(folder);
         MainWindow &w = *window;
-        control<QComboBox>(&w, "Combo3")->setCurrentIndex(int(c.type));
+        Control<QComboBox>(&w, "Combo3")->setCurrentIndex(int(c.type));
         // Only the kind's own inputs show; the counter's are closed.
-        EXPECT_FALSE(control<QLineEdit>(&w, "Text2")->isVisible());
-        EXPECT_EQ(control<QPlainTextEdit>(&w, "nameListEdit")->isVisible(), c.type == RenamingType::NamesFromList);
-        EXPECT_EQ(control<QComboBox>(&w, "safeForCombo")->isVisible(), c.type == RenamingType::SafeNames);
+        EXPECT_FALSE(Control<QLineEdit>(&w, "Text2")->isVisible());
+        EXPECT_EQ(Control<QPlainTextEdit>(&w, "nameListEdit")->isVisible(), c.type == RenamingType::NamesFromList);
+        EXPECT_EQ(Control<QComboBox>(&w, "safeForCombo")->isVisible(), c.type == RenamingType::SafeNames);
         c.fill(w);
         w.openPreview();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return previewWindow() && previewRows() == c.shown; }, 5000))
-            << (previewWindow() ? previewRows().join(u' ').toStdString() : "no preview");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ShownPreviewWindow() && ShownPreviewRows() == c.shown; }, 5000))
+            << (ShownPreviewWindow() ? ShownPreviewRows().join(u' ').toStdString() : "no preview");
         ModalTexts messages;
-        QTest::mouseClick(control<QPushButton>(&w, "Command1"), Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(&w, "Command1"), Qt::LeftButton);
         EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
         EXPECT_EQ(folder.names(), c.after);
-        previewWindow()->close();
+        ShownPreviewWindow()->close();
     }
 }
 
@@ -149,18 +125,18 @@ TEST_F(NewKindsWindow, AListThatDoesNotFitIsRefusedAndNothingIsRenamed)
     folder.addFiles({"a.txt", "b.txt"});
     auto window = open(folder);
     MainWindow &w = *window;
-    control<QComboBox>(&w, "Combo3")->setCurrentIndex(int(RenamingType::NamesFromList));
-    typeLines(control<QPlainTextEdit>(&w, "nameListEdit"), {"1.txt", "2.txt", "3.txt"});
+    Control<QComboBox>(&w, "Combo3")->setCurrentIndex(int(RenamingType::NamesFromList));
+    typeLines(Control<QPlainTextEdit>(&w, "nameListEdit"), {"1.txt", "2.txt", "3.txt"});
     const QString refusal
         = QStringLiteral("The list must hold a name for each selected file: it holds 3, and 2 files are selected.");
     w.openPreview();
-    auto *summary = control<QLabel>(previewWindow(), "previewSummary");
+    auto *summary = Control<QLabel>(ShownPreviewWindow(), "previewSummary");
     EXPECT_TRUE(QTest::qWaitFor([&] { return summary->text() == refusal; }, 5000)) << summary->text().toStdString();
     ModalTexts messages;
-    QTest::mouseClick(control<QPushButton>(&w, "Command1"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(&w, "Command1"), Qt::LeftButton);
     EXPECT_EQ(messages.texts, QStringList{refusal});
     EXPECT_EQ(folder.names(), (QList<QByteArray>{"a.txt", "b.txt"}));
-    previewWindow()->close();
+    ShownPreviewWindow()->close();
 }
 
 // A pattern's song details in the window, and the text for a missing one
@@ -172,18 +148,18 @@ TEST_F(NewKindsWindow, APatternNamesSongsFromTheirTags)
     folder.addFile("b.mp3", Mp3File({{}, {}, "Untitled", "4", {}, {}, {}}));
     auto window = open(folder);
     MainWindow &w = *window;
-    control<QComboBox>(&w, "Combo3")->setCurrentIndex(int(RenamingType::NameFromPattern));
-    QTest::keyClicks(control<QLineEdit>(&w, "Text1"), QStringLiteral("{track:2} {artist} - {title}.{ext}"));
-    QTest::keyClicks(control<QLineEdit>(&w, "missingTextEdit"), QStringLiteral("Unknown"));
+    Control<QComboBox>(&w, "Combo3")->setCurrentIndex(int(RenamingType::NameFromPattern));
+    QTest::keyClicks(Control<QLineEdit>(&w, "Text1"), QStringLiteral("{track:2} {artist} - {title}.{ext}"));
+    QTest::keyClicks(Control<QLineEdit>(&w, "missingTextEdit"), QStringLiteral("Unknown"));
     const QStringList shown{"a.mp3>03 Nina Simone - Be My Husband.mp3", "b.mp3>04 Unknown - Untitled.mp3"};
     w.openPreview();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return previewWindow() && previewRows() == shown; }, 5000))
-        << (previewWindow() ? previewRows().join(u' ').toStdString() : "no preview");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ShownPreviewWindow() && ShownPreviewRows() == shown; }, 5000))
+        << (ShownPreviewWindow() ? ShownPreviewRows().join(u' ').toStdString() : "no preview");
     ModalTexts messages;
-    QTest::mouseClick(control<QPushButton>(&w, "Command1"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(&w, "Command1"), Qt::LeftButton);
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
     EXPECT_EQ(folder.names(), (QList<QByteArray>{"03 Nina Simone - Be My Husband.mp3", "04 Unknown - Untitled.mp3"}));
-    previewWindow()->close();
+    ShownPreviewWindow()->close();
 }
 
 // The camera's clock, set from the File menu: the preview's names move with
@@ -196,35 +172,26 @@ TEST_F(NewKindsWindow, TheCameraClockShiftsTheDatesTaken)
     MakePhoto(folder, {"a.jpg", "2024:07:01 10:00:00", nullptr, nullptr, "2024-07-01T00:00:00"});
     auto window = open(folder);
     MainWindow &w = *window;
-    control<QComboBox>(&w, "Combo3")->setCurrentIndex(int(RenamingType::NameFromPattern));
-    QTest::keyClicks(control<QLineEdit>(&w, "Text1"), QStringLiteral("{taken:HH.mm}.{ext}"));
+    Control<QComboBox>(&w, "Combo3")->setCurrentIndex(int(RenamingType::NameFromPattern));
+    QTest::keyClicks(Control<QLineEdit>(&w, "Text1"), QStringLiteral("{taken:HH.mm}.{ext}"));
     w.openPreview();
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return previewWindow() && previewRows() == QStringList{"a.jpg>10.00.jpg"}; }, 5000));
-    const auto answer = [](const QString &text) {
-        QTimer::singleShot(0, [text] {
-            (void)QTest::qWaitFor([] { return qobject_cast<QInputDialog *>(QApplication::activeModalWidget()); }, 5000);
-            if (auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())) {
-                dialog->setTextValue(text);
-                dialog->accept();
-            }
-        });
-    };
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return ShownPreviewWindow() && ShownPreviewRows() == QStringList{"a.jpg>10.00.jpg"}; }, 5000));
     auto *item = w.findChild<QAction *>(QStringLiteral("mnuFileTimeShift"));
     ASSERT_NE(item, nullptr);
-    answer(QStringLiteral("+1:30"));
+    AnswerTextQuestion(QStringLiteral("+1:30"));
     item->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return previewRows() == QStringList{"a.jpg>11.30.jpg"}; }, 5000))
-        << previewRows().join(u' ').toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ShownPreviewRows() == QStringList{"a.jpg>11.30.jpg"}; }, 5000))
+        << ShownPreviewRows().join(u' ').toStdString();
     EXPECT_EQ(item->text(), QStringLiteral("Camera &Clock Was Off By +01:30..."));
     EXPECT_EQ(w.renamingOptions().timeShift(), 90 * 60);
 
     ModalTexts messages;
-    answer(QStringLiteral("later"));
+    AnswerTextQuestion(QStringLiteral("later"));
     item->trigger();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.texts.isEmpty(); }, 5000));
     EXPECT_TRUE(messages.texts.value(0).startsWith(QStringLiteral("\"later\" is not a time")))
         << messages.texts.value(0).toStdString();
     EXPECT_EQ(w.renamingOptions().timeShift(), 90 * 60);
-    previewWindow()->close();
+    ShownPreviewWindow()->close();
 }

@@ -6,6 +6,7 @@
 #include "support/privateconfig.h"
 #include "support/runprocess.h"
 #include "support/tempfolder.h"
+#include "support/windowcontrols.h"
 #include "ui/mainwindow.h"
 #include "ui/programstate.h"
 
@@ -28,50 +29,13 @@ namespace {
 // The command line's product, so that both read the same presets.
 const QString kProduct = QStringLiteral("Renamer");
 
-QWidget *previewWindow()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("PreviewWindow") && w->isVisible())
-            return w;
-    return nullptr;
-}
-
-template<typename T>
-T *control(QWidget *window, const char *name)
-{
-    T *found = window ? window->findChild<T *>(QString::fromLatin1(name)) : nullptr;
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
-
-QStringList previewRows()
-{
-    const QAbstractItemModel *rows = control<QTableView>(previewWindow(), "previewTable")->model();
-    QStringList texts;
-    for (int row = 0; row < rows->rowCount(); ++row)
-        texts.append(rows->index(row, 0).data().toString() + u'>' + rows->index(row, 1).data().toString());
-    return texts;
-}
-
 QStringList listedSteps()
 {
     QStringList texts;
-    auto *list = control<QListWidget>(previewWindow(), "stepList");
+    auto *list = Control<QListWidget>(ShownPreviewWindow(), "stepList");
     for (int i = 0; i < list->count(); ++i)
         texts.append(list->item(i)->text());
     return texts;
-}
-
-// Answers the next text question with `text`.
-void answerTextQuestion(const QString &text)
-{
-    QTimer::singleShot(0, [text] {
-        (void)QTest::qWaitFor([] { return qobject_cast<QInputDialog *>(QApplication::activeModalWidget()); }, 5000);
-        if (auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())) {
-            dialog->setTextValue(text);
-            dialog->accept();
-        }
-    });
 }
 
 QAction *presetsItem(MainWindow &window, const QString &text)
@@ -123,59 +87,62 @@ TEST_F(StepsTest, AChainIsBuiltInTheWindowAndKeptAcrossStarts)
     {
         auto window = open();
         MainWindow &w = *window;
-        control<QComboBox>(&w, "Combo3")->setCurrentIndex(int(RenamingType::ReplaceText));
-        QTest::keyClicks(control<QLineEdit>(&w, "Text1"), QStringLiteral("IMG_"));
-        QTest::keyClicks(control<QLineEdit>(&w, "replaceWithEdit"), QStringLiteral("Trip "));
+        Control<QComboBox>(&w, "Combo3")->setCurrentIndex(int(RenamingType::ReplaceText));
+        QTest::keyClicks(Control<QLineEdit>(&w, "Text1"), QStringLiteral("IMG_"));
+        QTest::keyClicks(Control<QLineEdit>(&w, "replaceWithEdit"), QStringLiteral("Trip "));
 
-        auto *steps = control<QPushButton>(&w, "stepsButton");
+        auto *steps = Control<QPushButton>(&w, "stepsButton");
         EXPECT_EQ(steps->text(), QStringLiteral("Steps... (&U)"));
         QTest::mouseClick(steps, Qt::LeftButton);
-        ASSERT_NE(previewWindow(), nullptr);
+        ASSERT_NE(ShownPreviewWindow(), nullptr);
         EXPECT_EQ(listedSteps(), QStringList{QStringLiteral("1. Replace \"IMG_\" with \"Trip \"")});
-        EXPECT_FALSE(control<QPushButton>(previewWindow(), "removeStepButton")->isEnabled());
+        EXPECT_FALSE(Control<QPushButton>(ShownPreviewWindow(), "removeStepButton")->isEnabled());
 
         // A new step is chosen at once, and refused until it is filled in.
-        QTest::mouseClick(control<QPushButton>(previewWindow(), "addStepButton"), Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(ShownPreviewWindow(), "addStepButton"), Qt::LeftButton);
         EXPECT_EQ(listedSteps().size(), 2);
-        EXPECT_EQ(control<QLineEdit>(&w, "Text1")->text(), QString());
+        EXPECT_EQ(Control<QLineEdit>(&w, "Text1")->text(), QString());
         EXPECT_EQ(steps->text(), QStringLiteral("2 Steps... (&U)"));
-        auto *summary = control<QLabel>(previewWindow(), "previewSummary");
+        auto *summary = Control<QLabel>(ShownPreviewWindow(), "previewSummary");
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return summary->text() == QStringLiteral("Step 2 (Replace Text): You must enter the text to find."); },
+            [&] {
+                return summary->text() == QStringLiteral("Step 2 (Replace Text): You must enter the text to find.");
+            },
             5000))
             << summary->text().toStdString();
 
-        control<QComboBox>(&w, "Combo3")->setCurrentIndex(int(RenamingType::ChangeCase));
-        control<QComboBox>(&w, "applyToCombo")->setCurrentIndex(1); // the extension
+        Control<QComboBox>(&w, "Combo3")->setCurrentIndex(int(RenamingType::ChangeCase));
+        Control<QComboBox>(&w, "applyToCombo")->setCurrentIndex(1); // the extension
         const QStringList renamed{"IMG_0001.JPG>Trip 0001.jpg", "IMG_0002.JPG>Trip 0002.jpg"};
-        EXPECT_TRUE(QTest::qWaitFor([&] { return previewRows() == renamed; }, 5000))
-            << previewRows().join(u' ').toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ShownPreviewRows() == renamed; }, 5000))
+            << ShownPreviewRows().join(u' ').toStdString();
         EXPECT_EQ(listedSteps()[1], QStringLiteral("2. lower case in the extension"));
 
         // The first step chosen again: the options show it, and the detail
         // line what it makes of the chosen file on the way.
-        control<QListWidget>(previewWindow(), "stepList")->setCurrentRow(0);
-        EXPECT_EQ(control<QComboBox>(&w, "Combo3")->currentIndex(), int(RenamingType::ReplaceText));
-        EXPECT_EQ(control<QLineEdit>(&w, "Text1")->text(), QStringLiteral("IMG_"));
-        auto *table = control<QTableView>(previewWindow(), "previewTable");
+        Control<QListWidget>(ShownPreviewWindow(), "stepList")->setCurrentRow(0);
+        EXPECT_EQ(Control<QComboBox>(&w, "Combo3")->currentIndex(), int(RenamingType::ReplaceText));
+        EXPECT_EQ(Control<QLineEdit>(&w, "Text1")->text(), QStringLiteral("IMG_"));
+        auto *table = Control<QTableView>(ShownPreviewWindow(), "previewTable");
         table->setCurrentIndex(table->model()->index(1, 0));
-        EXPECT_TRUE(control<QLabel>(previewWindow(), "previewDetail")
+        EXPECT_TRUE(Control<QLabel>(ShownPreviewWindow(), "previewDetail")
                         ->text()
                         .endsWith(QStringLiteral("After step 1 (Replace Text): Trip 0002.JPG")))
-            << control<QLabel>(previewWindow(), "previewDetail")->text().toStdString();
+            << Control<QLabel>(ShownPreviewWindow(), "previewDetail")->text().toStdString();
 
         // Moved down, the case step comes first: the options follow the replace.
-        QTest::mouseClick(control<QPushButton>(previewWindow(), "moveStepDownButton"), Qt::LeftButton);
-        EXPECT_EQ(listedSteps(), (QStringList{QStringLiteral("1. lower case in the extension"),
-                                              QStringLiteral("2. Replace \"IMG_\" with \"Trip \"")}));
-        EXPECT_EQ(control<QListWidget>(previewWindow(), "stepList")->currentRow(), 1);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return previewRows() == renamed; }, 5000));
+        QTest::mouseClick(Control<QPushButton>(ShownPreviewWindow(), "moveStepDownButton"), Qt::LeftButton);
+        EXPECT_EQ(listedSteps(),
+                  (QStringList{QStringLiteral("1. lower case in the extension"),
+                               QStringLiteral("2. Replace \"IMG_\" with \"Trip \"")}));
+        EXPECT_EQ(Control<QListWidget>(ShownPreviewWindow(), "stepList")->currentRow(), 1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ShownPreviewRows() == renamed; }, 5000));
 
         ModalTexts messages;
-        QTest::mouseClick(control<QPushButton>(&w, "Command1"), Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(&w, "Command1"), Qt::LeftButton);
         EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
         EXPECT_EQ(folder.names(), (QList<QByteArray>{"Trip 0001.jpg", "Trip 0002.jpg"}));
-        previewWindow()->close();
+        ShownPreviewWindow()->close();
     }
     // The next start has the same chain.
     auto window = open();
@@ -184,7 +151,7 @@ TEST_F(StepsTest, AChainIsBuiltInTheWindowAndKeptAcrossStarts)
     EXPECT_EQ(steps[0].type, RenamingType::ChangeCase);
     EXPECT_EQ(steps[1].type, RenamingType::ReplaceText);
     EXPECT_EQ(steps[1].edit.replacement, QStringLiteral("Trip "));
-    EXPECT_EQ(control<QComboBox>(window.get(), "Combo3")->currentIndex(), int(RenamingType::ChangeCase));
+    EXPECT_EQ(Control<QComboBox>(window.get(), "Combo3")->currentIndex(), int(RenamingType::ChangeCase));
 }
 
 TEST_F(StepsTest, PresetsAreSharedWithTheCommandLine)
@@ -192,15 +159,15 @@ TEST_F(StepsTest, PresetsAreSharedWithTheCommandLine)
     folder.addFiles({"IMG_0001.JPG", "IMG_0002.JPG"});
     auto window = open();
     MainWindow &w = *window;
-    control<QComboBox>(&w, "Combo3")->setCurrentIndex(int(RenamingType::ReplaceText));
-    QTest::keyClicks(control<QLineEdit>(&w, "Text1"), QStringLiteral("IMG_"));
-    QTest::keyClicks(control<QLineEdit>(&w, "replaceWithEdit"), QStringLiteral("Trip "));
+    Control<QComboBox>(&w, "Combo3")->setCurrentIndex(int(RenamingType::ReplaceText));
+    QTest::keyClicks(Control<QLineEdit>(&w, "Text1"), QStringLiteral("IMG_"));
+    QTest::keyClicks(Control<QLineEdit>(&w, "replaceWithEdit"), QStringLiteral("Trip "));
     w.renamingOptions().addStep();
-    control<QComboBox>(&w, "Combo3")->setCurrentIndex(int(RenamingType::ChangeCase));
-    control<QComboBox>(&w, "applyToCombo")->setCurrentIndex(1);
+    Control<QComboBox>(&w, "Combo3")->setCurrentIndex(int(RenamingType::ChangeCase));
+    Control<QComboBox>(&w, "applyToCombo")->setCurrentIndex(1);
 
     // Saved in the window, listed and used by the command line.
-    answerTextQuestion(QStringLiteral("trip"));
+    AnswerTextQuestion(QStringLiteral("trip"));
     presetsItem(w, QStringLiteral("Save as Preset..."))->trigger();
     EXPECT_EQ(renamer({"presets"}).out, "trip\n");
     const ProcessOutput dry = renamer({"rename", folder.path(), "--preset", "trip", "--dry-run"});
@@ -216,9 +183,9 @@ TEST_F(StepsTest, PresetsAreSharedWithTheCommandLine)
     ASSERT_EQ(steps.size(), 2u);
     EXPECT_EQ(steps[0].type, RenamingType::Prefix);
     EXPECT_EQ(steps[1].newName, QStringLiteral("Shot"));
-    EXPECT_EQ(control<QLineEdit>(&w, "Text2")->text(), QStringLiteral("7"));
+    EXPECT_EQ(Control<QLineEdit>(&w, "Text2")->text(), QStringLiteral("7"));
     EXPECT_EQ(w.renamingOptions().numberOrder(), NumberOrder::Modified);
-    EXPECT_EQ(control<QComboBox>(&w, "Combo3")->currentIndex(), int(RenamingType::Prefix));
+    EXPECT_EQ(Control<QComboBox>(&w, "Combo3")->currentIndex(), int(RenamingType::Prefix));
 
     // A preset that can't be read is told, and the steps stay.
     QFile broken(PresetStore::folderFor(kProduct) + QStringLiteral("/broken.json"));

@@ -48,6 +48,25 @@ testing::AssertionResult SamePlans(const RenamePlan &quick, const RenamePlan &fu
     return testing::AssertionSuccess();
 }
 
+// Up to six of `names` in a folder; most of them listed, most of those selected.
+template<size_t N>
+QList<FolderEntry> randomFolder(QRandomGenerator &random, const char *const (&names)[N], RenameJob &job)
+{
+    QList<FolderEntry> folder;
+    QSet<QByteArray> used;
+    const int count = 1 + random.bounded(6);
+    for (int i = 0; i < count; ++i) {
+        const QByteArray name = names[random.bounded(int(N))];
+        if (used.contains(name))
+            continue;
+        used.insert(name);
+        folder.append(FolderEntry{name, true, false, 0});
+        if (random.bounded(4) != 0)
+            job.entries.append(FileEntry{QString(), random.bounded(5) != 0, name});
+    }
+    return folder;
+}
+
 class QuickPlanCases : public testing::TestWithParam<Case>
 {
 };
@@ -138,18 +157,7 @@ TEST(QuickPlan, AgreesWithTheFullPlanOnRandomJobs)
         job.firstStep().newExtension = QStringLiteral("6");
         job.startNumber = QString::fromLatin1(pick(starts));
         job.padNumbers = random.bounded(2) == 0;
-        QList<FolderEntry> folder;
-        QSet<QByteArray> used;
-        const int count = 1 + random.bounded(6);
-        for (int i = 0; i < count; ++i) {
-            const QByteArray name = pick(names);
-            if (used.contains(name))
-                continue;
-            used.insert(name);
-            folder.append(FolderEntry{name, true, false, 0});
-            if (random.bounded(4) != 0)
-                job.entries.append(FileEntry{QString(), random.bounded(5) != 0, name});
-        }
+        QList<FolderEntry> folder = randomFolder(random, names, job);
         if (job.entries.isEmpty())
             continue;
         SCOPED_TRACE(testing::Message() << "start " << job.startNumber.toStdString() << ", new name "
@@ -192,18 +200,7 @@ TEST(QuickPlan, AgreesWithTheFullPlanOnRandomEdits)
         step.edit.ascii = random.bounded(2) == 0;
         step.edit.safeFor = random.bounded(2) == 0 ? SafeFor::Windows : SafeFor::Web;
         job.startNumber = QStringLiteral("1");
-        QList<FolderEntry> folder;
-        QSet<QByteArray> used;
-        const int count = 1 + random.bounded(6);
-        for (int i = 0; i < count; ++i) {
-            const QByteArray name = pick(names);
-            if (used.contains(name))
-                continue;
-            used.insert(name);
-            folder.append(FolderEntry{name, true, false, 0});
-            if (random.bounded(4) != 0)
-                job.entries.append(FileEntry{QString(), random.bounded(5) != 0, name});
-        }
+        QList<FolderEntry> folder = randomFolder(random, names, job);
         if (job.entries.isEmpty() || ValidateRenameJob(job))
             continue;
         SCOPED_TRACE(testing::Message() << "type " << int(step.type) << ", text " << step.newName.toStdString() << ", "
